@@ -84,7 +84,7 @@ void BM_AnaliseConfCega(benchmark::State& state)
     state.counters["itens"] = kItens;
     bench::Razao(state, "analise/sql", double(tempoAnalise.count()) / double(tempoSimples.count()), 3);
 }
-BENCHMARK(BM_AnaliseConfCega)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_AnaliseConfCega)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

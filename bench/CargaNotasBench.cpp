@@ -76,7 +76,7 @@ void BM_ListaNotasCarga(benchmark::State& state)
         },
         simples, QVariant(), kNotas);
 }
-BENCHMARK(BM_ListaNotasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_ListaNotasCarga)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 // One invoice marked and unmarked in the list of a new load: its count, value, weight and volume follow each mark
 // (counter "ms_marca", the milliseconds of one mark over the whole list).

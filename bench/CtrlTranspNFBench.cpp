@@ -59,7 +59,7 @@ void BM_ListaCtrlTranspNF(benchmark::State& state)
         simples, QVariant(valores), kNotas);
     delete f;
 }
-BENCHMARK(BM_ListaCtrlTranspNF)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_ListaCtrlTranspNF)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

@@ -95,7 +95,7 @@ void BM_DivergenciasCarga(benchmark::State& state)
     state.counters["itens"] = kItens;
     bench::Razao(state, "tela/sql", double(tempoTela.count()) / double(tempoSimples.count()), 3);
 }
-BENCHMARK(BM_DivergenciasCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_DivergenciasCarga)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

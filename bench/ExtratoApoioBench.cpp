@@ -111,7 +111,7 @@ void BM_ExtratoCliente(benchmark::State& state)
     bench::Razao(state, "extrato/select", extrato / simples, 3);
 }
 
-BENCHMARK(BM_ExtratoCliente)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(1.0, 0.000001));
+BENCHMARK(BM_ExtratoCliente)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(1.0, 0.000001));
 
 } // namespace
 

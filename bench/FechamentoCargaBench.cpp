@@ -82,7 +82,7 @@ void BM_FechamentoCarga(benchmark::State& state)
     state.counters["notas"] = kNotas;
     bench::Razao(state, "relatorio/sql", double(tempoRelatorio.count()) / double(tempoSimples.count()), 10);
 }
-BENCHMARK(BM_FechamentoCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_FechamentoCarga)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

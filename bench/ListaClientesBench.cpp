@@ -68,7 +68,7 @@ void BM_ListaClientes(benchmark::State& state)
     state.counters["linhas"] = linhas;
     bench::Razao(state, "lista/sql", double(tempoLista.count()) / double(tempoSimples.count()), 3);
 }
-BENCHMARK(BM_ListaClientes)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_ListaClientes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

@@ -81,7 +81,7 @@ void BM_MapaSeparacaoCarga(benchmark::State& state)
     state.counters["linhas"] = kLinhas;
     bench::Razao(state, "mapa/sql", double(tempoMapa.count()) / double(tempoSimples.count()), 5);
 }
-BENCHMARK(BM_MapaSeparacaoCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_MapaSeparacaoCarga)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

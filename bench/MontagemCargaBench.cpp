@@ -78,7 +78,7 @@ void BM_ArvoreCarga(benchmark::State& state)
     state.counters["pedidos"] = double(arvore.Pedidos().size());
     bench::Razao(state, "arvore/sql", double(tempoArvore.count()) / double(tempoSimples.count()), 5);
 }
-BENCHMARK(BM_ArvoreCarga)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_ArvoreCarga)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 

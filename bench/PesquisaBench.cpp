@@ -102,8 +102,8 @@ void BM_BuscaAmpla(benchmark::State& state) { Buscar(state, QStringLiteral("SOUZ
 // Few parties match.
 void BM_BuscaEstreita(benchmark::State& state) { Buscar(state, QStringLiteral("CARLA OLIVEIRA 4242")); }
 
-BENCHMARK(BM_BuscaAmpla)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(1.0, 0.000001));
-BENCHMARK(BM_BuscaEstreita)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(1.0, 0.000001));
+BENCHMARK(BM_BuscaAmpla)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(1.0, 0.000001));
+BENCHMARK(BM_BuscaEstreita)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(1.0, 0.000001));
 
 } // namespace
 

@@ -99,8 +99,8 @@ void BM_BuscaAmpla(benchmark::State& state) { Buscar(state, QStringLiteral("ARRO
 // One product matches.
 void BM_BuscaEstreita(benchmark::State& state) { Buscar(state, QStringLiteral("CAFE TIPO 811")); }
 
-BENCHMARK(BM_BuscaAmpla)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(1.0, 0.000001));
-BENCHMARK(BM_BuscaEstreita)->Unit(benchmark::kMillisecond)->MinTime(bench::Tamanho(1.0, 0.000001));
+BENCHMARK(BM_BuscaAmpla)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(1.0, 0.000001));
+BENCHMARK(BM_BuscaEstreita)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(bench::Tamanho(1.0, 0.000001));
 
 } // namespace
 

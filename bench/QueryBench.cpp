@@ -109,7 +109,7 @@ void BM_ConsultaSobreLibpq(benchmark::State& state)
     bench::Razao(state, "TQuery/libpq", double(tquery.count()) / double(bruta.count()), 1.5);
     bench::Razao(state, "camada/libpq", double(camada.count()) / double(bruta.count()), 0.5);
 }
-BENCHMARK(BM_ConsultaSobreLibpq)->MinTime(bench::Tamanho(2.0, 0.000001));
+BENCHMARK(BM_ConsultaSobreLibpq)->UseRealTime()->MinTime(bench::Tamanho(2.0, 0.000001));
 
 } // namespace
 
