@@ -1,16 +1,20 @@
 // The number and text routines that grids, print layouts and exports call per cell, each against what Qt or the
 // standard library does in its place, in turn (counter "<routine>/<bare>": what their own rules cost over the bare
 // operation). FormatFloat reads its mask on every call where QLocale formats a fixed form; TruncarDuasCasas
-// truncates the decimal digits the value is written with where the bare form truncates its binary value (1.13
-// becomes 1.12); RemoverAcentos maps each character through one table where Qt decomposes and drops the marks.
+// truncates the decimal digits the value is written with (1.13 stays 1.13, where truncating its binary value gives
+// 1.12), so its bare operation is the standard library's own decimal round trip: the value written with 15
+// significant digits, cut after two decimals and read back (one multiply and trunc costs some fifteen times less
+// than any such conversion, and reads 1.13 wrong); RemoverAcentos maps each character through one table where Qt
+// decomposes and drops the marks.
 #include "ExecucaoBench.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 
 using namespace tavoren;
@@ -63,13 +67,19 @@ void BM_TruncarDuasCasas(benchmark::State& state)
 {
     double v = 1.13, w = v;
     EmTurno(
-        state, "TruncarDuasCasas/trunc", 3,
+        state, "TruncarDuasCasas/to_chars", 3,
         [&] {
             benchmark::DoNotOptimize(TruncarDuasCasas(v));
             v += 0.001;
         },
         [&] {
-            benchmark::DoNotOptimize(std::trunc(w * 100) / 100);
+            char texto[40];
+            char* fim = std::to_chars(texto, texto + sizeof texto, w, std::chars_format::general, 15).ptr;
+            if (char* ponto = std::find(texto, fim, '.'); fim - ponto > 3)
+                fim = ponto + 3;
+            double d = 0;
+            std::from_chars(texto, fim, d);
+            benchmark::DoNotOptimize(d);
             w += 0.001;
         });
 }
