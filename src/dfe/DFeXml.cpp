@@ -843,31 +843,6 @@ int TDocumentoXML::ProximoNomeado(QByteArrayView local, quint64 chave, int de, i
     return -1;
 }
 
-void TDocumentoXML::Nomeados(QByteArrayView nome, quint64 chave, int primeiro, int ultimo, bool ignorarCaixa,
-                             const std::function<bool(int)>& achou) const
-{
-    primeiro = std::max(primeiro, 0);
-    ultimo = std::min(ultimo, int(m_elementos.size()) - 1);
-    if (nome.isEmpty() || primeiro > ultimo)
-        return;
-    // Looking through the names' first letters costs about a cycle an element: cheaper than making the index
-    // unless the range is large (a document of many thousand elements).
-    // (A name is a few letters: looked through here rather than by a library call.)
-    if (ultimo - primeiro < 4096 && std::find(nome.begin(), nome.end(), ':') == nome.end()) {
-        // Most elements are passed over by the first letters of their names, without reading the names.
-        for (int i = ProximoNomeado(nome, chave, primeiro, ultimo, ignorarCaixa); i >= 0 && achou(i);
-             i = ProximoNomeado(nome, chave, i + 1, ultimo, ignorarCaixa)) {
-        }
-        return;
-    }
-    const std::vector<int>& candidatos = PorNome(nome);
-    for (auto it = std::lower_bound(candidatos.begin(), candidatos.end(), primeiro);
-         it != candidatos.end() && *it <= ultimo; ++it) {
-        if (NomeIgual(No(*it), nome, ignorarCaixa) && !achou(*it))
-            return;
-    }
-}
-
 std::vector<int> TDocumentoXML::Procurar(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const
 {
     std::vector<int> r;

@@ -13,6 +13,7 @@
 
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -201,14 +202,37 @@ public:
     std::vector<int> Procurar(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
     int PrimeiroNomeado(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa) const;
     // Calls `achou(i)` for the elements of [primeiro, ultimo] named `nome`, in order, while it answers true.
-    void Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa,
-                  const std::function<bool(int)>& achou) const
+    template <typename F>
+    void Nomeados(QByteArrayView nome, int primeiro, int ultimo, bool ignorarCaixa, F&& achou) const
     {
-        Nomeados(nome, ChaveDoNome(nome), primeiro, ultimo, ignorarCaixa, achou);
+        Nomeados(nome, ChaveDoNome(nome), primeiro, ultimo, ignorarCaixa, std::forward<F>(achou));
     }
-    // The same for a caller that has the name's key (ChaveDoNome(nome)) already.
-    void Nomeados(QByteArrayView nome, quint64 chave, int primeiro, int ultimo, bool ignorarCaixa,
-                  const std::function<bool(int)>& achou) const;
+    // The same for a caller that has the name's key (ChaveDoNome(nome)) already. The readers ask it for every
+    // field: the callback is called in place, not through a function object.
+    template <typename F>
+    void Nomeados(QByteArrayView nome, quint64 chave, int primeiro, int ultimo, bool ignorarCaixa, F&& achou) const
+    {
+        primeiro = std::max(primeiro, 0);
+        ultimo = std::min(ultimo, int(m_elementos.size()) - 1);
+        if (nome.isEmpty() || primeiro > ultimo)
+            return;
+        // Looking through the names' first letters costs about a cycle an element: cheaper than making the index
+        // unless the range is large (a document of many thousand elements).
+        // (A name is a few letters: looked through here rather than by a library call.)
+        if (ultimo - primeiro < 4096 && std::find(nome.begin(), nome.end(), ':') == nome.end()) {
+            // Most elements are passed over by the first letters of their names, without reading the names.
+            for (int i = ProximoNomeado(nome, chave, primeiro, ultimo, ignorarCaixa); i >= 0 && achou(i);
+                 i = ProximoNomeado(nome, chave, i + 1, ultimo, ignorarCaixa)) {
+            }
+            return;
+        }
+        const std::vector<int>& candidatos = PorNome(nome);
+        for (auto it = std::lower_bound(candidatos.begin(), candidatos.end(), primeiro);
+             it != candidatos.end() && *it <= ultimo; ++it) {
+            if (NomeIgual(No(*it), nome, ignorarCaixa) && !achou(*it))
+                return;
+        }
+    }
 
     // The first eight letters of a local name in upper case, as one number: names that differ there differ.
     static constexpr quint64 ChaveDoNome(QByteArrayView local)

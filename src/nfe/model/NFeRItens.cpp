@@ -68,7 +68,9 @@ void TNFeR::LerProd(TProd& p)
     p.vDesc = Real("vDesc");
     p.vOutro = Real("vOutro");
     bool ok = false;
-    p.indTot = StrToIndTot(ok, QString::number(Real("indTot")));
+    // Read as a number ("1.0" counts); its codes are 0 and 1, anything else takes the default.
+    const double indTot = Real("indTot");
+    p.indTot = StrToIndTot(ok, indTot == 1 ? u"1"_s : indTot == 0 ? u"0"_s : QString());
     p.xPed = Texto("xPed");
     p.nItemPed = Texto("nItemPed");
     p.nRECOPI = Texto("nRECOPI");
