@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QTimeZone>
 #include <QUrl>
 
@@ -596,6 +595,13 @@ QString TDFeSSL::Assinar(const QString& conteudoXML, const QString& docElement, 
 
 namespace {
 
+// The bytes an element's Base64 text spells, read as the pass decoded it: the line breaks and blanks other
+// programs put in it are passed over by the decoder.
+QByteArray Base64De(TNoXML no)
+{
+    return no ? QByteArray::fromBase64(no.Documento()->TextoDecodificado(no.Indice()).toByteArray()) : QByteArray();
+}
+
 QByteArray AtributoId(const QString& idAttr)
 {
     return (idAttr.trimmed().isEmpty() ? QStringLiteral("Id") : idAttr.trimmed()).toUtf8();
@@ -775,30 +781,22 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
             };
             const TLeituraXML passagem(doc.Bytes(), opcoes);
         }
-        const QByteArray digest = QByteArray::fromBase64(
-            TDocumentoXML::Conteudo(TDocumentoXML::Filho(referencia, "DigestValue", kDsig)).toLatin1());
+        const QByteArray digest = Base64De(TDocumentoXML::Filho(referencia, "DigestValue", kDsig));
         if (calculado.Valor() != digest) {
             msgErro = QStringLiteral("O DigestValue não confere com o conteúdo assinado.");
             return false;
         }
 
-        // Base64 with line breaks and blanks where other programs put them.
-        static const QRegularExpression branco(QStringLiteral("\\s"));
-        const QByteArray der = QByteArray::fromBase64(
-            TDocumentoXML::Conteudo(TDocumentoXML::Filho(
-                                        TDocumentoXML::Filho(TDocumentoXML::Filho(assinatura, "KeyInfo", kDsig),
-                                                             "X509Data", kDsig),
-                                        "X509Certificate", kDsig))
-                .remove(branco)
-                .toLatin1());
+        const QByteArray der = Base64De(TDocumentoXML::Filho(
+            TDocumentoXML::Filho(TDocumentoXML::Filho(assinatura, "KeyInfo", kDsig), "X509Data", kDsig),
+            "X509Certificate", kDsig));
         const ChavePtr chave = ChavePublicaRSA(der);
         if (!chave) {
             ERR_clear_error();
             msgErro = QStringLiteral("Certificado da assinatura ausente ou inválido.");
             return false;
         }
-        const QByteArray valor = QByteArray::fromBase64(
-            TDocumentoXML::Conteudo(TDocumentoXML::Filho(assinatura, "SignatureValue", kDsig)).remove(branco).toLatin1());
+        const QByteArray valor = Base64De(TDocumentoXML::Filho(assinatura, "SignatureValue", kDsig));
         MdCtxPtr ctx(EVP_MD_CTX_new());
         const bool ok =
             EVP_DigestVerifyInit(ctx.get(), nullptr, mdAssinatura, nullptr, chave.get()) == 1 &&

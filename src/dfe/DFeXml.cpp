@@ -61,8 +61,12 @@ qsizetype Consumidos(xmlParserCtxtPtr c)
     return qsizetype(in->consumed) + (in->cur - in->base);
 }
 
-qsizetype UltimoMenor(const char* texto, qsizetype antes)
+// The last '<' before `antes`, where a tag that ends there starts. `recuo` is the shortest that tag can be: most
+// tags are no longer (a name and nothing else), and no '<' stands inside a tag, so a '<' there is its start.
+qsizetype UltimoMenor(const char* texto, qsizetype antes, qsizetype recuo)
 {
+    if (recuo <= antes && texto[antes - recuo] == '<')
+        return antes - recuo;
     const void* p = memrchr(texto, '<', size_t(antes));
     return p ? static_cast<const char*>(p) - texto : 0;
 }
@@ -441,26 +445,25 @@ struct TLeituraXML::Analise {
         const int indice = int(lista.size());
         // Filled where it stands: a copy of a struct being written stalls the processor on every element.
         TElementoXML& e = lista.emplace_back();
-        e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - a.deslocamento;
-        e.inicio = UltimoMenor(a.texto, p) - a.deslocamento;
         e.pai = a.abertos.empty() ? -1 : a.abertos.back();
-        e.ultimoDescendente = indice;
-
-        TInicioElemento inicio;
-        inicio.indice = indice;
-        inicio.pai = e.pai;
-        inicio.local = Vista(local);
-        inicio.prefixo = Vista(prefixo);
-        inicio.uri = a.VistaUri(uri);
-        inicio.nNamespaces = nNs;
-        inicio.namespaces = ns;
-        inicio.nAtributos = nAtributos;
-        inicio.atributos = atributos;
-        inicio.contextoDe = [](const void* analise) { return static_cast<const Analise*>(analise)->Contexto(); };
-        inicio.passagem = &a;
-
+        // Every member given: a struct left to its defaults is cleared first, a cost paid on every element.
+        const TInicioElemento inicio{indice,
+                                     e.pai,
+                                     Vista(local),
+                                     Vista(prefixo),
+                                     a.VistaUri(uri),
+                                     nNs,
+                                     ns,
+                                     nAtributos,
+                                     atributos,
+                                     [](const void* analise) { return static_cast<const Analise*>(analise)->Contexto(); },
+                                     &a};
         e.tamanhoPrefixo = int(inicio.prefixo.size());
         e.tamanhoNome = int(inicio.local.size() + (inicio.prefixo.isEmpty() ? 0 : inicio.prefixo.size() + 1));
+        e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - a.deslocamento;
+        e.inicio = UltimoMenor(a.texto, p, e.tamanhoNome + 1) - a.deslocamento;
+        e.ultimoDescendente = indice;
+
         e.uri = a.IndiceUri(uri);
         if (a.opcoes->valores) {
             auto& lidos = a.leitura->m_atributos;
@@ -517,7 +520,7 @@ struct TLeituraXML::Analise {
             a.abertos.pop_back();
             const qsizetype p = Consumidos(c); // just after the closing '>'
             e.fim = p - a.deslocamento;
-            e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p) - a.deslocamento;
+            e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p, e.tamanhoNome + 3) - a.deslocamento;
             e.ultimoDescendente = int(lista.size()) - 1;
             e.fimTexto = a.usadoTextos;
             for (auto it = a.ativos.begin(); it != a.ativos.end();) {
@@ -755,8 +758,19 @@ TDocumentoXML::~TDocumentoXML() = default;
 
 QString TDocumentoXML::Conteudo(int i) const
 {
-    const QByteArrayView t = TextoDecodificado(i);
-    return t.isEmpty() ? QString() : QString::fromUtf8(t).trimmed();
+    // Trimmed on the bytes where the ends are ASCII (nearly every value), so the text is made once; an end that
+    // is not ASCII may be a Unicode blank, which the text's own trimming knows.
+    QByteArrayView t = TextoDecodificado(i);
+    const auto branco = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!t.isEmpty() && branco(t.front()))
+        t = t.sliced(1);
+    while (!t.isEmpty() && branco(t.back()))
+        t.chop(1);
+    if (t.isEmpty())
+        return QString();
+    if (uchar(t.front()) >= 0x80 || uchar(t.back()) >= 0x80)
+        return QString::fromUtf8(t).trimmed();
+    return QString::fromUtf8(t);
 }
 
 const QByteArray* TDocumentoXML::AtributoBruto(int i, QByteArrayView nome) const

@@ -168,6 +168,17 @@ TEST(DFeSSL, TamperingFailsBothVerifiers)
         EXPECT_FALSE(a.SSL().VerificarAssinatura(alterado, erro));
     }
 
+    // Base64 broken into lines, as other programs write it (outside SignedInfo, so nothing signed changes).
+    const auto emLinhas = [](QString b64) {
+        for (qsizetype i = b64.size() - 64; i > 0; i -= 64)
+            b64.insert(i, QStringLiteral("&#13;\n "));
+        return QStringLiteral("\n") + b64 + QStringLiteral("\t");
+    };
+    QString quebrado = assinado;
+    quebrado.replace(valor, emLinhas(valor)).replace(certificado, emLinhas(certificado));
+    ASSERT_NE(quebrado, assinado);
+    EXPECT_TRUE(a.SSL().VerificarAssinatura(quebrado, erro, QStringLiteral("infNFe"))) << qPrintable(erro);
+
     // A second element carrying the signed Id (a wrapped copy) is refused by the own check.
     QString duplicado = assinado;
     duplicado.replace(QStringLiteral("</NFe>"), QStringLiteral("<copia Id=\"") + id + QStringLiteral("\"/></NFe>"));
