@@ -38,13 +38,28 @@ void TNFeR::MarcarNomes()
 
 int TNFeR::ProcurarNaFaixa(TNome nome, const TFaixa& faixa, bool ignorarCaixa, int ocorrencia) const
 {
-    int achado = -1;
-    m_doc->Nomeados(nome.texto, nome.chave, faixa.primeiro, faixa.ultimo, ignorarCaixa, [&](int i) {
-        if (--ocorrencia == 0)
-            achado = i;
-        return achado < 0;
-    });
-    return achado;
+    // In document order, passing over every element whose names below hold not the name's bit: a group near the
+    // end of a long document is reached over the groups before it, not over all their elements.
+    const auto& elementos = m_doc->Elementos();
+    const size_t bit = Bit(nome.chave);
+    const int ultimo = std::min(faixa.ultimo, int(elementos.size()) - 1);
+    for (int i = std::max(faixa.primeiro, 0); i <= ultimo;) {
+        if (!m_nomesAbaixo[size_t(i)][bit]) {
+            i = elementos[size_t(i)].ultimoDescendente + 1;
+            continue;
+        }
+        if (m_doc->Chave(i) == nome.chave) {
+            // Up to eight letters the key is the name in upper case: the same key and length are the same name in
+            // any case.
+            const bool igual = ignorarCaixa && nome.texto.size() <= 8
+                                   ? m_doc->Local(i).size() == nome.texto.size()
+                                   : TDocumentoXML::NomeIgual(m_doc->No(i), nome.texto, ignorarCaixa);
+            if (igual && --ocorrencia == 0)
+                return i;
+        }
+        ++i;
+    }
+    return -1;
 }
 
 bool TNFeR::Grupo(int nivel, TNome nome, int ocorrencia)
