@@ -321,15 +321,18 @@ TTrechoSQL SQLSelecaoDuplicatas(const TFiltrosDuplicata& f)
                             "docsta not in ('RN','EX','BA') join tc on doctccod = tccod and tctdoc <> 'CH' ")
            : QStringLiteral("join tc on cprpgtccod = tccod and tctdoc <> 'CH' ");
     s += QStringLiteral(
-        "left join cli on parcod = cliparcod left join loc on cliloccod = loccod left join mun on muncod = climuncodcob "
-        "left join nf on cprnfcod = nfcod and cprempparcod = nfempparcod and nfsta <> 'EX' "
-        "left join opnf on opnfcod = nfopnfcod "
-        // The installments of the invoice's entries, counted once for the whole selection.
-        "left join (select c2.cprdocnum as tnum, c2.cprdocserie as tserie, c2.cprparcod as tpar, c2.cprempparcod as temp, "
-        "count(*) as total from cpr c2 join cprpg p2 on p2.cprpgcprcod = c2.cprcod and p2.cprpgcprempparcod = c2.cprempparcod "
-        "and p2.cprpgsta not in ('D','X') group by 1, 2, 3, 4) tot on tot.tnum = nfnum and tot.tserie = nfserie and "
-        "tot.tpar = nfparcod and tot.temp = nfempparcod "
-        "where 1 = 1");
+        "left join cli on parcod = cliparcod left join loc on cliloccod = loccod left join mun on muncod = climuncodcob ");
+    // The installments of the company's entries of each invoice number, counted once for the whole selection: per
+    // entry from the installments alone, summed per invoice number over the entries, and joined to the invoices
+    // before the invoices meet the selection's rows, so that each installment finds its count by the invoice's code.
+    s += TTrechoSQL(QStringLiteral(
+        "left join (nf left join (select c2.cprdocnum as tnum, c2.cprdocserie as tserie, c2.cprparcod as tpar, "
+        "c2.cprempparcod as temp, sum(p2.n) as total from cpr c2 join (select cprpgcprempparcod, cprpgcprcod, "
+        "count(*) as n from cprpg where cprpgcprempparcod = :0 and cprpgsta not in ('D','X') group by 1, 2) p2 "
+        "on p2.cprpgcprcod = c2.cprcod and p2.cprpgcprempparcod = c2.cprempparcod group by 1, 2, 3, 4) tot "
+        "on tot.tnum = nfnum and tot.tserie = nfserie and tot.tpar = nfparcod and tot.temp = nfempparcod) "
+        "on cprnfcod = nfcod and cprempparcod = nfempparcod and nfsta <> 'EX' "
+        "left join opnf on opnfcod = nfopnfcod where 1 = 1"), {f.Empresa});
     if (!f.Numero.trimmed().isEmpty())
         s += TTrechoSQL(QStringLiteral(" and cast(cprdocnum as varchar(20)) = :0"), {f.Numero.trimmed()});
     if (!f.Serie.trimmed().isEmpty())

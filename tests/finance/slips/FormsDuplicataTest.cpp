@@ -113,6 +113,23 @@ TEST_F(FormsDuplicataTest, DuplicatasListTitlesOrInstallmentsNeverChequesAndKeep
         EXPECT_EQ(coluna(f->QDP, "documento"), QString::fromLatin1(c.documentos)) << c.situacao << c.apenasDuplicata;
         EXPECT_EQ(coluna(f->QDP, "chk").count(u'X'), f->QDP.RecordCount());
     }
+    // An installment's total counts the live installments of every entry of its invoice's number in the company, of
+    // any collection type, listed or not: the boleto of a second entry of 5001 adds one; the deleted installment and
+    // another company's entry of the same number add none.
+    sql("insert into cpr (cprcod, cprempparcod, cprtipo, cprparcod, cprdocnum, cprdocserie, cprdlan) values "
+        "  (17, 1, 'CRC', 60, 5001, '1', '2024-03-04'), (17, 2, 'CRC', 60, 5001, '1', '2024-03-04');"
+        "insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgv, cprpgsta, cprpgtccod, cprpgdvenc) values "
+        "  (1, 17, 1, 5, 'A', 35, '2024-04-03'), (2, 17, 1, 5, 'A', 35, '2024-04-03');");
+    f->cbEf->setCurrentIndex(1);
+    f->ChkCob->setChecked(true);
+    Achar<QAbstractButton>(f, "btnSelecionar")->click();
+    f->ChkCob->setChecked(false);
+    QStringList totais;
+    for (f->QDP.First(); !f->QDP.Eof(); f->QDP.Next())
+        totais << f->QDP[u"documento"].AsString() + u'=' + f->QDP[u"total"].AsString();
+    totais.sort();
+    EXPECT_EQ(totais.join(u' '), QStringLiteral("5001-1/1=3 5001-1/2=3"));
+    sql("delete from cprpg where cprpgcprcod = 17; delete from cpr where cprcod = 17");
     // The invoice of an entry is its own: the load's filter finds the entry whose invoice is on load 800.
     f->EditCar->setText(QStringLiteral("800"));
     Achar<QAbstractButton>(f, "btnSelecionar")->click();
