@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tavoren {
@@ -143,11 +145,10 @@ QString listaValores(const QVariantList& valores)
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-// The stored rows of the lines locked in key order (two saves over the same rows take turns instead of each holding
-// some) and those that differ at the stored scale updated, in one statement (a row each of the arrays, one array a
-// column, unnested side by side): every column of the row, the fixed expense only where it changed, and in the book
-// variant the previous price where the current one changed. The pairs found stored into `Gravadas`; how many rows
-// were written.
+// The stored rows of the lines that differ at the stored scale updated, in one statement (a row each of the arrays,
+// one array a column, unnested side by side, in key order so that two saves over the same rows take turns instead of
+// each holding some): every column of the row, the fixed expense only where it changed, and in the book variant the
+// previous price where the current one changed. The pairs found stored into `Gravadas`; how many rows were written.
 int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
                     QSet<QPair<int, int>>& Gravadas)
 {
@@ -158,7 +159,15 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
     QList<int> livros, produtos;
     std::vector<QVariantList> colunas(modelo.size());
     QVariantList despFixaGrade, anteriorValor;
-    for (const TLinhaPrecoLivro& l : Linhas) {
+    std::vector<const TLinhaPrecoLivro*> porChave;
+    porChave.reserve(size_t(Linhas.size()));
+    for (const TLinhaPrecoLivro& l : Linhas)
+        porChave.push_back(&l);
+    std::sort(porChave.begin(), porChave.end(), [](const TLinhaPrecoLivro* a, const TLinhaPrecoLivro* b) {
+        return std::pair(a->Livro, a->Produto) < std::pair(b->Livro, b->Produto);
+    });
+    for (const TLinhaPrecoLivro* linha : porChave) {
+        const TLinhaPrecoLivro& l = *linha;
         livros << l.Livro;
         produtos << l.Produto;
         const std::vector<TColuna> c = colunasDaLinha(l, Variante);
@@ -170,44 +179,45 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
     // Markers bind in the order they stand: the values in the statement's order.
     QVariantList valores{ListaInteiros(livros), ListaInteiros(produtos)};
     QStringList arrays{QStringLiteral("cast(:0 as integer[])"), QStringLiteral("cast(:1 as integer[])")};
-    QStringList nomes{QStringLiteral("livro"), QStringLiteral("produto")}, atribuicoes, iguais, gravadas;
+    QStringList nomes{QStringLiteral("livro"), QStringLiteral("produto")}, atribuicoes, iguais;
     auto array = [&](const QString& valor, const char* tipo) {
         valores << valor;
         arrays << QStringLiteral("cast(:%1 as %2[])").arg(valores.size() - 1).arg(QLatin1String(tipo));
     };
-    // Equal as stored: four decimals, a stored null read as zero.
+    // Equal as stored: four decimals, a stored null read as zero. The stored values are the row's own, so a row
+    // another station changed meanwhile is compared as it now stands once its lock is granted.
+    const QString despFixaGravada = QStringLiteral("coalesce(preco.precopercdespfixa, emp.emppercdespfixa, 0)");
     auto igualGravado = [](const QString& gravado, const QString& novo) {
-        return QStringLiteral("round(coalesce(g.%1, 0), 4) = round(v.%2, 4)").arg(gravado, novo);
+        return QStringLiteral("round(coalesce(%1, 0), 4) = round(v.%2, 4)").arg(gravado, novo);
     };
     for (size_t i = 0; i < modelo.size(); ++i) {
         const QString nome = QLatin1String(modelo[i].nome);
         nomes << nome;
-        gravadas << QStringLiteral("preco.") + nome;
         if (nome == QLatin1String("precodisp")) {
             QStringList t;
             for (const QVariant& v : colunas[i])
                 t << v.toString();
             array(ListaTextos(t), "text");
-            iguais << QStringLiteral("coalesce(g.precodisp = 'S', false) = (v.precodisp = 'S')");
+            iguais << QStringLiteral("coalesce(preco.precodisp = 'S', false) = (v.precodisp = 'S')");
         } else {
             array(listaValores(colunas[i]), "numeric");
             if (nome != QLatin1String("precopercdespfixa"))
-                iguais << igualGravado(nome, nome);
+                iguais << igualGravado(QStringLiteral("preco.") + nome, nome);
         }
         atribuicoes << (nome == QLatin1String("precopercdespfixa")
-                            ? nome + QStringLiteral(" = case when round(v.despfixa_grade, 4) <> round(g.despfixa, 4) "
-                                                    "then v.") +
-                                  nome + QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
+                            ? nome + QStringLiteral(" = case when round(v.despfixa_grade, 4) <> round(") +
+                                  despFixaGravada + QStringLiteral(", 4) then v.") + nome +
+                                  QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
                             : nome + QStringLiteral(" = v.") + nome);
     }
-    iguais << igualGravado(QStringLiteral("despfixa"), QStringLiteral("despfixa_grade"));
+    iguais << igualGravado(despFixaGravada, QStringLiteral("despfixa_grade"));
     array(listaValores(despFixaGrade), "numeric");
     array(listaValores(anteriorValor), "numeric");
     nomes << QStringLiteral("despfixa_grade") << QStringLiteral("anterior_valor");
     if (livro) {
-        const QString anterior = QStringLiteral("not (") +
-                                 igualGravado(QStringLiteral("precovlvendaatual"), QStringLiteral("precovlvendaatual")) +
-                                 u')';
+        const QString anterior =
+            QStringLiteral("not (") +
+            igualGravado(QStringLiteral("preco.precovlvendaatual"), QStringLiteral("precovlvendaatual")) + u')';
         atribuicoes << QStringLiteral("precoanthorario = case when %1 then now() else preco.precoanthorario end")
                            .arg(anterior)
                     << QStringLiteral("precoantvlvenda = case when %1 then v.anterior_valor else "
@@ -217,19 +227,16 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
     atribuicoes << QStringLiteral("precoaltusuparcod = :%1").arg(valores.size())
                 << QStringLiteral("precoalthorario = now()") << QStringLiteral("acao = :%1").arg(valores.size() + 1);
     valores << Sessao().Usuario << QString::fromUtf8(kAcaoAlteracao);
+    // The update reads and locks each stored row once, walking the lines by key; the pairs stored are those of the
+    // statement's snapshot, taken before the update.
     TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
              QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
-             QStringLiteral(")), g as (select preco.precolpcod, preco.precoprocod, ") +
-             gravadas.join(QStringLiteral(", ")) +
-             QStringLiteral(", coalesce(preco.precopercdespfixa, emp.emppercdespfixa, 0) as despfixa from preco "
-                            "join lp on lpcod = precolpcod left join emp on empparcod = lpempparcod "
-                            "where (precolpcod, precoprocod) in (select livro, produto from v)") +
-             QStringLiteral(" order by precolpcod, precoprocod for update of preco), u as (update preco set ") +
-             atribuicoes.join(QStringLiteral(", ")) +
-             QStringLiteral(" from g join v on v.livro = g.precolpcod and v.produto = g.precoprocod "
-                            "where preco.precolpcod = g.precolpcod and preco.precoprocod = g.precoprocod and not (") +
+             QStringLiteral(")), u as (update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
+             QStringLiteral(" from v join lp on lpcod = v.livro left join emp on empparcod = lpempparcod "
+                            "where preco.precolpcod = v.livro and preco.precoprocod = v.produto and not (") +
              iguais.join(QStringLiteral(" and ")) +
-             QStringLiteral(") returning 1) select precolpcod, precoprocod, (select count(*) from u) from g"));
+             QStringLiteral(") returning 1) select v.livro, v.produto, (select count(*) from u) from v join preco on "
+                            "preco.precolpcod = v.livro and preco.precoprocod = v.produto"));
     q.Open(valores);
     int escritas = 0;
     for (q.First(); !q.Eof(); q.Next()) {

@@ -276,6 +276,9 @@ void TFormPrecificacaoLivro::DefinirEstadoConsulta(bool Consulta)
 
 void TFormPrecificacaoLivro::QueryPrecoAfterScroll()
 {
+    // A walk over the rows (Processando) leaves the grid as its last row has it: set once when the walk ends.
+    if (Processando)
+        return;
     if (!QueryPreco.Active() || QueryPreco.IsEmpty()) {
         DBGrid2->SetReadOnly(true);
         return;
@@ -285,8 +288,7 @@ void TFormPrecificacaoLivro::QueryPrecoAfterScroll()
     DBGrid2->SetReadOnly(m_consulta || QueryPreco["tem_trib"].AsString() == QLatin1String("N"));
     for (const char* c : {"precomargideal", "precovlvendafuturo"})
         DBGrid2->ColumnByFieldName(QString::fromLatin1(c))->SetReadOnly(m_consulta || derivado);
-    if (!Processando)
-        AtualizarSimulacao();
+    AtualizarSimulacao();
 }
 
 void TFormPrecificacaoLivro::QueryPrecoCalcFields()

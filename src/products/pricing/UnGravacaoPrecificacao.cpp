@@ -64,7 +64,21 @@ const char* const kCamposAlteracao[] = {
 const char* const kCamposLinha[] = {
     "lpcod", "procod", "chk", "precoperccom", "precoperccomercial", "precomargideal", "precovlvendafuturo",
     "precovlvendaatual", "precodesc", "precoaum", "precopercdespfixa", "emppercdespfixa", "precopercoutrasdespvenda",
-    "precopercncontr", "lpempparcod", "estforparcodultentr", "fpeforparcod", "estvlnfultentr"};
+    "precopercncontr", "lpempparcod", "estforparcodultentr", "fpeforparcod", "estvlnfultentr", "precomarkupideal",
+    "precoantvlvenda"};
+
+// A row's supplier rule fields in the order `Linha` reads them: the purchase value, then each item's item, mark,
+// value and kind.
+const std::vector<const char*>& camposRegra()
+{
+    static const std::vector<const char*> c = [] {
+        std::vector<const char*> v{"estvlnfultentr"};
+        for (const TItemRegra& i : kItensRegra)
+            v.insert(v.end(), {i.item, i.marca, i.valor, i.tipo});
+        return v;
+    }();
+    return c;
+}
 
 // The rows written together: few statements for them all, and the progress painted between them.
 constexpr qsizetype kLinhasPorTransacao = 1000;
@@ -264,7 +278,8 @@ void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariante
 }
 
 TGravacaoPrecificacao::TGravacaoPrecificacao(TVariantePrecoLivro Variante)
-    : m_camposLinha(kCamposLinha), m_camposEst(kColunasEst), m_variante(Variante)
+    : m_camposLinha(kCamposLinha), m_camposEst(kColunasEst),
+      m_camposRegra(camposRegra().data(), camposRegra().data() + camposRegra().size()), m_variante(Variante)
 {
 }
 
@@ -307,41 +322,53 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
     p.PercOutrasDespVenda = campo(12).AsFloat();
     p.PercNaoContribuinte = campo(13).AsFloat();
     if (m_variante == TVariantePrecoLivro::Livro) {
-        p.MarkupIdeal = q["precomarkupideal"].AsFloat();
-        p.PrecoAtualCarregado = q["precoantvlvenda"].AsFloat();
+        p.MarkupIdeal = campo(18).AsFloat();
+        p.PrecoAtualCarregado = campo(19).AsFloat();
     }
     l.Empresa = campo(14).AsInteger();
     l.Fornecedor = campo(15).AsInteger();
 
     // Only what changed on screen since the selection, and differs from what the stock row holds: as loaded, or as
-    // this screen wrote it since (another book's row of the same stock row).
-    const QString est = chaveEst(p.Produto, l.Empresa);
-    auto antes = [&](const char* coluna) {
-        return Esperado(est + QLatin1String(coluna), q[coluna].OldValue());
+    // this screen wrote it since (another book's row of the same stock row). Most rows change none of it: the key
+    // is made only for one that does.
+    QString est;
+    auto chave = [&]() -> const QString& {
+        if (est.isEmpty())
+            est = chaveEst(p.Produto, l.Empresa);
+        return est;
     };
-    auto mudou = [&q](const char* coluna) { return !mesmoValor(q[coluna].Value(), q[coluna].OldValue()); };
     for (const TField* f : m_camposEst.De(q))
         if (f && !mesmoValor(f->Value(), f->OldValue()))
-            if (const QVariant esperado = Esperado(est + f->FieldName(), f->OldValue()); !mesmoValor(f->Value(), esperado))
+            if (const QVariant esperado = Esperado(chave() + f->FieldName(), f->OldValue()); !mesmoValor(f->Value(), esperado))
                 l.Est << TColunaPrecificacao{f->FieldName(), f->Value(), esperado};
 
     l.TemRegra = !campo(16).IsNull() && campo(17).AsFloat() > 0;
     if (!l.TemRegra)
         return l;
-    const QString fpe = chaveFpe(l.Fornecedor, p.Produto, l.Empresa);
-    for (const TItemRegra& i : kItensRegra) {
+    const std::vector<TField*>& regra = m_camposRegra.De(q);
+    auto campoRegra = [&](size_t i) -> const TField& { return regra[i] ? *regra[i] : q[camposRegra()[i]]; };
+    auto mudou = [](const TField& f) { return !mesmoValor(f.Value(), f.OldValue()); };
+    auto antes = [&](const TField& f) { return Esperado(chave() + f.FieldName(), f.OldValue()); };
+    const TField& entrada = campoRegra(0);
+    const bool entradaMudou = mudou(entrada);
+    QString fpe;
+    for (size_t k = 0; k < std::size(kItensRegra); ++k) {
+        const TField& item = campoRegra(1 + 4 * k);
+        const TField& marca = campoRegra(2 + 4 * k);
         // A rule item follows the row only when its purchase value, the item or its mark changed on screen.
-        if (!mudou("estvlnfultentr") && !mudou(i.item) && q[i.marca].AsString() == q[i.marca].OldValue().toString())
+        if (!entradaMudou && !mudou(item) && marca.AsString() == marca.OldValue().toString())
             continue;
-        const auto novo = valorRegra(q["estvlnfultentr"].AsFloat(), q[i.item].AsFloat(), q[i.marca].AsString());
-        const auto velho = valorRegra(antes("estvlnfultentr").toDouble(), antes(i.item).toDouble(),
-                                      q[i.marca].OldValue().toString());
+        const TField& valor = campoRegra(3 + 4 * k);
+        const TField& tipo = campoRegra(4 + 4 * k);
+        if (fpe.isEmpty())
+            fpe = chaveFpe(l.Fornecedor, p.Produto, l.Empresa);
+        const auto novo = valorRegra(entrada.AsFloat(), item.AsFloat(), marca.AsString());
+        const auto velho =
+            valorRegra(antes(entrada).toDouble(), antes(item).toDouble(), marca.OldValue().toString());
         if (!mesmoValor(novo.first, velho.first))
-            l.Fpe << TColunaPrecificacao{QString::fromLatin1(i.valor), novo.first,
-                                         Esperado(fpe + QLatin1String(i.valor), q[i.valor].Value())};
+            l.Fpe << TColunaPrecificacao{valor.FieldName(), novo.first, Esperado(fpe + valor.FieldName(), valor.Value())};
         if (novo.second != velho.second)
-            l.Fpe << TColunaPrecificacao{QString::fromLatin1(i.tipo), novo.second,
-                                         Esperado(fpe + QLatin1String(i.tipo), q[i.tipo].Value())};
+            l.Fpe << TColunaPrecificacao{tipo.FieldName(), novo.second, Esperado(fpe + tipo.FieldName(), tipo.Value())};
     }
     return l;
 }

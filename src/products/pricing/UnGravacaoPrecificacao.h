@@ -1,8 +1,8 @@
 #pragma once
 // The save of the pricing screens (TFormPreco, TFormPrecificacaoLivro). The changed rows (atualizado 'N') are
 // written in their order, up to a thousand to a transaction (TControleTransacao::Executar) holding their three
-// writes: the price records (preco, GravarPrecosLivro: the stored rows read in one statement, the changed ones
-// updated in one), the stock rows' last-entry values and costs that changed on screen (est, never its quantities)
+// writes: the price records (preco, GravarPrecosLivro: the stored rows compared and the changed ones updated in one
+// statement), the stock rows' last-entry values and costs that changed on screen (est, never its quantities)
 // and the supplier rules' items that follow from them (fpe, only when the rule exists; none is created). The rows
 // are marked 'S' once their transaction commits. A transaction that fails leaves nothing written and its rows are
 // written again in halves, the same way, down to the failing row: a failure therefore leaves the rows before it
@@ -130,7 +130,7 @@ public:
 private:
     QVariant Esperado(const QString& chave, const QVariant& carregado) const;
     // Every row of a save is read through the same fields: found once while the rows keep them.
-    mutable TCamposPorNome m_camposLinha, m_camposEst;
+    mutable TCamposPorNome m_camposLinha, m_camposEst, m_camposRegra;
     // What a row writes becomes what later rows and saves check against.
     void Registrar(const TLinhaPrecificacao& Linha);
     TVariantePrecoLivro m_variante;
