@@ -148,9 +148,10 @@ QString listaValores(const QVariantList& valores)
 // The stored rows of the lines that differ at the stored scale updated, in one statement (a row each of the arrays,
 // one array a column, unnested side by side, in key order so that two saves over the same rows take turns instead of
 // each holding some): every column of the row, the fixed expense only where it changed, and in the book variant the
-// previous price where the current one changed. The pairs found stored into `Gravadas`; how many rows were written.
+// previous price where the current one changed. The pairs not stored into `Faltantes` (seldom any: only those are
+// read back); how many rows were written.
 int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
-                    QSet<QPair<int, int>>& Gravadas)
+                    QSet<QPair<int, int>>& Faltantes)
 {
     if (Linhas.isEmpty())
         return 0;
@@ -227,7 +228,7 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
     atribuicoes << QStringLiteral("precoaltusuparcod = :%1").arg(valores.size())
                 << QStringLiteral("precoalthorario = now()") << QStringLiteral("acao = :%1").arg(valores.size() + 1);
     valores << Sessao().Usuario << QString::fromUtf8(kAcaoAlteracao);
-    // The update reads and locks each stored row once, walking the lines by key; the pairs stored are those of the
+    // The update reads and locks each stored row once, walking the lines by key; the pairs missing are those of the
     // statement's snapshot, taken before the update.
     TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
              QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
@@ -235,13 +236,15 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
              QStringLiteral(" from v join lp on lpcod = v.livro left join emp on empparcod = lpempparcod "
                             "where preco.precolpcod = v.livro and preco.precoprocod = v.produto and not (") +
              iguais.join(QStringLiteral(" and ")) +
-             QStringLiteral(") returning 1) select v.livro, v.produto, (select count(*) from u) from v join preco on "
-                            "preco.precolpcod = v.livro and preco.precoprocod = v.produto"));
+             QStringLiteral(") returning 1) select (select count(*) from u), f.livro, f.produto from (select 1) um "
+                            "left join (select livro, produto from v where not exists (select 1 from preco where "
+                            "preco.precolpcod = v.livro and preco.precoprocod = v.produto)) f on true"));
     q.Open(valores);
     int escritas = 0;
     for (q.First(); !q.Eof(); q.Next()) {
-        Gravadas.insert({q.Fields(0).AsInteger(), q.Fields(1).AsInteger()});
-        escritas = q.Fields(2).AsInteger();
+        escritas = q.Fields(0).AsInteger();
+        if (!q.Fields(1).IsNull())
+            Faltantes.insert({q.Fields(1).AsInteger(), q.Fields(2).AsInteger()});
     }
     return escritas;
 }
@@ -256,8 +259,8 @@ bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variant
     if (gravada.isEmpty())
         inserirLinha(Linha, Variante);
     else {
-        QSet<QPair<int, int>> gravadas;
-        atualizarLinhas({Linha}, Variante, gravadas);
+        QSet<QPair<int, int>> faltantes;
+        atualizarLinhas({Linha}, Variante, faltantes);
     }
     return true;
 }
@@ -266,10 +269,10 @@ int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro
 {
     if (Linhas.isEmpty())
         return 0;
-    QSet<QPair<int, int>> gravadas;
-    int escritas = atualizarLinhas(Linhas, Variante, gravadas);
+    QSet<QPair<int, int>> faltantes;
+    int escritas = atualizarLinhas(Linhas, Variante, faltantes);
     for (const TLinhaPrecoLivro& l : Linhas)
-        if (!gravadas.contains({l.Livro, l.Produto})) {
+        if (faltantes.contains({l.Livro, l.Produto})) {
             inserirLinha(l, Variante);
             ++escritas;
         }
