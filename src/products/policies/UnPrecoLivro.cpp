@@ -145,10 +145,10 @@ QString listaValores(const QVariantList& valores)
     return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-// The stored rows of the lines that differ at the stored scale updated, in one statement (a row each of the arrays,
-// one array a column, unnested side by side, in key order so that two saves over the same rows take turns instead of
-// each holding some): every column of the row, the fixed expense only where it changed, and in the book variant the
-// previous price where the current one changed. The pairs not stored into `Faltantes` (seldom any: only those are
+// The stored rows of the lines locked in key order (two saves over the same rows take turns instead of each holding
+// some) and those that differ at the stored scale updated, in one statement (a row each of the arrays, one array a
+// column, unnested side by side): every column of the row, the fixed expense only where it changed, and in the book
+// variant the previous price where the current one changed. The pairs not stored into `Faltantes` (seldom any: only those are
 // read back); how many rows were written.
 int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
                     QSet<QPair<int, int>>& Faltantes)
@@ -228,13 +228,17 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
     atribuicoes << QStringLiteral("precoaltusuparcod = :%1").arg(valores.size())
                 << QStringLiteral("precoalthorario = now()") << QStringLiteral("acao = :%1").arg(valores.size() + 1);
     valores << Sessao().Usuario << QString::fromUtf8(kAcaoAlteracao);
-    // The update reads and locks each stored row once, walking the lines by key; the pairs missing are those of the
+    // Every stored row of the lines is locked in key order before the first is written (`t`, read once by the
+    // update's condition), whatever order the update's plan walks them in; the pairs missing are those of the
     // statement's snapshot, taken before the update.
     TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
              QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
-             QStringLiteral(")), u as (update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
+             QStringLiteral(")), t as materialized (select 1 from preco where (precolpcod, precoprocod) in "
+                            "(select livro, produto from v) order by precolpcod, precoprocod for update), "
+                            "u as (update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
              QStringLiteral(" from v join lp on lpcod = v.livro left join emp on empparcod = lpempparcod "
-                            "where preco.precolpcod = v.livro and preco.precoprocod = v.produto and not (") +
+                            "where preco.precolpcod = v.livro and preco.precoprocod = v.produto and "
+                            "(select count(*) from t) >= 0 and not (") +
              iguais.join(QStringLiteral(" and ")) +
              QStringLiteral(") returning 1) select (select count(*) from u), f.livro, f.produto from (select 1) um "
                             "left join (select livro, produto from v where not exists (select 1 from preco where "
