@@ -745,9 +745,11 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
             referido = 0;
             encontrados = 1;
         } else if (uri.startsWith(QLatin1Char('#'))) {
-            const QString id = uri.mid(1);
+            // Every element is asked: compared on the bytes read, without making a text of each Id met.
+            const QByteArray id = uri.mid(1).toUtf8();
             for (int i = 0; i <= ultimo; ++i) {
-                if (TDocumentoXML::AtributoSe(doc.No(i), atributoId) == id) {
+                const QByteArray* valor = doc.AtributoBruto(i, atributoId);
+                if (valor && *valor == id) {
                     referido = i;
                     ++encontrados;
                 }
