@@ -137,11 +137,12 @@ TTrechoSQL condicoesCliente(const TFiltroManVisitas& f)
     return c.Sql();
 }
 
-// The inner select of both statements: the clients with their purchases and their locality and branch.
+// The inner select of both statements: the clients with their purchases and their locality and branch. The sales are
+// summed by client before they meet the clients, so no client row is repeated per invoice and grouped back.
 TTrechoSQL clientesAgrupados(const TFiltroManVisitas& f)
 {
     TTrechoSQL s(QStringLiteral("(select cliparcod,cliracod,locdes,rades,cli_av_codigo,cliloccod,clidpcomp,cliducomp,"
-                                "sum(nfvc) as vt,cli_cabecas_gado,climuncodent from "));
+                                "n.vt,cli_cabecas_gado,climuncodent from "));
     s += f.SemVisitaAberta ? QStringLiteral("(select cliparcod as codcli from cli except select visitas_cliparcod from "
                                             "visitas where visitas_data_realizacao is null) as sv join cli on "
                                             "codcli=cliparcod ")
@@ -149,18 +150,17 @@ TTrechoSQL clientesAgrupados(const TFiltroManVisitas& f)
     if (f.VendedorAlternativo)
         s += TTrechoSQL(QStringLiteral("join clirca on cliparcod=clircacliparcod and clircarcaparcod = :0 "),
                         {*f.VendedorAlternativo});
+    const QString vendas = QStringLiteral("join (select nfparcod, sum(nfvc) as vt from nf join opnf on "
+                                          "opnftopnfcod='VE' and opnfnat='S' and opnfcod=nfopnfcod and nfsta<>'EX' ");
     if (f.UltimaCompra.QualquerData)
-        s += QStringLiteral("left join (select * from nf join opnf on opnftopnfcod='VE' and opnfnat='S' and "
-                            "opnfcod=nfopnfcod and nfsta<>'EX') as n on nfparcod=cliparcod ");
+        s += QStringLiteral("left ") + vendas;
     else
-        s += TTrechoSQL(QStringLiteral("join (select * from nf join opnf on opnftopnfcod='VE' and opnfnat='S' and "
-                                       "opnfcod=nfopnfcod and (nfdlan between cast(:0 as date) and cast(:1 as date)) "
-                                       "and nfsta<>'EX') as n on nfparcod=cliparcod "),
+        s += TTrechoSQL(vendas + QStringLiteral("and (nfdlan between cast(:0 as date) and cast(:1 as date)) "),
                         {f.UltimaCompra.De, f.UltimaCompra.Ate});
+    s += QStringLiteral("group by nfparcod) as n on nfparcod=cliparcod ");
     s += QStringLiteral("left join ra on cliracod = racod left join loc on cliloccod = loccod ");
     s += condicoesCliente(f);
-    s += QStringLiteral(" group by cliparcod,cliracod,locdes,rades,cli_av_codigo,cliloccod,clidpcomp,cliducomp,"
-                        "cli_cabecas_gado,climuncodent) as v join par on cliparcod=parcod ");
+    s += QStringLiteral(") as v join par on cliparcod=parcod ");
     return s;
 }
 
