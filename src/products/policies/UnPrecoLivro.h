@@ -41,10 +41,9 @@ struct TLinhaPrecoLivro {
 // row. The book variant keeps the previous price (the current price as loaded, and the server time) when the
 // current price changes. True when a statement wrote the row; false when it equals the stored one.
 bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante);
-// The same for many rows at once (the pricing screens' save): the stored rows compared and the changed ones updated
-// in one statement that walks and locks them in key order, the missing ones inserted, each row written as
-// GravarPrecoLivro writes it.
-// How many rows were written.
+// The same for many rows at once (the pricing screens' save): in one statement the stored rows locked in key order,
+// compared and the changed ones updated; then the missing ones inserted, each row written as GravarPrecoLivro writes
+// it. How many rows were written.
 int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante);
 
 } // namespace tavoren
