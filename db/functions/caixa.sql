@@ -87,11 +87,13 @@ select v.id as cxmv_cod, v.filial_id as cxmv_emp_cod, v.caixa_id as cxmv_cx_cod,
        v.checkdt as cxmv_checkdt, v.chack_funcionario_id as cxmv_check_par_cod, v.notafiscal as cxmv_notafiscal
   from sd.vw_cxmv_dados v;
 
--- Balance of every cash desk before a day: what the closing counts on the earlier days.
+-- Balance of every cash desk before a day: what the closing counts on the earlier days. It only reads, so it is
+-- parallel safe: a function left unmarked keeps the whole statement that calls it (the cash flow's sheets) on one
+-- process.
 drop function if exists f_retornar_saldo_anterior(date);
 create or replace function f_retornar_saldo_anterior(p_data date)
 returns table (fretsaldocxcod integer, fretsaldovlsaldo numeric, fretsaldodt date)
-language sql stable as $$
+language sql stable parallel safe as $$
     select x.cxcod, coalesce(sum(f.vlmov), 0), p_data
       from cx x
       left join sd.vw_fech_caixa f on f.caixa_id = x.cxcod and f.dtmov < p_data

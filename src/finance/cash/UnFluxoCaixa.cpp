@@ -16,7 +16,9 @@ namespace tavoren {
 namespace {
 
 // `Fonte`: tipo, descricao, the column k and vl of the period's rows; `Saldo`: the date of the balance before it. Both
-// name the day as :hoje, one parameter wherever it stands.
+// name the day as :hoje, one parameter wherever it stands. The period's bounds truncate a timestamp, not a date: that
+// is immutable, so they are constants in the plan, reach the view's branches and their indexes, and are not worked
+// out again for every row (date_trunc of a date goes through the session's time zone).
 TTrechoSQL SQLFluxoCaixa(const QString& Fonte, const QString& Saldo, int Colunas, const QDate& Hoje)
 {
     QString pivo;
@@ -84,19 +86,21 @@ TAparencia AparenciaLinha(const QString& tipo)
 TTrechoSQL SQLFluxoCaixaDiario(const QDate& Hoje)
 {
     return SQLFluxoCaixa(QStringLiteral("select tipo, descricao, cast(date_part('day', dt) as integer) as k, vl "
-                                        "from sd.vw_fluxo_caixa, f_data(cast(:hoje as date)) f "
-                                        "where dt between f.fdtprimeirodiames and f.fdtultimodiames"),
-                         QStringLiteral("cast(date_trunc('month', cast(:hoje as date)) as date)"), 31, Hoje);
+                                        "from sd.vw_fluxo_caixa "
+                                        "where dt between cast(date_trunc('month', cast(:hoje as timestamp)) as date) "
+                                        "and cast(date_trunc('month', cast(:hoje as timestamp)) "
+                                        "+ interval '1 month - 1 day' as date)"),
+                         QStringLiteral("cast(date_trunc('month', cast(:hoje as timestamp)) as date)"), 31, Hoje);
 }
 
 TTrechoSQL SQLFluxoCaixaMensal(const QDate& Hoje)
 {
     return SQLFluxoCaixa(QStringLiteral("select tipo, descricao, cast(date_part('month', dt) as integer) as k, vl "
                                         "from sd.vw_fluxo_caixa "
-                                        "where dt between cast(date_trunc('year', cast(:hoje as date)) as date) "
-                                        "and cast(date_trunc('year', cast(:hoje as date)) + interval '1 year - 1 day' "
-                                        "as date)"),
-                         QStringLiteral("cast(date_trunc('year', cast(:hoje as date)) as date)"), 12, Hoje);
+                                        "where dt between cast(date_trunc('year', cast(:hoje as timestamp)) as date) "
+                                        "and cast(date_trunc('year', cast(:hoje as timestamp)) "
+                                        "+ interval '1 year - 1 day' as date)"),
+                         QStringLiteral("cast(date_trunc('year', cast(:hoje as timestamp)) as date)"), 12, Hoje);
 }
 
 TFormFluxoCaixa::TFormFluxoCaixa(QWidget* parent)

@@ -1,10 +1,10 @@
 #pragma once
 // The cash flow ("Fluxo de Caixa"): the company's flow as two sheets, "Diário" (a column per day of the current
 // month) and "Mensal" (a column per month of the current year), every figure from the database - the view
-// sd.vw_fluxo_caixa (what it counts as entries, exits and overdue entries: docs/finance.md), f_data and the balance
-// before the period, f_retornar_saldo_anterior - on the server's date. Rows: the opening balance, each entry and
-// each exit by description, their totals, the operating balance, the accumulated balance and the overdue entries,
-// coloured by kind; either sheet exported to the desktop.
+// sd.vw_fluxo_caixa (what it counts as entries, exits and overdue entries: docs/finance.md) and the balance before
+// the period, f_retornar_saldo_anterior - on the server's date. Rows: the opening balance, each entry and each exit
+// by description, their totals, the operating balance, the accumulated balance and the overdue entries, coloured by
+// kind; either sheet exported to the desktop.
 
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
