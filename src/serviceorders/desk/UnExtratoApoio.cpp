@@ -8,13 +8,16 @@ namespace tavoren {
 
 QString SQLTitulosAbertosApoio()
 {
+    // The interest in its row form, in the FROM list, is inlined into the plan; the scalar form is a function call
+    // for every title, a tenfold cost on a client of thousands of titles.
     return QStringLiteral(
         "select docempparcod, docnum, docparc, docdvenc, docdlan, docsta, tctdoc, docv, "
-        "greatest(current_date - docdvenc, 0) as atraso, "
-        "f_calc_juros(docempparcod, docdvenc, docv, 'J') as juros, "
-        "f_calc_juros(docempparcod, docdvenc, docv, 'M') as montante, docbancod, docag, doccc "
+        "greatest(current_date - docdvenc, 0) as atraso, j.fcalcjurosvljuros as juros, "
+        "m.fcalcjurosvljuros as montante, docbancod, docag, doccc "
         "from doc join cli on docdevparcod = cliparcod and doctipo in ('CRC','CRO') "
         "join tc on doctccod = tccod "
+        "cross join lateral f_calc_juros(docempparcod, docdvenc, docv, 'J', current_date) j "
+        "cross join lateral f_calc_juros(docempparcod, docdvenc, docv, 'M', current_date) m "
         "where docsta in ('AC','AN','DD','DR','EP','LA','NE','PT','RE') and docdevparcod = :0 order by docdvenc");
 }
 
@@ -75,33 +78,28 @@ QString SQLItensPedidoApoio()
 
 std::optional<double> AcumuladoClienteApoio(int Cliente, int Empresa)
 {
-    const QVariant v = AbrirConsultaValor(
-        QStringLiteral("select sum(nfvc) from nf join opnf on nfopnfcod = opnfcod and opnftopnfcod = 'VE' and "
-                       "opnfnat = 'S' where nfparcod = :0 and coalesce(nfsta, '') <> 'EX' and nfempparcod = :1"),
-        QVariantList{Cliente, Empresa});
-    const QVariant n = AbrirConsultaValor(
-        QStringLiteral("select count(*) from nf join opnf on nfopnfcod = opnfcod and opnftopnfcod = 'VE' and "
-                       "opnfnat = 'S' where nfparcod = :0 and coalesce(nfsta, '') <> 'EX' and nfempparcod = :1"),
-        QVariantList{Cliente, Empresa});
-    if (n.toInt() == 0)
+    const QVariantList v = AbrirConsultaValor(
+        QStringLiteral("select count(*), sum(nfvc) from nf join opnf on nfopnfcod = opnfcod and opnftopnfcod = 'VE' "
+                       "and opnfnat = 'S' where nfparcod = :0 and coalesce(nfsta, '') <> 'EX' and nfempparcod = :1"),
+        QVariantList{Cliente, Empresa})
+                               .toList();
+    if (v.value(0).toInt() == 0)
         return std::nullopt;
-    return v.toDouble();
+    return v.value(1).toDouble();
 }
 
 std::optional<int> DiasSemComprarApoio(int Cliente, int Empresa)
 {
-    const int pedidos = AbrirConsultaValor(QStringLiteral("select count(pvcod) from pv where pvcliparcod=:0 and "
-                                                          "pvempparcod=:1 and (pvsta not in('EX','NC','RJ'))"),
-                                           QVariantList{Cliente, Empresa})
-                            .toInt();
-    if (pedidos <= 0)
-        return std::nullopt;
     // The latest of the orders counted: a budget typed today is no purchase.
-    return AbrirConsultaValor(QStringLiteral("select floor(extract(epoch from (now() - max(pvdlanc))) / 86400)::int "
-                                             "from pv where pvcliparcod=:0 and pvempparcod=:1 and (pvsta not "
-                                             "in('EX','NC','RJ'))"),
-                              QVariantList{Cliente, Empresa})
-        .toInt();
+    const QVariantList v =
+        AbrirConsultaValor(QStringLiteral("select count(pvcod), floor(extract(epoch from (now() - max(pvdlanc))) / "
+                                          "86400)::int from pv where pvcliparcod=:0 and pvempparcod=:1 and (pvsta not "
+                                          "in('EX','NC','RJ'))"),
+                           QVariantList{Cliente, Empresa})
+            .toList();
+    if (v.value(0).toInt() <= 0)
+        return std::nullopt;
+    return v.value(1).toInt();
 }
 
 } // namespace tavoren
