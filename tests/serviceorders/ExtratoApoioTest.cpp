@@ -83,4 +83,33 @@ TEST_F(ExtratoApoioTest, TheStatementsCases)
     delete f;
 }
 
+// The open titles with their interest to today at the company's monthly rate, pro rata per day late, and its fee
+// once late; a title not yet due carries neither, a settled one is not listed.
+TEST_F(ExtratoApoioTest, OpenTitlesCarryTheirInterestToToday)
+{
+    sql("update conf set conf_tx_juros = 3, conf_mora = 2 where confempparcod = 1;"
+        "insert into doc (docempparcod, doccod, doctipo, docdevparcod, doctccod, docsta, docdvenc, docdlan, docv, "
+        "  docnum, docparc) values "
+        "(1, 1, 'CRC', 50, 1, 'AN', current_date - 10, current_date - 40, 100, '1', 1), "
+        "(1, 2, 'CRC', 50, 1, 'AN', current_date + 5, current_date - 25, 40, '2', 1), "
+        "(1, 3, 'CRC', 50, 1, 'BA', current_date - 20, current_date - 50, 70, '3', 1)");
+    TQuery q(SQLTitulosAbertosApoio());
+    q.Open(QVariantList{50});
+    ASSERT_EQ(q.RecordCount(), 2);
+    struct Linha {
+        const char* docnum;
+        int atraso;
+        double juros, montante;
+    };
+    const Linha esperadas[] = {{"1", 10, 1.00, 103.00}, {"2", 0, 0, 40.00}};
+    for (const Linha& e : esperadas) {
+        SCOPED_TRACE(e.docnum);
+        EXPECT_EQ(q[u"docnum"].AsString().trimmed(), QString::fromLatin1(e.docnum));
+        EXPECT_EQ(q[u"atraso"].AsInteger(), e.atraso);
+        EXPECT_DOUBLE_EQ(q[u"juros"].AsFloat(), e.juros);
+        EXPECT_DOUBLE_EQ(q[u"montante"].AsFloat(), e.montante);
+        q.Next();
+    }
+}
+
 } // namespace
