@@ -213,17 +213,27 @@ TEST(VUVuECFDaruma, FamiliaNaAtivacao)
         QByteArray respostaC3;  // the older printers' identification, scripted when not empty
         QString versao, submodelo;
         bool mfd;
+        int atraso82 = 0;  // ms of the devices' clock before register 82's answer (the probe waits 1 s)
     };
     const Caso casos[] = {
         {R::MFD, {}, QStringLiteral("010001"), QStringLiteral("FS-700L"), true},
         {R::FS345, {}, QStringLiteral("345"), QStringLiteral("FS-345"), false},
         {R::FS2000, {}, QStringLiteral("2000"), QStringLiteral("FS-2000"), false},
         {R::FS345, ":10099\r", QStringLiteral("1009"), QString(), false},
+        // Late past the probe, its answer lands in ESC C3's read: still the detail-memory printer.
+        {R::MFD, {}, QStringLiteral("010001"), QStringLiteral("FS-700L"), true, 1500},
     };
     for (const Caso& k : casos) {
         Bancada bancada(k.familia);
         if (!k.respostaC3.isEmpty())
             bancada.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, k.respostaC3, 0, {}, QByteArray(1, char(27)) + char(0xC3)});
+        if (k.atraso82 > 0) {
+            TImpressoraSimulada::Resposta r;
+            r.tipo = TImpressoraSimulada::Resposta::Partes;
+            r.paraComando = "\x1cR\xc8" "082";
+            r.partes = {{TProtocoloDarumaSimulado::RespostaRegistrador(82, "010059"), k.atraso82}};
+            bancada.impressora.Roteiro(r);
+        }
         bancada.ecf.Ativar();
         EXPECT_EQ(bancada.driver().CacheNumVersao, k.versao) << k.versao.toStdString();
         EXPECT_EQ(bancada.driver().CacheSubModelo, k.submodelo) << k.versao.toStdString();

@@ -60,6 +60,11 @@ QByteArray TProtocoloDarumaSimulado::RespostaMFD(int Erro, int Extendido, int Av
     return ':' + n(Erro, 2) + n(Extendido, 3) + n(Aviso, 2) + '0' + Dados + CR;
 }
 
+QByteArray TProtocoloDarumaSimulado::RespostaRegistrador(int Registrador, const QByteArray& Valor)
+{
+    return ':' + QByteArray(1, char(0xC8)) + n(Registrador, 3) + Valor + CR;
+}
+
 void TProtocoloDarumaSimulado::Iniciar(TEstadoImpressoraSimulada& e)
 {
     e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};
@@ -267,7 +272,7 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
     const quint8 op = quint8(c.size() > 2 ? c[2] : 0);
     if (grupo == 'R' && op == 0xC8) {
         const int reg = c.mid(3, 3).toInt();
-        return ':' + QByteArray(1, char(0xC8)) + n(reg, 3) + registrador(reg, e) + CR;
+        return RespostaRegistrador(reg, registrador(reg, e));
     }
     if (grupo == 'R' && op == 0xC9) {
         const QByteArray tabela = c.mid(3, 3);

@@ -32,6 +32,8 @@ public:
     static QByteArray Quadro(const QByteArray& Comando);
     // An answer of a detail-memory printer: error, extended error, warning and data.
     static QByteArray RespostaMFD(int Erro, int Extendido, int Aviso, const QByteArray& Dados = {});
+    // A detail-memory printer's answer to the read of a register: ':' C8, the register's three digits, its value.
+    static QByteArray RespostaRegistrador(int Registrador, const QByteArray& Valor);
 
 private:
     QByteArray mfd(const QByteArray& c, TEstadoImpressoraSimulada& e);

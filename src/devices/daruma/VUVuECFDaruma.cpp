@@ -485,8 +485,9 @@ QString TVUVuECFDaruma::GetNumVersao()
     } volta{*this, retentar, espera};
     SetTimeOut(1);
     ReTentar = false;
-    try {
-        const QString r = EnviaComando(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("082"));
+    const QString registrador82 = u':' + b(0xC8) + QStringLiteral("082");
+    QString c3;  // the older printers' identification
+    const auto identificarMFD = [this](const QString& r) {
         const QString codigo = pos(r, 6, 11);
         CacheSubModelo.clear();
         for (const auto& m : kModelosMFD)
@@ -495,9 +496,28 @@ QString TVUVuECFDaruma::GetNumVersao()
                 CacheSubModelo = QString::fromUtf8(m.nome);
             }
         MFD = Termica = true;
+    };
+    try {
+        identificarMFD(EnviaComando(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("082")));
     } catch (const std::exception&) {
         MFD = Termica = false;
-        const QString r = EnviaComandoComTimeOut(ESC + b(0xC3), 1).left(6);
+        // The older printers never answer the register read; an answer echoing register 82 after its time-out is a
+        // detail-memory printer's, late: waiting on the line before ESC C3 purges it, or read as ESC C3's answer.
+        QString tardia;
+        try {
+            if (Device()->BytesEsperando() > 0)
+                tardia = ExtraiResposta(Device()->LeString(0));
+        } catch (const std::exception&) {
+        }
+        if (!tardia.startsWith(registrador82))
+            c3 = EnviaComandoComTimeOut(ESC + b(0xC3), 1);
+        if (tardia.startsWith(registrador82) || c3.startsWith(registrador82)) {
+            GravaLog(QStringLiteral("Daruma: resposta do registrador 082 depois do tempo esgotado: impressora MFD"));
+            identificarMFD(tardia.startsWith(registrador82) ? tardia : c3);
+        }
+    }
+    if (!MFD) {
+        const QString r = c3.left(6);
         if (r == QLatin1String(":10043")) {
             CacheNumVersao = QStringLiteral("345");
             ModeloDaruma = 1;
