@@ -45,6 +45,8 @@ struct Bancada {
         ecf.SetModelo(ecfDaruma);
         ecf.SetPorta(impressora.Porta());
         // 0,8 s of real time on the clock ten times fast: a sanitized build on a loaded machine answers well within it.
+        // The identification's probe keeps its own 1 s (0,1 s real): a loaded machine's late answer to it must still
+        // find the detail-memory printer (FamiliaNaAtivacao).
         ecf.SetTimeOut(8);
         ecf.SetExibeMensagem(false);
         ecf.SetBloqueiaMouseTeclado(false);
