@@ -103,6 +103,9 @@ TEST(Leitor, DecimalFromTextOrBytes)
     } casos[] = {
         {"1.234,56", 1234.56}, {" +12.5 ", 12.5}, {"-0,015", -0.015}, {"\u00A012,5\u00A0", 12.5},
         {"1é", std::nullopt},  {"abc", std::nullopt}, {"", std::nullopt},
+        // The plain forms most values take, and the ones that only look plain.
+        {"18.0000", 18.0}, {"-7", -7.0}, {".5", 0.5}, {"1.2.3", 12.3}, {"1-2", std::nullopt}, {"-", std::nullopt},
+        {".", std::nullopt}, {"1e400", std::nullopt}, {"9", 9.0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);

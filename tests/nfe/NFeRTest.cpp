@@ -268,6 +268,18 @@ TEST(NFeR, ReadingRules)
              EXPECT_EQ(n.Ide.hSaiEnt.time(), QTime(8, 30));
              EXPECT_EQ(n.pag.Count(), 1); // what the model held
          }},
+        {"date-times keep the offset written, UTC for Z, the clock time without one",
+         Documento(u"4.00"_s, u"<ide><dhEmi>2024-03-05T10:20:30.125-03:00</dhEmi><dhSaiEnt>2024-03-06T01:02:03Z"
+                               "</dhSaiEnt><dhCont>2024-03-07T04:05:06</dhCont></ide>"_s),
+         [](const TNFe& n) {
+             EXPECT_EQ(n.Ide.dEmi.time(), QTime(10, 20, 30));
+             EXPECT_EQ(n.Ide.dEmi.offsetFromUtc(), -3 * 3600);
+             EXPECT_EQ(n.Ide.dSaiEnt.time(), QTime(1, 2, 3));
+             EXPECT_EQ(n.Ide.dSaiEnt.timeSpec(), Qt::TimeZone);
+             EXPECT_EQ(n.Ide.dSaiEnt.offsetFromUtc(), 0);
+             EXPECT_EQ(n.Ide.dhCont.timeSpec(), Qt::LocalTime);
+             EXPECT_EQ(n.Ide.dhCont.time(), QTime(4, 5, 6));
+         }},
         {"3.10 payments are pag groups",
          Documento(u"3.10"_s, u"<pag><tPag>01</tPag><vPag>1.00</vPag></pag><pag><tPag>04</tPag><vPag>2.00</vPag></pag>"_s),
          [](const TNFe& n) {
@@ -295,6 +307,17 @@ TEST(NFeR, ReadingRules)
              EXPECT_EQ(n.Det[0].Imposto.ICMS.indDeduzDeson, iexSim);
              EXPECT_EQ(n.Det[1].Imposto.ICMS.indDeduzDeson, iexNao);
              EXPECT_EQ(n.Det[2].Imposto.ICMS.indDeduzDeson, iexVazio);
+         }},
+        {"fields of a group whose names begin alike, found past the one before them",
+         Documento(u"4.00"_s, Item(u"<ICMS><ICMS61><orig>0</orig><CST>61</CST><vICMSMonoRet>2.00</vICMSMonoRet>"
+                                   "<qBCMonoRet>3.0000</qBCMonoRet><vICMSMono>1.00</vICMSMono></ICMS61></ICMS>"_s)),
+         [](const TNFe& n) {
+             const TICMS& i = n.Det[0].Imposto.ICMS;
+             EXPECT_DOUBLE_EQ(double(i.vICMSMono), 1);
+             EXPECT_DOUBLE_EQ(double(i.vICMSMonoRet), 2);
+             EXPECT_DOUBLE_EQ(double(i.qBCMonoRet), 3);
+             EXPECT_TRUE(i.vICMSMonoReten.IsZero());
+             EXPECT_TRUE(i.vICMSMonoOp.IsZero());
          }},
         {"transit guide number without its zeros",
          Documento(u"4.00"_s, u"<agropecuario><guiaTransito><UFGuia>MT</UFGuia><tpGuia>1</tpGuia>"

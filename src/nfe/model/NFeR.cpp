@@ -7,9 +7,9 @@
 #include "dfe/DFeSSL.h"
 #include "dfe/DFeXml.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -26,11 +26,13 @@ void TNFeR::MarcarNomes()
     // From the last element back: every element has its descendants' bits when its parent takes them.
     const auto& elementos = m_doc->Elementos();
     m_nomesAbaixo.assign(elementos.size(), {});
+    m_bits.resize(elementos.size());
     TFaixa& todos = m_niveis[0];
     todos = {0, int(elementos.size()) - 1, {}};
     for (int i = int(elementos.size()) - 1; i >= 0; --i) {
         std::bitset<256>& b = m_nomesAbaixo[size_t(i)];
-        b[Bit(m_doc->Chave(i))] = true;
+        m_bits[size_t(i)] = std::uint8_t(Bit(m_doc->Chave(i)));
+        b[m_bits[size_t(i)]] = true;
         const int pai = elementos[size_t(i)].pai;
         (pai >= 0 ? m_nomesAbaixo[size_t(pai)] : todos.nomes) |= b;
     }
@@ -48,18 +50,46 @@ int TNFeR::ProcurarNaFaixa(TNome nome, const TFaixa& faixa, bool ignorarCaixa, i
             i = elementos[size_t(i)].ultimoDescendente + 1;
             continue;
         }
-        if (m_doc->Chave(i) == nome.chave) {
-            // Up to eight letters the key is the name in upper case: the same key and length are the same name in
-            // any case.
-            const bool igual = ignorarCaixa && nome.texto.size() <= 8
-                                   ? m_doc->Local(i).size() == nome.texto.size()
-                                   : TDocumentoXML::NomeIgual(m_doc->No(i), nome.texto, ignorarCaixa);
-            if (igual && --ocorrencia == 0)
-                return i;
-        }
+        if (MesmoNome(i, nome, ignorarCaixa) && --ocorrencia == 0)
+            return i;
         ++i;
     }
     return -1;
+}
+
+bool TNFeR::MesmoNome(int i, TNome nome, bool ignorarCaixa) const
+{
+    if (m_doc->Chave(i) != nome.chave)
+        return false;
+    // Up to eight letters the key is the name in upper case: the same key and length are the same name in any case.
+    return ignorarCaixa && nome.texto.size() <= 8 ? m_doc->Local(i).size() == nome.texto.size()
+                                                  : TDocumentoXML::NomeIgual(m_doc->No(i), nome.texto, ignorarCaixa);
+}
+
+int TNFeR::CampoNoGrupo(TNome tag, size_t bit) const
+{
+    // A group read for one field is looked through for it; one read for more is gone through once for the table.
+    if (m_camposBuscados >= 0 && ++m_camposBuscados < 2)
+        return ProcurarNaFaixa(tag, m_grupo, true, 1);
+    if (m_camposBuscados > 0) {
+        m_camposBuscados = -1;
+        if (++m_geracao == 0) {
+            m_marcas.fill(0);
+            m_geracao = 1;
+        }
+        for (int i = m_grupo.primeiro; i <= m_grupo.ultimo; ++i) {
+            const std::uint8_t b = m_bits[size_t(i)];
+            if (m_marcas[b] != m_geracao) {
+                m_marcas[b] = m_geracao;
+                m_primeiros[b] = i;
+            }
+        }
+    }
+    // The first element of the bit is the field, or another name of the same bit that comes before it.
+    const int i = m_primeiros[bit];
+    if (MesmoNome(i, tag, true))
+        return i;
+    return ProcurarNaFaixa(tag, {i + 1, m_grupo.ultimo, m_grupo.nomes}, true, 1);
 }
 
 bool TNFeR::Grupo(int nivel, TNome nome, int ocorrencia)
@@ -71,6 +101,7 @@ bool TNFeR::Cortar(int nivel, int indice)
 {
     // The group the previous cut left stays out of reach when this one is not found: its fields read as absent.
     m_grupo = {};
+    m_camposBuscados = 0;
     if (indice < 0)
         return false;
     m_grupo = {indice, m_doc->Elementos()[size_t(indice)].ultimoDescendente, m_nomesAbaixo[size_t(indice)]};
@@ -124,15 +155,21 @@ QDateTime TNFeR::DataHora(TNome tag) const
     if (texto.isEmpty())
         return {};
     const QDateTime relogio = ConverterCampo(fcDataHora, QString::fromLatin1(tag.texto), texto, false).toDateTime();
-    // The clock time as written, and the instant when the offset was written with it.
-    static const QRegularExpression offset(QStringLiteral(R"(([+-])(\d\d):(\d\d)$|Z$)"));
-    const QRegularExpressionMatch m = offset.match(texto, 19);
-    if (!relogio.isValid() || !m.hasMatch())
+    if (!relogio.isValid())
         return relogio;
-    const int segundos = m.capturedLength(1) == 0
-                             ? 0
-                             : (m.captured(1) == u"-"_s ? -1 : 1) *
-                                   (m.captured(2).toInt() * 3600 + m.captured(3).toInt() * 60);
+    // The clock time as written, and the instant when the offset ("Z" or "-03:00", after the seconds) was written
+    // with it: read on its characters, as every date of a document has one.
+    const qsizetype n = texto.size();
+    const auto digitos = [&texto](qsizetype i) {
+        const char16_t a = texto[i].unicode(), b = texto[i + 1].unicode();
+        return a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9' ? (a - u'0') * 10 + (b - u'0') : -1;
+    };
+    int segundos = 0; // "Z": UTC
+    if (n >= 25 && (texto[n - 6] == u'+' || texto[n - 6] == u'-') && texto[n - 3] == u':' && digitos(n - 5) >= 0 &&
+        digitos(n - 2) >= 0)
+        segundos = (texto[n - 6] == u'-' ? -1 : 1) * (digitos(n - 5) * 3600 + digitos(n - 2) * 60);
+    else if (n < 20 || texto[n - 1] != u'Z')
+        return relogio;
     return QDateTime(relogio.date(), relogio.time(), QTimeZone(segundos));
 }
 
@@ -208,8 +245,7 @@ bool TNFeR::LerXml()
     // Id and version belong to infNFe: an enclosing nfeProc or NFe with a version of its own does not count.
     Grupo(1, "infNFe");
     const QString id = Atributo("Id", "infNFe");
-    static const QRegularExpression digito(QStringLiteral("\\d"));
-    if (!id.contains(digito))
+    if (std::none_of(id.begin(), id.end(), [](QChar c) { return c.isDigit(); }))
         throw EVUVuDFeExceptionSemId(u"Não encontrei o atributo: Id"_s);
     NFe.infNFe.Id = id;
     const std::optional<double> versao = NumeroDecimal(Atributo("versao", "infNFe"));

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -112,7 +113,14 @@ private:
     // Makes element `indice` (none when negative) the group at level `nivel`, as Grupo does.
     bool Cortar(int nivel, int indice);
     // The first element named `tag` (any letter case) in the group, -1 when absent.
-    int Campo(TNome tag) const { return Procurar(tag, m_grupo, true); }
+    int Campo(TNome tag) const
+    {
+        const size_t bit = Bit(tag.chave);
+        return m_grupo.nomes[bit] ? CampoNoGrupo(tag, bit) : -1;
+    }
+    int CampoNoGrupo(TNome tag, size_t bit) const;
+    // Element i bears the name (`ignorarCaixa`: ASCII letters in any case), its key being the name's.
+    bool MesmoNome(int i, TNome nome, bool ignorarCaixa) const;
     QVariant Converter(dfe::TdfeFormatoCampo tipo, TNome tag) const;
     // Field readers over the group (decimals rounded into Currency by the model).
     QString Texto(TNome tag) const
@@ -178,9 +186,17 @@ private:
     // The document being read and the groups cut at each level (0: the whole text).
     std::shared_ptr<const dfe::TDocumentoXML> m_doc;
     std::array<TFaixa, 5> m_niveis;
-    // Per element, the bits of its own name and of its descendants' names, as TFaixa::nomes holds them.
+    // Per element, the bits of its own name and of its descendants' names, as TFaixa::nomes holds them, and the
+    // bit of its own name.
     std::vector<std::bitset<256>> m_nomesAbaixo;
+    std::vector<std::uint8_t> m_bits;
     TFaixa m_grupo;
+    // Of the group being read, once a second field is sought in it: per bit, its first element bearing it (valid
+    // where m_marcas holds m_geracao). A field is then found where it stands, not over the elements before it.
+    mutable std::array<int, 256> m_primeiros{};
+    mutable std::array<quint32, 256> m_marcas{};
+    mutable quint32 m_geracao = 0;
+    mutable int m_camposBuscados = 0; // in the group, before the table is made
 };
 
 } // namespace tavoren::nfe
