@@ -229,20 +229,21 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
                 << QStringLiteral("precoalthorario = now()") << QStringLiteral("acao = :%1").arg(valores.size() + 1);
     valores << Sessao().Usuario << QString::fromUtf8(kAcaoAlteracao);
     // Every stored row of the lines is locked in key order before the first is written (`t`, read once by the
-    // update's condition), whatever order the update's plan walks them in; the pairs missing are those of the
-    // statement's snapshot, taken before the update.
+    // update's condition), whatever order the update's plan walks them in; the pairs missing are those `t` did not
+    // lock, found among the lines' own keys rather than by another pass over the book.
     TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
              QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
-             QStringLiteral(")), t as materialized (select 1 from preco where (precolpcod, precoprocod) in "
-                            "(select livro, produto from v) order by precolpcod, precoprocod for update), "
+             QStringLiteral(")), t as materialized (select precolpcod, precoprocod from preco where (precolpcod, "
+                            "precoprocod) in (select livro, produto from v) order by precolpcod, precoprocod for "
+                            "update), "
                             "u as (update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
              QStringLiteral(" from v join lp on lpcod = v.livro left join emp on empparcod = lpempparcod "
                             "where preco.precolpcod = v.livro and preco.precoprocod = v.produto and "
                             "(select count(*) from t) >= 0 and not (") +
              iguais.join(QStringLiteral(" and ")) +
              QStringLiteral(") returning 1) select (select count(*) from u), f.livro, f.produto from (select 1) um "
-                            "left join (select livro, produto from v where not exists (select 1 from preco where "
-                            "preco.precolpcod = v.livro and preco.precoprocod = v.produto)) f on true"));
+                            "left join (select livro, produto from v where not exists (select 1 from t where "
+                            "t.precolpcod = v.livro and t.precoprocod = v.produto)) f on true"));
     q.Open(valores);
     int escritas = 0;
     for (q.First(); !q.Eof(); q.Next()) {
