@@ -130,6 +130,33 @@ TEST_F(PrecoLivroTest, TheBookVariantKeepsThePreviousPriceWhenTheCurrentOneChang
               QStringLiteral("21.5000,20.0000,t"));
 }
 
+TEST_F(PrecoLivroTest, ManyRowsAreLockedInKeyOrderWhateverOrderTheyCome)
+{
+    // Another workstation holds the first row in key order. The save, given the rows the other way round, waits on
+    // it before it has locked the second, so that two saves over one book take turns instead of deadlocking.
+    db().exec("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 101, 7)");
+    db().exec("begin; select 1 from preco where precolpcod = 1 and precoprocod = 100 for update");
+    bool segundaLivre = false;
+    std::thread outra = QuandoBloquear([this, &segundaLivre] {
+        try {
+            db().exec("select 1 from preco where precolpcod = 1 and precoprocod = 101 for update nowait");
+            segundaLivre = true;
+        } catch (const std::exception&) {
+        }
+        db().exec(segundaLivre ? "commit" : "rollback");
+    });
+    TLinhaPrecoLivro primeira = Linha(), segunda = Linha();
+    primeira.PrecoAtual = 21;
+    segunda.Produto = 101;
+    segunda.PrecoAtual = 8;
+    EXPECT_EQ(GravarPrecosLivro({segunda, primeira}, TVariantePrecoLivro::Precificacao), 2);
+    outra.join();
+    EXPECT_TRUE(segundaLivre) << "the later row was locked before the earlier one";
+    EXPECT_EQ(valor("select string_agg(precovlvendaatual::text, ',' order by precoprocod) from preco "
+                    "where precolpcod = 1"),
+              QStringLiteral("21.0000,8.0000"));
+}
+
 TEST_F(PrecoLivroTest, TwoWorkstationsInsertingOnePairEndWithOneRow)
 {
     // The other workstation inserts the pair and has not committed when this one reads the book: this one finds no

@@ -229,13 +229,14 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
                 << QStringLiteral("precoalthorario = now()") << QStringLiteral("acao = :%1").arg(valores.size() + 1);
     valores << Sessao().Usuario << QString::fromUtf8(kAcaoAlteracao);
     // Every stored row of the lines is locked in key order before the first is written (`t`, read once by the
-    // update's condition), whatever order the update's plan walks them in; the pairs missing are those `t` did not
-    // lock, found among the lines' own keys rather than by another pass over the book.
+    // update's condition), whatever order the update's plan walks them in: the keys sorted, each row then reached by
+    // its key and locked in turn (a lateral lock is never reordered by a join). The pairs missing are those `t` did
+    // not lock, found among the lines' own keys rather than by another pass over the book.
     TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
              QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
-             QStringLiteral(")), t as materialized (select precolpcod, precoprocod from preco where (precolpcod, "
-                            "precoprocod) in (select livro, produto from v) order by precolpcod, precoprocod for "
-                            "update), "
+             QStringLiteral(")), t as materialized (select p.* from (select livro, produto from v order by livro, "
+                            "produto) k cross join lateral (select precolpcod, precoprocod from preco where "
+                            "precolpcod = k.livro and precoprocod = k.produto for update) p), "
                             "u as (update preco set ") + atribuicoes.join(QStringLiteral(", ")) +
              QStringLiteral(" from v join lp on lpcod = v.livro left join emp on empparcod = lpempparcod "
                             "where preco.precolpcod = v.livro and preco.precoprocod = v.produto and "

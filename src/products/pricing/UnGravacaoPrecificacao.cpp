@@ -291,12 +291,17 @@ QVariant TGravacaoPrecificacao::Esperado(const QString& chave, const QVariant& c
 
 void TGravacaoPrecificacao::Registrar(const TLinhaPrecificacao& l)
 {
-    const QString est = chaveEst(l.Preco.Produto, l.Empresa);
-    for (const TColunaPrecificacao& c : l.Est)
-        m_gravadas.insert(est + c.Coluna, c.Novo);
-    const QString fpe = chaveFpe(l.Fornecedor, l.Preco.Produto, l.Empresa);
-    for (const TColunaPrecificacao& c : l.Fpe)
-        m_gravadas.insert(fpe + c.Coluna, c.Novo);
+    // Most rows write only their price record: no key is made for them.
+    if (!l.Est.isEmpty()) {
+        const QString est = chaveEst(l.Preco.Produto, l.Empresa);
+        for (const TColunaPrecificacao& c : l.Est)
+            m_gravadas.insert(est + c.Coluna, c.Novo);
+    }
+    if (!l.Fpe.isEmpty()) {
+        const QString fpe = chaveFpe(l.Fornecedor, l.Preco.Produto, l.Empresa);
+        for (const TColunaPrecificacao& c : l.Fpe)
+            m_gravadas.insert(fpe + c.Coluna, c.Novo);
+    }
 }
 
 TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
