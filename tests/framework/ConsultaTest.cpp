@@ -155,12 +155,23 @@ TEST_F(ConsultaTest, ListasBindadasComoUmParametroVoltamComoEntraram)
     }
     EXPECT_EQ(lidos, textos);
     // Each number in a list is the very numeric a single bound value gives.
-    const QList<double> numeros{0.1, 23.45 / 3, 1e-7, -304.85, 12345678.9};
+    const QList<double> numeros{0.1, 23.45 / 3, 1e-7, -304.85, 12345678.9, 100000000, 0, -0.00015};
     for (int i = 0; i < numeros.size(); ++i)
         EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select (cast(:0 as numeric[]))[:1] = cast(:2 as numeric)"),
                                      QVariantList{ListaNumeros(numeros), i + 1, numeros[i]}),
                   QVariant(true))
             << numeros[i];
+    // The same with nulls among them: a null variant stays null, the numbers stay as above.
+    QVariantList comNulos;
+    for (double n : numeros)
+        comNulos << QVariant() << n;
+    const QString lista = ListaNumerosOuNulos(comNulos);
+    for (int i = 0; i < comNulos.size(); ++i)
+        EXPECT_EQ(AbrirConsultaValor(QStringLiteral("select (cast(:0 as numeric[]))[:1] is not distinct from "
+                                                    "cast(:2 as numeric)"),
+                                     QVariantList{lista, i + 1, comNulos[i]}),
+                  QVariant(true))
+            << i;
 }
 
 // A record bound as jsonb gives each column the value that column's own bound parameter gives: numbers at full

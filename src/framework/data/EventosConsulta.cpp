@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -206,20 +207,51 @@ QString TextoComparavelSQL(const QString& Expressao)
 
 QVariant ObterCodigoEmpresa() { return QVariant(Sessao().Empresa); }
 
+namespace {
+
+// An array literal of numbers written straight into one buffer: the saves bind thousands at a time, and a string
+// for each one cost more than the rest of the work. A number is its shortest form that reads back the same.
+template <class L, class Escrever> QString listaNumerica(const L& valores, Escrever escrever)
+{
+    QByteArray a;
+    a.reserve(qsizetype(valores.size()) * 8 + 2);
+    a += '{';
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (i > 0)
+            a += ',';
+        escrever(a, valores[i]);
+    }
+    a += '}';
+    return QString::fromLatin1(a);
+}
+
+template <class N> void escreverNumero(QByteArray& a, N v)
+{
+    char texto[32];
+    const auto r = std::to_chars(texto, texto + sizeof texto, v);
+    a.append(texto, r.ptr - texto);
+}
+
+} // namespace
+
 QString ListaInteiros(const QList<int>& Codigos)
 {
-    QStringList t;
-    for (int c : Codigos)
-        t << QString::number(c);
-    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+    return listaNumerica(Codigos, [](QByteArray& a, int c) { escreverNumero(a, c); });
 }
 
 QString ListaNumeros(const QList<double>& Valores)
 {
-    QStringList t;
-    for (double v : Valores)
-        t << QString::number(v, 'g', QLocale::FloatingPointShortest);
-    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+    return listaNumerica(Valores, [](QByteArray& a, double v) { escreverNumero(a, v); });
+}
+
+QString ListaNumerosOuNulos(const QVariantList& Valores)
+{
+    return listaNumerica(Valores, [](QByteArray& a, const QVariant& v) {
+        if (v.isNull())
+            a += "NULL";
+        else
+            escreverNumero(a, v.toDouble());
+    });
 }
 
 QString ListaTextos(const QStringList& Textos)

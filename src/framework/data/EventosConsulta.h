@@ -63,6 +63,8 @@ QString ListaInteiros(const QList<int>& Codigos);
 // "{1.5,2}": values bound as one numeric[] parameter ("cast(:n as numeric[])"), each written as a single bound
 // value is (the shortest form that reads back the same double).
 QString ListaNumeros(const QList<double>& Valores);
+// The same for values that may be null: a null variant is NULL in the array.
+QString ListaNumerosOuNulos(const QVariantList& Valores);
 // "{"a","b\"c"}": texts bound as one text[] parameter ("cast(:n as text[])"), each quoted whatever it holds.
 QString ListaTextos(const QStringList& Textos);
 // Rows bound as one jsonb parameter, an array of objects ("jsonb_to_recordset(cast(:n as jsonb)) as (...)",

@@ -7,7 +7,6 @@
 #include "framework/data/Sessao.h"
 
 #include <QSet>
-#include <QLocale>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -135,16 +134,6 @@ void inserirLinha(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante)
                     valores);
 }
 
-// A column of values bound as one array parameter ("{1.5,NULL,2}"): numbers written as a single bound value is, a
-// null value as NULL.
-QString listaValores(const QVariantList& valores)
-{
-    QStringList t;
-    for (const QVariant& v : valores)
-        t << (v.isNull() ? QStringLiteral("NULL") : QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
-    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 // The stored rows of the lines locked in key order (two saves over the same rows take turns instead of each holding
 // some) and those that differ at the stored scale updated, in one statement (a row each of the arrays, one array a
 // column, unnested side by side): every column of the row, the fixed expense only where it changed, and in the book
@@ -201,7 +190,7 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
             array(ListaTextos(t), "text");
             iguais << QStringLiteral("coalesce(preco.precodisp = 'S', false) = (v.precodisp = 'S')");
         } else {
-            array(listaValores(colunas[i]), "numeric");
+            array(ListaNumerosOuNulos(colunas[i]), "numeric");
             if (nome != QLatin1String("precopercdespfixa"))
                 iguais << igualGravado(QStringLiteral("preco.") + nome, nome);
         }
@@ -212,8 +201,8 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
                             : nome + QStringLiteral(" = v.") + nome);
     }
     iguais << igualGravado(despFixaGravada, QStringLiteral("despfixa_grade"));
-    array(listaValores(despFixaGrade), "numeric");
-    array(listaValores(anteriorValor), "numeric");
+    array(ListaNumerosOuNulos(despFixaGrade), "numeric");
+    array(ListaNumerosOuNulos(anteriorValor), "numeric");
     nomes << QStringLiteral("despfixa_grade") << QStringLiteral("anterior_valor");
     if (livro) {
         const QString anterior =
