@@ -47,6 +47,18 @@ protected:
             r << QStringLiteral("%1:%2:%3").arg(i.Layout).arg(i.Impressora).arg(i.Rotina ? QStringLiteral("S") : QStringLiteral("N"));
         return r.join(u' ');
     }
+    // The layouts of the invoices a selection finds, in order.
+    static QString layouts(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes)
+    {
+        TSelecaoLayout s = MontarSelecaoLayout(Selecao, Opcoes, 0);
+        QStringList l;
+        TQuery q(QStringLiteral("select distinct eollaycod ") + s.SQL.mid(s.SQL.indexOf(QStringLiteral("From opnf")))
+                 + QStringLiteral(" order by 1"));
+        q.Open(s.Parametros);
+        for (q.First(); !q.Eof(); q.Next())
+            l << q.Fields(0).AsString();
+        return l.join(u' ');
+    }
     TSelecaoNotasFormulario selecao() const
     {
         TSelecaoNotasFormulario s;
@@ -137,22 +149,49 @@ TEST_F(ImpressaoFormularioTest, TheSelectionIsBound)
         {"one order", so([](auto& s) { s.Pedidos = {2}; }), "1"},
         {"numbers from", so([](auto& s) { s.NumeroInicial = 1500; }), "6"},
     };
-    for (const auto& c : casos) {
-        TSelecaoLayout s = MontarSelecaoLayout(c.selecao, o, 0);
-        QStringList layouts;
-        TQuery q(QStringLiteral("select distinct eollaycod ") + s.SQL.mid(s.SQL.indexOf(QStringLiteral("From opnf")))
-                 + QStringLiteral(" order by 1"));
-        q.Open(s.Parametros);
-        for (q.First(); !q.Eof(); q.Next())
-            layouts << q.Fields(0).AsString();
-        EXPECT_EQ(layouts.join(u' '), QString::fromLatin1(c.layouts)) << c.caso;
-    }
+    for (const auto& c : casos)
+        EXPECT_EQ(layouts(c.selecao, o), QString::fromLatin1(c.layouts)) << c.caso;
     // Nothing to print is said; a cancelled invoice is never selected.
     sql("update nf set nfsta = 'EX' where nfpvcod = 2");
     const qsizetype antes = respostas.Mensagens().size();
     EXPECT_EQ(ImprimirNotasFormulario(so([](auto& s) { s.Pedidos = {2}; }), o).size(), 0);
     ASSERT_EQ(respostas.Mensagens().size(), antes + 1);
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe nada a ser impresso."));
+}
+
+// The printed and load filters read only the histories of the invoices' own company and series, with or without a
+// series chosen and alongside every other value bound: order 1's invoice printed; the same number and partner as
+// order 2's printed in another series and in another company, and its load effected in another company.
+TEST_F(ImpressaoFormularioTest, TheHistoriesAreTheInvoicesOwn)
+{
+    sql("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) "
+        " select 1, nfparcod, nfnum, nfserie, 'IM', now(), now() from nf where nfpvcod = 1"
+        " union all select 1, nfparcod, nfnum, '9', 'IM', now(), now() from nf where nfpvcod = 2"
+        " union all select 2, nfparcod, nfnum, nfserie, 'IM', now(), now() from nf where nfpvcod = 2;"
+        "update nf set nfpvcarcod = 77 where nfpvcod = 2;"
+        "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi) values (2, 77, 'EF', now())");
+    const struct {
+        const char* serie;
+        const char* impressas;
+        const char* layouts;
+    } casos[] = {
+        {"", "N", "1"}, {"1", "N", "1"}, {"", "S", "6"}, {"1", "S", "6"}, {"9", "S", ""},
+    };
+    for (const auto& c : casos) {
+        TSelecaoNotasFormulario s = selecao();
+        s.Serie = QString::fromLatin1(c.serie);
+        s.NumeroInicial = 1;
+        TOpcoesImpressaoFormulario o;
+        o.FiltroImpressas = QString::fromLatin1(c.impressas);
+        o.StatusCarga = QStringLiteral("EF");
+        EXPECT_EQ(layouts(s, o), QString::fromLatin1(c.layouts)) << c.serie << c.impressas;
+    }
+    // Effected in the invoices' own company, the load takes its invoice out.
+    sql("update cars set carscarempparcod = 1 where carscarcod = 77");
+    TOpcoesImpressaoFormulario o;
+    o.FiltroImpressas = QStringLiteral("N");
+    o.StatusCarga = QStringLiteral("EF");
+    EXPECT_EQ(layouts(selecao(), o), QString());
 }
 
 // Layout 6 of series G while the company prints series G to a file only: the drafts are marked printed and not

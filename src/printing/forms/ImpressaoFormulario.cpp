@@ -100,18 +100,23 @@ QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulari
                               "nfinfempparcod = nfempparcod");
     f += QStringLiteral(" join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod");
     QString ligacao = QStringLiteral(" where ");
+    // "not exists" rather than a count compared with 0: the planner then joins the histories once instead of asking
+    // them invoice by invoice. They are matched on the company and series the invoices were chosen by, as values
+    // rather than as the invoices' columns, so that they are hashed on the load, or the number and partner, alone
+    // instead of on the series' text too. One marker a statement: the values bind in the order the markers stand.
     if (!o.StatusCarga.isEmpty()) {
-        // "not exists" rather than a count compared with 0: the planner then joins the histories once instead of
-        // asking them invoice by invoice.
-        f += ligacao + QStringLiteral("not exists (Select 1 from cars where carscarcod = nfpvcarcod and "
-                                      "carscarempparcod = nfempparcod and (carscarsta = ")
-             + marcador(o.StatusCarga) + QStringLiteral("))");
+        f += ligacao + QStringLiteral("not exists (Select 1 from cars where carscarcod = nfpvcarcod and carscarempparcod = ")
+             + marcador(s.Empresa);
+        f += QStringLiteral(" and (carscarsta = ") + marcador(o.StatusCarga) + QStringLiteral("))");
         ligacao = QStringLiteral(" and ");
     }
-    if (!o.FiltroImpressas.isEmpty())
+    if (!o.FiltroImpressas.isEmpty()) {
         f += ligacao + (o.FiltroImpressas == QLatin1String("N") ? QStringLiteral("not exists") : QStringLiteral("exists"))
-             + QStringLiteral(" (Select 1 from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and nfsnfserie "
-                              "= nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')");
+             + QStringLiteral(" (Select 1 from nfs where nfsnfempparcod = ") + marcador(s.Empresa)
+             + QStringLiteral(" and nfsnfnum = nfnum and nfsnfserie = ");
+        f += (s.Serie.isEmpty() ? QStringLiteral("nfserie") : marcador(s.Serie))
+             + QStringLiteral(" and nfsnfparcod = nfparcod and nfsnfsta = 'IM')");
+    }
     return f;
 }
 
