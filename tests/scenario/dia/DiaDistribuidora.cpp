@@ -39,6 +39,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -192,6 +193,15 @@ std::unique_ptr<QProcess> TDiaDistribuidora::iniciarEstacao(const TEstacaoDia& e
     return p;
 }
 
+QString TDiaDistribuidora::primeiraLinha(QProcess& p)
+{
+    QString saida;
+    const QDeadlineTimer prazo(std::chrono::minutes(10));
+    while (!saida.contains(u'\n') && !prazo.hasExpired() && p.waitForReadyRead(int(prazo.remainingTime())))
+        saida += QString::fromUtf8(p.readAllStandardOutput());
+    return saida;
+}
+
 QStringList TDiaDistribuidora::aguardarEstacoes(std::vector<std::unique_ptr<QProcess>>& processos,
                                                 const QList<TEstacaoDia>& estacoes)
 {
@@ -318,9 +328,7 @@ void TDiaDistribuidora::matarGravando(int estacao, const QString& linha, const Q
     TEstacaoDia quem = operadora(estacao);
     quem.sessao = -1;
     std::unique_ptr<QProcess> p = iniciarEstacao(quem, {QStringLiteral("vendas"), plano.fileName()});
-    QString saida;
-    while (!saida.contains(u'\n') && p->waitForReadyRead(600000))
-        saida += QString::fromUtf8(p->readAllStandardOutput());
+    const QString saida = primeiraLinha(*p);
     morto.pedido = saida.section(u' ', 1, 1).trimmed().toInt();
     if (!saida.startsWith(QStringLiteral("GRAVANDO ")) || morto.pedido <= 0) {
         p->kill();

@@ -205,6 +205,10 @@ protected:
     bool eventoVerificado(const QString& processado, const QString& elemento, QString& erro) const;
     QString planoSegundaRodada(int estacao) const;
     std::unique_ptr<QProcess> iniciarEstacao(const TEstacaoDia& estacao, const QStringList& argumentos);
+    // What a workstation printed up to its first whole line (the step it has reached), or all it printed when it
+    // ended first or no line came in the bound: a new workstation process on a loaded machine may take minutes to
+    // start, connect and type before it prints anything.
+    static QString primeiraLinha(QProcess& p);
     // Waits for every workstation, reading what each prints as it prints it (TOpcoesDia::acompanhar); their
     // outputs in order.
     QStringList aguardarEstacoes(std::vector<std::unique_ptr<QProcess>>& processos, const QList<TEstacaoDia>& estacoes);

@@ -873,9 +873,7 @@ void TSemanaDistribuidora::entradaInterrompida()
         args << QStringLiteral("%1:%2:%3").arg(i.produto).arg(i.caixas).arg(QString::number(i.valorCaixa, 'f', 2).replace(u'.', u','));
     TEstacaoDia estacao{"tavoren", 2, -1};
     std::unique_ptr<QProcess> p = iniciarEstacao(estacao, args);
-    QString saida;
-    while (!saida.contains(QStringLiteral("DIGITANDO")) && p->waitForReadyRead(120000))
-        saida += QString::fromUtf8(p->readAllStandardOutput());
+    const QString saida = primeiraLinha(*p);
     p->kill();
     p->waitForFinished();
     if (!saida.contains(QStringLiteral("DIGITANDO ENTRADA 3")))
@@ -1214,9 +1212,7 @@ void TSemanaDistribuidora::cargaInterrompida()
     const QString cargas = valor(QStringLiteral("select count(*) from car"));
     std::unique_ptr<QProcess> p = iniciarEstacao(
         supervisora(), {QStringLiteral("montagem"), QString::number(veiculo(0)), QString::number(motorista(0))});
-    QString saida;
-    while (!saida.contains(QStringLiteral("DIGITANDO")) && p->waitForReadyRead(120000))
-        saida += QString::fromUtf8(p->readAllStandardOutput());
+    const QString saida = primeiraLinha(*p);
     p->kill();
     p->waitForFinished();
     if (!saida.contains(QStringLiteral("DIGITANDO CARGA")) || saida.section(u' ', 2, 2).trimmed().toInt() <= 0)

@@ -22,9 +22,7 @@ QString TSemanaDistribuidora::matarNaTrava(const TEstacaoDia& quem, const QStrin
                                            const QByteArray& trava, const QString& onde)
 {
     std::unique_ptr<QProcess> p = iniciarEstacao(quem, args);
-    QString saida;
-    while (!saida.contains(u'\n') && p->waitForReadyRead(120000))
-        saida += QString::fromUtf8(p->readAllStandardOutput());
+    QString saida = primeiraLinha(*p);
     if (!saida.startsWith(pronto)) {
         p->kill();
         p->waitForFinished();
