@@ -83,6 +83,8 @@ QString PgCluster::binDir()
 QString PgCluster::dataDir() const { return QDir(m_opt.root).filePath(QStringLiteral("data")); }
 QString PgCluster::logFile() const { return QDir(m_opt.root).filePath(QStringLiteral("postgresql.log")); }
 
+int PgCluster::pgCtlTimeoutMs() const { return (2 * m_opt.waitSeconds + 30) * 1000; }
+
 bool PgCluster::initialized() const { return QFileInfo::exists(dataDir() + QStringLiteral("/PG_VERSION")); }
 
 PgCluster::RunResult PgCluster::run(const QString& program, const QStringList& args, int timeoutMs) const
@@ -285,8 +287,9 @@ void PgCluster::start()
     const RunResult r = run(bin + QStringLiteral("/pg_ctl"),
                             {QStringLiteral("start"), QStringLiteral("-D"), dataDir(), QStringLiteral("-l"),
                              logFile(), QStringLiteral("-o"), QStringLiteral("-k '%1'").arg(folder),
-                             QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("-s")},
-                            90000);
+                             QStringLiteral("-w"), QStringLiteral("-t"), QString::number(m_opt.waitSeconds),
+                             QStringLiteral("-s")},
+                            pgCtlTimeoutMs());
     if (r.exitCode != 0)
         throw ClusterError(QStringLiteral("The database server did not start (%1). Log %2:\n%3")
                                .arg(r.output, logFile(), logTail()));
@@ -298,8 +301,8 @@ void PgCluster::stop()
         return;
     run(binDir() + QStringLiteral("/pg_ctl"),
         {QStringLiteral("stop"), QStringLiteral("-D"), dataDir(), QStringLiteral("-m"), QStringLiteral("fast"),
-         QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("-s")},
-        90000);
+         QStringLiteral("-w"), QStringLiteral("-t"), QString::number(m_opt.waitSeconds), QStringLiteral("-s")},
+        pgCtlTimeoutMs());
 }
 
 void PgCluster::ensureRunning()

@@ -37,6 +37,9 @@ public:
         // Empty: the Unix socket only. Else the address the server also listens on, by TCP at `port`, where every
         // role logs in by password (scram-sha-256); the Unix socket stays open to the cluster's own user.
         QString tcpAddress;
+        // How long start and stop wait for the server (pg_ctl's -t, which counts its own polls: on a loaded
+        // machine it runs longer than that in real time, so the kill of a pg_ctl that hangs comes well after).
+        int waitSeconds = 60;
     };
 
     explicit PgCluster(Options options);
@@ -71,6 +74,7 @@ private:
         QString output;
     };
     RunResult run(const QString& program, const QStringList& args, int timeoutMs) const;
+    int pgCtlTimeoutMs() const;
     void prepareFolders();
     void prepareSocketDir();
     void checkSocketDir() const;

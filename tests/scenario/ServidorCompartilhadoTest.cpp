@@ -133,8 +133,9 @@ TEST_P(ReinicioServidorTest, NothingSavedIsLostNothingHalfSavedAndEveryWorkstati
                            && (momento.pedidos == 0 ? linha.startsWith(QStringLiteral("FATURANDO "))
                                                     : pedidos == momento.pedidos);
         if (agora) {
-            servidor->Reiniciar();
+            // Set first: a restart that fails is reported as its own failure, not as a moment that never came.
             reiniciado = true;
+            servidor->Reiniciar();
             if (momento.pedidos == 0)
                 disparou = estacao;
         }

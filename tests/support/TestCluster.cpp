@@ -61,6 +61,8 @@ std::unique_ptr<TestCluster> TestCluster::create(int port, const QString& tcpAdd
     c->m_secrets = randomInstallSecrets();
     PgCluster::Options opcoes{c->m_root, port, true};
     opcoes.tcpAddress = tcpAddress;
+    // Started and restarted while the whole test run loads the machine.
+    opcoes.waitSeconds = 300;
     c->m_cluster = std::make_unique<PgCluster>(opcoes);
     try {
         c->m_cluster->init();
