@@ -128,9 +128,15 @@ int AbrirContagemEstoque(TDatabase& Banco, int Empresa, int Usuario, bool Rotati
                                .arg(pedidos.value(0).toInt())
                                .arg(pedidos.value(1).toInt())
                                .arg(pedidos.value(2).toInt());
-            if (ExisteRegistroPorNumero(Banco,
-                               QStringLiteral("select 1 from est where estempparcod = :0 and estqtdebloq > 0 limit 1"),
-                               Empresa))
+            // Blocked and divergent stock in one pass over the company's stock rows.
+            const QVariantList retidos =
+                AbrirConsultaValorPorNumero(Banco,
+                                   QStringLiteral("select count(*) filter (where estqtdebloq > 0), count(*) filter (where "
+                                                  "estqtdediverg > 0) from est where estempparcod = :0 and "
+                                                  "(estqtdebloq > 0 or estqtdediverg > 0)"),
+                                   Empresa)
+                    .toList();
+            if (retidos.value(0).toInt() > 0)
                 recusas << QStringLiteral("Existem produtos com estoque aguardando atualização da entrada.\r\n%1: "
                                           "NOTAS\r\nÉ necessário primeiro realizar a liberação do estoque das notas de "
                                           "entrada.\r\nAcesse rotina \"404 - Atualização de Entrada\".")
@@ -139,9 +145,7 @@ int AbrirContagemEstoque(TDatabase& Banco, int Empresa, int Usuario, bool Rotati
                                                                       "and nfsta = 'NA'"),
                                                        Empresa)
                                         .toInt());
-            if (ExisteRegistroPorNumero(Banco,
-                               QStringLiteral("select 1 from est where estempparcod = :0 and estqtdediverg > 0 limit 1"),
-                               Empresa))
+            if (retidos.value(1).toInt() > 0)
                 recusas << QStringLiteral("Existem produtos com estoque 'DIVERGENTE'.\r\nÉ necessário analizar os "
                                           "produtos para dar andamento ao processo de inventário.");
         }
