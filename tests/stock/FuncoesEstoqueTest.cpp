@@ -211,6 +211,57 @@ TEST_F(FuncoesEstoqueTest, LinesInOneCallMoveAsLineByLine)
               QStringLiteral("ENTRADA D'ÁGUA \\ \"1\""));
 }
 
+// A list moving each product once and a list moving a product twice both record, per movement, the stock of its
+// kind before it (a product's earlier movements of the list counted, a missing stock row made at 0), and leave the
+// stock each product's movements add up to.
+TEST_F(FuncoesEstoqueTest, AListRecordsTheStockBeforeEachMovementWhetherItsProductsRepeatOrNot)
+{
+    for (int p = 340; p <= 346; ++p)
+        produto(p);
+    sql("delete from est where estprocod in (343, 346)");
+    struct Caso {
+        const char* produtos;
+        const char* direcoes;
+        const char* especies;
+        const char* quantidades;
+        const char* movimentos; // product, direction, packages, stock before, kind
+        const char* estoque;    // product, sale stock, accounting stock
+    };
+    const Caso casos[] = {
+        {"340,341,340,343", "E,S,s,E", "G,C,GC,G", "1.5,2,3,5",
+         "340,E,1.5000,100.0000,G;341,S,2.0000,100.0000,C;340,S,3.0000,101.5000,GC;343,E,5.0000,0.0000,G",
+         "340,98.5000,97.0000;341,100.0000,96.0000;343,5.0000,0.0000"},
+        {"344,345,346", "E,S,E", "G,C,", "1,2,3",
+         "344,E,1.0000,100.0000,G;345,S,2.0000,100.0000,C;346,E,3.0000,0.0000,G",
+         "344,101.0000,100.0000;345,100.0000,96.0000;346,3.0000,0.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.produtos);
+        // The second product of each list moves in packages of 2.
+        sql(QStringLiteral("select count(*) from (select f_insert_estmv_lista(array_fill(1, array[n]), p, p, "
+                           "array_fill(cast('UN' as text), array[n]), array_fill(cast('UN' as text), array[n]), "
+                           "(select array_agg(case when o = 2 then 2 else 1 end order by o) from "
+                           "generate_series(1, n) o), "
+                           "string_to_array('%2', ','), string_to_array('%3', ','), cast(string_to_array('%4', ',') "
+                           "as numeric[]), 'TESTE', array_fill(cast('LISTA' as text), array[n]), array_fill(1, "
+                           "array[n]), array_fill(7, array[n]), array_fill(0, array[n]), array_fill(0, array[n]), "
+                           "array_fill(cast('' as text), array[n])) from (select cast(string_to_array('%1', ',') as "
+                           "integer[]) as p, cardinality(string_to_array('%1', ',')) as n) l) f")
+                .arg(QLatin1String(c.produtos), QLatin1String(c.direcoes), QLatin1String(c.especies),
+                     QLatin1String(c.quantidades)));
+        const QString lista = QStringLiteral("(%1)").arg(QLatin1String(c.produtos));
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(concat_ws(',', estmvprocod, estmvnatcod, estmvqtde, "
+                                       "estmvestqtde, estmvesp), ';' order by estmvcod) from estmv where estmvprocod "
+                                       "in %1")
+                            .arg(lista)),
+                  QLatin1String(c.movimentos));
+        EXPECT_EQ(valor(QStringLiteral("select string_agg(concat_ws(',', estprocod, estqtde, estqtdecont), ';' order "
+                                       "by estprocod) from est where estprocod in %1")
+                            .arg(lista)),
+                  QLatin1String(c.estoque));
+    }
+}
+
 // Free stock takes reserved, blocked, pending and divergent stock off; the variant that keeps pending goods
 // available leaves the pending stock in. A movement of 36 out of 100 shows 100 before it and 64 after it in the
 // product's statement, which lists every movement of the sale stock whichever form of the function made it.
