@@ -4,6 +4,7 @@
 // private one of the run's own.
 #include "ExecucaoBench.h"
 #include "framework/data/DataSet.h"
+#include "platform/PgConnection.h"
 #include "tests/support/DatabaseTest.h"
 #include "tests/support/TestCluster.h"
 
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <initializer_list>
 
 #include <iostream>
 
@@ -120,6 +122,23 @@ public:
         for (plano.First(); !plano.Eof(); plano.Next())
             std::cerr << "  " << plano.Fields(0).AsString().toStdString() << "\n";
     }
+
+    // The filled `tabelas` (names the bench writes, never outside input) vacuumed and analysed and every dirty page
+    // written out, as autovacuum and the checkpointer would leave them a while after a fill: ended here, before a
+    // side is timed, neither the vacuum of a fresh table, the hint bits of its first reading nor a checkpoint of the
+    // fill's WAL lands inside one side's timing, and both sides start from the same state.
+    void Assentar(std::initializer_list<const char*> tabelas) const
+    {
+        for (const char* tabela : tabelas)
+            Executar(QStringLiteral("vacuum analyze ") + QLatin1String(tabela));
+        pg::Connection super; // a checkpoint is the superuser's
+        super.open(test::TestCluster::instance().superuser(m_nome));
+        super.exec("checkpoint");
+    }
+
+    // dbkuo on this clone again, its server session a new one: the sides of a ratio kept on two clones, measured in
+    // turn.
+    void Conectar() const { dbkuo().Open(Parametros()); }
 
     // The program's role on the cloned database, for further connections.
     pg::ConnectionParams Parametros() const { return test::TestCluster::instance().appRole(m_nome); }

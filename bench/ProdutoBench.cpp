@@ -1,7 +1,10 @@
 // Saving one new product (checks, product, stock row, packaging, supplier, automatic barcodes, the copy to the two
-// other companies) with 1,000 products registered and again with 100,000: "100000/1000" is the ratio of the two
-// mean times, which stays near 1 when nothing in a save grows with the register. Before measuring, the plans of
-// the statements that look across the register are printed. Run by hand, it starts a private cluster of its own.
+// other companies) with 1,000 products registered and with 100,000: "100000/1000" is the ratio of the two times of
+// a save, which stays near 1 when nothing in a save grows with the register. Each register is a clone of its own,
+// filled, vacuumed, analysed and checkpointed before any save is timed; the two sides' rounds then run in turn,
+// each on a fresh session warmed by a few saves, and each side is the median of its rounds, so that neither the
+// fill's aftermath nor the machine's load at one moment weighs on one side only. Before measuring, the plans of the
+// statements that look across the register are printed. Run by hand, it starts a private cluster of its own.
 #include "BancoBench.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
@@ -9,7 +12,7 @@
 #include "products/record/UnServicoProduto.h"
 #include "tests/products/ProdutoTeste.h"
 
-#include <chrono>
+#include <vector>
 
 using namespace tavoren;
 
@@ -43,8 +46,7 @@ struct Banco : bench::BancoClonado {
               QStringLiteral("insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod) "
                              "select e, g, 1, 1, '01'") + faixa + QStringLiteral(", unnest(array[1, 10, 11]) e"),
               QStringLiteral("insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpecodproforn) "
-                             "select e, g, 20, 'F' || g") + faixa + QStringLiteral(", unnest(array[1, 10, 11]) e"),
-              QStringLiteral("analyze pro; analyze uve; analyze est; analyze fpe")})
+                             "select e, g, 20, 'F' || g") + faixa + QStringLiteral(", unnest(array[1, 10, 11]) e")})
             Executar(sql);
     }
 };
@@ -58,14 +60,19 @@ void GravarUm(TDMProduto& dm, TServicoCRUDProduto& servico)
     servico.Gravar();
 }
 
-// Mean milliseconds of one save over `vezes` saves.
-double Medir(TDMProduto& dm, TServicoCRUDProduto& servico, int vezes)
+// One round on `banco`: a fresh session warmed by `aquecimento` saves, then the mean milliseconds of `vezes` saves.
+double Rodada(const Banco& banco, int aquecimento, int vezes)
 {
-    using Relogio = std::chrono::steady_clock;
-    const auto inicio = Relogio::now();
+    banco.Conectar();
+    TDMProduto dm;
+    TServicoCRUDProduto servico(dm);
+    dm.QPro.Open(0);
+    for (int i = 0; i < aquecimento; ++i)
+        GravarUm(dm, servico);
+    const auto inicio = bench::Relogio::now();
     for (int i = 0; i < vezes; ++i)
         GravarUm(dm, servico);
-    return std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count() / vezes;
+    return bench::Ms(inicio) / vezes;
 }
 
 void MostrarPlanos()
@@ -87,21 +94,30 @@ void MostrarPlanos()
 
 void BM_GravarProduto(benchmark::State& state)
 {
-    // A clone of this call's own: each repetition sets up its rows afresh.
-    Banco banco;
-    const int kVezes = bench::Tamanho(100, 2);
+    // Clones of this call's own: each repetition sets up its rows afresh.
+    Banco mil, cemMil;
+    const int kRodadas = bench::Tamanho(7, 1), kVezes = bench::Tamanho(15, 2), kAquecimento = bench::Tamanho(5, 1);
+    const auto tabelas = {"pro", "uve", "est", "fpe"};
     double pequeno = 0, grande = 0;
     for (auto _ : state) {
-        TDMProduto dm;
-        TServicoCRUDProduto servico(dm);
-        dm.QPro.Open(0);
+        mil.Conectar();
         Banco::Carregar(1, 1000);
-        Medir(dm, servico, bench::Tamanho(10, 1)); // warm-up
-        pequeno = Medir(dm, servico, kVezes);
-        Banco::Carregar(1001, bench::Tamanho(100000, 2000));
+        mil.Assentar(tabelas);
+        cemMil.Conectar();
+        Banco::Carregar(1, bench::Tamanho(100000, 2000));
+        cemMil.Assentar(tabelas);
         MostrarPlanos();
-        Medir(dm, servico, bench::Tamanho(10, 1));
-        grande = Medir(dm, servico, kVezes);
+        std::vector<double> pequenas, grandes;
+        for (int r = 0; r < kRodadas; ++r) {
+            // Either side first by turns, so that neither always follows the other's session.
+            if (r % 2 == 0)
+                pequenas.push_back(Rodada(mil, kAquecimento, kVezes));
+            grandes.push_back(Rodada(cemMil, kAquecimento, kVezes));
+            if (r % 2 == 1)
+                pequenas.push_back(Rodada(mil, kAquecimento, kVezes));
+        }
+        pequeno = bench::Mediana(pequenas);
+        grande = bench::Mediana(grandes);
     }
     state.counters["ms_1000"] = pequeno;
     state.counters["ms_100000"] = grande;
