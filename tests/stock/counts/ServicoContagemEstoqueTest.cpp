@@ -1,6 +1,6 @@
 // The stock count's service: opening with its refusals and rows, one count per company under two connections,
-// finalising and applying the Part's cases as one table, a sale after counting, and the count numbers of the entry
-// screen with the save that writes every listed row.
+// finalising and applying its cases as one table, the package a movement carries, a sale after counting, and the
+// count numbers of the entry screen with the save that writes every listed row.
 #include "ContagemTeste.h"
 
 #include "stock/counts/UnServicoContagemEstoque.h"
@@ -161,6 +161,24 @@ TEST_F(ServicoContagemEstoqueTest, FinalisingAppliesEveryRowAsItWasCounted)
                                    "'LANCAMENTO DE CONTAGEM DE ESTOQUE' and estmvrotina = '%2' and estmvorigem = "
                                    "'CONTAGEM ESTOQUE'").arg(ultima).arg(RotinaControleContagem())),
               "5");
+}
+
+// A movement carries its product's selling package of the lowest code, whatever other packages it has; a product
+// without one moves with an empty package.
+TEST_F(ServicoContagemEstoqueTest, MovementsCarryTheProductsFirstSellingPackage)
+{
+    sql("insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvecodbar, uvedispven) values"
+        " (1011, 101, 'P', 'PACOTE', 'UN', 1, '7890000001011', 'S'), (1009, 101, 'P', 'FARDO', 'CX', 6,"
+        " '7890000001009', 'S'); delete from uve where uveprocod = 102");
+    const int c = abrir();
+    contar(c, 100, 55);
+    contar(c, 101, 25);
+    contar(c, 102, 25);
+    finalizar(c, true);
+    EXPECT_EQ(valor(QStringLiteral("select string_agg(estmvprocod || ' ' || estmvuvedes || '/' || estmvuveun, ', ' "
+                                   "order by estmvcod) from estmv where estmvdoccod = %1")
+                        .arg(c)),
+              "100 UNIDADE/UN, 101 FARDO/CX, 102 /");
 }
 
 TEST_F(ServicoContagemEstoqueTest, RotatingLotsAndRefusalsOfFinalising)
