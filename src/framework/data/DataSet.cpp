@@ -1302,12 +1302,13 @@ void TDataSet::LimparDados()
 
 void TDataSet::ReservarRegistros(int n) { m_registros.reserve(size_t(n)); }
 
-void TDataSet::AdicionarRegistroLido(std::vector<QVariant>&& valores)
+const std::vector<QVariant>& TDataSet::AdicionarRegistroLido(std::vector<QVariant>&& valores)
 {
     auto r = std::make_unique<TRegistro>();
     r->id = m_proximoId++;
     r->valores = std::move(valores);
     m_registros.push_back(std::move(r));
+    return m_registros.back()->valores;
 }
 
 void TDataSet::CriarCampos(const std::vector<TColuna>& colunas, bool comResultado)
@@ -2452,8 +2453,9 @@ void TQuery::LerResultado(const pg::Result& res)
     }
     PGresult* pr = res.raw();
     // A column often repeats the value of the row above (a mark, a state, the book's name): that value is shared
-    // with it instead of read and allocated again.
-    std::vector<QVariant> acima(mapa.size());
+    // with the row above as stored instead of read and allocated again. No copy of every value is kept for this:
+    // one copy per value cost as much as reading it.
+    const std::vector<QVariant>* acima = nullptr;
     for (int l = 0; l < nlin; ++l) {
         std::vector<QVariant> v(static_cast<size_t>(nf));
         for (size_t k = 0; k < mapa.size(); ++k) {
@@ -2464,14 +2466,13 @@ void TQuery::LerResultado(const pg::Result& res)
             const int n = PQgetlength(pr, l, m.coluna);
             if (l > 0 && n <= 32 && !PQgetisnull(pr, l - 1, m.coluna) && PQgetlength(pr, l - 1, m.coluna) == n
                 && std::memcmp(PQgetvalue(pr, l - 1, m.coluna), texto, size_t(n)) == 0) {
-                v[size_t(m.campo)] = acima[k];
+                v[size_t(m.campo)] = (*acima)[size_t(m.campo)];
                 continue;
             }
             QVariant lido = LerValorPg(texto, n, tiposColuna[size_t(m.coluna)]);
             v[size_t(m.campo)] = m.converter ? Fields(m.campo).Converter(lido) : std::move(lido);
-            acima[k] = v[size_t(m.campo)];
         }
-        AdicionarRegistroLido(std::move(v));
+        acima = &AdicionarRegistroLido(std::move(v));
     }
 }
 

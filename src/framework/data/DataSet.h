@@ -448,8 +448,9 @@ protected:
         int casas = -1;
     };
     void CriarCampos(const std::vector<TColuna>& colunas, bool comResultado);
-    // Appends a record read from the database (values by field index; calculated ones left null).
-    void AdicionarRegistroLido(std::vector<QVariant>&& valores);
+    // Appends a record read from the database (values by field index; calculated ones left null) and returns its
+    // values as stored, for the next record read to share what repeats.
+    const std::vector<QVariant>& AdicionarRegistroLido(std::vector<QVariant>&& valores);
     void ReservarRegistros(int n);
     [[noreturn]] void Erro(const QString& message) const;
 
