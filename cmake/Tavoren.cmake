@@ -121,8 +121,11 @@ endfunction()
 # One GoogleTest executable per test folder; every test is its own CTest case.
 # COST: a folder whose tests run long starts them first, so that a run without ctest's timing of an earlier run
 # (a clean clone) does not end waiting on them.
+# PROCESSORS: how many programs each test of the folder runs at once, itself and the workstations it starts; the test
+# command's jobs, bounded by the memory an instrumented program holds, count them, so the long tests started first
+# together do not run the machine out of memory.
 function(tavoren_tests name)
-  cmake_parse_arguments(ARG "" "COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST;PROCESSORS" "DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   # A subfolder with a CMakeLists.txt of its own is a test executable of its own.
   file(GLOB_RECURSE _proprias CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
@@ -140,6 +143,9 @@ function(tavoren_tests name)
   set(_custo)
   if(ARG_COST)
     set(_custo COST ${ARG_COST})
+  endif()
+  if(ARG_PROCESSORS)
+    list(APPEND _custo PROCESSORS ${ARG_PROCESSORS})
   endif()
   gtest_discover_tests(tavoren_tests_${name}
     DISCOVERY_TIMEOUT 60
