@@ -5,6 +5,7 @@
 #include "tests/invoicing/FaturamentoTeste.h"
 
 #include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "products/wholesale/UnFrameExtratoMovimentacao.h"
 #include "sales/rules/UnReservaEstoque.h"
@@ -260,6 +261,31 @@ TEST_F(FuncoesEstoqueTest, AListRecordsTheStockBeforeEachMovementWhetherItsProdu
                             .arg(lista)),
                   QLatin1String(c.estoque));
     }
+}
+
+// Locking a document's products makes the missing stock rows with zeros and holds every row, a product listed twice
+// locked once, until the transaction ends: another workstation reaching one of them, made or not, waits.
+TEST_F(FuncoesEstoqueTest, LockingProductsMakesTheMissingRowsAndHoldsEveryOne)
+{
+    produto(350);
+    produto(352);
+    sql("delete from est where estprocod = 352");
+    TDatabase outra;
+    outra.Open(params());
+    dbkuo().StartTransaction();
+    TravarEstoqueProdutos(dbkuo(), 1, {352, 350, 351, 350});
+    for (int p : {350, 351, 352}) {
+        SCOPED_TRACE(p);
+        outra.StartTransaction();
+        AbrirConsultaValor(outra, QStringLiteral("set local lock_timeout = '100ms'"));
+        EXPECT_THROW(AbrirConsultaValor(outra, QStringLiteral("select f_est_travar(1, :0)"), p), std::exception);
+        outra.Rollback();
+    }
+    dbkuo().Commit();
+    EXPECT_EQ(linhas("select estprocod, estqtde, estqtdecont, estqtderes from est where estprocod between 350 and 352 "
+                     "order by estprocod"),
+              QStringLiteral("350,100.0000,100.0000,0.0000;351,0.0000,0.0000,0.0000;352,0.0000,0.0000,0.0000"));
+    outra.Close();
 }
 
 // Free stock takes reserved, blocked, pending and divergent stock off; the variant that keeps pending goods
