@@ -1,10 +1,11 @@
 // A full stock count opened and applied through the count's service (the company's lock, the checks, the header and
 // one row per product by INSERT ... SELECT; then every stock row locked in product order, the snapshot, and one
-// movement per counted product through the stock function f_insert_estmv) against bare statements over the same
-// rows in the same run (an INSERT ... SELECT of the count's rows and one UPDATE of the stock they move), over 50,000
-// products each counted one unit above its stock; and the service's time per product at 5,000 products (a second
-// company) over that at 50,000 (flat: near 1). "servico/bare" is the first ratio (target: at most 3),
-// "custo50000/custo5000" the second. Run by hand, it starts a private cluster of its own.
+// movement per counted product through the stock function f_insert_estmv_lista) against bare statements writing the
+// same rows in the same run (an INSERT ... SELECT of the count's rows with their snapshot, one of the movement rows and
+// one UPDATE of the stock they move), over 50,000 products each counted one unit above its stock; and the service's
+// time per product at 5,000 products (a second company) over that at 50,000 (flat: near 1). "servico/bare" is the
+// first ratio (target: at most 3), "custo50000/custo5000" the second. Run by hand, it starts a private cluster of its
+// own.
 #include "BancoBench.h"
 
 #include "framework/data/EventosConsulta.h"
@@ -65,17 +66,28 @@ double Servico(int empresa)
     return ms + bench::Ms(inicio);
 }
 
-// The same rows by bare statements, in one transaction: the count's rows, then the stock they move.
+// The same rows by bare statements, in one transaction: the count's rows with their snapshot, the movement rows, then
+// the stock they move.
 double Bare(int empresa)
 {
     const auto inicio = bench::Relogio::now();
     TControleTransacao::Executar(&inicio, [&] {
-        ExecutarComando(QStringLiteral("insert into inventario (inv_empparcod, inv_sta, inv_parcial) values (:0, 'FN', "
+        ExecutarComando(QStringLiteral("insert into inventario (inv_empparcod, inv_sta, inv_parcial) values (:0, 'FA', "
                                        "'N')"),
                         empresa);
-        ExecutarComando(QStringLiteral("insert into itens_inventario (i_inv_id, i_proid, i_estempparcod, i_qtde1) "
-                                       "select (select max(inv_id) from inventario), estprocod, estempparcod, 101 from "
-                                       "est where estempparcod = :0"),
+        ExecutarComando(QStringLiteral("insert into itens_inventario (i_inv_id, i_proid, i_estempparcod, i_qtde1, "
+                                       "i_dif_estoque, i_estqtde, i_estqtderes, i_estqtdebloq, i_estqtdepend, "
+                                       "i_estqtdiverg, i_estqtdecont) select (select max(inv_id) from inventario), "
+                                       "estprocod, estempparcod, 101, 1, estqtde, estqtderes, estqtdebloq, estqtdepend, "
+                                       "estqtdediverg, estqtdecont from est where estempparcod = :0"),
+                        empresa);
+        ExecutarComando(QStringLiteral("insert into estmv (estmvempparcod, estmvprocod, estmvuvedes, estmvuveun, "
+                                       "estmvuvemult, estmvcadhorario, estmvestqtde, estmvqtde, estmvnatcod, "
+                                       "estmvhistorico, estmvdoccod, estmvcadusuparcod, estmvesp, estmvorigem, "
+                                       "estmvopnfcod, estmvrotina) select estempparcod, estprocod, 'UNIDADE', 'UN', 1, "
+                                       "now(), estqtde, 1, 'E', 'LANCAMENTO DE CONTAGEM DE ESTOQUE', (select "
+                                       "max(inv_id) from inventario), 2, 'G', 'CONTAGEM ESTOQUE', 0, 'CONTROLE DA "
+                                       "CONTAGEM DE ESTOQUE' from est where estempparcod = :0 order by estprocod"),
                         empresa);
         ExecutarComando(QStringLiteral("update est set estqtde = estqtde + 1 where estempparcod = :0"), empresa);
     });
