@@ -86,9 +86,9 @@ double Bare(int empresa)
                                        "estmvhistorico, estmvdoccod, estmvcadusuparcod, estmvesp, estmvorigem, "
                                        "estmvopnfcod, estmvrotina) select estempparcod, estprocod, 'UNIDADE', 'UN', 1, "
                                        "now(), estqtde, 1, 'E', 'LANCAMENTO DE CONTAGEM DE ESTOQUE', (select "
-                                       "max(inv_id) from inventario), 2, 'G', 'CONTAGEM ESTOQUE', 0, 'CONTROLE DA "
-                                       "CONTAGEM DE ESTOQUE' from est where estempparcod = :0 order by estprocod"),
-                        empresa);
+                                       "max(inv_id) from inventario), 2, 'G', 'CONTAGEM ESTOQUE', 0, :0 from est where "
+                                       "estempparcod = :1 order by estprocod"),
+                        QVariantList{RotinaControleContagem(), empresa});
         ExecutarComando(QStringLiteral("update est set estqtde = estqtde + 1 where estempparcod = :0"), empresa);
     });
     return bench::Ms(inicio);

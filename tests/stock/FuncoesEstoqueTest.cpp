@@ -263,8 +263,8 @@ TEST_F(FuncoesEstoqueTest, AListRecordsTheStockBeforeEachMovementWhetherItsProdu
     }
 }
 
-// Locking a document's products makes the missing stock rows with zeros and holds every row, a product listed twice
-// locked once, until the transaction ends: another workstation reaching one of them, made or not, waits.
+// Locking a document's products makes the missing stock rows with zeros and holds every row (a product listed twice
+// among them) until the transaction ends: another workstation reaching one of them, made or not, waits for it.
 TEST_F(FuncoesEstoqueTest, LockingProductsMakesTheMissingRowsAndHoldsEveryOne)
 {
     produto(350);
@@ -278,7 +278,13 @@ TEST_F(FuncoesEstoqueTest, LockingProductsMakesTheMissingRowsAndHoldsEveryOne)
         SCOPED_TRACE(p);
         outra.StartTransaction();
         AbrirConsultaValor(outra, QStringLiteral("set local lock_timeout = '100ms'"));
-        EXPECT_THROW(AbrirConsultaValor(outra, QStringLiteral("select f_est_travar(1, :0)"), p), std::exception);
+        QString erro;
+        try {
+            AbrirConsultaValor(outra, QStringLiteral("select f_est_travar(1, :0)"), p);
+        } catch (const std::exception& e) {
+            erro = QString::fromUtf8(e.what());
+        }
+        EXPECT_TRUE(erro.contains(QLatin1String("lock timeout"))) << erro.toStdString();
         outra.Rollback();
     }
     dbkuo().Commit();
