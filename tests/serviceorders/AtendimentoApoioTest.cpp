@@ -143,6 +143,15 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
     } casos[] = {
         // ARROZ's two packagings for the seller who sells only ARROZ, then every packaging.
         {"a seller with a product list, then one without", [&] { return produtos(61) + ' ' + produtos(60); }, "2 3"},
+        {"a packaging kept for another company is not listed, one kept for this company is",
+         [&] {
+             sql("update uve set uveestempparcod = 9 where uvecod = 5001; update uve set uveestempparcod = 1 where "
+                 "uvecod = 5002");
+             const QString r = produtos(60);
+             sql("update uve set uveestempparcod = null");
+             return r;
+         },
+         "2"},
         {"any outgoing sales operation for a user who is no rep",
          [&] {
              return sim(Lookups::OperacaoApoio.Existe(910)) + ' ' + sim(Lookups::OperacaoApoio.Existe(920)) + ' '

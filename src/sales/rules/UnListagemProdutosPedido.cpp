@@ -32,10 +32,13 @@ QString NumerarMarcadoresBusca(const TTrechoSQL& Trecho, QVariantList& Valores)
 
 TConsultaBusca ListagemProdutosPedido(const TContextoListagemProdutos& c)
 {
-    // :1 the company, :2 the order's book, :3 the rep; the pieces' own values after them.
+    // :1 the company, :2 the order's book, :3 the rep; the pieces' own values after them. A packaging of no company
+    // or of this one, said as such: the planner reads from the column's statistics that most have none, where it
+    // takes the same test written as a coalesce for a rare one and walks every packaging into nested loops.
     QVariantList valores{c.Empresa, c.Livro, c.Representante};
     QString origem = QStringLiteral(
-        "pro join uve on uveprocod = procod and uvedispven = 'S' and coalesce(uveestempparcod, :1) = :1 join est on "
+        "pro join uve on uveprocod = procod and uvedispven = 'S' and (uveestempparcod is null or uveestempparcod = :1) "
+        "join est on "
         "estprocod = procod and estempparcod = :1 and estdispven = 'S' join tabelas_preco on tp_lp_codigo = :2 and "
         "tp_pro_codigo = procod and tp_disp = 'S'");
     origem += NumerarMarcadoresBusca(MontarJoinPromocao(c.Canal, c.Plano, c.Cliente, c.Representante), valores);
