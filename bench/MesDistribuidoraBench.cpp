@@ -15,7 +15,7 @@ namespace {
 
 void BM_MesDistribuidora(benchmark::State& state)
 {
-    bench::MedirCenario(state, 4, "the month", 1.5, [](int volume, double& manha, int& documentos) {
+    bench::MedirCenario(state, 2, 4, "the month", 1.5, 1, [](int volume, double& manha, int& documentos) {
         return bench::CustoCenario<cenario::TMesDistribuidora>(
             volume, manha, documentos, [](cenario::TMesDistribuidora& m) { m.ExecutarMes(); },
             [](const cenario::TMesDistribuidora& m) { return m.DocumentosMes(); });
