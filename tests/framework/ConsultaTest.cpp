@@ -260,6 +260,28 @@ TEST_F(ConsultaTest, ErrosDaAberturaTrazemOSQL)
     }
 }
 
+TEST_F(ConsultaTest, JuncoesNaOrdemEscritaSoNaquelaInstrucao)
+{
+    auto limite = [] { return AbrirConsultaValor(QStringLiteral("show join_collapse_limit")).toString(); };
+    const QString padrao = limite();
+    ASSERT_NE(padrao, QStringLiteral("1"));
+    TQuery q(QStringLiteral("select current_setting('join_collapse_limit') as durante, cast(:0 as integer) as v"));
+    q.SetJuncoesNaOrdemEscrita(true);
+    q.Open(7);
+    EXPECT_EQ(q["durante"].AsString(), QStringLiteral("1"));
+    EXPECT_EQ(q["v"].AsInteger(), 7);
+    EXPECT_EQ(limite(), padrao) << "the next statement plans as before";
+    // A statement that fails: the setting is back at once outside a transaction, with the rollback inside one.
+    TQuery erro(QStringLiteral("select 1 / cast(:0 as integer)"));
+    erro.SetJuncoesNaOrdemEscrita(true);
+    EXPECT_THROW(erro.Open(0), pg::PgError);
+    EXPECT_EQ(limite(), padrao);
+    dbkuo().StartTransaction();
+    EXPECT_THROW(erro.Open(0), pg::PgError);
+    dbkuo().Rollback();
+    EXPECT_EQ(limite(), padrao);
+}
+
 TEST_F(ConsultaTest, TransacoesDoDbkuo)
 {
     sql("create table mov (a integer)");

@@ -120,6 +120,8 @@ TEST_F(FormPrecoTest, SelectionBindsFiltersAndShowsEachProductsBooks)
         {0, 0, "19,5", "", 1},     // current price >= 19,50: only 100's book 1
         {1, 1, "17,32", "", 2},    // future price <= 17,32: every pair (101's and book 2's count 0)
         {1, 2, "17", "17,4", 1},   // between
+        {2, 0, "0", "", 2},        // ideal price >= 0: every pair (worked out only when a filter names it)
+        {4, 1, "-1000", "", 0},    // future margin <= -1000: none
     };
     f->bbLimparClick();
     for (const auto& c : casos) {

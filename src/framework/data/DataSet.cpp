@@ -2413,9 +2413,28 @@ void TQuery::InternalOpen()
     }
     // Text taken as typed goes by the extended protocol, which runs one statement and refuses more: a text such as
     // "commit; delete ..." cannot end the transaction it was given.
-    pg::Result res = m_textual ? Database().Connection().execParams(texto, std::vector<pg::Param>{})
-                               : Database().ExecTranslated(texto, valores.data(), int(valores.size()));
-    LerResultado(res);
+    auto executar = [&] {
+        return m_textual ? Database().Connection().execParams(texto, std::vector<pg::Param>{})
+                         : Database().ExecTranslated(texto, valores.data(), int(valores.size()));
+    };
+    if (!m_ordemEscrita) {
+        LerResultado(executar());
+        return;
+    }
+    Database().Exec("set join_collapse_limit = 1");
+    std::optional<pg::Result> res;
+    try {
+        res.emplace(executar());
+    } catch (...) {
+        // In a transaction the statement aborted, the reset is refused and the rollback undoes the setting.
+        try {
+            Database().Exec("reset join_collapse_limit");
+        } catch (...) {
+        }
+        throw;
+    }
+    Database().Exec("reset join_collapse_limit");
+    LerResultado(*res);
 }
 
 void TQuery::LerResultado(const pg::Result& res)

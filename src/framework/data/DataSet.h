@@ -611,6 +611,10 @@ public:
     int RowsAffected() const { return m_rowsAffected; }
     // Close and open again, staying on the same record number when it still exists.
     void Refresh();
+    // The server takes the joins in the order written instead of weighing every order (join_collapse_limit 1,
+    // for this statement only): a dozen joins led by a short list, each table then reached by its key, plan in a
+    // few milliseconds instead of twenty or thirty. Only for a statement whose written order is the right one.
+    void SetJuncoesNaOrdemEscrita(bool Sim) { m_ordemEscrita = Sim; }
 
     void ReabrirComParametrosZerados() override;
 
@@ -621,6 +625,7 @@ private:
     void LerResultado(const pg::Result& res);
     QString m_sql;
     bool m_textual = false;
+    bool m_ordemEscrita = false;
     std::vector<TParam> m_params;
     int m_rowsAffected = -1;
     std::optional<pg::Result> m_resultadoPronto;

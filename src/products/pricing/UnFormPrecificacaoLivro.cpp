@@ -82,8 +82,8 @@ TTrechoSQL selecao(const TFrameFormPrecoFiltros& f, int livro, bool apenasMarcad
         "coalesce(p1.precopercncontr, 0) as precopercncontr, "
         "coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as precovlvendaatual, "
         "p1.precoalthorario, p1.precocadhorario, current_date as precoanthorario, "
-        "coalesce(p1.precovlvendaatual, 0) as precoantvlvenda, "));
-    t += ValoresFiltroPreco(QStringLiteral("coalesce(emp.emppercdespfixa, 0)"), false);
+        "coalesce(p1.precovlvendaatual, 0) as precoantvlvenda"));
+    t += ValoresFiltroPreco(QStringLiteral("coalesce(emp.emppercdespfixa, 0)"), false, condicoesPreco.Texto);
     t += TTrechoSQL(QStringLiteral(
                         " from pro join uve on uve.uveprocod = pro.procod and uve.uvetipo = 'P'"
                         " join est on est.estprocod = pro.procod and coalesce(est.estforalinha, 'N') <> 'S'"
@@ -118,6 +118,8 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget* parent)
     setWindowTitle(QStringLiteral("Precificação Livro"));
     QueryPreco.Name = QStringLiteral("QueryPreco");
     QueryPreco.SetCachedUpdates(true);
+    // The rows are led by the filtered products, each table then reached by the product or the book.
+    QueryPreco.SetJuncoesNaOrdemEscrita(true);
     std::vector<TFieldDef> calculados;
     for (const char* c : {"credicms", "custocontabil", "percfederal", "pmz", "vlvendaideal", "margfuturo", "margatual",
                           "markupatual"})

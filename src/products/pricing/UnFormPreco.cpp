@@ -59,6 +59,10 @@ TFormPreco::TFormPreco(QWidget* parent)
     QueryPro.Name = QStringLiteral("QueryPro");
     QueryPreco.Name = QStringLiteral("QueryPreco");
     QueryPreco.SetCachedUpdates(true);
+    // The product list is led by the filtered products, the book rows by the listed products' codes, each table
+    // then reached by its key.
+    QueryPro.SetJuncoesNaOrdemEscrita(true);
+    QueryPreco.SetJuncoesNaOrdemEscrita(true);
     QueryPreco.DeclararDinheiro({"estvlnfultentr", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr",
                                  "estvloutrosultentr", "estvloutrosdespfornultentr", "estvldescultentr",
                                  "estcustocompra", "estvlcredpiscofinsultentr", "precovlvendafuturo",
@@ -190,15 +194,16 @@ TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, c
 {
     const bool precos = apenasMarcados || !condicoesPreco.Texto.isEmpty();
     TTrechoSQL t(QStringLiteral(
-        "select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar, coalesce(sum(e.estqtde), 0) as qtdetotal "
+        "select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar, coalesce(e.estqtde, 0) as qtdetotal "
         "from (select procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar "
         "from (select distinct pro.procod, pro.proref, pro.prodes, uve.uvedes, pro.proncm, marcasdes, uve.uvecodbar"));
     if (precos)
         t += QStringLiteral(
                  ", coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as "
                  "precovlvendaatual, coalesce(p1.precomargideal, 0) as precomargideal, p1.precoalthorario, "
-                 "p1.precocadhorario, ") +
-             ValoresFiltroPreco(QStringLiteral("coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0)"), true);
+                 "p1.precocadhorario") +
+             ValoresFiltroPreco(QStringLiteral("coalesce(p1.precopercdespfixa, emp.emppercdespfixa, 0)"), true,
+                                condicoesPreco.Texto);
     t += QStringLiteral(" from pro join marcas on marcascod = pro.promarcascod"
                         " join uve on uve.uveprocod = pro.procod and uve.uvetipo = 'P'"
                         " join est on est.estprocod = pro.procod and coalesce(est.estforalinha, 'N') <> 'S'"
@@ -218,14 +223,13 @@ TTrechoSQL listaProdutos(const TFrameFormPrecoFiltros& f, bool apenasMarcados, c
         t += QStringLiteral(" and p1.precodisp = 'S'");
     t += QStringLiteral(") x where true");
     t += condicoesPreco;
-    const QString linha = QStringLiteral(" group by procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar");
     // A row a product (a row a book and price before it when prices are read), then the session company's stock
-    // joined to the rows and summed by the grouping instead of looked up once a row.
+    // row joined to it: one at most, by the stock's key (company, product), so no grouping sums it.
     if (precos)
-        t += linha;
+        t += QStringLiteral(" group by procod, proref, prodes, uvedes, proncm, marcasdes, uvecodbar");
     t += TTrechoSQL(QStringLiteral(") y left join est e on e.estprocod = y.procod and e.estempparcod = :0"),
                     {Sessao().Empresa});
-    t += linha + QStringLiteral(" order by prodes");
+    t += QStringLiteral(" order by prodes");
     return t;
 }
 
@@ -271,8 +275,8 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const QList<int>& produ
         "as perccredicmsefet, "
         "est.estvlcredpiscofinsultentr, est.estperccredpiscofinsultentr, est.estaprovcredipi, est.estvlcredipiultentr, "
         "est.estperccredipiultentr, est.estvlsiscomexultentr, est.estvlmarmercultentr, est.estvliiultentr, "
-        "est.estvlcredpisultentr, est.estvlcredcofinsultentr, est.estvlicmsultentr, "));
-    t += ValoresFiltroPreco(despFixa, true);
+        "est.estvlcredpisultentr, est.estvlcredcofinsultentr, est.estvlicmsultentr"));
+    t += ValoresFiltroPreco(despFixa, true, condicoesPreco.Texto);
     t += QStringLiteral(" from lp join emp on emp.empparcod = lp.lpempparcod"
                         " join par pe on pe.parcod = emp.empparcod left join mun origem on origem.muncod = pe.parmuncod"
                         " join (select uveprocod as procod, uvedes, uvecodbar from unnest(");

@@ -26,7 +26,7 @@ QString JuncaoTributacao(const QString& Uf)
         .arg(Uf);
 }
 
-QString ValoresFiltroPreco(const QString& DespFixa, bool ComIPI)
+QString ValoresFiltroPreco(const QString& DespFixa, bool ComIPI, const QString& Condicoes)
 {
     // The selling percentages the filters' ideal price and margins use.
     const QString e = QStringLiteral("(coalesce(p1.precoperccom, 0) + coalesce(lp.lppercfrete, 0) + "
@@ -38,11 +38,18 @@ QString ValoresFiltroPreco(const QString& DespFixa, bool ComIPI)
         return QStringLiteral("case when coalesce(p1.%1, 0) > 0 then 100 - (%2 / p1.%1 * 100 + %3) else 0 end")
             .arg(QLatin1String(preco), c, e);
     };
-    return QStringLiteral("case when %1 + coalesce(p1.precomargideal, 0) < 100 then round(%2 / (1 - (%1 + "
-                          "coalesce(p1.precomargideal, 0)) / 100), 4) else 0 end as filtro_vlvendaideal, ")
-               .arg(e, c) +
-           margem("precovlvendafuturo") + QStringLiteral(" as filtro_margfuturo, ") + margem("precovlvendaatual") +
-           QStringLiteral(" as filtro_margatual");
+    QString t;
+    auto coluna = [&](const char* nome, const QString& valor) {
+        if (Condicoes.contains(QLatin1String(nome)))
+            t += QStringLiteral(", ") + valor + QStringLiteral(" as ") + QLatin1String(nome);
+    };
+    coluna("filtro_vlvendaideal",
+           QStringLiteral("case when %1 + coalesce(p1.precomargideal, 0) < 100 then round(%2 / (1 - (%1 + "
+                          "coalesce(p1.precomargideal, 0)) / 100), 4) else 0 end")
+               .arg(e, c));
+    coluna("filtro_margfuturo", margem("precovlvendafuturo"));
+    coluna("filtro_margatual", margem("precovlvendaatual"));
+    return t;
 }
 
 QString ColunasRegraFornecedor()

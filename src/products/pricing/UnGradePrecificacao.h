@@ -20,11 +20,12 @@ class TDBGrid;
 // (`origem.munufsigla`) to `uf`: the product's own rule, else its NCM's.
 QString JuncaoTributacao(const QString& Uf);
 
-// The three filter columns filtro_vlvendaideal, filtro_margfuturo and filtro_margatual over a price row p1, a book
-// lp, a stock row est and the tax group gt, with `DespFixa` as the fixed expense and, for the sale policy, the IPI
-// rate among the percentages. 100 % or more of expenses and margin gives an ideal price of 0, never a division by
-// zero.
-QString ValoresFiltroPreco(const QString& DespFixa, bool ComIPI);
+// The filter columns filtro_vlvendaideal, filtro_margfuturo and filtro_margatual over a price row p1, a book lp, a
+// stock row est and the tax group gt, with `DespFixa` as the fixed expense and, for the sale policy, the IPI rate
+// among the percentages: those the price conditions `Condicoes` name, each after a comma (worked out on every row,
+// the three cost a selection of many rows a fifth of its time on the server). 100 % or more of expenses and margin
+// gives an ideal price of 0, never a division by zero.
+QString ValoresFiltroPreco(const QString& DespFixa, bool ComIPI, const QString& Condicoes);
 
 // The supplier rule of the stock row's last entry as a row shows it (`fpe`): the five record-as-percentage marks
 // (chkgravapercfrete ... 'S' when the rule keeps the item as a percentage) and the rule's columns as loaded.
