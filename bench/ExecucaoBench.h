@@ -2,6 +2,7 @@
 // How every benchmark runs. By hand each measures at its full size. Under the test command (TAVOREN_BENCH_MINIMO set,
 // bench/CMakeLists.txt) each runs once at its smallest size: it must get to its end without an error, and no figure
 // it reports is asserted, so that a bench that breaks fails the run while the measuring stays outside it.
+#include "platform/MemoriaProcesso.h"
 #include "tests/support/PastasUsuarioTeste.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,15 @@ using Relogio = std::chrono::steady_clock;
 inline double Ms(Relogio::time_point desde)
 {
     return std::chrono::duration<double, std::milli>(Relogio::now() - desde).count();
+}
+
+// The calling thread's processor time in milliseconds: what a workstation spends on its own, apart from its waits
+// for the server and for a processor on a shared machine.
+inline double CpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // The median of a run's figures (the upper one of an even count), 0 for none.
@@ -95,9 +106,10 @@ inline void PastasProprias()
 }
 
 // Runs the benchmarks the command line selects; 1 when one of them reported an error or none ran. Under the test
-// command a benchmark without a count of its own runs one iteration.
+// command a benchmark without a count of its own runs one iteration. The memory is kept as the program keeps it.
 inline int Executar(int argc, char** argv)
 {
+    ReterMemoriaLiberada();
     PastasProprias();
     std::vector<char*> args(argv, argv + argc);
     std::string umaVez = "--benchmark_min_time=0.000001";

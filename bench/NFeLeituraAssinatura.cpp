@@ -9,7 +9,6 @@
 #include "nfe/model/NFeR.h"
 
 #include <cstdlib>
-#include <ctime>
 
 using namespace tavoren;
 using namespace tavoren::nfe;
@@ -54,26 +53,19 @@ void BM_LerAssinarVerificar(benchmark::State& state)
 }
 BENCHMARK(BM_LerAssinarVerificar)->Unit(benchmark::kMicrosecond);
 
-// The thread's processor time: both sides are pure computation, and on a shared machine the wall clock also counts
-// the time the thread waited for a processor, which falls on either side at random.
-double CpuNs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
-}
-
 // The two in turn, so that both see the same load on a shared machine.
 void BM_LeituraAssinaturaEmProporcao(benchmark::State& state)
 {
     Ambiente& a = Amb();
     double rsa = 0, documento = 0;
     for (auto _ : state) {
-        const double t0 = CpuNs();
+        // Each side in its thread's processor time: both are pure computation, and on a shared machine the wall
+        // clock also counts the time the thread waited for a processor, which falls on either side at random.
+        const double t0 = bench::CpuMs();
         a.AssinaturaRSA();
-        const double t1 = CpuNs();
+        const double t1 = bench::CpuMs();
         a.LerAssinarVerificar();
-        const double t2 = CpuNs();
+        const double t2 = bench::CpuMs();
         rsa += t1 - t0;
         documento += t2 - t1;
     }

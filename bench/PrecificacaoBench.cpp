@@ -1,11 +1,11 @@
 // A 5 % rise of every listed future price through the pricing screen (selection, F11 for every listed product,
 // "Gravar") against one UPDATE doing the same to a twin book, at 1,000 and at 10,000 products, in five rounds. The
-// stored values of the two books must come out equal. Counters: each side's milliseconds, the screen's steps at
-// 10,000, "tela/update" at each count, and "crescimento" = the screen's cost per product at 10,000 over its cost
-// per product at 1,000, which stays near 1 (at most 1.2) when that cost does not grow with the count (no scan of
-// every row per product or per saved row). The UPDATE is no yardstick for that growth: its own cost per row falls
-// as the rows grow ("crescimento/update", the 10,000 ratio over the 1,000 one, shows both growths together). Run by
-// hand, it starts a private cluster of its own.
+// stored values of the two books must come out equal. Counters: each side's milliseconds, the screen's steps at each
+// count, its processor time on the workstation ("cpu": the rest is the server's), "tela/update" at each count, and
+// "crescimento" = the screen's cost per product at 10,000 over its cost per product at 1,000, which stays near 1 (at
+// most 1.2) when that cost does not grow with the count (no scan of every row per product or per saved row). The UPDATE
+// is no yardstick for that growth: its own cost per row falls as the rows grow ("crescimento/update", the 10,000 ratio
+// over the 1,000 one, shows both growths together). Run by hand, it starts a private cluster of its own.
 #include "PrecificacaoTelasBench.h"
 #include "TelasBench.h"
 #include "framework/widgets/DBGrid.h"
@@ -53,7 +53,7 @@ using bench::Relogio;
 
 // Milliseconds of the rise through the screen for the department's products, by step.
 struct TempoTela {
-    double selecao = 0, ajuste = 0, gravacao = 0;
+    double selecao = 0, ajuste = 0, gravacao = 0, cpu = 0;
     double Total() const { return selecao + ajuste + gravacao; }
 };
 
@@ -64,6 +64,7 @@ TempoTela PelaTela(int departamento)
     f->Filtros->EditDepCod->setText(QString::number(departamento));
     f->Filtros->EditLPCod->setText(QStringLiteral("1"));
     TempoTela t;
+    const double cpu = bench::CpuMs();
     auto inicio = Relogio::now();
     f->bbSelClick();
     t.selecao = Ms(inicio);
@@ -82,6 +83,7 @@ TempoTela PelaTela(int departamento)
     respostas.Responder(mrYes);
     f->tbGravarClick();
     t.gravacao = Ms(inicio);
+    t.cpu = bench::CpuMs() - cpu;
     if (!f->Consultando())
         throw std::runtime_error("the screen did not save");
     delete f;
@@ -97,7 +99,8 @@ void BM_AumentoPrecoFuturo(benchmark::State& state)
     const int mil = bench::Tamanho(1000, 20), dezMil = bench::Tamanho(10000, 200);
     Banco::Carregar(1, mil, 1);
     Banco::Carregar(mil + 1, mil + dezMil, 2);
-    std::vector<double> tela1, upd1, tela10, upd10, selecao10, ajuste10, gravacao10, razao1, razao10, crescimento;
+    std::vector<double> tela1, upd1, tela10, upd10, selecao1, ajuste1, gravacao1, selecao10, ajuste10, gravacao10,
+        cpu1, cpu10, razao1, razao10, crescimento;
     for (auto _ : state) {
         const TempoTela t1 = PelaTela(1);
         const double u1 = bench::PorUpdate("precovlvendafuturo", 1);
@@ -108,6 +111,11 @@ void BM_AumentoPrecoFuturo(benchmark::State& state)
         upd1.push_back(u1);
         tela10.push_back(t10.Total());
         upd10.push_back(u10);
+        cpu1.push_back(t1.cpu);
+        cpu10.push_back(t10.cpu);
+        selecao1.push_back(t1.selecao);
+        ajuste1.push_back(t1.ajuste);
+        gravacao1.push_back(t1.gravacao);
         selecao10.push_back(t10.selecao);
         ajuste10.push_back(t10.ajuste);
         gravacao10.push_back(t10.gravacao);
@@ -119,6 +127,11 @@ void BM_AumentoPrecoFuturo(benchmark::State& state)
     state.counters["update_ms_1000"] = Mediana(upd1);
     state.counters["tela_ms_10000"] = Mediana(tela10);
     state.counters["update_ms_10000"] = Mediana(upd10);
+    state.counters["cpu_ms_1000"] = Mediana(cpu1);
+    state.counters["cpu_ms_10000"] = Mediana(cpu10);
+    state.counters["selecao_ms_1000"] = Mediana(selecao1);
+    state.counters["ajuste_ms_1000"] = Mediana(ajuste1);
+    state.counters["gravacao_ms_1000"] = Mediana(gravacao1);
     state.counters["selecao_ms_10000"] = Mediana(selecao10);
     state.counters["ajuste_ms_10000"] = Mediana(ajuste10);
     state.counters["gravacao_ms_10000"] = Mediana(gravacao10);

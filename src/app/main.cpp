@@ -2,12 +2,14 @@
 #include "UnInicio.h"
 #include "UnPrincipal.h"
 #include "framework/widgets/AplicacaoTela.h"
+#include "platform/MemoriaProcesso.h"
 
 #include <QCoreApplication>
 #include <cstring>
 
 int main(int argc, char* argv[])
 {
+    tavoren::ReterMemoriaLiberada();
     // The upgrade command runs where there is no display (a server's console): no widgets.
     if (argc > 1 && std::strcmp(argv[1], tavoren::kComandoAtualizarBanco) == 0) {
         QCoreApplication app(argc, argv);

@@ -334,6 +334,33 @@ TEST_F(DataSetTest, FalhaNaAplicacaoNaoGravaNadaEMantemPendente)
 
 // A save the database refused is taken up again as what it was: a record inserted in the cache is an insertion again
 // (the save's insertion checks run, Cancel takes it away), an edited one is an edit with its values as typed.
+TEST_F(DataSetTest, ValorAntesDaEdicaoSoDoCampoEscritoEDoInicioDestaEdicao)
+{
+    TQuery q("select depecod, depedes from depe2 order by depecod");
+    q.SetCachedUpdates(true);
+    q.Open();
+    EXPECT_EQ(q.ValorAntesDaEdicao(q["depedes"]), nullptr) << "not editing";
+    q.Edit();
+    q["depedes"].SetAsString("PRIMEIRA");
+    ASSERT_NE(q.ValorAntesDaEdicao(q["depedes"]), nullptr);
+    const QVariant lido = *q.ValorAntesDaEdicao(q["depedes"]);
+    EXPECT_EQ(q.ValorAntesDaEdicao(q["depecod"]), nullptr) << "a field not written holds its value from then";
+    q.Post();
+    EXPECT_EQ(q.ValorAntesDaEdicao(q["depedes"]), nullptr) << "posted";
+    // A second edit of the changed record: the value before it is the first edit's, not the one read.
+    q.Edit();
+    q["depedes"].SetAsString("SEGUNDA");
+    ASSERT_NE(q.ValorAntesDaEdicao(q["depedes"]), nullptr);
+    EXPECT_EQ(q.ValorAntesDaEdicao(q["depedes"])->toString(), "PRIMEIRA");
+    EXPECT_EQ(q["depedes"].OldValue(), lido);
+    q.Cancel();
+    EXPECT_EQ(q["depedes"].AsString(), "PRIMEIRA");
+    q.Insert();
+    q["depedes"].SetAsString("NOVA");
+    EXPECT_EQ(q.ValorAntesDaEdicao(q["depedes"]), nullptr) << "an inserted record has no value before";
+    q.Cancel();
+}
+
 TEST_F(DataSetTest, RetomarEdicaoDepoisDeUmaRecusaVoltaAoEstadoDoRegistro)
 {
     TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});

@@ -2292,6 +2292,15 @@ void TDataSet::RevertRecord()
     AvisarDados(nullptr);
 }
 
+const QVariant* TDataSet::ValorAntesDaEdicao(const TField& Campo) const
+{
+    if (m_state != TDataSetState::dsEdit || Campo.m_dataSet != this || m_copiaEdicao.empty())
+        return nullptr;
+    if (std::find(m_escritosEdicao.begin(), m_escritosEdicao.end(), Campo.m_index) == m_escritosEdicao.end())
+        return nullptr;
+    return &m_copiaEdicao[size_t(Campo.m_index)];
+}
+
 void TDataSet::CommitRecord()
 {
     ExigirAtivo();
@@ -2462,13 +2471,19 @@ void TQuery::LerResultado(const pg::Result& res)
     struct Mapa {
         int campo, coluna;
         bool converter;
+        bool compartilhar;
     };
     std::vector<Mapa> mapa;
     for (int i = 0; i < nf; ++i) {
         TField& f = Fields(i);
         if (f.FieldKind() != TFieldKind::fkData || f.m_column < 0)
             continue;
-        mapa.push_back(Mapa{i, f.m_column, f.DataType() != tiposColuna[size_t(f.m_column)]});
+        const TFieldType tipo = tiposColuna[size_t(f.m_column)];
+        const bool converter = f.DataType() != tipo;
+        // Only a value that allocates or is converted is worth sharing: a number is read sooner than compared.
+        const bool compartilhar = converter || TipoCampoTexto(tipo) || tipo == TFieldType::ftDateTime
+                                  || tipo == TFieldType::ftBlob;
+        mapa.push_back(Mapa{i, f.m_column, converter, compartilhar});
     }
     PGresult* pr = res.raw();
     // A column often repeats the value of the row above (a mark, a state, the book's name): that value is shared
@@ -2483,7 +2498,8 @@ void TQuery::LerResultado(const pg::Result& res)
                 continue;
             const char* texto = PQgetvalue(pr, l, m.coluna);
             const int n = PQgetlength(pr, l, m.coluna);
-            if (l > 0 && n <= 32 && !PQgetisnull(pr, l - 1, m.coluna) && PQgetlength(pr, l - 1, m.coluna) == n
+            if (m.compartilhar && l > 0 && n <= 32 && !PQgetisnull(pr, l - 1, m.coluna)
+                && PQgetlength(pr, l - 1, m.coluna) == n
                 && std::memcmp(PQgetvalue(pr, l - 1, m.coluna), texto, size_t(n)) == 0) {
                 v[size_t(m.campo)] = (*acima)[size_t(m.campo)];
                 continue;

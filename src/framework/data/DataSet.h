@@ -415,6 +415,9 @@ public:
     void Esvaziar();
     void RevertRecord();  // the current record back to its read values
     void CommitRecord();  // the current record's pending change becomes its record as read (a row saved apart)
+    // While a record is edited: the field's value from before Edit when the field was written since, else null
+    // (a field not written since Edit holds its value from then).
+    const QVariant* ValorAntesDaEdicao(const TField& Campo) const;
 
     // ---- events
     TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;

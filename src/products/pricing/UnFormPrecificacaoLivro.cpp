@@ -186,11 +186,6 @@ TFormPrecificacaoLivro::TFormPrecificacaoLivro(QWidget* parent)
     QueryPreco.BeforeInsert = [](TDataSet&) { Abort(); };
     QueryPreco.BeforeDelete = [](TDataSet&) { Abort(); };
     QueryPreco.AfterScroll = [this](TDataSet&) { QueryPrecoAfterScroll(); };
-    // Only an edit that may mark its row unsaved needs its values from before (the save's own marks do not).
-    QueryPreco.BeforeEdit = [this](TDataSet& q) {
-        if (MarcarAlteracao)
-            m_alteracao.AntesEditar(q);
-    };
     QueryPreco.BeforePost = [this](TDataSet& q) {
         if (MarcarAlteracao && m_alteracao.Alterou(q))
             q["atualizado"].SetAsString(QStringLiteral("N"));

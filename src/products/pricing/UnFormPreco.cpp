@@ -31,6 +31,7 @@
 #include "framework/widgets/UnGridCustomizado.h"
 #include "products/policies/UnPoliticaCusto.h"
 
+#include <QElapsedTimer>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -125,7 +126,6 @@ TFormPreco::TFormPreco(QWidget* parent)
     QueryPreco.BeforeDelete = [](TDataSet&) { Abort(); };
     QueryPro.AfterScroll = [this](TDataSet&) { QueryProAfterScroll(); };
     QueryPreco.AfterScroll = [this](TDataSet&) { QueryPrecoAfterScroll(); };
-    QueryPreco.BeforeEdit = [this](TDataSet&) { QueryPrecoBeforeEdit(); };
     QueryPreco.BeforePost = [this](TDataSet&) { QueryPrecoBeforePost(); };
     QueryPreco.OnCalcFields = [this](TDataSet&) { QueryPrecoCalcFields(); };
     QueryPreco.AfterOpen = [this](TDataSet& q) {
@@ -464,13 +464,6 @@ void TFormPreco::ExibirDadosdaUltimaEntrada1Click()
         ->setText(QString::fromLatin1(exibir ? "Ocultar" : "Exibir") + QStringLiteral(" dados da Última Entrada"));
 }
 
-void TFormPreco::QueryPrecoBeforeEdit()
-{
-    // Only an edit that may mark its row unsaved needs its values from before (the save's own marks do not).
-    if (MarcarAlteracao)
-        m_marca.AntesEditar(QueryPreco);
-}
-
 void TFormPreco::QueryPrecoBeforePost()
 {
     if (MarcarAlteracao && m_marca.Alterou(QueryPreco))
@@ -575,13 +568,21 @@ void TFormPreco::ExecutarPorProduto(const std::function<void()>& acao, bool Todo
         QueryPreco.CancelarFaixa();
         ProgressBar1->setRange(0, QueryPreco.RecordCount());
         ProgressBar1->setValue(0);
-        AplicarNasLinhas(acao, [this] {
-            ProgressBar1->setValue(ProgressBar1->value() + 1);
-            if (ProgressBar1->value() % 200 == 0) {
+        // The progress is painted a few times a second rather than row by row (a bar that moves a pixel paints
+        // at once, which costs more than the row); the clerk's keys and clicks wait until the walk ends.
+        int feitas = 0;
+        QElapsedTimer desdePintura;
+        desdePintura.start();
+        AplicarNasLinhas(acao, [&] {
+            ++feitas;
+            if (desdePintura.elapsed() >= 100) {
+                ProgressBar1->setValue(feitas);
                 lbPro->setText(QueryPreco["prodes"].AsString());
-                QApplication::processEvents();
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                desdePintura.restart();
             }
         });
+        ProgressBar1->setValue(feitas);
         QueryPro.First();
         QueryPreco.SetFaixa(QStringLiteral("procod"), QueryPro.IsEmpty() ? 0 : QueryPro["procod"].AsInteger());
     }

@@ -106,7 +106,6 @@ private:
     void QueryPrecoAfterScroll();
     // The grid's read-only cells for the current price row (a linked book's, a row without taxation).
     void AjustarGradeLinha();
-    void QueryPrecoBeforeEdit();
     void QueryPrecoBeforePost();
     void QueryPrecoCalcFields();
     void AtualizarLivrosVinculados();

@@ -106,24 +106,14 @@ QPair<double, QString> valorRegra(double entrada, double item, const QString& ma
 
 TAlteracaoLinhaPreco::TAlteracaoLinhaPreco() : m_nomes(kCamposAlteracao) {}
 
-void TAlteracaoLinhaPreco::AntesEditar(const TDataSet& q)
+bool TAlteracaoLinhaPreco::Alterou(const TDataSet& q)
 {
-    // Every edit of every row passes here (F11 over a whole selection, the save's marks): the fields are found
-    // once while the rows keep them, and the lists keep their room from one edit to the next.
-    m_campos.resize(0);
+    // Every post of every row passes here (F11 over a whole selection): only the fields written since the edit
+    // began are compared, each with its value from then, which the dataset keeps anyway.
     for (const TField* f : m_nomes.De(q))
         if (f)
-            m_campos << f;
-    m_antes.resize(m_campos.size());
-    for (qsizetype i = 0; i < m_campos.size(); ++i)
-        m_antes[i] = m_campos[i]->Value();
-}
-
-bool TAlteracaoLinhaPreco::Alterou(const TDataSet&) const
-{
-    for (qsizetype i = 0; i < m_campos.size(); ++i)
-        if (!mesmoValor(m_campos[i]->Value(), m_antes[i]))
-            return true;
+            if (const QVariant* antes = q.ValorAntesDaEdicao(*f); antes && !mesmoValor(f->Value(), *antes))
+                return true;
     return false;
 }
 

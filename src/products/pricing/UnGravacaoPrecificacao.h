@@ -86,14 +86,11 @@ void GravarEstoqueConferido(int Produto, int Empresa, const QList<TColunaPrecifi
 class TAlteracaoLinhaPreco {
 public:
     TAlteracaoLinhaPreco();
-    void AntesEditar(const TDataSet& Linha);
-    // The row whose edit began last, as it stands now.
-    bool Alterou(const TDataSet& Linha) const;
+    // The row being posted, as it stands now.
+    bool Alterou(const TDataSet& Linha);
 
 private:
     TCamposPorNome m_nomes;
-    QList<const TField*> m_campos;
-    QVariantList m_antes;
 };
 
 // Writes the rows in one transaction (joining one already running): the stock rows and rules they change locked
