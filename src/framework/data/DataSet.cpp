@@ -390,9 +390,18 @@ QVariant TField::OldValue() const
     };
     if (!r->originais.empty())
         return antes(r->originais, r->originaisCalculados);
-    TDataSet& ds = *m_dataSet;
-    if (ds.m_state == TDataSetState::dsEdit && r == ds.Atual() && !ds.m_copiaEdicao.empty())
+    const TDataSet& ds = *m_dataSet;
+    if (ds.m_state == TDataSetState::dsEdit && r == ds.Atual() && ds.m_editandoLido) {
+        if (m_kind == TFieldKind::fkData) {
+            const QVariant* v = ds.ValorAntesDaEdicao(*this);
+            return v ? *v : Value();
+        }
+        if (ds.m_copiaEdicao.empty()) {
+            ds.m_copiaEdicao = ds.ValoresAntesDaEdicao(*r);
+            ds.m_copiaCalculada = false;
+        }
         return antes(ds.m_copiaEdicao, ds.m_copiaCalculada);
+    }
     return Value();
 }
 
@@ -1255,9 +1264,9 @@ void TDataSet::GravarValor(TField& f, QVariant v)
         throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(f.DisplayName()),
                              QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.DisplayName()));
     QVariant novo = f.Converter(v);
-    if (m_state == TDataSetState::dsEdit
-        && std::find(m_escritosEdicao.begin(), m_escritosEdicao.end(), f.m_index) == m_escritosEdicao.end())
-        m_escritosEdicao.push_back(f.m_index);
+    if (m_editandoLido && std::none_of(m_antesEdicao.begin(), m_antesEdicao.end(),
+                                       [&](const auto& a) { return a.first == f.m_index; }))
+        m_antesEdicao.emplace_back(f.m_index, r->valores[size_t(f.m_index)]);
     QVariant antigo = std::move(r->valores[size_t(f.m_index)]);
     r->valores[size_t(f.m_index)] = std::move(novo);
     if (f.OnValidate) {
@@ -1296,7 +1305,7 @@ void TDataSet::LimparDados()
     m_registros.clear();
     m_atual = -1;
     m_eof = m_bof = true;
-    m_copiaEdicao.clear();
+    EsquecerEdicao();
     m_modified = false;
 }
 
@@ -1957,7 +1966,7 @@ void TDataSet::IncluirRegistro(TRegistro* antes)
         m_atual = int(m_visiveis.size()) - 1;
     }
     m_bof = m_eof = false;
-    m_copiaEdicao.clear();
+    EsquecerEdicao();
     MudarEstado(TDataSetState::dsInsert);
     try {
         Disparar(OnNewRecord);
@@ -1984,12 +1993,8 @@ void TDataSet::Edit()
         return;
     }
     Disparar(BeforeEdit);
-    TRegistro* r = Atual();
-    // The calculated fields are not worked out for the copy: a walk that edits every record calculates none of
-    // them (OldValue works them out when asked).
-    m_copiaEdicao = r->valores;
-    m_copiaCalculada = r->calculado;
-    m_escritosEdicao.clear();
+    EsquecerEdicao();
+    m_editandoLido = true;
     MudarEstado(TDataSetState::dsEdit);
     m_modified = false;
     AvisarDados(nullptr);
@@ -2007,7 +2012,7 @@ void TDataSet::RetomarEdicao()
         return;
     }
     GarantirCalculado(r);
-    m_copiaEdicao.clear();
+    EsquecerEdicao();
     m_insercaoRetomada = true;
     MudarEstado(TDataSetState::dsInsert);
     m_modified = true;
@@ -2039,9 +2044,9 @@ void TDataSet::Post()
     const bool inserindo = m_state == TDataSetState::dsInsert;
     bool mudou = inserindo;
     if (!inserindo) {
-        // Only a field written since Edit can differ from the copy.
-        for (int i : m_escritosEdicao)
-            if (r->valores[size_t(i)] != m_copiaEdicao[size_t(i)]) {
+        // Only a field written since Edit can differ from its value then.
+        for (const auto& [i, antes] : m_antesEdicao)
+            if (r->valores[size_t(i)] != antes) {
                 mudou = true;
                 break;
             }
@@ -2052,8 +2057,9 @@ void TDataSet::Post()
     if (mudou) {
         if (m_cachedUpdates) {
             if (!inserindo && r->status == TUpdateStatus::usUnmodified) {
-                r->originais = std::move(m_copiaEdicao);
-                r->originaisCalculados = m_copiaCalculada;
+                const bool feita = !m_copiaEdicao.empty();
+                r->originais = feita ? std::move(m_copiaEdicao) : ValoresAntesDaEdicao(*r);
+                r->originaisCalculados = feita && m_copiaCalculada;
                 r->status = TUpdateStatus::usModified;
             }
         } else {
@@ -2061,7 +2067,7 @@ void TDataSet::Post()
             r->originais.clear();
         }
     }
-    m_copiaEdicao.clear();
+    EsquecerEdicao();
     r->calculado = false;
     MudarEstado(TDataSetState::dsBrowse);
     // A record that no longer passes the filter, or leaves the range, leaves the view.
@@ -2096,10 +2102,11 @@ void TDataSet::Cancel()
         m_bof = m_visiveis.empty();
         m_eof = m_visiveis.empty();
     } else {
-        r->valores = m_copiaEdicao;
+        for (auto& [i, antes] : m_antesEdicao)
+            r->valores[size_t(i)] = std::move(antes);
         r->calculado = false;
     }
-    m_copiaEdicao.clear();
+    EsquecerEdicao();
     MudarEstado(TDataSetState::dsBrowse);
     AvisarDados(nullptr);
     Disparar(AfterCancel);
@@ -2120,8 +2127,9 @@ void TDataSet::Delete()
     // The pending edit is dropped; the delete addresses the record as it was. A refused delete keeps the edit.
     std::vector<QVariant> editado;
     if (m_state == TDataSetState::dsEdit) {
-        editado = std::move(r->valores);
-        r->valores = m_copiaEdicao;
+        editado = r->valores;
+        for (const auto& [i, antes] : m_antesEdicao)
+            r->valores[size_t(i)] = antes;
         r->calculado = false;
     }
     if (!m_cachedUpdates && m_updateObject && r->status != TUpdateStatus::usInserted) {
@@ -2133,7 +2141,7 @@ void TDataSet::Delete()
             throw;
         }
     }
-    m_copiaEdicao.clear();
+    EsquecerEdicao();
     const int pos = m_atual;
     if (m_cachedUpdates && r->status != TUpdateStatus::usInserted) {
         r->status = TUpdateStatus::usDeleted;
@@ -2294,11 +2302,28 @@ void TDataSet::RevertRecord()
 
 const QVariant* TDataSet::ValorAntesDaEdicao(const TField& Campo) const
 {
-    if (m_state != TDataSetState::dsEdit || Campo.m_dataSet != this || m_copiaEdicao.empty())
+    if (m_state != TDataSetState::dsEdit || !m_editandoLido || Campo.m_dataSet != this)
         return nullptr;
-    if (std::find(m_escritosEdicao.begin(), m_escritosEdicao.end(), Campo.m_index) == m_escritosEdicao.end())
-        return nullptr;
-    return &m_copiaEdicao[size_t(Campo.m_index)];
+    for (const auto& [i, antes] : m_antesEdicao)
+        if (i == Campo.m_index)
+            return &antes;
+    return nullptr;
+}
+
+std::vector<QVariant> TDataSet::ValoresAntesDaEdicao(const TRegistro& r) const
+{
+    std::vector<QVariant> v = r.valores;
+    for (const auto& [i, antes] : m_antesEdicao)
+        v[size_t(i)] = antes;
+    return v;
+}
+
+void TDataSet::EsquecerEdicao()
+{
+    m_editandoLido = false;
+    m_antesEdicao.clear();
+    m_copiaEdicao.clear();
+    m_copiaCalculada = false;
 }
 
 void TDataSet::CommitRecord()

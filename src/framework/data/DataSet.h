@@ -506,9 +506,14 @@ private:
     TDataSetState m_state = TDataSetState::dsInactive;
     bool m_modified = false;
     bool m_insercaoRetomada = false;
-    std::vector<QVariant> m_copiaEdicao; // values before Edit, for Cancel
-    bool m_copiaCalculada = false;       // its calculated fields hold their values
-    std::vector<int> m_escritosEdicao;   // the data fields written since Edit: all a post can find changed
+    // Edit (not an insert) keeps the values it overwrites, not a copy of the whole record: a walk that edits every
+    // record copies none of them (most edits write a field or two of a hundred).
+    bool m_editandoLido = false;
+    std::vector<std::pair<int, QVariant>> m_antesEdicao; // the data fields written since Edit, each its value then
+    mutable std::vector<QVariant> m_copiaEdicao; // the whole record before Edit, made when a calculated one is asked
+    mutable bool m_copiaCalculada = false;       // its calculated fields hold their values
+    std::vector<QVariant> ValoresAntesDaEdicao(const TRegistro& r) const;
+    void EsquecerEdicao();
     TRegistro* m_calculando = nullptr;
     quint64 m_proximoId = 1;
     int m_disableCount = 0;
