@@ -332,8 +332,6 @@ TEST_F(DataSetTest, FalhaNaAplicacaoNaoGravaNadaEMantemPendente)
     EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("ALTERADO"));
 }
 
-// A save the database refused is taken up again as what it was: a record inserted in the cache is an insertion again
-// (the save's insertion checks run, Cancel takes it away), an edited one is an edit with its values as typed.
 TEST_F(DataSetTest, ValorAntesDaEdicaoSoDoCampoEscritoEDoInicioDestaEdicao)
 {
     TQuery q("select depecod, depedes from depe2 order by depecod");
@@ -361,6 +359,8 @@ TEST_F(DataSetTest, ValorAntesDaEdicaoSoDoCampoEscritoEDoInicioDestaEdicao)
     q.Cancel();
 }
 
+// A save the database refused is taken up again as what it was: a record inserted in the cache is an insertion again
+// (the save's insertion checks run, Cancel takes it away), an edited one is an edit with its values as typed.
 TEST_F(DataSetTest, RetomarEdicaoDepoisDeUmaRecusaVoltaAoEstadoDoRegistro)
 {
     TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")});

@@ -31,15 +31,15 @@
 #include "framework/widgets/UnGridCustomizado.h"
 #include "products/policies/UnPoliticaCusto.h"
 
-#include <QElapsedTimer>
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QPainter>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QTabWidget>
