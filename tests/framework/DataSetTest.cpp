@@ -604,6 +604,20 @@ TEST_F(DataSetTest, ValoresRepetidosDaLinhaAcima)
         lidos << (q["t"].IsNull() ? QStringLiteral("-") : q["t"].AsString()) + u'/' +
                      (q["n"].IsNull() ? QStringLiteral("-") : FormatFloat("0.0", q["n"].AsFloat()));
     EXPECT_EQ(lidos, (QStringList{"A/2,5", "A/2,5", "-/-", "A/2,5", "AB/25,0", "AB/25,0"}));
+
+    // Past the first rows, whether each number column repeats was decided: a repeating one that changes later, a
+    // distinct one and one with nulls between equal values all read as the server sent them.
+    TQuery n("select g, case when g <= 100 then 2.5 else g end as r, g * 1.5 as d, "
+             "case when g % 3 = 0 then null else 7 end as z from generate_series(1, 150) g order by g");
+    n.Open();
+    int errados = 0;
+    for (n.First(); !n.Eof(); n.Next()) {
+        const int g = n["g"].AsInteger();
+        errados += n["r"].AsFloat() != (g <= 100 ? 2.5 : g) || n["d"].AsFloat() != g * 1.5
+                   || n["z"].IsNull() != (g % 3 == 0) || (g % 3 != 0 && n["z"].AsInteger() != 7);
+    }
+    EXPECT_EQ(n.RecordCount(), 150);
+    EXPECT_EQ(errados, 0);
 }
 
 // Names found once give the dataset's fields until it makes them again (another statement's columns).

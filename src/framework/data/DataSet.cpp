@@ -2493,22 +2493,34 @@ void TQuery::LerResultado(const pg::Result& res)
     const int nlin = res.rows();
     ReservarRegistros(nlin);
     const int nf = FieldCount();
+    // One entry a field, in the fields' order: a record is built value after value where it is stored.
     struct Mapa {
-        int campo, coluna;
+        int coluna; // -1: no column of the result (a calculated or lookup field)
+        TFieldType tipo;
         bool converter;
         bool compartilhar;
+        bool provando; // a number column while its first rows tell whether it repeats
+        int iguais = 0;
+        // The row above's value in the result, null when it was null: taken as this row is read.
+        const char* anterior = nullptr;
+        int tamanhoAnterior = 0;
     };
+    // A number is read about as fast as it is compared with the row above: it is shared only where its first rows
+    // show it repeating often (a quantity, a state code), a third of them at least.
+    constexpr int kProva = 64;
     std::vector<Mapa> mapa;
+    mapa.reserve(size_t(nf));
     for (int i = 0; i < nf; ++i) {
         TField& f = Fields(i);
-        if (f.FieldKind() != TFieldKind::fkData || f.m_column < 0)
+        if (f.FieldKind() != TFieldKind::fkData || f.m_column < 0) {
+            mapa.push_back(Mapa{-1, TFieldType::ftUnknown, false, false, false});
             continue;
+        }
         const TFieldType tipo = tiposColuna[size_t(f.m_column)];
         const bool converter = f.DataType() != tipo;
-        // Only a value that allocates or is converted is worth sharing: a number is read sooner than compared.
         const bool compartilhar = converter || TipoCampoTexto(tipo) || tipo == TFieldType::ftDateTime
                                   || tipo == TFieldType::ftBlob;
-        mapa.push_back(Mapa{i, f.m_column, converter, compartilhar});
+        mapa.push_back(Mapa{f.m_column, tipo, converter, compartilhar, !compartilhar});
     }
     PGresult* pr = res.raw();
     // A column often repeats the value of the row above (a mark, a state, the book's name): that value is shared
@@ -2516,21 +2528,36 @@ void TQuery::LerResultado(const pg::Result& res)
     // one copy per value cost as much as reading it.
     const std::vector<QVariant>* acima = nullptr;
     for (int l = 0; l < nlin; ++l) {
-        std::vector<QVariant> v(static_cast<size_t>(nf));
-        for (size_t k = 0; k < mapa.size(); ++k) {
-            const Mapa& m = mapa[k];
-            if (PQgetisnull(pr, l, m.coluna))
-                continue;
-            const char* texto = PQgetvalue(pr, l, m.coluna);
-            const int n = PQgetlength(pr, l, m.coluna);
-            if (m.compartilhar && l > 0 && n <= 32 && !PQgetisnull(pr, l - 1, m.coluna)
-                && PQgetlength(pr, l - 1, m.coluna) == n
-                && std::memcmp(PQgetvalue(pr, l - 1, m.coluna), texto, size_t(n)) == 0) {
-                v[size_t(m.campo)] = (*acima)[size_t(m.campo)];
+        if (l == kProva)
+            for (Mapa& m : mapa)
+                if (m.provando) {
+                    m.compartilhar = 3 * m.iguais >= kProva - 1;
+                    m.provando = false;
+                }
+        std::vector<QVariant> v;
+        v.reserve(size_t(nf));
+        for (int i = 0; i < nf; ++i) {
+            Mapa& m = mapa[size_t(i)];
+            if (m.coluna < 0 || PQgetisnull(pr, l, m.coluna)) {
+                v.emplace_back();
+                m.anterior = nullptr;
                 continue;
             }
-            QVariant lido = LerValorPg(texto, n, tiposColuna[size_t(m.coluna)]);
-            v[size_t(m.campo)] = m.converter ? Fields(m.campo).Converter(lido) : std::move(lido);
+            const char* texto = PQgetvalue(pr, l, m.coluna);
+            const int n = PQgetlength(pr, l, m.coluna);
+            const char* anterior = m.anterior;
+            const bool igual = anterior && (m.compartilhar || m.provando) && n <= 32 && m.tamanhoAnterior == n
+                               && std::memcmp(anterior, texto, size_t(n)) == 0;
+            m.anterior = texto;
+            m.tamanhoAnterior = n;
+            if (igual) {
+                ++m.iguais;
+                v.push_back((*acima)[size_t(i)]);
+            } else if (m.converter) {
+                v.push_back(Fields(i).Converter(LerValorPg(texto, n, m.tipo)));
+            } else {
+                v.push_back(LerValorPg(texto, n, m.tipo));
+            }
         }
         acima = &AdicionarRegistroLido(std::move(v));
     }
