@@ -102,7 +102,8 @@ TEST_F(FeriadosTest, CalendarMonthsAndAHolidayEnteredByClick)
     ASSERT_NE(celula, f->Calendario->Dias.end());
     EXPECT_TRUE(celula->Feriado);
     EXPECT_TRUE(f->MemoFeriados->toPlainText().contains(QLatin1String("14 - CARNAVAL LOCAL")));
-    FotografarTela(f, {.Textos = {{"LabelDica", "Clique em um dia para adicionar/remover/alterar um Feriado"}, {"PanelDia01", "25"}}});
+    FotografarTela(f, {.Textos = {{"LabelDica", "Clique em um dia para adicionar/remover/alterar um Feriado"},
+                                  {"PanelDia01", QString::number(f->Calendario->Dias[0].Data.day())}}});
     f->Calendario->MostrarMes(QDate(2022, 2, 1));
 
     // A day left without a holiday on cancel leaves no row.

@@ -220,7 +220,7 @@ TEST_F(ImportacaoXMLTest, AnAuthorisedSupplierInvoiceFillsTheEntryAndIsKeptAtThe
     // The tab as the clerk reads it (docs/entrada-mercadoria-xml.png).
     f->resize(1200, 760);
     f->PageControl1->setCurrentIndex(4);
-    FotografarTela(f, {.Abas = "PageControl1", .Aba = 4, .Textos = {{"DBEditProt", "135260000000001"}, {"Label_DBEdit28", "Chave"}}});
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 4, .Textos = {{"DBEditProt", protocolo}, {"Label_DBEdit28", "Chave"}}});
 
     // The header, the supplier and the protocol.
     TDataSet& nf = f->QueryNF;

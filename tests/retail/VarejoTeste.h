@@ -167,12 +167,9 @@ protected:
     }
 
     // A text print with the server's date of today written as a fixed one, as the golden files hold it.
-    QByteArray dataFixa(QByteArray Texto)
+    static QByteArray dataFixa(const QByteArray& Texto)
     {
-        const QByteArray hoje = valor("select to_char(current_date, 'DD')").toLatin1() + " de " +
-                                NomeMes(QDate::currentDate().month()).toLower().toLatin1() + " de " +
-                                QByteArray::number(QDate::currentDate().year());
-        return Texto.replace(hoje, "28 de dezembro de 2026");
+        return TrocarMantendoLargura(Texto, DataPorExtenso(ObterDataHoraServidor().date()), "28 de dezembro de 2026");
     }
     // The order's text print to "<Arquivo>": the desktop's "Pedido.txt", without a printer's set-up or form feeds,
     // opened in the text editor, against its golden file.

@@ -1,6 +1,7 @@
 // The approval screen driven by its components' names: an order approved with and without stock and under an
 // operation of status "C", kept pending twice, refused when blocked, and its picture for the documentation.
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/FormL.h"
 #include "sales/approval/UnPVAprov.h"
@@ -583,10 +584,9 @@ TEST_F(FormPVAprovTest, TheOrdersTextPrint)
     RegistrarDialogoImpressoras();
     const std::shared_ptr<void> desfazer(nullptr, [](void*) { DefinirFabricaEscolhaImpressora({}); });
     abrir();
-    const QByteArray hoje = valor("select to_char(current_date, 'DD')").toLatin1() + " de "
-                            + NomeMes(QDate::currentDate().month()).toLower().toLatin1() + " de "
-                            + QByteArray::number(QDate::currentDate().year());
-    const auto normalizado = [&](QByteArray b) { return b.replace(hoje, "28 de dezembro de 2026"); };
+    const auto normalizado = [](const QByteArray& b) {
+        return TrocarMantendoLargura(b, DataPorExtenso(ObterDataHoraServidor().date()), "28 de dezembro de 2026");
+    };
     const QByteArray preparacao("\x1bx\x00\x1bM\x1b\x0f\x1b\x32\x1bO\x1b+B", 14);
     for (const auto& [pedido, golden] : {std::pair{20, "aprovacao-28-itens.prn"}, std::pair{21, "aprovacao-29-itens.prn"}}) {
         SCOPED_TRACE(pedido);

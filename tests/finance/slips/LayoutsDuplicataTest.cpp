@@ -44,11 +44,9 @@ protected:
     // The server's date as the notes and letters print it, put in place of a fixed text so a golden keeps.
     static QByteArray semData(QByteArray texto)
     {
-        const QDateTime agora = ObterDataHoraServidor();
-        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-        texto.replace(TextoWindows1252(br.toString(agora, QStringLiteral("dd 'de' MMMM 'de' yyyy"))), "DD de MES de AAAA");
-        texto.replace(agora.date().toString(QStringLiteral("dd/MM/yyyy")).toLatin1(), "DD/MM/AAAA");
-        return texto;
+        const QDate hoje = ObterDataHoraServidor().date();
+        texto = TrocarMantendoLargura(texto, DataPorExtenso(hoje), "DD de MES de AAAA");
+        return texto.replace(hoje.toString(QStringLiteral("dd/MM/yyyy")).toLatin1(), "DD/MM/AAAA");
     }
     static QByteArray desktop(const QString& nome)
     {

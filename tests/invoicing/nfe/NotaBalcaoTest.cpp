@@ -308,7 +308,8 @@ TEST_F(NotaBalcaoTest, DocumentsFromTheNoteStatementTable)
 // A copy that cannot be made is reported; the key was recorded before it.
 TEST_F(NotaBalcaoTest, AFailedXmlCopyIsReportedAndTheKeyStaysRecorded)
 {
-    const QString ano = QString::number(QDate::currentDate().year());
+    // The note's own year names the folder (it was issued two minutes ago: the clock may have turned a year since).
+    const QString ano = linhas("select extract(year from nfdtemi)::int from nf where nfcod = 10");
     struct Caso {
         const char* nome;
         std::function<void()> preparar;

@@ -99,7 +99,9 @@ TEST_F(ServicoPVServNFeTest, GeneratedSentAuthorisedPrintedAndFinalised)
     EXPECT_TRUE(xml.contains(QStringLiteral("<tpEmis>1</tpEmis>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<nDup>501/1</nDup>")) && xml.contains(QStringLiteral("<tPag>15</tPag>")));
     EXPECT_NE(k.mid(35, 8), QStringLiteral("00000501")); // the numeric code is drawn, never the number
-    const QDate emissao = QDate::currentDate();
+    // Filed by the note's emission date (its "<dhEmi>"), which the clock may have passed since.
+    const QDate emissao = QDate::fromString(Grupo(xml, QStringLiteral("dhEmi")).mid(7, 10), Qt::ISODate);
+    ASSERT_TRUE(emissao.isValid());
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("inst/XML_AUTOMATICO/1/%1/%2/NFe%3-nfe.xml")
                                                 .arg(emissao.year())
                                                 .arg(NomeMes(emissao.month()), k))));
