@@ -260,26 +260,40 @@ TEST_F(ConsultaTest, ErrosDaAberturaTrazemOSQL)
     }
 }
 
-TEST_F(ConsultaTest, JuncoesNaOrdemEscritaSoNaquelaInstrucao)
+TEST_F(ConsultaTest, JuncoesNaOrdemEscritaETabelasPelaChaveSoNaquelaInstrucao)
 {
-    auto limite = [] { return AbrirConsultaValor(QStringLiteral("show join_collapse_limit")).toString(); };
-    const QString padrao = limite();
-    ASSERT_NE(padrao, QStringLiteral("1"));
-    TQuery q(QStringLiteral("select current_setting('join_collapse_limit') as durante, cast(:0 as integer) as v"));
-    q.SetJuncoesNaOrdemEscrita(true);
-    q.Open(7);
-    EXPECT_EQ(q["durante"].AsString(), QStringLiteral("1"));
-    EXPECT_EQ(q["v"].AsInteger(), 7);
-    EXPECT_EQ(limite(), padrao) << "the next statement plans as before";
-    // A statement that fails: the setting is back at once outside a transaction, with the rollback inside one.
+    auto ajustes = [] {
+        return AbrirConsultaValor(QStringLiteral("select current_setting('join_collapse_limit') || ' ' || "
+                                                 "current_setting('enable_hashjoin')"))
+            .toString();
+    };
+    const QString padrao = ajustes();
+    ASSERT_EQ(padrao, QStringLiteral("8 on"));
+    const struct {
+        bool ordem, chave;
+        const char* durante;
+    } casos[] = {{true, false, "1 on"}, {false, true, "8 off"}, {true, true, "1 off"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.durante);
+        TQuery q(QStringLiteral("select current_setting('join_collapse_limit') || ' ' || "
+                                "current_setting('enable_hashjoin') as durante, cast(:0 as integer) as v"));
+        q.SetJuncoesNaOrdemEscrita(c.ordem);
+        q.SetTabelasPelaChave(c.chave);
+        q.Open(7);
+        EXPECT_EQ(q["durante"].AsString(), QString::fromLatin1(c.durante));
+        EXPECT_EQ(q["v"].AsInteger(), 7);
+        EXPECT_EQ(ajustes(), padrao) << "the next statement plans as before";
+    }
+    // A statement that fails: the settings are back at once outside a transaction, with the rollback inside one.
     TQuery erro(QStringLiteral("select 1 / cast(:0 as integer)"));
     erro.SetJuncoesNaOrdemEscrita(true);
+    erro.SetTabelasPelaChave(true);
     EXPECT_THROW(erro.Open(0), pg::PgError);
-    EXPECT_EQ(limite(), padrao);
+    EXPECT_EQ(ajustes(), padrao);
     dbkuo().StartTransaction();
     EXPECT_THROW(erro.Open(0), pg::PgError);
     dbkuo().Rollback();
-    EXPECT_EQ(limite(), padrao);
+    EXPECT_EQ(ajustes(), padrao);
 }
 
 TEST_F(ConsultaTest, TransacoesDoDbkuo)

@@ -2451,23 +2451,32 @@ void TQuery::InternalOpen()
         return m_textual ? Database().Connection().execParams(texto, std::vector<pg::Param>{})
                          : Database().ExecTranslated(texto, valores.data(), int(valores.size()));
     };
-    if (!m_ordemEscrita) {
+    QByteArray ajustes, desfazer;
+    if (m_ordemEscrita) {
+        ajustes += "set join_collapse_limit = 1;";
+        desfazer += "reset join_collapse_limit;";
+    }
+    if (m_pelaChave) {
+        ajustes += "set enable_hashjoin = off;";
+        desfazer += "reset enable_hashjoin;";
+    }
+    if (ajustes.isEmpty()) {
         LerResultado(executar());
         return;
     }
-    Database().Exec("set join_collapse_limit = 1");
+    Database().Exec(ajustes);
     std::optional<pg::Result> res;
     try {
         res.emplace(executar());
     } catch (...) {
-        // In a transaction the statement aborted, the reset is refused and the rollback undoes the setting.
+        // In a transaction the statement aborted, the reset is refused and the rollback undoes the settings.
         try {
-            Database().Exec("reset join_collapse_limit");
+            Database().Exec(desfazer);
         } catch (...) {
         }
         throw;
     }
-    Database().Exec("reset join_collapse_limit");
+    Database().Exec(desfazer);
     LerResultado(*res);
 }
 

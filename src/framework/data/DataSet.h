@@ -623,6 +623,10 @@ public:
     // for this statement only): a dozen joins led by a short list, each table then reached by its key, plan in a
     // few milliseconds instead of twenty or thirty. Only for a statement whose written order is the right one.
     void SetJuncoesNaOrdemEscrita(bool Sim) { m_ordemEscrita = Sim; }
+    // The server reaches each joined table by its key, an index's probes or its ordered scan, never a hash of the
+    // whole table (enable_hashjoin off, for this statement only): for a statement led by a short list of a large
+    // table's keys, where a hash of every row is planned as cheaper than the list's probes and is not.
+    void SetTabelasPelaChave(bool Sim) { m_pelaChave = Sim; }
 
     void ReabrirComParametrosZerados() override;
 
@@ -634,6 +638,7 @@ private:
     QString m_sql;
     bool m_textual = false;
     bool m_ordemEscrita = false;
+    bool m_pelaChave = false;
     std::vector<TParam> m_params;
     int m_rowsAffected = -1;
     std::optional<pg::Result> m_resultadoPronto;

@@ -61,9 +61,11 @@ TFormPreco::TFormPreco(QWidget* parent)
     QueryPreco.Name = QStringLiteral("QueryPreco");
     QueryPreco.SetCachedUpdates(true);
     // The product list is led by the filtered products, the book rows by the listed products' codes, each table
-    // then reached by its key.
-    QueryPro.SetJuncoesNaOrdemEscrita(true);
-    QueryPreco.SetJuncoesNaOrdemEscrita(true);
+    // then reached by its key: a thousand products of eleven thousand read a thousand packagings and stock rows.
+    for (TQuery* q : {&QueryPro, &QueryPreco}) {
+        q->SetJuncoesNaOrdemEscrita(true);
+        q->SetTabelasPelaChave(true);
+    }
     QueryPreco.DeclararDinheiro({"estvlnfultentr", "estvlfreteultentr", "estvlipiultentr", "estvlstultentr",
                                  "estvloutrosultentr", "estvloutrosdespfornultentr", "estvldescultentr",
                                  "estcustocompra", "estvlcredpiscofinsultentr", "precovlvendafuturo",
