@@ -103,14 +103,14 @@ TTotaisExtrato TotaisExtrato(const TDataSet& Movimentos)
     const auto valor = [&](int linha, int campo) {
         return TDecimal::DeDecimilesimos(std::llround(Movimentos.RecordValue(linha, campo).toDouble() * 10000));
     };
-    TDecimal movimento;
+    // A movement's signed value is its credit less its debit (one of them is zero): the net movement is the credits
+    // less the debits, and no third column is read on every row of a long list.
     for (int i = 0; i < n; ++i) {
         t.Entradas = t.Entradas + valor(i, credito);
         t.Saidas = t.Saidas + valor(i, debito);
-        movimento = movimento + valor(i, natural);
     }
     t.SaldoInicial = valor(0, acumulado) - valor(0, natural);
-    t.SaldoFinal = t.SaldoInicial + movimento;
+    t.SaldoFinal = t.SaldoInicial + t.Entradas - t.Saidas;
     return t;
 }
 
