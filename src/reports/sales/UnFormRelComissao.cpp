@@ -31,7 +31,7 @@ QString SQLComissaoResumo()
     // code); a commission's percentage divides its sum, not each line.
     return QStringLiteral(
                "select f.fat_rca_cod, "
-               "cast(coalesce(coalesce(nullif(rp.parfan, ''), rp.pardes), '') || ' (Cód: ' || f.fat_rca_cod || ')' "
+               "cast(coalesce(nullif(rp.parfan, ''), rp.pardes, '') || ' (Cód: ' || f.fat_rca_cod || ')' "
                "as varchar(254)) as fat_rca_fan, "
                "f.vl_fat, "
                "case when f.vl_fat > 0 then round(f.vl_com_fat / f.vl_fat * 100, 4) else 0.0 end as perc_com_fat, "
