@@ -3,7 +3,8 @@
 // comparison, the report written), against reading the same file and the same rows alone in the same run (the file's
 // lines split, the period's invoices with their parties and items, every row read): "confronto/bare", target at most 3.
 // And the run's time per note over a month of 10,000 against one of 1,000 ("custo10000/custo1000", at most 1.5: flat),
-// which a lookup walking the lists would make grow with the month. Run by hand, it starts a private cluster of its own.
+// which a lookup walking the lists would make grow with the month; each the median over rounds. Run by hand, it starts a
+// private cluster of its own.
 #include "BancoBench.h"
 
 #include "fiscalbooks/confrontation/CriticasConfronto.h"
@@ -115,20 +116,28 @@ void BM_ConfrontoFiscal(benchmark::State& state)
     const QString mes = Livro(pasta, novembro, 1, kMes);
     const QString pequeno = Livro(pasta, outubro, kMes + 1, kMes + kPequeno);
     const QString grande = Livro(pasta, setembro, kMes + kPequeno + 1, kMes + kPequeno + kGrande);
-    double confronto = 0, arquivo = 0, bare = 0, msPequeno = 0, msGrande = 0;
+    const QDate fim(2026, 11, 30);
+    // Rounds of the readings in turn; a ratio is taken within each round (its readings saw the same load of the
+    // shared machine) and the medians are reported.
+    std::vector<double> confronto, arquivo, bare, razao, custo;
     for (auto _ : state) {
         Confronto(mes); // warm-up
-        Bare(mes, novembro, QDate(2026, 11, 30));
-        bare = Bare(mes, novembro, QDate(2026, 11, 30));
-        confronto = Confronto(mes, &arquivo);
-        msPequeno = Confronto(pequeno);
-        msGrande = Confronto(grande);
+        Bare(mes, novembro, fim);
+        for (int rodada = 0; rodada < bench::Tamanho(5, 1); ++rodada) {
+            double msArquivo = 0;
+            bare.push_back(Bare(mes, novembro, fim));
+            confronto.push_back(Confronto(mes, &msArquivo));
+            arquivo.push_back(msArquivo);
+            razao.push_back(confronto.back() / bare.back());
+            const double msPequeno = Confronto(pequeno), msGrande = Confronto(grande);
+            custo.push_back((msGrande / kGrande) / (msPequeno / kPequeno));
+        }
     }
-    state.counters["ms_confronto"] = confronto;
-    state.counters["ms_arquivo"] = arquivo;
-    state.counters["ms_bare"] = bare;
-    bench::Razao(state, "confronto/bare", confronto / bare, 3);
-    bench::Razao(state, "custo10000/custo1000", (msGrande / kGrande) / (msPequeno / kPequeno), 1.5);
+    state.counters["ms_confronto"] = bench::Mediana(confronto);
+    state.counters["ms_arquivo"] = bench::Mediana(arquivo);
+    state.counters["ms_bare"] = bench::Mediana(bare);
+    bench::Razao(state, "confronto/bare", bench::Mediana(razao), 3);
+    bench::Razao(state, "custo10000/custo1000", bench::Mediana(custo), 1.5);
 }
 BENCHMARK(BM_ConfrontoFiscal)->Unit(benchmark::kSecond)->Iterations(1);
 
