@@ -2,9 +2,12 @@
 // off but the company and the kind "DP") - with the buyer's billing address, locality, municipality, the entry's own
 // invoice and the installments counted per invoice - opened into a query, against a bare select of the same
 // installments' own columns as many as the selection's (22), in one run. "selecao/select" is the ratio of the two;
-// target: at most 3. "selecao/select_estreito" compares with 7 of them, as the other listings' benches do.
+// target: at most 3. "selecao/select_estreito" compares with 7 of them, as the other listings' benches do. Each the
+// median over rounds.
 #include "BancoBench.h"
 #include "finance/slips/UnImpressaoDuplicata.h"
+
+#include <vector>
 
 using namespace tavoren;
 
@@ -39,15 +42,17 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
     filtros.Efetivados = false;
     filtros.QualquerData = true;
     const TTrechoSQL s = SQLSelecaoDuplicatas(filtros);
-    double selecao = 0, bare = 0, narrow = 0;
+    // Rounds of the three readings in turn, after one that warms the server's caches; the ratios are taken within
+    // each round (its readings saw the same load of the shared machine) and the medians are reported.
+    std::vector<double> selecao, bare, narrow, razao, razaoEstreito;
     for (auto _ : state) {
-        for (int volta = 0; volta < 2; ++volta) { // the first warms the server's caches
+        for (int rodada = 0; rodada <= bench::Tamanho(5, 1); ++rodada) {
             auto inicio = Relogio::now();
             TQuery lista(s.Texto);
             lista.Open(s.Parametros());
             if (lista.RecordCount() != entradas * 10)
                 state.SkipWithError("the selection lost rows");
-            selecao = Ms(inicio);
+            const double msSelecao = Ms(inicio);
 
             // The same rows as wide as the selection (22 columns of their own), and as narrow as the bare ones of the
             // other listings' benches (7).
@@ -60,20 +65,29 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
             simples.Open(1);
             if (simples.RecordCount() != entradas * 10)
                 state.SkipWithError("the bare select lost rows");
-            bare = Ms(inicio);
+            const double msBare = Ms(inicio);
 
             inicio = Relogio::now();
             TQuery estreito(QStringLiteral("select cast('X' as char(1)) as chk, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, "
                                            "cprpgtccod, cprpgsta from cprpg where cprpgcprempparcod = :0"));
             estreito.Open(1);
-            narrow = Ms(inicio);
+            if (estreito.RecordCount() != entradas * 10)
+                state.SkipWithError("the narrow select lost rows");
+            const double msEstreito = Ms(inicio);
+            if (rodada == 0)
+                continue;
+            selecao.push_back(msSelecao);
+            bare.push_back(msBare);
+            narrow.push_back(msEstreito);
+            razao.push_back(msSelecao / msBare);
+            razaoEstreito.push_back(msSelecao / msEstreito);
         }
     }
-    state.counters["ms_selecao"] = selecao;
-    state.counters["ms_select"] = bare;
-    state.counters["ms_select_estreito"] = narrow;
-    bench::Razao(state, "selecao/select", selecao / bare, 3);
-    bench::Razao(state, "selecao/select_estreito", selecao / narrow, 5);
+    state.counters["ms_selecao"] = bench::Mediana(selecao);
+    state.counters["ms_select"] = bench::Mediana(bare);
+    state.counters["ms_select_estreito"] = bench::Mediana(narrow);
+    bench::Razao(state, "selecao/select", bench::Mediana(razao), 3);
+    bench::Razao(state, "selecao/select_estreito", bench::Mediana(razaoEstreito), 5);
 }
 BENCHMARK(BM_SelecaoDuplicatas)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,10 +1,13 @@
 // "Entradas e Saidas por Produto" (TFrmRelNFI) over 200,000 exit invoice items of a month: the screen's grouped
 // selection and its totals opened as the screen opens them, against the bare grouped select of the same items (per
-// product and packaging, the same sums), in one run. "relatorio/simples" is the ratio, its aim (at most 3) stated with it.
+// product and packaging, the same sums), in one run. "relatorio/simples" is the ratio, the median over rounds, its aim
+// (at most 3) stated with it.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/EventosConsulta.h"
 #include "reports/sales/UnRelPrecMedio.h"
+
+#include <vector>
 
 using namespace tavoren;
 
@@ -54,28 +57,35 @@ void BM_EntradasSaidasProduto(benchmark::State& state)
         "select nfipprocod, nfipuvessegcod, sum(nfiqtde), sum(nfivt) from nf join nfi on nfinfnum = nfnum and "
         "nfinfserie = nfserie and nfinfempparcod = nfempparcod and nfinfparcod = nfparcod where nfdlan between "
         "'2026-11-01' and '2026-11-30' group by nfipprocod, nfipuvessegcod");
-    double relatorio = 0, bare = 0;
+    // Rounds of the two readings in turn, after one that warms the server's caches; a ratio is taken within each round
+    // (its readings saw the same load of the shared machine) and the medians are reported.
+    std::vector<double> relatorio, bare, razao;
     for (auto _ : state) {
-        for (int volta = 0; volta < 2; ++volta) { // the first warms the server's caches
+        for (int rodada = 0; rodada <= bench::Tamanho(5, 1); ++rodada) {
             auto inicio = Relogio::now();
             TQuery q(s.Texto);
             q.Open(s.Parametros());
             const QVariantList totais = AbrirConsultaValor(t.Texto, t.Parametros()).toList();
             if (q.RecordCount() != produtos || totais.value(1).toDouble() <= 0)
                 state.SkipWithError("the report read other rows");
-            relatorio = Ms(inicio);
+            const double msRelatorio = Ms(inicio);
 
             inicio = Relogio::now();
             TQuery b(simples);
             b.Open();
             if (b.RecordCount() != produtos)
                 state.SkipWithError("the bare select read other rows");
-            bare = Ms(inicio);
+            const double msBare = Ms(inicio);
+            if (rodada == 0)
+                continue;
+            relatorio.push_back(msRelatorio);
+            bare.push_back(msBare);
+            razao.push_back(msRelatorio / msBare);
         }
     }
-    state.counters["ms_relatorio"] = relatorio;
-    state.counters["ms_simples"] = bare;
-    bench::Razao(state, "relatorio/simples", relatorio / bare, 3);
+    state.counters["ms_relatorio"] = bench::Mediana(relatorio);
+    state.counters["ms_simples"] = bench::Mediana(bare);
+    bench::Razao(state, "relatorio/simples", bench::Mediana(razao), 3);
 }
 BENCHMARK(BM_EntradasSaidasProduto)->Unit(benchmark::kSecond)->Iterations(1);
 
