@@ -41,6 +41,8 @@ double Ler(const QString& sql, const QVariant& parametros, int& linhas, bool tot
 {
     const auto inicio = Relogio::now();
     TQuery q{sql};
+    if (totais)
+        DeclararCamposExtrato(q); // the screen's dataset
     q.SetParams(parametros);
     q.Open();
     linhas = 0;

@@ -237,6 +237,17 @@ TEST_F(ExtratoTest, TheStatementRunsFromEachDaysOpeningBalance)
     f->DTPDe->setDate(QDate(2026, 1, 11));
     f->Selecionar();
     EXPECT_EQ(acumulados(f), QStringLiteral("1=100.0000 2=70.0000 3=80.0000"));
+    // The desk's caption, the credit, the debit and the signed value are worked out on the workstation.
+    const auto linha = [&f] {
+        TDataSet& q = f->QueryMov;
+        return QStringList{q[u"caixa"].AsString(), q[u"credito"].DisplayText(), q[u"debito"].DisplayText(),
+                           q[u"cxmv_vlnat"].AsDecimal().Texto()}
+            .join(QLatin1Char('|'));
+    };
+    f->QueryMov.First();
+    EXPECT_EQ(linha(), QStringLiteral("CAIXA (Cód:1)|100,00|0,00|100.0000"));
+    f->QueryMov.Next();
+    EXPECT_EQ(linha(), QStringLiteral("CAIXA (Cód:1)|0,00|30,00|-30.0000"));
     EXPECT_EQ(valor("select cxfsaldo from cxf where cxfdfech = '2026-01-11'"), QStringLiteral("70.0000"))
         << "the closed day ends at its closing";
     EXPECT_EQ(f->EditEntradas->text(), QStringLiteral("110,00"));

@@ -78,6 +78,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
     QueryMov.Name = QStringLiteral("QueryMov");
     QueryMov.SetCachedUpdates(true); // the marks live in memory
     QueryMov.BeforeInsert = [](TDataSet&) { Abort(); };
+    DeclararCamposExtrato(QueryMov);
     QueryMov.DeclararDinheiro({"credito", "debito", "acumulado", "cxmv_vl"});
     for (TQuery* q : {&QueryContas, &QueryGrupos, &QueryCC, &QueryCaixas})
         q->DeclararDinheiro({"credito", "debito", "diferenca"});

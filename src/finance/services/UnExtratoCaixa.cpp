@@ -68,14 +68,12 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
     // A day's running sum is partitioned by the day first, the statement's own order: its rows then need only a
     // short sort within each day. Its frame is counted in rows (ordered by the movement's key, no row has
     // peers), which spares the window looking for them. The list's totals are its rows' sums (TotaisExtrato), not
-    // columns repeating them on every row.
+    // columns repeating them on every row; the credit, the debit and the signed value are the value under its
+    // nature (DeclararCamposExtrato), worked out for the rows that are read, not sent on every row.
     c.SQL = saldo + QStringLiteral(
-        "select cast(' ' as varchar(1)) as check, m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, "
-        "       m.caixa as cxmv_cx_des, cast(m.caixa || ' (Cód:' || m.caixa_id || ')' as varchar(254)) as caixa, "
+        "select m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, m.caixa as cxmv_cx_des, "
         "       m.id as cxmv_cod, m.dtconc as cxmv_d_conc, cast(m.dtlan as date) as cxmv_dlanc, "
-        "       case when m.natureza = 'CREDITO' then m.vl else 0 end as credito, "
-        "       case when m.natureza = 'DEBITO' then m.vl else 0 end as debito, "
-        "       m.vl as cxmv_vl, m.vlnat as cxmv_vlnat, "
+        "       m.vl as cxmv_vl, "
         "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.dtconc, m.caixa_id "
         "            order by m.id, m.filial_id rows between unbounded preceding and current row) as acumulado, "
         "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
@@ -86,9 +84,34 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
         "  left join saldo s on s.caixa_id = m.caixa_id and s.dtmov = m.dtconc");
     c.SQL += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento);
     // The company last, as in the window: the first row is then its day's first, and its balance less its own
-    // movement is the day's opening.
-    c.SQL += QStringLiteral(" order by m.dtconc, m.id, m.filial_id");
+    // movement is the day's opening. One desk's code is the same on every row: ordered by it as well, the rows
+    // leave the running sum in their final order and need no second sort.
+    c.SQL += Filtro.Caixas.size() == 1 ? QStringLiteral(" order by m.dtconc, m.caixa_id, m.id, m.filial_id")
+                                       : QStringLiteral(" order by m.dtconc, m.id, m.filial_id");
     return c;
+}
+
+void DeclararCamposExtrato(TDataSet& Movimentos)
+{
+    Movimentos.SetFieldDefs({TFieldDef("check").InternalCalc(TFieldType::ftString, 1),
+                             TFieldDef("caixa").Calculated(TFieldType::ftString, 254),
+                             TFieldDef("credito").Calculated(TFieldType::ftFloat),
+                             TFieldDef("debito").Calculated(TFieldType::ftFloat),
+                             TFieldDef("cxmv_vlnat").Calculated(TFieldType::ftFloat)});
+    Movimentos.OnCalcFields = [](TDataSet& d) {
+        // Made of the statement's columns: a list opened without them (on its declared fields alone) has nothing to
+        // work out.
+        const TField *nome = d.FindField(u"cxmv_cx_des"), *codigo = d.FindField(u"cxmv_cx_cod"),
+                     *valor = d.FindField(u"cxmv_vl"), *natureza = d.FindField(u"natureza");
+        if (!nome || !codigo || !valor || !natureza)
+            return;
+        d[u"caixa"].SetAsString(nome->AsString() + QStringLiteral(" (Cód:") + codigo->AsString() + QLatin1Char(')'));
+        const double v = valor->AsFloat();
+        const bool credito = natureza->AsString() == QLatin1String("CREDITO");
+        d[u"credito"].SetAsFloat(credito ? v : 0);
+        d[u"debito"].SetAsFloat(credito ? 0 : v);
+        d[u"cxmv_vlnat"].SetAsFloat(credito ? v : -v);
+    };
 }
 
 TTotaisExtrato TotaisExtrato(const TDataSet& Movimentos)
@@ -97,19 +120,22 @@ TTotaisExtrato TotaisExtrato(const TDataSet& Movimentos)
     const int n = Movimentos.RecordCount();
     if (n == 0)
         return t;
-    const int credito = Movimentos[u"credito"].Index(), debito = Movimentos[u"debito"].Index(),
-              natural = Movimentos[u"cxmv_vlnat"].Index(), acumulado = Movimentos[u"acumulado"].Index();
+    const int valor = Movimentos[u"cxmv_vl"].Index(), natureza = Movimentos[u"natureza"].Index(),
+              acumulado = Movimentos[u"acumulado"].Index();
     // Summed in ten-thousandths, the values' own scale, so that the totals are exact as the server's sums were.
-    const auto valor = [&](int linha, int campo) {
+    const auto decimal = [&](int linha, int campo) {
         return TDecimal::DeDecimilesimos(std::llround(Movimentos.RecordValue(linha, campo).toDouble() * 10000));
     };
-    // A movement's signed value is its credit less its debit (one of them is zero): the net movement is the credits
-    // less the debits, and no third column is read on every row of a long list.
+    // From the value and its nature, the columns the calculated fields are made of: a long list's totals work out
+    // none of them.
+    const auto credito = [&](int linha) {
+        return Movimentos.RecordValue(linha, natureza).toString() == QLatin1String("CREDITO");
+    };
     for (int i = 0; i < n; ++i) {
-        t.Entradas = t.Entradas + valor(i, credito);
-        t.Saidas = t.Saidas + valor(i, debito);
+        TDecimal& total = credito(i) ? t.Entradas : t.Saidas;
+        total = total + decimal(i, valor);
     }
-    t.SaldoInicial = valor(0, acumulado) - valor(0, natural);
+    t.SaldoInicial = decimal(0, acumulado) + (credito(0) ? -decimal(0, valor) : decimal(0, valor));
     t.SaldoFinal = t.SaldoInicial + t.Entradas - t.Saidas;
     return t;
 }

@@ -37,6 +37,10 @@ enum class TResumoExtrato { Contas, GruposConta, CentrosCusto, Caixas };
 
 // The movements, ordered by reconciliation day, code and company.
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro);
+// The fields of the movements worked out on the workstation, for the rows that are read: the desk as "name (Cód:n)"
+// (caixa), and from the value (cxmv_vl) and its nature the credit, the debit and the signed value (cxmv_vlnat); and
+// the mark a screen writes into each row (check, 'X'). Declared on the dataset before it opens.
+void DeclararCamposExtrato(TDataSet& Movimentos);
 
 // The figures under the list, summed from its rows once instead of repeated on each of them: the opening balance of
 // the first row's day, the listed credits and debits, and that opening plus every listed movement. All zero for no
