@@ -249,7 +249,6 @@ bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
                 verificado(t, Sessao().Usuario);
             return true;
         }
-        const bool credito = QueryMov[u"natureza"].AsString() == QLatin1String("CREDITO");
         TMovimentoConciliacao m;
         m.Empresa = empresa;
         m.Codigo = codigo;
@@ -257,7 +256,7 @@ bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
         m.Parceiro = QueryMov[u"parceiro"].AsString();
         m.Tipo = QueryMov[u"natureza"].AsString();
         m.TipoCobranca = QueryMov[u"tipodoc"].AsString();
-        m.Valor = QueryMov[credito ? "credito" : "debito"].AsDecimal();
+        m.Valor = QueryMov[u"cxmv_vl"].AsDecimal(); // the credit or the debit, whichever the nature makes it
         m.Data = QueryMov[u"cxmv_d_conc"].AsDate();
         ConferirDiaAbertoConciliacao(banco, empresa, codigo); // before the user picks bank lines for nothing
         TFormExtOFX::Executar(m);
