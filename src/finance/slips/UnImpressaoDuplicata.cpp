@@ -304,12 +304,15 @@ void ImprimirDuplicatasJatoTinta(TDataSet& Dados, const QString& CampoMarca)
 TTrechoSQL SQLSelecaoDuplicatas(const TFiltrosDuplicata& f)
 {
     const bool t = f.Efetivados;
-    // One row per installment, or per title of an installment: no row repeats, so nothing is made distinct.
-    TTrechoSQL s(QStringLiteral("select coalesce(tot.total, 0) as total, "));
-    s += t ? QStringLiteral("docdvenc as dvenc, docdlan as dlan, cast(cprdocnum || '-' || cprdocserie || '/' || cprpgcod as "
-                            "varchar(40)) as documento, docv as valor, 0 as cprcod, cdecprpgcod as cod_parcela, ")
-           : QStringLiteral("cprpgdvenc as dvenc, cprdlan as dlan, cast(cprdocnum || '-' || cprdocserie || '/' || cprpgcod as "
-                            "varchar(40)) as documento, cprpgv as valor, cprcod, cprpgcod as cod_parcela, ");
+    // One row per installment, or per title of an installment: no row repeats, so nothing is made distinct. The
+    // default order's columns come first: the sort then finds them at fixed places in each row, ahead of the texts,
+    // and its ties (many rows a day) cost no walk over the row.
+    TTrechoSQL s(t ? QStringLiteral("select docdlan as dlan, 0 as cprcod, cdecprpgcod as cod_parcela, coalesce(tot.total, 0) "
+                                    "as total, docdvenc as dvenc, cast(cprdocnum || '-' || cprdocserie || '/' || cprpgcod as "
+                                    "varchar(40)) as documento, docv as valor, ")
+                   : QStringLiteral("select cprdlan as dlan, cprcod, cprpgcod as cod_parcela, coalesce(tot.total, 0) as total, "
+                                    "cprpgdvenc as dvenc, cast(cprdocnum || '-' || cprdocserie || '/' || cprpgcod as "
+                                    "varchar(40)) as documento, cprpgv as valor, "));
     s += QStringLiteral(
         "parcod, pardes, parcnpjcpf, parierg, cliruacob, clibaicob, clifonecob, clicepcob, mundes, munufsigla, tcban, "
         "nfvl, nfnum, locdes, cast('X' as char(1)) as chk ");
