@@ -11,13 +11,16 @@ namespace tavoren {
 
 QString SQLNotasDesagregacao()
 {
+    // Both counts from one reading of each listed invoice's lines; the main products of cuts are looked up in one
+    // hash of them made once for the list.
     return QStringLiteral(
         "select cast(' ' as varchar(1)) as check, f.nfdtemi, f.nfcod, f.nfnum, f.nfserie, p.parcod, p.parfan, "
         "f.nfvl as vl, cast(o.opnftopnfcod || '-' || o.opnfcod || '(' || o.opnfsta || ')' as varchar(10)) as opnf, "
-        "(select count(distinct i.nfiprocod) from nfi i where i.nfinfcod = f.nfcod) as qtitemnf, "
-        "(select count(distinct i.nfiprocod) from nfi i where i.nfinfcod = f.nfcod and exists (select 1 from procorte "
-        "where procorteprincprocod = i.nfiprocod)) as qtitem "
+        "q.qtitemnf, q.qtitem "
         "from nf f join opnf o on o.opnfcod = f.nfopnfcod left join par p on p.parcod = f.nfparcod "
+        "cross join lateral (select count(distinct i.nfiprocod) as qtitemnf, count(distinct i.nfiprocod) filter "
+        "(where i.nfiprocod in (select procorteprincprocod from procorte)) as qtitem from nfi i where i.nfinfcod = "
+        "f.nfcod) q "
         "where o.opnfnat = 'E' and o.opnftopnfcod <> 'DC' and coalesce(f.nfsta, '') not in ('EX', 'NA') "
         "and f.nfdesaghorario is null and exists (select 1 from nfi i join procorte c on c.procorteprincprocod = "
         "i.nfiprocod where i.nfinfcod = f.nfcod) order by f.nfdtemi, f.nfnum");

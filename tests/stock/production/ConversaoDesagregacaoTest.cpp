@@ -116,6 +116,12 @@ TEST_F(ConversaoDesagregacaoTest, InvoicesListedAndCutsPreviewedAtTheUnitCosts)
     // Two units of 50 in a package of 2 make a base quantity of 100: the cuts take their share of it.
     sql("update nfi set nfiqtde = 50, nfiuvemult = 2 where nfinfcod = 1001");
     EXPECT_EQ(linhas(SQLCortesNota(), QVariantList{1001, 320}), "321 PERNIL 100 60 60 600 480\n322 COSTELA 100 40 40 400 320");
+    // The counts are of distinct products: a main product on two lines counts once, one of no cut only in the first.
+    sql("insert into nfi (nfinfcod, nfiseq, nfiprocod, nfiuvecod, nfiqtde, nfiuvemult, nfivl, nfivlunit, nficustocompra,"
+        " nficustoreal) values (1007, 2, 324, 3240, 1, 1, 5, 5, 5, 4), (1007, 3, 310, 3100, 1, 1, 10, 10, 10, 10),"
+        " (1007, 4, 320, 3200, 1, 1, 10, 10, 10, 8)");
+    EXPECT_EQ(linhas(QStringLiteral("select nfcod, qtitemnf, qtitem from (%1) l").arg(SQLNotasDesagregacao())),
+              "1001 1 1\n1007 3 2");
 }
 
 TEST_F(ConversaoDesagregacaoTest, CuttingMovesStockValuesTheCutsAndStopsAtTheFirstFailure)
