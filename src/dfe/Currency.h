@@ -36,7 +36,8 @@ private:
 
     static std::int64_t Arredondar(double valor)
     {
-        if (std::isnan(valor))
+        // Most fields a document leaves out are read as 0.
+        if (valor == 0 || std::isnan(valor))
             return 0;
         const double escalado = std::fabs(valor) * kEscala;
         // Out of range saturates instead of overflowing.

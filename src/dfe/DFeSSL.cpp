@@ -748,6 +748,8 @@ bool TDFeSSL::VerificarAssinatura(const TDocumentoXML& doc, QString& msgErro, co
             // Every element is asked: compared on the bytes read, without making a text of each Id met.
             const QByteArray id = uri.mid(1).toUtf8();
             for (int i = 0; i <= ultimo; ++i) {
+                if (elementos[size_t(i)].nAtributos == 0)
+                    continue;
                 const QByteArray* valor = doc.AtributoBruto(i, atributoId);
                 if (valor && *valor == id) {
                     referido = i;

@@ -112,9 +112,7 @@ public:
         if (m_prof > 0 && e.nNamespaces == 0 && e.nAtributos == 0) {
             // Most elements: nothing to declare, sort or escape.
             ++m_prof;
-            Anexar('<');
-            Nome(e.prefixo, e.local);
-            Anexar('>');
+            Tag("<", e.prefixo, e.local);
             return;
         }
         AbrirComAtributos(e);
@@ -202,10 +200,7 @@ public:
     void Fechar(QByteArrayView local, QByteArrayView prefixo)
     {
         const int d = --m_prof;
-        Anexar('<');
-        Anexar('/');
-        Nome(prefixo, local);
-        Anexar('>');
+        Tag("</", prefixo, local);
         while (!m_escopo.empty() && m_escopo.back().prof == d)
             m_escopo.pop_back();
         while (!m_escritos.empty() && m_escritos.back().prof == d)
@@ -244,35 +239,55 @@ private:
         return {};
     }
 
-    // The output gathers in a block handed to the sink when full (and at the apex's end).
-    void Anexar(QByteArrayView t)
+    // The output gathers in a block handed to the sink when full (and at the apex's end). Each piece is written
+    // into room made for it at once: most elements are two short tags and a short text.
+    char* Reservar(qsizetype n)
     {
-        if (m_usado + t.size() > kBloco)
-            return AnexarAposDescarregar(t);
-        std::memcpy(m_buffer + m_usado, t.data(), size_t(t.size()));
-        m_usado += t.size();
+        if (m_usado + n > m_tamanho) {
+            Descarregar();
+            if (n > m_tamanho) {
+                m_buffer = std::make_unique_for_overwrite<char[]>(size_t(n));
+                m_tamanho = n;
+            }
+        }
+        return m_buffer.get() + m_usado;
     }
 
-    void AnexarAposDescarregar(QByteArrayView t)
+    static char* Copiar(char* destino, QByteArrayView t)
     {
-        Descarregar();
-        if (t.size() > kBloco)
-            m_saida(t.data(), int(t.size()));
-        else
-            Anexar(t);
+        std::memcpy(destino, t.data(), size_t(t.size()));
+        return destino + t.size();
+    }
+
+    void Anexar(QByteArrayView t)
+    {
+        Copiar(Reservar(t.size()), t);
+        m_usado += t.size();
     }
 
     void Anexar(char c)
     {
-        if (m_usado == kBloco)
-            Descarregar();
-        m_buffer[m_usado++] = c;
+        *Reservar(1) = c;
+        ++m_usado;
+    }
+
+    // The tag of an element with nothing to declare: `abertura` ("<" or "</"), the name and '>'.
+    void Tag(QByteArrayView abertura, QByteArrayView prefixo, QByteArrayView local)
+    {
+        const qsizetype n = abertura.size() + (prefixo.isEmpty() ? 0 : prefixo.size() + 1) + local.size() + 1;
+        char* d = Copiar(Reservar(n), abertura);
+        if (!prefixo.isEmpty()) {
+            d = Copiar(d, prefixo);
+            *d++ = ':';
+        }
+        *Copiar(d, local) = '>';
+        m_usado += n;
     }
 
     void Descarregar()
     {
         if (m_usado > 0)
-            m_saida(m_buffer, int(m_usado));
+            m_saida(m_buffer.get(), int(m_usado));
         m_usado = 0;
     }
 
@@ -327,7 +342,8 @@ private:
     std::vector<Ns> m_escopo;   // namespaces in scope
     std::vector<Ns> m_escritos; // namespaces in effect in the output
     int m_prof = 0;
-    char m_buffer[kBloco];
+    std::unique_ptr<char[]> m_buffer = std::make_unique_for_overwrite<char[]>(size_t(kBloco));
+    qsizetype m_tamanho = kBloco;
     qsizetype m_usado = 0;
 };
 

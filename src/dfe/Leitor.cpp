@@ -228,21 +228,23 @@ std::optional<double> NumeroDecimalDe(Vista texto)
     qsizetype ultimo = n.size() - 1;
     while (ultimo >= 0 && n[ultimo] != u'.' && n[ultimo] != u',')
         --ultimo;
-    QVarLengthArray<char, 64> t;
+    // Written through a pointer into room for the whole text: a number is read for nearly every field.
+    QVarLengthArray<char, 64> t(n.size());
+    char* fim = t.data();
     for (qsizetype i = 0; i < n.size(); ++i) {
         const char16_t u = n[i].unicode();
         if (u >= 0x80)
             return std::nullopt;
         if (u == u'.' || u == u',') {
             if (i == ultimo)
-                t.append('.');
-        } else if (!(u == u'+' && t.isEmpty())) {
-            t.append(char(u));
+                *fim++ = '.';
+        } else if (!(u == u'+' && fim == t.data())) {
+            *fim++ = char(u);
         }
     }
     double v = 0;
-    const auto [fim, erro] = std::from_chars(t.constData(), t.constData() + t.size(), v);
-    if (t.isEmpty() || erro != std::errc() || fim != t.constData() + t.size() || !std::isfinite(v))
+    const auto [lido, erro] = std::from_chars(t.constData(), fim, v);
+    if (fim == t.data() || erro != std::errc() || lido != fim || !std::isfinite(v))
         return std::nullopt;
     return v;
 }

@@ -182,6 +182,9 @@ TEST(NFeR, ItemsKeepTheirOrderNumbersAndGroups)
     QString xml = Escrever(nfe).xml;
     ASSERT_TRUE(xml.contains(u"<det nItem=\"4\">"_s));
     xml.replace(u"<det nItem=\"4\">"_s, u"<det nItem=\"01\">"_s);
+    // A code written with blanks around it is the same code.
+    ASSERT_EQ(xml.count(u"<CST>41</CST>"_s), 1);
+    xml.replace(u"<CST>41</CST>"_s, u"<CST> 41 </CST>"_s);
 
     TNFe lido;
     TNFeR r(lido);

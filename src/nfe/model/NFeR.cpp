@@ -109,6 +109,17 @@ bool TNFeR::Cortar(int nivel, int indice)
     return true;
 }
 
+quint64 TNFeR::TextoDoCodigo(int i) const
+{
+    const QByteArrayView t = m_doc->TextoDecodificado(i);
+    if (t.size() > 7 || m_doc->Elementos()[size_t(i)].ultimoDescendente > i)
+        return 0;
+    quint64 k = quint64(t.size() + 2) << 56;
+    for (qsizetype j = 0; j < t.size(); ++j)
+        k |= quint64(uchar(t[j])) << (8 * j);
+    return k;
+}
+
 QVariant TNFeR::Converter(TdfeFormatoCampo tipo, TNome tag) const
 {
     // An absent field reads as nothing: '', 0 or no date.
@@ -240,6 +251,7 @@ bool TNFeR::LerXml()
 {
     m_doc = Leitor.DocumentoDoArquivo();
     m_niveis = {};
+    m_codigos.clear();
     MarcarNomes();
     m_grupo = {};
     // Id and version belong to infNFe: an enclosing nfeProc or NFe with a version of its own does not count.

@@ -147,12 +147,35 @@ private:
     QString Atributo(QByteArrayView atributo, TNome tag = {}) const;
     // A number the layout requires: raises EVUVuDFeException naming `campo` when the text is no integer.
     static int InteiroExigido(const QString& texto, const QString& campo);
+    // Codes repeat from item to item ("00", "10", "50"): a conversion meets each text once per document, not
+    // once per field.
     template <typename E>
     E Codigo(E (*conversao)(bool&, const QString&), TNome tag)
     {
         bool ok = false;
-        return conversao(ok, Texto(tag));
+        const int i = Campo(tag);
+        const quint64 texto = i < 0 ? kCodigoAusente : TextoDoCodigo(i);
+        if (texto == 0)
+            return conversao(ok, TextoElemento(i));
+        const auto funcao = reinterpret_cast<void (*)()>(conversao);
+        for (const TCodigoLido& c : m_codigos) {
+            if (c.texto == texto && c.conversao == funcao)
+                return static_cast<E>(c.valor);
+        }
+        const E valor = conversao(ok, i < 0 ? QString() : TextoElemento(i));
+        if (m_codigos.size() < 64)
+            m_codigos.push_back({funcao, texto, static_cast<int>(valor)});
+        return valor;
     }
+    struct TCodigoLido {
+        void (*conversao)();
+        quint64 texto;
+        int valor;
+    };
+    static constexpr quint64 kCodigoAusente = 1;
+    // The text of element i as one number (its bytes and their count), when it is a few bytes with no element
+    // inside; 0 otherwise.
+    quint64 TextoDoCodigo(int i) const;
 
     void LerIde();
     void LerEmit();
@@ -197,6 +220,7 @@ private:
     mutable std::array<quint32, 256> m_marcas{};
     mutable quint32 m_geracao = 0;
     mutable int m_camposBuscados = 0; // in the group, before the table is made
+    std::vector<TCodigoLido> m_codigos; // the codes converted in this document
 };
 
 } // namespace tavoren::nfe
