@@ -206,8 +206,8 @@ void VerificarAtributosXML(QByteArrayView b)
                 pularAte(">");
         } else {
             // A start tag: each '=' outside the quoted values is one attribute. Only quotes, '=' and '>' stop
-            // the scan; a quoted value is passed over to its closing quote, or to a '<' in it, where libxml2 ends
-            // the tag (a value cannot hold one) and goes on reading a tag there.
+            // the scan; a quoted value is passed over to its closing quote, or to a '<' in it, where the tag ends
+            // for this count (a value cannot hold one: the reader refuses it there).
             static constexpr std::array<bool, 256> kParada = [] {
                 std::array<bool, 256> t{};
                 for (const char c : {'"', '\'', '=', '>'})

@@ -527,8 +527,8 @@ QString TDFeSSL::Assinar(const QString& conteudoXML, const QString& docElement, 
         if (c.dono == c.inf) {
             // Without a parent the Signature goes inside the element: it inherits the element's own declarations.
             for (int i = 0; i < e.nNamespaces; ++i) {
-                const QByteArray p(reinterpret_cast<const char*>(e.namespaces[2 * i] ? e.namespaces[2 * i] : BAD_CAST ""));
-                const QByteArray u(reinterpret_cast<const char*>(e.namespaces[2 * i + 1] ? e.namespaces[2 * i + 1] : BAD_CAST ""));
+                const QByteArray p = e.namespaces[i].prefixo.toByteArray();
+                const QByteArray u = e.namespaces[i].uri.toByteArray();
                 std::erase_if(c.contextoDono.namespaces, [&p](const auto& n) { return n.first == p; });
                 c.contextoDono.namespaces.emplace_back(p, u);
             }
@@ -849,7 +849,7 @@ bool TDFeSSL::Validar(const QString& conteudoXML, const QString& arqSchema, QStr
         m_schemas.insert(info.absoluteFilePath(), s);
     }
     try {
-        // libxml2's validator walks its own tree, read as every outside text is (inside the wrapping element).
+        // libxml2's validator walks its own tree, built once the text has been read as every outside text is.
         TLeituraXML::Opcoes opcoes;
         opcoes.arvore = true;
         TLeituraXML leitura(conteudoXML.toUtf8(), opcoes);

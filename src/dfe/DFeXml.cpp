@@ -3,9 +3,7 @@
 #include "DFeException.h"
 #include "DFeLimites.h"
 
-#include <libxml/SAX2.h>
 #include <libxml/parser.h>
-#include <libxml/parserInternals.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +18,8 @@ namespace tavoren::dfe {
 namespace {
 
 constexpr const char* kDsig = "http://www.w3.org/2000/09/xmldsig#";
+constexpr const char* kXmlNs = "http://www.w3.org/XML/1998/namespace";
+constexpr const char* kXmlnsNs = "http://www.w3.org/2000/xmlns/";
 
 void IniciarLibxml()
 {
@@ -47,37 +47,6 @@ QByteArrayView Local(QByteArrayView nome)
 {
     const qsizetype p = nome.lastIndexOf(':');
     return p < 0 ? nome : nome.sliced(p + 1);
-}
-
-QByteArrayView Vista(const xmlChar* s)
-{
-    return s ? QByteArrayView(reinterpret_cast<const char*>(s)) : QByteArrayView();
-}
-
-// Bytes of the text the parser has gone through (what xmlByteConsumed gives for a text read without conversion).
-qsizetype Consumidos(xmlParserCtxtPtr c)
-{
-    const xmlParserInputPtr in = c->input;
-    return qsizetype(in->consumed) + (in->cur - in->base);
-}
-
-// The last '<' before `antes`, where a tag that ends there starts. `recuo` is the shortest that tag can be: most
-// tags are no longer (a name and nothing else), and no '<' stands inside a tag, so a '<' there is its start.
-qsizetype UltimoMenor(const char* texto, qsizetype antes, qsizetype recuo)
-{
-    if (recuo <= antes && texto[antes - recuo] == '<')
-        return antes - recuo;
-    const void* p = memrchr(texto, '<', size_t(antes));
-    return p ? static_cast<const char*>(p) - texto : 0;
-}
-
-// An attribute value as libxml2's SAX2 gives it without entity substitution: a '&' it decoded comes as "&#38;".
-QByteArray ValorAtributo(const xmlChar* inicio, const xmlChar* fim)
-{
-    QByteArray v(reinterpret_cast<const char*>(inicio), fim - inicio);
-    if (v.contains('&'))
-        v.replace("&#38;", "&");
-    return v;
 }
 
 QByteArray Escapado(QByteArrayView valor)
@@ -123,7 +92,7 @@ public:
     {
         const int d = m_prof++;
         for (int i = 0; i < e.nNamespaces; ++i)
-            m_escopo.push_back({Vista(e.namespaces[2 * i]).toByteArray(), Vista(e.namespaces[2 * i + 1]).toByteArray(), d});
+            m_escopo.push_back({e.namespaces[i].prefixo.toByteArray(), e.namespaces[i].uri.toByteArray(), d});
 
         // The declarations to write: on the apex every namespace in scope; below it those whose value differs
         // from what is in effect in the output (an undeclared default undoes an inherited one with xmlns="").
@@ -139,8 +108,8 @@ public:
             std::erase_if(declaracoes, [](const auto& decl) { return decl.second.isEmpty(); });
         } else {
             for (int i = 0; i < e.nNamespaces; ++i) {
-                const QByteArrayView p = Vista(e.namespaces[2 * i]);
-                const QByteArrayView uri = Vista(e.namespaces[2 * i + 1]);
+                const QByteArrayView p = e.namespaces[i].prefixo;
+                const QByteArrayView uri = e.namespaces[i].uri;
                 const QByteArrayView escrito = Procurar(m_escritos, p);
                 if (uri.isEmpty() ? (p.isEmpty() && !escrito.isEmpty()) : escrito != uri)
                     declaracoes.emplace_back(p, uri);
@@ -154,21 +123,21 @@ public:
             QByteArrayView uri;
             QByteArrayView local;
             QByteArrayView prefixo;
-            QByteArray valor;
+            QByteArrayView valor;
         };
         std::vector<Atributo> atributos;
         for (int i = 0; i < e.nAtributos; ++i) {
-            const xmlChar** a = e.atributos + 5 * i;
-            atributos.push_back({Vista(a[2]), Vista(a[0]), Vista(a[1]), ValorAtributo(a[3], a[4])});
+            const TAtributoInicio& a = e.atributos[i];
+            atributos.push_back({a.uri, a.local, a.prefixo, a.valor});
         }
         if (d == 0) {
             // The xml: attributes the apex inherits, unless it has its own.
             for (const auto& [nome, valor] : m_herdado.atributosXml) {
                 bool proprio = false;
                 for (const Atributo& a : atributos)
-                    proprio = proprio || (a.uri == reinterpret_cast<const char*>(XML_XML_NAMESPACE) && a.local == nome);
+                    proprio = proprio || (a.uri == kXmlNs && a.local == nome);
                 if (!proprio)
-                    atributos.push_back({reinterpret_cast<const char*>(XML_XML_NAMESPACE), nome, "xml", valor});
+                    atributos.push_back({kXmlNs, nome, "xml", valor});
             }
         }
         std::sort(atributos.begin(), atributos.end(), [](const Atributo& a, const Atributo& b) {
@@ -352,9 +321,8 @@ private:
 std::optional<QByteArray> TInicioElemento::Atributo(QByteArrayView nome) const
 {
     for (int i = 0; i < nAtributos; ++i) {
-        const xmlChar** a = atributos + 5 * i;
-        if (!a[1] && Vista(a[0]) == nome)
-            return ValorAtributo(a[3], a[4]);
+        if (atributos[i].prefixo.isEmpty() && atributos[i].local == nome)
+            return atributos[i].valor.toByteArray();
     }
     return std::nullopt;
 }
@@ -370,64 +338,799 @@ bool TInicioElemento::Nomeado(QByteArrayView nome) const
 
 // ---- the pass -------------------------------------------------------------------------------------------------
 
+namespace {
+
+// Where the text stops being well-formed, and why.
+struct TFalhaXML {
+    qsizetype onde;
+    QString motivo;
+};
+
+// Bytes by what they may be. Most of a fiscal document is ASCII names and values, classified by one lookup.
+enum : uchar {
+    kTexto = 1,      // continues a run of text as it is
+    kValor = 2,      // continues a run of an attribute value as it is
+    kInicioNome = 4, // starts a name
+    kNome = 8,       // continues one
+    kBranco = 16,
+};
+constexpr std::array<uchar, 256> kClasses = [] {
+    std::array<uchar, 256> t{};
+    for (int c = 0x20; c < 0x80; ++c)
+        t[size_t(c)] = kTexto | kValor;
+    for (const char c : {'<', '&', ']'})
+        t[uchar(c)] &= uchar(~kTexto);
+    for (const char c : {'<', '&', '"', '\''})
+        t[uchar(c)] &= uchar(~kValor);
+    t['\t'] |= kTexto;
+    t['\n'] |= kTexto;
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[size_t(c)] |= kInicioNome | kNome;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[size_t(c)] |= kInicioNome | kNome;
+    t['_'] |= kInicioNome | kNome;
+    for (int c = '0'; c <= '9'; ++c)
+        t[size_t(c)] |= kNome;
+    t['.'] |= kNome;
+    t['-'] |= kNome;
+    for (const char c : {' ', '\t', '\n', '\r'})
+        t[uchar(c)] |= kBranco;
+    return t;
+}();
+
+// XML 1.0 (fifth edition): the characters a document may hold, and those that start and continue a name.
+bool EhCaractere(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool IniciaNome(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool ContinuaNome(char32_t c)
+{
+    return IniciaNome(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+void AnexarUtf8(std::string& destino, char32_t c)
+{
+    if (c < 0x80) {
+        destino += char(c);
+    } else if (c < 0x800) {
+        destino += char(0xC0 | (c >> 6));
+        destino += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        destino += char(0xE0 | (c >> 12));
+        destino += char(0x80 | ((c >> 6) & 0x3F));
+        destino += char(0x80 | (c & 0x3F));
+    } else {
+        destino += char(0xF0 | (c >> 18));
+        destino += char(0x80 | ((c >> 12) & 0x3F));
+        destino += char(0x80 | ((c >> 6) & 0x3F));
+        destino += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Past this many elements open, a text is refused (libxml2's limit, which answers and documents were read with).
+constexpr int kProfundidadeMaxima = 256;
+constexpr qsizetype kNomeMaximo = 50000;
+constexpr qsizetype kValorMaximo = 10000000;
+
+} // namespace
+
 struct TLeituraXML::Analise {
     TLeituraXML* leitura = nullptr;
     const Opcoes* opcoes = nullptr;
-    const char* texto = nullptr;
-    qsizetype deslocamento = 0; // length of the wrapping element's opening tag
-    int profundidade = 0;
-    bool doctype = false;
-    std::vector<int> abertos;
-    // What the elements below inherit: namespaces and xml: attributes in scope, by depth.
+    const char* s = nullptr; // the text read
+    qsizetype n = 0;
+    qsizetype p = 0; // where the pass stands
+    int profundidade = 1; // elements open, counting the text's own top
+    std::vector<int> abertos; // the elements open, by index
+
+    // What the elements below inherit: namespaces and xml: attributes in scope, by depth. A namespace's place in
+    // TLeituraXML::Uris() is found when an element first stands in it.
     struct Herdado {
         QByteArray nome;
         QByteArray valor;
         int prof;
+        int uri = -2;
     };
     std::vector<Herdado> namespaces;
     std::vector<Herdado> atributosXml;
+    size_t nsHerdados = 0; // of `namespaces`, those in scope around the element being opened
     struct Ativo {
         std::unique_ptr<TCanonizador> canonizador;
         int pulando = -1; // depth of an enveloped signature being left out
     };
     std::vector<Ativo> ativos;
-
     qsizetype usadoTextos = 0; // of leitura->m_textos
-    const xmlChar* ultimaUri = nullptr; // names come from the parser's dictionary: one pointer per text
-    int indiceUltimaUri = -1;
 
-    // The namespace of an element, measured once per namespace.
-    QByteArrayView VistaUri(const xmlChar* uri)
+    // An opening tag being read: its attributes and declarations, values decoded into `valores` when they are
+    // not the bytes as they stand.
+    struct Lido {
+        qsizetype nome;
+        int tamanho;
+        int prefixo; // length of the prefix, 0 when none
+        qsizetype valor;
+        qsizetype tamanhoValor;
+        bool decodificado; // the value is in `valores`, not in the text
+    };
+    std::vector<Lido> lidos;
+    std::string valores;
+    std::vector<TNamespaceXML> declarados;
+    std::vector<TAtributoInicio> atributos;
+
+    [[noreturn]] void Falhar(qsizetype onde, const QString& motivo) const { throw TFalhaXML{onde, motivo}; }
+
+    QByteArrayView Bytes(qsizetype de, qsizetype tamanho) const { return QByteArrayView(s + de, tamanho); }
+
+    // The character at `de` (UTF-8, not ASCII), its length in `tamanho`; a text that is not UTF-8, or a character
+    // XML does not allow, fails.
+    char32_t Caractere(qsizetype de, int& tamanho) const
     {
-        if (uri && uri == ultimaUri)
-            return leitura->m_uris[size_t(indiceUltimaUri)];
-        return Vista(uri);
+        const uchar c = uchar(s[de]);
+        char32_t v = 0;
+        char32_t minimo = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            tamanho = 2;
+            v = c & 0x1F;
+            minimo = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            tamanho = 3;
+            v = c & 0x0F;
+            minimo = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            tamanho = 4;
+            v = c & 0x07;
+            minimo = 0x10000;
+        } else {
+            Falhar(de, QStringLiteral("o texto não é UTF-8 válido"));
+        }
+        if (de + tamanho > n)
+            Falhar(de, QStringLiteral("o texto não é UTF-8 válido"));
+        for (int i = 1; i < tamanho; ++i) {
+            const uchar k = uchar(s[de + i]);
+            if ((k & 0xC0) != 0x80)
+                Falhar(de, QStringLiteral("o texto não é UTF-8 válido"));
+            v = (v << 6) | (k & 0x3F);
+        }
+        if (v < minimo)
+            Falhar(de, QStringLiteral("o texto não é UTF-8 válido"));
+        if (!EhCaractere(v))
+            Falhar(de, QStringLiteral("caractere não permitido em XML (U+%1)").arg(uint(v), 4, 16, QLatin1Char('0')));
+        return v;
     }
 
-    int IndiceUri(const xmlChar* uri)
+    // A byte that is neither ASCII text nor the start of a character: a control character, or not UTF-8.
+    [[noreturn]] void FalharByte(qsizetype de) const
     {
-        if (!uri)
-            return -1;
-        if (uri == ultimaUri)
-            return indiceUltimaUri;
-        auto& uris = leitura->m_uris;
-        const QByteArrayView v = Vista(uri);
-        int i = 0;
-        while (i < int(uris.size()) && uris[size_t(i)] != v)
-            ++i;
-        if (i == int(uris.size()))
-            uris.push_back(v.toByteArray());
-        ultimaUri = uri;
-        indiceUltimaUri = i;
-        return i;
+        const uchar c = uchar(s[de]);
+        if (c < 0x20)
+            Falhar(de, QStringLiteral("caractere não permitido em XML (U+%1)").arg(uint(c), 4, 16, QLatin1Char('0')));
+        int t = 0;
+        Caractere(de, t);
+        Falhar(de, QStringLiteral("o texto não é UTF-8 válido"));
     }
 
-    static Analise& De(void* ctx) { return *static_cast<Analise*>(static_cast<xmlParserCtxtPtr>(ctx)->_private); }
+    void EsperarFim(qsizetype faltam, const char* oque) const
+    {
+        if (p + faltam > n)
+            Falhar(n, QStringLiteral("o texto termina dentro de %1").arg(QLatin1String(oque)));
+    }
+
+    bool Branco() const { return p < n && (kClasses[uchar(s[p])] & kBranco); }
+
+    bool PularBrancos()
+    {
+        const qsizetype de = p;
+        qsizetype q = p;
+        while (q < n && (kClasses[uchar(s[q])] & kBranco))
+            ++q;
+        p = q;
+        return q > de;
+    }
+
+    // An XML Name at p; its length is returned, and the place of its first ':' (-1 when none) put in
+    // `doisPontos`.
+    int LerNome(qsizetype& doisPontos)
+    {
+        const qsizetype de = p;
+        qsizetype q = p;
+        doisPontos = -1;
+        if (q < n && (kClasses[uchar(s[q])] & kInicioNome))
+            ++q;
+        else if (q >= n || (uchar(s[q]) < 0x80 && s[q] != ':'))
+            Falhar(q, QStringLiteral("nome esperado"));
+        for (;;) {
+            // Names are ASCII letters nearly always: one lookup a byte.
+            while (q < n && (kClasses[uchar(s[q])] & kNome))
+                ++q;
+            if (q >= n)
+                break;
+            const uchar c = uchar(s[q]);
+            if (c == ':') {
+                if (doisPontos < 0)
+                    doisPontos = q;
+                ++q;
+                continue;
+            }
+            if (c < 0x80)
+                break;
+            int t = 0;
+            const char32_t v = Caractere(q, t);
+            if (!(q == de ? IniciaNome(v) : ContinuaNome(v)))
+                break;
+            q += t;
+        }
+        p = q;
+        if (p == de)
+            Falhar(p, QStringLiteral("nome esperado"));
+        if (p - de > kNomeMaximo)
+            Falhar(de, QStringLiteral("nome longo demais"));
+        return int(p - de);
+    }
+
+    int LerNome()
+    {
+        qsizetype doisPontos = -1;
+        return LerNome(doisPontos);
+    }
+
+    // The prefix of a qualified name, read up to its first ':' (at `doisPontos`), when a local part follows. A
+    // name that is no QName (":a", "a:", "a:1") is taken whole, without prefix, in no namespace: groups cut out
+    // of a larger text, whose declarations stayed behind, are read as they stand.
+    int Prefixo(qsizetype de, int tamanho, qsizetype doisPontos) const
+    {
+        if (doisPontos <= de || doisPontos + 1 >= de + tamanho)
+            return 0;
+        const uchar c = uchar(s[doisPontos + 1]);
+        if (c < 0x80)
+            return (kClasses[c] & kInicioNome) ? int(doisPontos - de) : 0;
+        int t = 0;
+        return IniciaNome(Caractere(doisPontos + 1, t)) ? int(doisPontos - de) : 0;
+    }
+
+    // At '&': the character it stands for, appended to `destino`; the pass goes past the ';'.
+    void Referencia(std::string& destino)
+    {
+        const qsizetype de = p++;
+        if (p < n && s[p] == '#') {
+            ++p;
+            const bool hexa = p < n && s[p] == 'x';
+            if (hexa)
+                ++p;
+            char32_t v = 0;
+            const qsizetype digitos = p;
+            while (p < n && s[p] != ';') {
+                const char c = s[p];
+                int d = -1;
+                if (c >= '0' && c <= '9')
+                    d = c - '0';
+                else if (hexa && c >= 'a' && c <= 'f')
+                    d = c - 'a' + 10;
+                else if (hexa && c >= 'A' && c <= 'F')
+                    d = c - 'A' + 10;
+                if (d < 0)
+                    Falhar(de, QStringLiteral("referência de caractere inválida"));
+                v = std::min<char32_t>(v * (hexa ? 16 : 10) + char32_t(d), 0x110000);
+                ++p;
+            }
+            if (p >= n || p == digitos || !EhCaractere(v))
+                Falhar(de, QStringLiteral("referência de caractere inválida"));
+            ++p;
+            AnexarUtf8(destino, v);
+            return;
+        }
+        const int t = p < n ? LerNome() : 0;
+        if (p >= n || s[p] != ';')
+            Falhar(de, QStringLiteral("'&' fora de uma referência"));
+        const QByteArrayView nome = Bytes(p - t, t);
+        ++p;
+        static constexpr std::pair<const char*, char> kPredefinidas[] = {
+            {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+        for (const auto& [e, c] : kPredefinidas) {
+            if (nome == e) {
+                destino += c;
+                return;
+            }
+        }
+        Falhar(de, QStringLiteral("entidade não definida: &%1;").arg(QString::fromUtf8(nome)));
+    }
+
+    // A quoted attribute value at p, decoded (references, and blanks made spaces as XML reads a value).
+    void LerValor(Lido& l)
+    {
+        const char aspas = p < n ? s[p] : '\0';
+        if (aspas != '"' && aspas != '\'')
+            Falhar(p, QStringLiteral("valor de atributo sem aspas"));
+        const qsizetype de = ++p;
+        while (p < n && (kClasses[uchar(s[p])] & kValor))
+            ++p;
+        if (p < n && s[p] == aspas) {
+            l.valor = de;
+            l.tamanhoValor = p - de;
+            l.decodificado = false;
+            ++p;
+            return;
+        }
+        l.valor = qsizetype(valores.size());
+        l.decodificado = true;
+        valores.append(s + de, size_t(p - de));
+        for (;;) {
+            if (p >= n)
+                Falhar(de, QStringLiteral("valor de atributo sem fim"));
+            const char c = s[p];
+            if (c == aspas) {
+                ++p;
+                break;
+            }
+            if (kClasses[uchar(c)] & kValor) {
+                const qsizetype run = p;
+                while (p < n && (kClasses[uchar(s[p])] & kValor))
+                    ++p;
+                valores.append(s + run, size_t(p - run));
+            } else if (c == '"' || c == '\'') {
+                valores += c;
+                ++p;
+            } else if (c == '<') {
+                Falhar(p, QStringLiteral("'<' em valor de atributo"));
+            } else if (c == '&') {
+                Referencia(valores);
+            } else if (c == '\t' || c == '\n') {
+                valores += ' ';
+                ++p;
+            } else if (c == '\r') {
+                valores += ' ';
+                p += p + 1 < n && s[p + 1] == '\n' ? 2 : 1;
+            } else if (uchar(c) >= 0x80) {
+                int t = 0;
+                Caractere(p, t);
+                valores.append(s + p, size_t(t));
+                p += t;
+            } else {
+                FalharByte(p);
+            }
+        }
+        l.tamanhoValor = qsizetype(valores.size()) - l.valor;
+        if (l.tamanhoValor > kValorMaximo)
+            Falhar(de, QStringLiteral("valor de atributo longo demais"));
+    }
+
+    QByteArrayView Valor(const Lido& l) const
+    {
+        return l.decodificado ? QByteArrayView(valores.data() + l.valor, l.tamanhoValor) : Bytes(l.valor, l.tamanhoValor);
+    }
+
+    // The namespace a prefix stands for where the pass is ('' for the default); none when not declared.
+    Herdado* Namespace(QByteArrayView prefixo)
+    {
+        // Most elements ask for the default namespace: lengths compared first.
+        for (auto it = namespaces.rbegin(); it != namespaces.rend(); ++it) {
+            if (it->nome.size() == prefixo.size() &&
+                (prefixo.isEmpty() || std::memcmp(it->nome.constData(), prefixo.data(), size_t(prefixo.size())) == 0))
+                return &*it;
+        }
+        return nullptr;
+    }
+
+    int IndiceUri(Herdado& ns)
+    {
+        if (ns.uri == -2) {
+            auto& uris = leitura->m_uris;
+            ns.uri = int(std::find(uris.begin(), uris.end(), ns.valor) - uris.begin());
+            if (ns.uri == int(uris.size()))
+                uris.push_back(ns.valor);
+        }
+        return ns.uri;
+    }
+
+    // ---- the grammar ----
+
+    void Ler(qsizetype inicio)
+    {
+        p = inicio;
+        std::string referencia;
+        while (p < n) {
+            // A run of text: passed on as it stands, up to markup, a reference or a CR. (The place is kept in a
+            // local: a member would be written back on every byte.)
+            const qsizetype de = p;
+            qsizetype q = p;
+            while (q < n) {
+                const uchar c = uchar(s[q]);
+                if (kClasses[c] & kTexto) {
+                    ++q;
+                } else if (c == ']') {
+                    if (q + 2 < n && s[q + 1] == ']' && s[q + 2] == '>')
+                        Falhar(q, QStringLiteral("']]>' fora de uma seção CDATA"));
+                    ++q;
+                } else if (c >= 0x80) {
+                    int t = 0;
+                    Caractere(q, t);
+                    q += t;
+                } else {
+                    break;
+                }
+            }
+            p = q;
+            if (p > de)
+                Texto(Bytes(de, p - de));
+            if (p >= n)
+                break;
+            const char c = s[p];
+            if (c == '<') {
+                Marcacao();
+            } else if (c == '&') {
+                referencia.clear();
+                Referencia(referencia);
+                Texto(QByteArrayView(referencia.data(), qsizetype(referencia.size())));
+            } else if (c == '\r') {
+                // A line ends in LF, whatever it was written with.
+                Texto("\n");
+                p += p + 1 < n && s[p + 1] == '\n' ? 2 : 1;
+            } else {
+                FalharByte(p);
+            }
+        }
+        if (!abertos.empty()) {
+            const TElementoXML& e = leitura->m_elementos[size_t(abertos.back())];
+            Falhar(n, QStringLiteral("o texto termina com <%1> aberto").arg(QString::fromUtf8(Bytes(e.inicio + 1, e.tamanhoNome))));
+        }
+    }
+
+    void Marcacao()
+    {
+        EsperarFim(2, "uma marcação");
+        const char c = s[p + 1];
+        if (c == '/')
+            Fechamento();
+        else if (c == '?')
+            Instrucao();
+        else if (c == '!')
+            ComentarioOuCData();
+        else
+            Abertura();
+    }
+
+    void ComentarioOuCData()
+    {
+        const qsizetype de = p;
+        const QByteArrayView resto = Bytes(p, n - p);
+        if (resto.startsWith("<!--")) {
+            p += 4;
+            for (;;) {
+                EsperarFim(3, "um comentário");
+                const uchar c = uchar(s[p]);
+                if (c == '-' && s[p + 1] == '-') {
+                    if (s[p + 2] != '>')
+                        Falhar(p, QStringLiteral("'--' dentro de um comentário"));
+                    p += 3;
+                    return;
+                }
+                if (c >= 0x80) {
+                    int t = 0;
+                    Caractere(p, t);
+                    p += t;
+                } else if (c >= 0x20 || (kClasses[c] & kBranco)) {
+                    ++p;
+                } else {
+                    FalharByte(p);
+                }
+            }
+        }
+        if (resto.startsWith("<![CDATA[")) {
+            p += 9;
+            qsizetype trecho = p;
+            for (;;) {
+                EsperarFim(3, "uma seção CDATA");
+                const uchar c = uchar(s[p]);
+                if (c == ']' && s[p + 1] == ']' && s[p + 2] == '>') {
+                    if (p > trecho)
+                        Texto(Bytes(trecho, p - trecho));
+                    p += 3;
+                    return;
+                }
+                if (c == '\r') {
+                    if (p > trecho)
+                        Texto(Bytes(trecho, p - trecho));
+                    Texto("\n");
+                    p += s[p + 1] == '\n' ? 2 : 1;
+                    trecho = p;
+                } else if (c >= 0x80) {
+                    int t = 0;
+                    Caractere(p, t);
+                    p += t;
+                } else if (c >= 0x20 || (kClasses[c] & kBranco)) {
+                    ++p;
+                } else {
+                    FalharByte(p);
+                }
+            }
+        }
+        Falhar(de, resto.startsWith("<!DOCTYPE") ? QStringLiteral("DOCTYPE") : QStringLiteral("marcação '<!' desconhecida"));
+    }
+
+    void Instrucao()
+    {
+        const qsizetype de = p;
+        p += 2;
+        const int t = LerNome();
+        const QByteArrayView alvo = Bytes(p - t, t);
+        if (alvo.size() == 3 && (alvo[0] | 0x20) == 'x' && (alvo[1] | 0x20) == 'm' && (alvo[2] | 0x20) == 'l')
+            Falhar(de, QStringLiteral("declaração XML fora do início do texto"));
+        std::string dados;
+        if (!(p + 1 < n && s[p] == '?' && s[p + 1] == '>')) {
+            if (!PularBrancos())
+                Falhar(p, QStringLiteral("instrução de processamento malformada"));
+            for (;;) {
+                EsperarFim(2, "uma instrução de processamento");
+                const uchar c = uchar(s[p]);
+                if (c == '?' && s[p + 1] == '>')
+                    break;
+                if (c == '\r') {
+                    dados += '\n';
+                    p += s[p + 1] == '\n' ? 2 : 1;
+                } else if (c >= 0x80) {
+                    int k = 0;
+                    Caractere(p, k);
+                    dados.append(s + p, size_t(k));
+                    p += k;
+                } else if (c >= 0x20 || (kClasses[c] & kBranco)) {
+                    dados += char(c);
+                    ++p;
+                } else {
+                    FalharByte(p);
+                }
+            }
+        }
+        p += 2;
+        for (Ativo& ativo : ativos) {
+            if (ativo.pulando < 0)
+                ativo.canonizador->Instrucao(alvo, QByteArrayView(dados.data(), qsizetype(dados.size())));
+        }
+    }
+
+    void Abertura()
+    {
+        const qsizetype inicio = p++;
+        if (profundidade > kProfundidadeMaxima)
+            Falhar(inicio, QStringLiteral("elementos aninhados além de %1 níveis").arg(kProfundidadeMaxima));
+        qsizetype doisPontos = -1;
+        const int tamanhoNome = LerNome(doisPontos);
+        const int prefixo = Prefixo(inicio + 1, tamanhoNome, doisPontos);
+        lidos.clear();
+        valores.clear();
+        for (;;) {
+            const bool branco = PularBrancos();
+            EsperarFim(1, "uma tag");
+            if (s[p] == '>' || s[p] == '/')
+                break;
+            if (!branco)
+                Falhar(p, QStringLiteral("espaço esperado antes do atributo"));
+            Lido& l = lidos.emplace_back();
+            l.nome = p;
+            l.tamanho = LerNome(doisPontos);
+            l.prefixo = Prefixo(l.nome, l.tamanho, doisPontos);
+            PularBrancos();
+            if (p >= n || s[p] != '=')
+                Falhar(p, QStringLiteral("'=' esperado depois do atributo"));
+            ++p;
+            PularBrancos();
+            LerValor(l);
+        }
+        bool vazio = false;
+        if (s[p] == '/') {
+            if (p + 1 >= n || s[p + 1] != '>')
+                Falhar(p, QStringLiteral("'>' esperado"));
+            vazio = true;
+            ++p;
+        }
+        ++p;
+        Abrir(inicio, tamanhoNome, prefixo);
+        if (vazio)
+            Fechar();
+    }
+
+    // The names, namespaces and values of the opening tag read, checked and handed on.
+    void Abrir(qsizetype inicio, int tamanhoNome, int tamanhoPrefixo)
+    {
+        const int prof = profundidade++;
+        declarados.clear();
+        atributos.clear();
+        // Declarations first: they apply to the element's own name and attributes.
+        for (const Lido& l : lidos) {
+            const QByteArrayView nome = Bytes(l.nome, l.tamanho);
+            const bool padrao = nome == "xmlns";
+            if (!padrao && !(l.prefixo == 5 && nome.startsWith("xmlns")))
+                continue;
+            const QByteArrayView prefixo = padrao ? QByteArrayView("") : nome.sliced(6);
+            const QByteArrayView uri = Valor(l);
+            // What cannot be declared is passed over, as libxml2 does (the text is read, the namespace not
+            // bound): the xml prefix and namespace, which are always bound, the xmlns ones, and a prefix undone.
+            if (prefixo == "xml" || uri == kXmlNs || uri == kXmlnsNs || prefixo == "xmlns" || (uri.isEmpty() && !padrao))
+                continue;
+            for (const TNamespaceXML& d : declarados) {
+                if (d.prefixo == prefixo)
+                    Falhar(l.nome, QStringLiteral("namespace declarado duas vezes: %1").arg(QString::fromUtf8(nome)));
+            }
+            declarados.push_back({prefixo, uri});
+        }
+        nsHerdados = namespaces.size();
+        for (const TNamespaceXML& d : declarados)
+            namespaces.push_back({d.prefixo.toByteArray(), d.uri.toByteArray(), prof});
+        for (const Lido& l : lidos) {
+            const QByteArrayView nome = Bytes(l.nome, l.tamanho);
+            if (nome == "xmlns" || (l.prefixo == 5 && nome.startsWith("xmlns")))
+                continue;
+            TAtributoInicio& a = atributos.emplace_back();
+            a.prefixo = nome.first(l.prefixo);
+            a.local = nome.sliced(l.prefixo > 0 ? l.prefixo + 1 : 0);
+            a.valor = Valor(l);
+            if (l.prefixo > 0) {
+                if (a.prefixo == "xml") {
+                    a.uri = kXmlNs;
+                } else {
+                    const Herdado* ns = Namespace(a.prefixo);
+                    if (ns)
+                        a.uri = ns->valor; // an undeclared prefix leaves it in no namespace
+                }
+            }
+            for (size_t j = 0; j + 1 < atributos.size(); ++j) {
+                const TAtributoInicio& b = atributos[j];
+                if (b.local == a.local && b.prefixo == a.prefixo)
+                    Falhar(l.nome, QStringLiteral("atributo repetido: %1").arg(QString::fromUtf8(nome)));
+            }
+        }
+
+        const QByteArrayView nome = Bytes(inicio + 1, tamanhoNome);
+        const QByteArrayView prefixo = nome.first(tamanhoPrefixo);
+        Herdado* ns = nullptr;
+        if (tamanhoPrefixo == 3 && prefixo == "xml") {
+            ns = nullptr;
+        } else {
+            ns = Namespace(prefixo); // none for an undeclared prefix
+            if (ns && ns->valor.isEmpty())
+                ns = nullptr; // xmlns="": in no namespace
+        }
+
+        auto& lista = leitura->m_elementos;
+        const int indice = int(lista.size());
+        // Filled where it stands: a copy of a struct being written stalls the processor on every element.
+        TElementoXML& e = lista.emplace_back();
+        e.pai = abertos.empty() ? -1 : abertos.back();
+        e.inicio = inicio;
+        e.fimAbertura = p;
+        e.tamanhoNome = tamanhoNome;
+        e.tamanhoPrefixo = tamanhoPrefixo;
+        e.ultimoDescendente = indice;
+        QByteArrayView uri;
+        if (ns) {
+            e.uri = IndiceUri(*ns);
+            uri = ns->valor;
+        } else if (tamanhoPrefixo == 3 && prefixo == "xml") {
+            Herdado xml{"xml", kXmlNs, prof};
+            e.uri = IndiceUri(xml);
+            uri = kXmlNs;
+        }
+        const TInicioElemento abertura{indice,
+                                       e.pai,
+                                       nome.sliced(tamanhoPrefixo > 0 ? tamanhoPrefixo + 1 : 0),
+                                       prefixo,
+                                       uri,
+                                       int(declarados.size()),
+                                       declarados.data(),
+                                       int(atributos.size()),
+                                       atributos.data(),
+                                       [](const void* analise) { return static_cast<const Analise*>(analise)->Contexto(); },
+                                       this};
+        if (opcoes->valores) {
+            auto& kept = leitura->m_atributos;
+            e.primeiroAtributo = int(kept.size());
+            for (const TNamespaceXML& d : declarados)
+                kept.push_back({d.prefixo.isEmpty() ? QByteArray("xmlns") : "xmlns:" + d.prefixo.toByteArray(), d.uri.toByteArray()});
+            for (const TAtributoInicio& a : atributos) {
+                kept.push_back({a.prefixo.isEmpty() ? a.local.toByteArray() : a.prefixo.toByteArray() + ':' + a.local.toByteArray(),
+                                a.valor.toByteArray()});
+            }
+            e.nAtributos = int(kept.size()) - e.primeiroAtributo;
+            e.texto = e.fimTexto = usadoTextos;
+        }
+        abertos.push_back(indice);
+
+        for (Ativo& ativo : ativos) {
+            if (ativo.pulando >= 0)
+                continue;
+            if (opcoes->semAssinaturaFilha && ativo.canonizador->Profundidade() == 1 && abertura.local == "Signature" &&
+                abertura.uri == kDsig)
+                ativo.pulando = prof;
+            else
+                ativo.canonizador->Abrir(abertura);
+        }
+        if (opcoes->canonicalizar) {
+            if (const TSaidaCanonica* saida = opcoes->canonicalizar(abertura)) {
+                Ativo novo{std::make_unique<TCanonizador>(*saida, abertura.herdado())};
+                novo.canonizador->Abrir(abertura);
+                ativos.push_back(std::move(novo));
+            }
+        }
+        for (const TAtributoInicio& a : atributos) {
+            if (a.uri == kXmlNs)
+                atributosXml.push_back({a.local.toByteArray(), a.valor.toByteArray(), prof});
+        }
+    }
+
+    void Fechamento()
+    {
+        const qsizetype inicio = p;
+        p += 2;
+        if (abertos.empty())
+            Falhar(inicio, QStringLiteral("tag de fechamento sem abertura"));
+        const TElementoXML& e = leitura->m_elementos[size_t(abertos.back())];
+        // Nearly always the name of the element open, which was read and checked at its opening: compared as
+        // bytes, and a name that goes on past them is read to say what it is.
+        const qsizetype t = e.tamanhoNome;
+        const char* esperado = s + e.inicio + 1;
+        const char* aqui = s + p;
+        bool mesmo = p + t < n;
+        for (qsizetype i = 0; mesmo && i < t; ++i)
+            mesmo = aqui[i] == esperado[i];
+        mesmo = mesmo && (aqui[t] == '>' || (kClasses[uchar(aqui[t])] & kBranco));
+        if (!mesmo) {
+            const int lido = LerNome();
+            Falhar(inicio, QStringLiteral("</%1> fecha <%2>")
+                               .arg(QString::fromUtf8(Bytes(inicio + 2, lido)), QString::fromUtf8(Bytes(e.inicio + 1, t))));
+        }
+        p += t;
+        PularBrancos();
+        if (p >= n || s[p] != '>')
+            Falhar(p, QStringLiteral("'>' esperado"));
+        ++p;
+        Fechar(inicio);
+    }
+
+    // The element open last ends: at p, after its closing tag that starts at `fechamento` (none for `<a/>`).
+    void Fechar(qsizetype fechamento = -1)
+    {
+        const int prof = --profundidade;
+        auto& lista = leitura->m_elementos;
+        TElementoXML& e = lista[size_t(abertos.back())];
+        abertos.pop_back();
+        e.fim = p;
+        e.inicioFechamento = fechamento < 0 ? e.fimAbertura : fechamento;
+        e.ultimoDescendente = int(lista.size()) - 1;
+        e.fimTexto = usadoTextos;
+        const QByteArrayView nome = Bytes(e.inicio + 1, e.tamanhoNome);
+        const QByteArrayView prefixo = nome.first(e.tamanhoPrefixo);
+        const QByteArrayView local = nome.sliced(e.tamanhoPrefixo > 0 ? e.tamanhoPrefixo + 1 : 0);
+        for (auto it = ativos.begin(); it != ativos.end();) {
+            if (it->pulando == prof) {
+                it->pulando = -1;
+            } else if (it->pulando < 0) {
+                it->canonizador->Fechar(local, prefixo);
+                if (it->canonizador->Profundidade() == 0) {
+                    it = ativos.erase(it);
+                    continue;
+                }
+            }
+            ++it;
+        }
+        while (!namespaces.empty() && namespaces.back().prof == prof)
+            namespaces.pop_back();
+        while (!atributosXml.empty() && atributosXml.back().prof == prof)
+            atributosXml.pop_back();
+    }
 
     TContextoCanonico Contexto() const
     {
         TContextoCanonico c;
-        for (auto it = namespaces.rbegin(); it != namespaces.rend(); ++it) {
+        for (auto it = namespaces.rend() - qsizetype(nsHerdados); it != namespaces.rend(); ++it) {
             bool visto = false;
             for (const auto& [p, u] : c.namespaces)
                 visto = visto || p == it->nome;
@@ -444,136 +1147,18 @@ struct TLeituraXML::Analise {
         return c;
     }
 
-    static void Abrir(void* ctx, const xmlChar* local, const xmlChar* prefixo, const xmlChar* uri, int nNs,
-                      const xmlChar** ns, int nAtributos, int nPadrao, const xmlChar** atributos)
+    // Text and CDATA alike (the canonical form writes both as text), decoded, in pieces.
+    void Texto(QByteArrayView t)
     {
-        Analise& a = De(ctx);
-        const auto c = static_cast<xmlParserCtxtPtr>(ctx);
-        if (a.opcoes->arvore)
-            xmlSAX2StartElementNs(ctx, local, prefixo, uri, nNs, ns, nAtributos, nPadrao, atributos);
-        const int prof = a.profundidade++;
-        if (prof == 0)
-            return; // the wrapping element
-        // The parser stands on the '>' or "/>" that ends the opening tag; the tag began at the last '<' before it
-        // (an attribute value holds no '<').
-        const qsizetype p = Consumidos(c);
-        auto& lista = a.leitura->m_elementos;
-        const int indice = int(lista.size());
-        // Filled where it stands: a copy of a struct being written stalls the processor on every element.
-        TElementoXML& e = lista.emplace_back();
-        e.pai = a.abertos.empty() ? -1 : a.abertos.back();
-        // Every member given: a struct left to its defaults is cleared first, a cost paid on every element.
-        const TInicioElemento inicio{indice,
-                                     e.pai,
-                                     Vista(local),
-                                     Vista(prefixo),
-                                     a.VistaUri(uri),
-                                     nNs,
-                                     ns,
-                                     nAtributos,
-                                     atributos,
-                                     [](const void* analise) { return static_cast<const Analise*>(analise)->Contexto(); },
-                                     &a};
-        e.tamanhoPrefixo = int(inicio.prefixo.size());
-        e.tamanhoNome = int(inicio.local.size() + (inicio.prefixo.isEmpty() ? 0 : inicio.prefixo.size() + 1));
-        e.fimAbertura = (a.texto[p] == '/' ? p + 2 : p + 1) - a.deslocamento;
-        e.inicio = UltimoMenor(a.texto, p, e.tamanhoNome + 1) - a.deslocamento;
-        e.ultimoDescendente = indice;
-
-        e.uri = a.IndiceUri(uri);
-        if (a.opcoes->valores) {
-            auto& lidos = a.leitura->m_atributos;
-            e.primeiroAtributo = int(lidos.size());
-            for (int i = 0; i < nNs; ++i) {
-                const QByteArrayView p = Vista(ns[2 * i]);
-                lidos.push_back({p.isEmpty() ? QByteArray("xmlns") : "xmlns:" + p.toByteArray(),
-                                 Vista(ns[2 * i + 1]).toByteArray()});
-            }
-            for (int i = 0; i < nAtributos; ++i) {
-                const xmlChar** at = atributos + 5 * i;
-                const QByteArrayView p = Vista(at[1]);
-                lidos.push_back({p.isEmpty() ? Vista(at[0]).toByteArray() : p.toByteArray() + ':' + Vista(at[0]).toByteArray(),
-                                 ValorAtributo(at[3], at[4])});
-            }
-            e.nAtributos = int(lidos.size()) - e.primeiroAtributo;
-            e.texto = e.fimTexto = a.usadoTextos;
-        }
-        a.abertos.push_back(indice);
-
-        for (Ativo& ativo : a.ativos) {
-            if (ativo.pulando >= 0)
-                continue;
-            if (a.opcoes->semAssinaturaFilha && ativo.canonizador->Profundidade() == 1 && inicio.local == "Signature" &&
-                inicio.uri == kDsig)
-                ativo.pulando = prof;
-            else
-                ativo.canonizador->Abrir(inicio);
-        }
-        if (a.opcoes->canonicalizar) {
-            if (const TSaidaCanonica* saida = a.opcoes->canonicalizar(inicio)) {
-                Ativo novo{std::make_unique<TCanonizador>(*saida, inicio.herdado())};
-                novo.canonizador->Abrir(inicio);
-                a.ativos.push_back(std::move(novo));
-            }
-        }
-        for (int i = 0; i < nNs; ++i)
-            a.namespaces.push_back({Vista(ns[2 * i]).toByteArray(), Vista(ns[2 * i + 1]).toByteArray(), prof});
-        for (int i = 0; i < nAtributos; ++i) {
-            const xmlChar** at = atributos + 5 * i;
-            if (at[2] && xmlStrEqual(at[2], XML_XML_NAMESPACE))
-                a.atributosXml.push_back({Vista(at[0]).toByteArray(), ValorAtributo(at[3], at[4]), prof});
-        }
-    }
-
-    static void Fechar(void* ctx, const xmlChar* local, const xmlChar* prefixo, const xmlChar* uri)
-    {
-        Analise& a = De(ctx);
-        const int prof = --a.profundidade;
-        if (prof > 0 && !a.abertos.empty()) {
-            const auto c = static_cast<xmlParserCtxtPtr>(ctx);
-            auto& lista = a.leitura->m_elementos;
-            TElementoXML& e = lista[size_t(a.abertos.back())];
-            a.abertos.pop_back();
-            const qsizetype p = Consumidos(c); // just after the closing '>'
-            e.fim = p - a.deslocamento;
-            e.inicioFechamento = e.fim == e.fimAbertura ? e.fimAbertura : UltimoMenor(a.texto, p, e.tamanhoNome + 3) - a.deslocamento;
-            e.ultimoDescendente = int(lista.size()) - 1;
-            e.fimTexto = a.usadoTextos;
-            for (auto it = a.ativos.begin(); it != a.ativos.end();) {
-                if (it->pulando == prof) {
-                    it->pulando = -1;
-                } else if (it->pulando < 0) {
-                    // The names' lengths were kept at the opening tag.
-                    const int tamanhoLocal = e.tamanhoNome - (e.tamanhoPrefixo > 0 ? e.tamanhoPrefixo + 1 : 0);
-                    it->canonizador->Fechar(QByteArrayView(local, tamanhoLocal),
-                                            QByteArrayView(prefixo, prefixo ? e.tamanhoPrefixo : 0));
-                    if (it->canonizador->Profundidade() == 0) {
-                        it = a.ativos.erase(it);
-                        continue;
-                    }
-                }
-                ++it;
-            }
-            while (!a.namespaces.empty() && a.namespaces.back().prof == prof)
-                a.namespaces.pop_back();
-            while (!a.atributosXml.empty() && a.atributosXml.back().prof == prof)
-                a.atributosXml.pop_back();
-        }
-        if (a.opcoes->arvore)
-            xmlSAX2EndElementNs(ctx, local, prefixo, uri);
-    }
-
-    // Text and CDATA alike: the canonical form writes both as text.
-    void Texto(const xmlChar* texto, int n)
-    {
-        const QByteArrayView t(reinterpret_cast<const char*>(texto), n);
+        if (abertos.empty())
+            return; // between the elements of the text
         for (Ativo& ativo : ativos) {
             if (ativo.pulando < 0)
                 ativo.canonizador->Texto(t);
         }
-        if (opcoes->aoTexto && !abertos.empty())
+        if (opcoes->aoTexto)
             opcoes->aoTexto(abertos.back(), t);
-        if (opcoes->valores && !abertos.empty()) {
+        if (opcoes->valores) {
             // Decoded text is never longer than the bytes it came from, which the buffer was sized to.
             QByteArray& textos = leitura->m_textos;
             if (usadoTextos + t.size() > textos.size())
@@ -582,134 +1167,73 @@ struct TLeituraXML::Analise {
             usadoTextos += t.size();
         }
     }
-
-    static void Caracteres(void* ctx, const xmlChar* texto, int n)
-    {
-        Analise& a = De(ctx);
-        if (a.opcoes->arvore)
-            xmlSAX2Characters(ctx, texto, n);
-        a.Texto(texto, n);
-    }
-
-    static void CData(void* ctx, const xmlChar* texto, int n)
-    {
-        Analise& a = De(ctx);
-        if (a.opcoes->arvore)
-            xmlSAX2CDataBlock(ctx, texto, n);
-        a.Texto(texto, n);
-    }
-
-    static void Instrucao(void* ctx, const xmlChar* alvo, const xmlChar* dados)
-    {
-        Analise& a = De(ctx);
-        if (a.opcoes->arvore)
-            xmlSAX2ProcessingInstruction(ctx, alvo, dados);
-        for (Ativo& ativo : a.ativos) {
-            if (ativo.pulando < 0)
-                ativo.canonizador->Instrucao(Vista(alvo), Vista(dados));
-        }
-    }
-
-    static void Doctype(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*)
-    {
-        De(ctx).doctype = true;
-        xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
-    }
 };
 
-TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
+namespace {
+
+// libxml2's tree of a text (read inside an element of its own, as the pass reads it), for its schema validator.
+xmlDocPtr ArvoreLibxml(const QByteArray& bytes, qsizetype inicio, const TContextoCanonico& contexto)
 {
     IniciarLibxml();
-    // libxml2 checks an element's attributes against each other: refused here before they cost that.
-    VerificarAtributosXML(bytes);
-    // The text is read inside an element of its own, which carries the namespaces in force around it: several
-    // elements side by side are one document, and a DOCTYPE can only stand where the grammar refuses it.
     QByteArray abertura = "<_";
-    for (const auto& [p, uri] : opcoes.contexto.namespaces)
+    for (const auto& [p, uri] : contexto.namespaces)
         abertura += (p.isEmpty() ? QByteArray(" xmlns") : " xmlns:" + p) + "=\"" + Escapado(uri) + '"';
     abertura += '>';
     QByteArray texto;
     texto.reserve(abertura.size() + bytes.size() + 4);
-    texto.append(abertura).append(bytes).append("</_>");
-    // A byte-order mark and the XML declaration only stand at the start of a document: blanked (same length, so
-    // every offset holds), they do not stop the text from being read inside the wrapping element.
-    char* d = texto.data() + abertura.size();
-    qsizetype i = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        std::memset(d, ' ', 3);
-        i = 3;
-    }
-    while (i < bytes.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\r' || d[i] == '\n'))
+    texto.append(abertura).append(bytes.sliced(inicio)).append("</_>");
+    xmlDocPtr doc = xmlReadMemory(texto.constData(), int(texto.size()), nullptr, "UTF-8",
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc)
+        throw EVUVuDFeException(QStringLiteral("XML inválido: a árvore do texto não pôde ser montada"));
+    return doc;
+}
+
+} // namespace
+
+TLeituraXML::TLeituraXML(const QByteArray& bytes, const Opcoes& opcoes)
+{
+    // Each attribute of a tag is checked against the others: refused here before they cost that.
+    VerificarAtributosXML(bytes);
+    // A byte-order mark and an XML declaration stand only at the start, and are passed over.
+    qsizetype inicio = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    qsizetype i = inicio;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
         ++i;
     if (bytes.sliced(i).startsWith("<?xml") && i + 5 < bytes.size() &&
-        (d[i + 5] == ' ' || d[i + 5] == '\t' || d[i + 5] == '\r' || d[i + 5] == '\n' || d[i + 5] == '?')) {
+        (bytes[i + 5] == ' ' || bytes[i + 5] == '\t' || bytes[i + 5] == '\r' || bytes[i + 5] == '\n' || bytes[i + 5] == '?')) {
         const qsizetype f = bytes.indexOf("?>", i);
         if (f > 0)
-            std::memset(d + i, ' ', size_t(f + 2 - i));
+            inicio = f + 2;
     }
 
     m_elementos.reserve(size_t(bytes.size() / 16)); // about one element in so many bytes of a fiscal document
     if (opcoes.valores)
         m_textos.resize(bytes.size());
-    xmlParserCtxtPtr ctxt = xmlCreateMemoryParserCtxt(texto.constData(), int(texto.size()));
-    if (!ctxt)
-        throw EVUVuDFeException(QStringLiteral("Falha ao preparar a leitura do XML."));
-    auto* sax = static_cast<xmlSAXHandler*>(xmlMalloc(sizeof(xmlSAXHandler)));
-    std::memset(sax, 0, sizeof(xmlSAXHandler));
-    xmlSAXVersion(sax, 2);
-    sax->startElementNs = &Analise::Abrir;
-    sax->endElementNs = &Analise::Fechar;
-    sax->characters = &Analise::Caracteres;
-    sax->ignorableWhitespace = &Analise::Caracteres;
-    sax->cdataBlock = &Analise::CData;
-    sax->processingInstruction = &Analise::Instrucao;
-    sax->comment = opcoes.arvore ? &xmlSAX2Comment : nullptr;
-    sax->internalSubset = &Analise::Doctype;
-    sax->externalSubset = &Analise::Doctype;
-    sax->entityDecl = nullptr;
-    if (!opcoes.arvore) {
-        sax->startDocument = nullptr;
-        sax->endDocument = nullptr;
-    }
-    xmlFree(ctxt->sax);
-    ctxt->sax = sax;
     Analise analise;
     analise.leitura = this;
     analise.opcoes = &opcoes;
-    analise.texto = texto.constData();
-    analise.deslocamento = abertura.size();
+    analise.s = bytes.constData();
+    analise.n = bytes.size();
     for (const auto& [p, uri] : opcoes.contexto.namespaces)
         analise.namespaces.push_back({p, uri, 0});
     for (const auto& [nome, valor] : opcoes.contexto.atributosXml)
         analise.atributosXml.push_back({nome, valor, 0});
-    ctxt->_private = &analise;
-    // No XML_PARSE_NOENT, DTDLOAD or DTDATTR: entities are not expanded, nothing outside is loaded; no tree.
-    xmlCtxtUseOptions(ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    xmlParseDocument(ctxt);
+    try {
+        analise.Ler(inicio);
+    } catch (const TFalhaXML& f) {
+        m_elementos.clear();
+        m_atributos.clear();
+        m_textos.clear();
+        if (bytes.contains("<!DOCTYPE"))
+            throw EVUVuDFeException(QStringLiteral("XML com declaração DOCTYPE não é aceito."));
+        const qsizetype linha = 1 + std::count(bytes.constData(), bytes.constData() + std::min(f.onde, bytes.size()), '\n');
+        throw EVUVuDFeException(QStringLiteral("XML inválido: %1 (linha %2)").arg(f.motivo).arg(linha));
+    }
     if (opcoes.valores)
         m_textos.truncate(analise.usadoTextos);
-
-    const bool ok = ctxt->wellFormed && !analise.doctype;
-    QString erro;
-    if (!ok) {
-        const xmlError& e = ctxt->lastError;
-        erro = e.message ? QString::fromUtf8(e.message).trimmed() : QStringLiteral("texto incompleto");
-        if (e.line > 0)
-            erro += QStringLiteral(" (linha %1)").arg(e.line);
-    }
-    m_doc = ctxt->myDoc;
-    ctxt->myDoc = nullptr;
-    xmlFreeParserCtxt(ctxt);
-    if (ok)
-        return;
-    if (m_doc) {
-        xmlFreeDoc(m_doc);
-        m_doc = nullptr;
-    }
-    m_elementos.clear();
-    if (analise.doctype || bytes.contains("<!DOCTYPE"))
-        throw EVUVuDFeException(QStringLiteral("XML com declaração DOCTYPE não é aceito."));
-    throw EVUVuDFeException(QStringLiteral("XML inválido: ") + erro);
+    if (opcoes.arvore)
+        m_doc = ArvoreLibxml(bytes, inicio, opcoes.contexto);
 }
 
 TLeituraXML::~TLeituraXML()

@@ -1,7 +1,7 @@
 #pragma once
-// XML from outside (answers of the authorities, suppliers' documents, texts to sign) read by libxml2 with entity
-// expansion, DTD loading and network access off; a DOCTYPE is refused before anything it declares is read. Every
-// element's place in the UTF-8 bytes read is kept, so that callers cut groups out of the original text, or put a
+// XML from outside (answers of the authorities, suppliers' documents, texts to sign) read without entities of its
+// own, DTDs or network access: only the five predefined entities and character references are decoded, and a
+// DOCTYPE is refused. Every element's place in the UTF-8 bytes read is kept, so that callers cut groups out of the original text, or put a
 // signature into it, instead of writing a tree out again.
 //
 // The text may hold one document or several elements side by side (a file of documents, a group cut out of a
@@ -59,7 +59,19 @@ struct TContextoCanonico {
 
 using TSaidaCanonica = std::function<void(const char* dados, int tamanho)>;
 
-// An opening tag as the pass meets it (libxml2's SAX2 arguments, valid during the call).
+// A namespace declared on an opening tag, and an attribute of it (its value decoded), as the pass meets them.
+struct TNamespaceXML {
+    QByteArrayView prefixo; // '' for the default namespace
+    QByteArrayView uri;
+};
+struct TAtributoInicio {
+    QByteArrayView local;
+    QByteArrayView prefixo;
+    QByteArrayView uri;
+    QByteArrayView valor;
+};
+
+// An opening tag as the pass meets it (valid during the call).
 struct TInicioElemento {
     int indice = 0;
     int pai = -1;
@@ -67,9 +79,9 @@ struct TInicioElemento {
     QByteArrayView prefixo;
     QByteArrayView uri;
     int nNamespaces = 0;
-    const xmlChar** namespaces = nullptr; // prefix, URI pairs declared on the element
+    const TNamespaceXML* namespaces = nullptr; // declared on the element
     int nAtributos = 0;
-    const xmlChar** atributos = nullptr; // local, prefix, URI, value, end of value per attribute
+    const TAtributoInicio* atributos = nullptr;
     // What the element inherits: the namespaces in scope where it stands and the xml: attributes above it.
     TContextoCanonico herdado() const { return contextoDe(passagem); }
     TContextoCanonico (*contextoDe)(const void* passagem) = nullptr;
@@ -80,16 +92,17 @@ struct TInicioElemento {
     bool Nomeado(QByteArrayView nome) const;
 };
 
-// One pass of libxml2's parser over a text: it records where each element stands, may build the tree, and writes
-// the inclusive canonical XML 1.0 (without comments) of the elements a caller picks while they stream by. Each of
-// those is the apex of a document subset, with the namespaces in scope and the xml: attributes it inherits, so
-// the cost follows the text's size.
+// One pass over a text: it checks that the text is well-formed XML 1.0 with namespaces, records where each element
+// stands, and writes the inclusive canonical XML 1.0 (without comments) of the elements a caller picks while they
+// stream by. Each of those is the apex of a document subset, with the namespaces in scope and the xml: attributes
+// it inherits, so the cost follows the text's size. The pass is the project's own: libxml2 builds a tree only when
+// one is asked for (its schema validator walks it).
 class TLeituraXML {
 public:
     struct Opcoes {
         // Keeps the elements' attributes and texts (TElementoXML::primeiroAtributo, texto).
         bool valores = false;
-        // Builds libxml2's tree as well (for its schema validator), under the wrapping element.
+        // Builds libxml2's tree as well (for its schema validator), under a wrapping element of its own.
         bool arvore = false;
         // Namespaces and xml: attributes in force around the text.
         TContextoCanonico contexto;
@@ -101,8 +114,8 @@ public:
         std::function<void(int indice, QByteArrayView texto)> aoTexto;
     };
 
-    // Throws EVUVuDFeException naming the fault (libxml2's message and line) when the text is not well-formed
-    // XML or declares a DOCTYPE.
+    // Throws EVUVuDFeException naming the fault and its line when the text is not well-formed XML or declares a
+    // DOCTYPE.
     TLeituraXML(const QByteArray& utf8, const Opcoes& opcoes);
     ~TLeituraXML();
     TLeituraXML(const TLeituraXML&) = delete;

@@ -1,6 +1,6 @@
 #pragma once
-// TLeitor reads fields and groups out of an XML text by tag name, field kind and occurrence. The text is read by
-// libxml2 (entities not expanded, nothing outside loaded, a DOCTYPE refused: TDocumentoXML), so a group is the
+// TLeitor reads fields and groups out of an XML text by tag name, field kind and occurrence. The text is read once
+// (entities not expanded, nothing outside loaded, a DOCTYPE refused: TDocumentoXML), so a group is the
 // element itself, nested groups of one name included, and every value is decoded once.
 //
 //   TLeitor l;

@@ -84,6 +84,10 @@ std::vector<Documento> Documentos()
                                       "b=\"2\" a=\"1\"><p:x>1</p:x><y xmlns=\"\"><z>&#233;</z></y>"
                                       "<w><![CDATA[<&>]]></w><v/></inf></doc></lote>"),
          QStringLiteral("doc"), QStringLiteral("inf"), QString()},
+        // The signed element declares a prefix of its own: the Signature beside it, in the parent, does not
+        // inherit it.
+        {"own declarations", QStringLiteral("<doc><inf xmlns:q=\"urn:q\" Id=\"P1\"><q:a>1</q:a></inf></doc>"),
+         QStringLiteral("doc"), QStringLiteral("inf"), QString()},
         // An attribute value and a text longer than the blocks the canonical form is written in.
         {"long pieces", QStringLiteral("<doc><inf Id=\"L1\" a=\"%1\"><t>%2&amp;%3</t></inf></doc>")
                             .arg(QString(20000, u'x'), QString(9000, u'y'), QString(12000, u'z')),

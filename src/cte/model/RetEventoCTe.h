@@ -1,7 +1,7 @@
 #pragma once
 // What the authority returns for CT-e events, and the stored forms of an event: the answer retEventoCTe, the
 // processed event procEventoCTe (the signed request with its answer) or a bare request eventoCTe. The text is
-// parsed by libxml2 with entities and network off. Reading never raises: an empty or unreadable text gives false
+// parsed without entities or network (TDocumentoXML). Reading never raises: an empty or unreadable text gives false
 // and changes nothing.
 
 #include "EventoCTe.h"

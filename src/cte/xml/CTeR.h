@@ -1,6 +1,6 @@
 #pragma once
 // TCTeR reads the XML of one transport document (CT-e, CT-e OS, GTV-e or simplified CT-e, bare or in its processed
-// form, layouts 2.00 to 4.00) into a TCTe through the shared tag reader: the text is parsed once by libxml2
+// form, layouts 2.00 to 4.00) into a TCTe through the shared tag reader: the text is parsed once
 // (entities not expanded, nothing outside loaded, a DOCTYPE refused) and every group is cut out of the group that
 // holds it, so a field is found only inside its own group and a list only among its own group's children.
 //

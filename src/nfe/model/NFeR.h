@@ -1,6 +1,6 @@
 #pragma once
 // TNFeR reads the XML of one NF-e or NFC-e (a bare NFe or a processed nfeProc, layouts 2.00 to 4.00) into a TNFe
-// through the tag reader: the text is parsed once by libxml2 (entities not expanded, nothing outside loaded) and
+// through the tag reader: the text is parsed once (entities not expanded, nothing outside loaded: TDocumentoXML) and
 // every group is cut out of it as the element it is, so each item is read from its own det.
 //
 // Reading never resets the model: an absent group leaves its fields as they were, repeated groups are cleared and
