@@ -520,6 +520,20 @@ struct TLeituraXML::Analise {
         Falhar(de, QStringLiteral("o texto não é UTF-8 válido"));
     }
 
+    // The length of the character at `de` in a comment, CDATA section or instruction (any that XML allows).
+    int TamanhoCaractere(qsizetype de) const
+    {
+        const uchar c = uchar(s[de]);
+        if (c >= 0x80) {
+            int t = 0;
+            Caractere(de, t);
+            return t;
+        }
+        if (c < 0x20 && !(kClasses[c] & kBranco))
+            FalharByte(de);
+        return 1;
+    }
+
     void EsperarFim(qsizetype faltam, const char* oque) const
     {
         if (p + faltam > n)
@@ -814,15 +828,7 @@ struct TLeituraXML::Analise {
                     p += 3;
                     return;
                 }
-                if (c >= 0x80) {
-                    int t = 0;
-                    Caractere(p, t);
-                    p += t;
-                } else if (c >= 0x20 || (kClasses[c] & kBranco)) {
-                    ++p;
-                } else {
-                    FalharByte(p);
-                }
+                p += TamanhoCaractere(p);
             }
         }
         if (resto.startsWith("<![CDATA[")) {
@@ -843,14 +849,8 @@ struct TLeituraXML::Analise {
                     Texto("\n");
                     p += s[p + 1] == '\n' ? 2 : 1;
                     trecho = p;
-                } else if (c >= 0x80) {
-                    int t = 0;
-                    Caractere(p, t);
-                    p += t;
-                } else if (c >= 0x20 || (kClasses[c] & kBranco)) {
-                    ++p;
                 } else {
-                    FalharByte(p);
+                    p += TamanhoCaractere(p);
                 }
             }
         }
@@ -877,16 +877,10 @@ struct TLeituraXML::Analise {
                 if (c == '\r') {
                     dados += '\n';
                     p += s[p + 1] == '\n' ? 2 : 1;
-                } else if (c >= 0x80) {
-                    int k = 0;
-                    Caractere(p, k);
+                } else {
+                    const int k = TamanhoCaractere(p);
                     dados.append(s + p, size_t(k));
                     p += k;
-                } else if (c >= 0x20 || (kClasses[c] & kBranco)) {
-                    dados += char(c);
-                    ++p;
-                } else {
-                    FalharByte(p);
                 }
             }
         }
