@@ -985,14 +985,10 @@ struct TLeituraXML::Analise {
 
         const QByteArrayView nome = Bytes(inicio + 1, tamanhoNome);
         const QByteArrayView prefixo = nome.first(tamanhoPrefixo);
-        Herdado* ns = nullptr;
-        if (tamanhoPrefixo == 3 && prefixo == "xml") {
-            ns = nullptr;
-        } else {
-            ns = Namespace(prefixo); // none for an undeclared prefix
-            if (ns && ns->valor.isEmpty())
-                ns = nullptr; // xmlns="": in no namespace
-        }
+        const bool xml = tamanhoPrefixo == 3 && prefixo == "xml";
+        Herdado* ns = xml ? nullptr : Namespace(prefixo); // none for an undeclared prefix
+        if (ns && ns->valor.isEmpty())
+            ns = nullptr; // xmlns="": in no namespace
 
         auto& lista = leitura->m_elementos;
         const int indice = int(lista.size());
@@ -1008,9 +1004,9 @@ struct TLeituraXML::Analise {
         if (ns) {
             e.uri = IndiceUri(*ns);
             uri = ns->valor;
-        } else if (tamanhoPrefixo == 3 && prefixo == "xml") {
-            Herdado xml{"xml", kXmlNs, prof};
-            e.uri = IndiceUri(xml);
+        } else if (xml) {
+            Herdado sempre{"xml", kXmlNs, prof};
+            e.uri = IndiceUri(sempre);
             uri = kXmlNs;
         }
         const TInicioElemento abertura{indice,
@@ -1025,15 +1021,15 @@ struct TLeituraXML::Analise {
                                        [](const void* analise) { return static_cast<const Analise*>(analise)->Contexto(); },
                                        this};
         if (opcoes->valores) {
-            auto& kept = leitura->m_atributos;
-            e.primeiroAtributo = int(kept.size());
+            auto& guardados = leitura->m_atributos;
+            e.primeiroAtributo = int(guardados.size());
             for (const TNamespaceXML& d : declarados)
-                kept.push_back({d.prefixo.isEmpty() ? QByteArray("xmlns") : "xmlns:" + d.prefixo.toByteArray(), d.uri.toByteArray()});
+                guardados.push_back({d.prefixo.isEmpty() ? QByteArray("xmlns") : "xmlns:" + d.prefixo.toByteArray(), d.uri.toByteArray()});
             for (const TAtributoInicio& a : atributos) {
-                kept.push_back({a.prefixo.isEmpty() ? a.local.toByteArray() : a.prefixo.toByteArray() + ':' + a.local.toByteArray(),
+                guardados.push_back({a.prefixo.isEmpty() ? a.local.toByteArray() : a.prefixo.toByteArray() + ':' + a.local.toByteArray(),
                                 a.valor.toByteArray()});
             }
-            e.nAtributos = int(kept.size()) - e.primeiroAtributo;
+            e.nAtributos = int(guardados.size()) - e.primeiroAtributo;
             e.texto = e.fimTexto = usadoTextos;
         }
         abertos.push_back(indice);
