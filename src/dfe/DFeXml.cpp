@@ -540,8 +540,6 @@ struct TLeituraXML::Analise {
             Falhar(n, QStringLiteral("o texto termina dentro de %1").arg(QLatin1String(oque)));
     }
 
-    bool Branco() const { return p < n && (kClasses[uchar(s[p])] & kBranco); }
-
     bool PularBrancos()
     {
         const qsizetype de = p;
@@ -854,7 +852,7 @@ struct TLeituraXML::Analise {
                 }
             }
         }
-        Falhar(de, resto.startsWith("<!DOCTYPE") ? QStringLiteral("DOCTYPE") : QStringLiteral("marcação '<!' desconhecida"));
+        Falhar(de, QStringLiteral("marcação '<!' desconhecida")); // a DOCTYPE is named where the text is refused
     }
 
     void Instrucao()

@@ -1,8 +1,8 @@
 #pragma once
 // XML from outside (answers of the authorities, suppliers' documents, texts to sign) read without entities of its
 // own, DTDs or network access: only the five predefined entities and character references are decoded, and a
-// DOCTYPE is refused. Every element's place in the UTF-8 bytes read is kept, so that callers cut groups out of the original text, or put a
-// signature into it, instead of writing a tree out again.
+// DOCTYPE is refused. Every element's place in the UTF-8 bytes read is kept, so that callers cut groups out of the
+// original text, or put a signature into it, instead of writing a tree out again.
 //
 // The text may hold one document or several elements side by side (a file of documents, a group cut out of a
 // larger one); an XML declaration at its start is allowed.
