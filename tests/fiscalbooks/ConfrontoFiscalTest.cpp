@@ -408,6 +408,9 @@ TEST_F(ConfrontoFiscalTest, TheExitsBookDerivesTheOtherAmountsOfAShortLine)
 
 TEST_F(ConfrontoFiscalTest, TheRtfBookReadsEachKindOfRecord)
 {
+    // An invoice of the cancelled record's number with no series at all is not that record's.
+    sql("insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfespecie, nfdlan, nfvl)"
+        " values (19, 1, 71, 2011, null, 920, 'FT', 'NF', '2026-11-20', 10)");
     QStringList livro = LivroSaidasRtf();
     const qsizetype fim = livro.indexOf("TOTAL GERAL");
     livro = livro.mid(0, fim)
@@ -461,6 +464,7 @@ TEST_F(ConfrontoFiscalTest, TheRtfBookReadsEachKindOfRecord)
     }
     EXPECT_EQ(lista.Item(7).parceiro, 70);
     EXPECT_EQ(lista.Item(4).parceiro, 70) << "the range's party is its first number's";
+    EXPECT_EQ(lista.Item(2).parceiro, 0) << "no invoice of number 2011 with an empty series";
 }
 
 TEST_F(ConfrontoFiscalTest, TheRtfKeysSumByHeadingOrKeepTheRates)

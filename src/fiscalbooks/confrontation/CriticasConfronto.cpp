@@ -23,7 +23,10 @@ QString C(const QString& texto, int largura) { return AlinharTexto(texto, largur
 QString D(const QString& texto, int largura) { return AlinharTexto(texto, largura, u'd', false); }
 QString V(double valor) { return FormatFloat(QStringLiteral("#,##0.00"), valor); }
 QString N(int valor) { return QString::number(valor); }
-double R(double valor) { return ArredondarDuasCasas(valor); }
+// Whether two amounts differ to the cent, or as the report prints them. Most of a month's are equal to the bit and
+// need neither rounding nor writing.
+bool Centavos(double a, double b) { return a != b && ArredondarDuasCasas(a) != ArredondarDuasCasas(b); }
+bool Impressos(double a, double b) { return a != b && V(a) != V(b); }
 
 QString Valores(const TLancamentoLivro& l)
 {
@@ -35,8 +38,8 @@ QString Separador(int largura) { return u'|' + RepetirCaractere(u'-', largura) +
 
 bool DivergePrn(const TLancamentoLivro& f, const TLancamentoLivro& d)
 {
-    return R(f.valorContabil) != R(d.valorContabil) || R(f.baseIcms) != R(d.baseIcms) || R(f.icms) != R(d.icms)
-           || (f.isento > 0 && R(f.isento) != R(d.isento)) || (f.outros > 0 && R(f.outros) != R(d.outros))
+    return Centavos(f.valorContabil, d.valorContabil) || Centavos(f.baseIcms, d.baseIcms) || Centavos(f.icms, d.icms)
+           || (f.isento > 0 && Centavos(f.isento, d.isento)) || (f.outros > 0 && Centavos(f.outros, d.outros))
            || f.aliquota != d.aliquota;
 }
 
@@ -46,9 +49,9 @@ bool DivergeRtf(const TLancamentoLivro& f, const TLancamentoLivro& d, TChaveLanc
     if (f.situacao == QLatin1String("EX") || d.situacao == QLatin1String("EX"))
         return !(f.empresa == d.empresa && f.serie == d.serie && f.situacao == d.situacao
                  && (!itens || f.parceiro == d.parceiro));
-    const bool iguais = V(f.valorContabil) == V(d.valorContabil) && V(f.baseIcms) == V(d.baseIcms)
-                        && V(f.icms) == V(d.icms) && (!(f.isento > 0) || V(f.isento) == V(d.isento))
-                        && (!(f.outros > 0) || V(f.outros) == V(d.outros)) && f.empresa == d.empresa
+    const bool iguais = !Impressos(f.valorContabil, d.valorContabil) && !Impressos(f.baseIcms, d.baseIcms)
+                        && !Impressos(f.icms, d.icms) && (!(f.isento > 0) || !Impressos(f.isento, d.isento))
+                        && (!(f.outros > 0) || !Impressos(f.outros, d.outros)) && f.empresa == d.empresa
                         && f.parceiro == d.parceiro && f.codigoCfop == d.codigoCfop && f.serie == d.serie
                         && f.diaDocumento == d.diaDocumento && f.siglaUf == d.siglaUf && f.situacao == d.situacao
                         && (!itens || f.aliquota == d.aliquota);

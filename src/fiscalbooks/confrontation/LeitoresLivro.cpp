@@ -77,31 +77,28 @@ TPeriodoConfronto Periodo(QStringView mes, const QString& ano, int linha)
 }
 
 // The parties of the exits' documents: (number, series) -> (party, CNPJ), the period's first exit invoice of the
-// company with that number and series.
-std::map<std::pair<int, QString>, std::pair<int, QString>>
-PartesSaidas(const TContextoConfronto& c, const TPeriodoConfronto& p, const std::set<std::pair<int, QString>>& docs)
+// company with that number and series. Every such invoice of the period is read: a book lists the month's notes,
+// so that is about as many as it names, with no list of them to send.
+using TPartesSaidas = std::map<std::pair<int, QString>, std::pair<int, QString>>;
+
+TPartesSaidas PartesSaidas(const TContextoConfronto& c, const TPeriodoConfronto& p)
 {
-    std::map<std::pair<int, QString>, std::pair<int, QString>> partes;
-    if (docs.empty() || !p.Definido())
+    TPartesSaidas partes;
+    if (!p.Definido())
         return partes;
-    QList<int> numeros;
-    QStringList series;
-    for (const auto& [numero, serie] : docs) {
-        numeros << numero;
-        series << serie;
-    }
     const pg::Result r = ExecutarSQL(
         c.Conexao(),
-        QStringLiteral("select distinct on (k.num, k.serie) k.num, k.serie, nfparcod, parcnpjcpf"
-                       " from unnest(cast(:0 as integer[]), cast(:1 as text[])) as k(num, serie)"
-                       " join nf on nfnum = k.num and nfserie = k.serie and nfempparcod = :2"
-                       " and nfdlan between :3 and :4"
+        QStringLiteral("select distinct on (nfnum, nfserie) nfnum, nfserie, nfparcod, parcnpjcpf"
+                       " from nf"
                        " join par on nfparcod = parcod"
                        " join opnf on opnfnat = 'S' and opnfesp = 'NF' and opnfcod = nfopnfcod"
-                       " order by k.num, k.serie, nfcod"),
-        QVariantList{ListaInteiros(numeros), ListaTextos(series), c.Empresa, p.Inicio, p.Fim});
+                       " where nfempparcod = :0 and nfdlan between :1 and :2"
+                       " and nfnum is not null and nfserie is not null" // a book's never are
+                       " order by nfnum, nfserie, nfcod"),
+        QVariantList{c.Empresa, p.Inicio, p.Fim});
     for (int i = 0; i < r.rows(); ++i)
-        partes[{r.text(i, 0).toInt(), r.text(i, 1)}] = {r.text(i, 2).toInt(), r.text(i, 3).trimmed()};
+        partes.emplace(std::pair{r.text(i, 0).toInt(), r.text(i, 1)},
+                       std::pair{r.text(i, 2).toInt(), r.text(i, 3).trimmed()});
     return partes;
 }
 
@@ -273,10 +270,7 @@ TLeituraLivro LerArquivoSaidas(const TContextoConfronto& contexto, const QString
         if (Total(linha))
             break;
     }
-    std::set<std::pair<int, QString>> docs;
-    for (const TLancamentoLivro& l : notas)
-        docs.insert({l.numero, l.serie});
-    const auto partes = PartesSaidas(contexto, leitura.Periodo, docs);
+    const TPartesSaidas partes = notas.empty() ? TPartesSaidas{} : PartesSaidas(contexto, leitura.Periodo);
     for (TLancamentoLivro& l : notas)
         if (const auto it = partes.find({l.numero, l.serie}); it != partes.end())
             std::tie(l.parceiro, l.cnpj) = it->second;
@@ -432,10 +426,7 @@ TLeituraLivro LerArquivoSaidasRTF(const TContextoConfronto& contexto, const QStr
         documentos.push_back(doc);
     }
 
-    std::set<std::pair<int, QString>> docs;
-    for (const TDocumento& d : documentos)
-        docs.insert({d.l.numero, d.l.serie});
-    const auto partes = PartesSaidas(contexto, leitura.Periodo, docs);
+    const TPartesSaidas partes = documentos.empty() ? TPartesSaidas{} : PartesSaidas(contexto, leitura.Periodo);
     for (TDocumento& d : documentos) {
         if (const auto it = partes.find({d.l.numero, d.l.serie}); it != partes.end())
             std::tie(d.l.parceiro, d.l.cnpj) = it->second;
