@@ -111,10 +111,9 @@ void TDatabase::abrirSessao(const pg::ConnectionParams& params)
     m_conn.exec("SET idle_in_transaction_session_timeout = " + QByteArray::number(qint64(limite) * 1000));
     // A workstation's statements are planned for one run each: compiling the plan of one the server costs high (a
     // list over a hundred thousand rows) took longer than it saved.
-    m_conn.exec("SET jit = off");
     // Up to four workers where a table asks for them (the receivable installments); the planner's own rule gives a
-    // table of under 72 MB no more than the server's default two.
-    m_conn.exec("SET max_parallel_workers_per_gather = 4");
+    // table of under 72 MB no more than the server's default two. Both settings in one round trip.
+    m_conn.exec("SET jit = off; SET max_parallel_workers_per_gather = 4");
 }
 
 void TDatabase::Close()
