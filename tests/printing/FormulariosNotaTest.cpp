@@ -1139,6 +1139,39 @@ TEST_F(FormulariosNotaTest, Layout35RefusesAFormWithoutRoomForAnItem)
         EXPECT_TRUE(t.contains(QStringLiteral("A nota %1-1 não pode ser impressa").arg(numero))) << t.toStdString();
 }
 
+// The condensed family (35, 36, 37, 31, 40) reads its carrier from the invoice, not from a load: an invoice on no load
+// prints its transporter, or its driver when it has none, in the carrier block.
+TEST_F(FormulariosNotaTest, CondensedFormsPrintTheCarrierOfAnInvoiceWithoutALoad)
+{
+    respostas.AceitarAvisos();
+    prepararNotasFiscais();
+    sql("insert into lay (laycod, laydes) select l, 'NOTA FISCAL FORMULARIO ' || l from unnest(array[31, 35, 36, 37,"
+        " 40]) l on conflict (laycod) do update set laydes = excluded.laydes;"
+        "insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+        " 20 from unnest(array[31, 35, 36, 37, 40]) l on conflict do nothing");
+    notaPedido(490, {{100, "1", "10.00"}}, 1);
+    notaPedido(491, {{100, "1", "10.00"}}, 1);
+    sql("update nf set nfpvcarcod = null, nftranspcod = 60, nfmotcod = 61 where nfpvcod = 490;"
+        "update nf set nfpvcarcod = null, nftranspcod = 0, nfmotcod = 61 where nfpvcod = 491");
+    const struct {
+        int layout, linha, coluna, linhaEndereco; // where the carrier's name and address start
+    } casos[] = {{35, 64, 2, 67}, {36, 64, 2, 67}, {37, 72, 7, 74}, {31, 64, 17, 67}, {40, 72, 1, 74}};
+    const struct {
+        int pedido;
+        QString nome, endereco;
+    } notas[] = {{490, QStringLiteral("TRANSPORTES RAPIDO LTDA"), QStringLiteral("SIA TRECHO 3 GUARA")},
+                 {491, QStringLiteral("JOAO MOTORISTA"), QStringLiteral("QNM 20 CEILANDIA")}};
+    for (const auto& c : casos) {
+        layout(c.layout);
+        for (const auto& n : notas) {
+            const TImpressoEscP p = LerEscP(imprimir(pedidos({n.pedido}), fila.Fila()));
+            EXPECT_EQ(TextoEm(p, 1, c.linha, c.coluna, int(n.nome.size())), n.nome) << "layout " << c.layout;
+            EXPECT_EQ(TextoEm(p, 1, c.linhaEndereco, c.coluna, int(n.endereco.size())), n.endereco)
+                << "layout " << c.layout;
+        }
+    }
+}
+
 // Probes of the position table on the first invoice's form, read as the printer lays the page out.
 TEST_F(FormulariosNotaTest, PositionsOnTheForm)
 {

@@ -377,15 +377,24 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
     TQuery cliente(r.SQLCliente), parcelas(r.SQLParcelas), itens(r.SQLItens);
     const char* const colunasTransportadora = "Select pardes,cartf,parcnpjcpf,parrua,parbai,mundes,munufsigla,parierg,"
                                               "parcod,carparcod from car join par on carcod = :0 and carempparcod = :1 ";
-    TQuery transportadora(
-        r.Transportadora == TTransportadoraFormulario::Motorista
-            ? QStringLiteral("select pardes,cast(null as char(1)) as cartf,parcnpjcpf,parrua,parbai,mundes,munufsigla,"
-                             "parierg,parcod,cast(null as integer) as carparcod from mot join par on motparcod = :0 "
-                             "and motparcod = parcod join mun on parmuncod = muncod")
-            : QString::fromLatin1(colunasTransportadora)
-                  + (r.Transportadora == TTransportadoraFormulario::Carga ? QStringLiteral("and carparcod = parcod ")
-                                                                          : QStringLiteral("and parcod = :2 "))
-                  + QStringLiteral("join mun on parmuncod = muncod"));
+    const auto sqlTransportadora = [&r, colunasTransportadora] {
+        switch (r.Transportadora) {
+        case TTransportadoraFormulario::Motorista:
+            return QStringLiteral("select pardes,cast(null as char(1)) as cartf,parcnpjcpf,parrua,parbai,mundes,"
+                                  "munufsigla,parierg,parcod,cast(null as integer) as carparcod from mot join par on "
+                                  "motparcod = :0 and motparcod = parcod join mun on parmuncod = muncod");
+        case TTransportadoraFormulario::TransportadorOuMotoristaDaNota:
+            return QStringLiteral("select pardes,cast(null as char(1)) as cartf,parcnpjcpf,parrua,parbai,mundes,"
+                                  "munufsigla,parierg,parcod,cast(null as integer) as carparcod from par join mun on "
+                                  "parcod = :0 and parmuncod = muncod");
+        case TTransportadoraFormulario::Carga:
+            return QString::fromLatin1(colunasTransportadora)
+                   + QStringLiteral("and carparcod = parcod join mun on parmuncod = muncod");
+        case TTransportadoraFormulario::TransportadorOuMotorista: break;
+        }
+        return QString::fromLatin1(colunasTransportadora) + QStringLiteral("and parcod = :2 join mun on parmuncod = muncod");
+    };
+    TQuery transportadora(sqlTransportadora());
     TQuery pedido(r.SQLPedido.isEmpty() ? QStringLiteral("select 1 where false") : r.SQLPedido);
     TNotaFormulario n{notas, cliente, parcelas, itens, transportadora, {}, hora};
 
@@ -442,6 +451,11 @@ void ImprimirFormularioTexto(const TDeclaracaoFormulario& Layout, const TSelecao
             const int transportador = notas[u"nftranspcod"].AsInteger();
             transportadora.Open(QVariantList{notas[u"nfpvcarcod"].AsInteger(), chave.Empresa,
                                              transportador >= 1 ? transportador : notas[u"nfmotcod"].AsInteger()});
+            break;
+        }
+        case TTransportadoraFormulario::TransportadorOuMotoristaDaNota: {
+            const int transportador = notas[u"nftranspcod"].AsInteger();
+            transportadora.Open(transportador >= 1 ? transportador : notas[u"nfmotcod"].AsInteger());
             break;
         }
         case TTransportadoraFormulario::Motorista: transportadora.Open(notas[u"nfmotcod"].AsInteger()); break;

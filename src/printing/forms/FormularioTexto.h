@@ -190,9 +190,9 @@ enum class TQuebraFormulario { Capacidade, Linha, Contador, Nenhuma };
 
 // The party of the carrier block (TNotaFormulario::Transportadora; every statement selects pardes, cartf,
 // parcnpjcpf, parrua, parbai, mundes, munufsigla, parierg, parcod and carparcod): the load's carrier (car.carparcod);
-// on the load, the invoice's transporter (nftranspcod) when it has one, else its driver (nfmotcod); or the
-// invoice's driver (mot), load or not. No row: the fields empty.
-enum class TTransportadoraFormulario { Carga, TransportadorOuMotorista, Motorista };
+// on the load, the invoice's transporter (nftranspcod) when it has one, else its driver (nfmotcod); that same party
+// read from par, load or not; or the invoice's driver (mot), load or not. No row: the fields empty.
+enum class TTransportadoraFormulario { Carga, TransportadorOuMotorista, TransportadorOuMotoristaDaNota, Motorista };
 
 struct TRegrasFormulario {
     int Layout = 0;

@@ -1,6 +1,7 @@
 // Layout 35 (also code 36): the 88-line invoice form in condensed pica, every form opened by ESC J 5 (in the file
 // too), one blank before every text; two installment lines of three, the items from line 27 at their sold values,
-// the continuation at line 54; the carrier the invoice's transporter, or its driver. The model of 37, 31 and 40.
+// the continuation at line 54; the carrier the invoice's transporter, or its driver, with or without a load. The
+// model of 37, 31 and 40.
 #include "FamiliaCondensada.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
@@ -192,7 +193,7 @@ TRegrasFormulario Regras()
     r.SQLParcelas = irma.SQLParcelas;
     r.SQLItens = irma.SQLItens;
     r.SQLPedido = irma.SQLPedido;
-    r.Transportadora = TTransportadoraFormulario::TransportadorOuMotorista;
+    r.Transportadora = TTransportadoraFormulario::TransportadorOuMotoristaDaNota;
     return r;
 }
 
