@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -1216,6 +1217,306 @@ TEST_F(FormulariosNotaTest, PositionsOnTheForm)
     EXPECT_TRUE(p.Paginas[0][1].startsWith(QStringLiteral("<SO>"))) << "the number in double width";
     EXPECT_TRUE(p.Paginas[0][81].startsWith(QStringLiteral("<SO>")));
     EXPECT_EQ(p.Paginas[0].size(), 82) << "no return line without Dev.NF";
+}
+
+// Every layout's key fields where its form has them, read as the printer lays the page out: the invoice number, the
+// party's name and document, the first item's code, quantity, unit value and total, and the invoice total, each at
+// the line and column of the layout's table of positions (the margin included; fields padded as the table says).
+// Written from the forms' tables, not from the goldens, so a field recorded in the wrong box fails here. Order 1 of
+// SetUp: MERCADO CENTRAL LTDA (50), ARROZ 5 x 10,00 first in description order, two bank-slip installments, no load.
+TEST_F(FormulariosNotaTest, KeyFieldsWhereEachFormHasThem)
+{
+    respostas.AceitarAvisos();
+    sql("insert into el (elempparcod, ellaycod, elnfnum, elnfserie, elimp, elqinf) select 1, l, 0, '1', 'fila_teste',"
+        " 20 from unnest(array[2, 3, 4, 5, 7, 13, 15, 16, 18, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,"
+        " 35, 36, 37, 38, 40, 43]) l on conflict do nothing;"
+        "update conf set conf_usa_abastecimento = 'N' where confempparcod = 1;"
+        "update pv set pv_apelido = '' where pvcod = 1;"
+        "update pro set proref = 'A-100' where procod = 100;"
+        // Layouts 18 and 28 describe an item by its segment and packaging.
+        "insert into seg (segcod, segdes) values (5, 'ARROZ TIPO 1'), (6, 'FEIJAO CARIOCA') on conflict do nothing;"
+        "insert into sseg (ssegcod, ssegdes) values (1, 'SACO 40 KG') on conflict do nothing;"
+        "update pro set prosegcod = procod - 95 where procod in (100, 101)");
+    const QString num = valor("select lpad(nfnum::text, 6, '0') from nf where nfpvcod = 1");
+    const QString numSimples = valor("select nfnum from nf where nfpvcod = 1");
+    const QString total = FormatFloat(QStringLiteral("#,##0.00"), valor("select nfvc from nf where nfpvcod = 1").toDouble());
+    ASSERT_EQ(total, QStringLiteral("72,50")) << "the fixture's order";
+    const QString doc = QStringLiteral("11.222.333/0001-81");
+    const QString nome = QStringLiteral("MERCADO CENTRAL LTDA");
+    const QString nomeCodigo = nome + QStringLiteral(" - 50");
+    const QString ref = QStringLiteral("A-100");
+
+    struct TSonda {
+        const char* campo;
+        int linha, coluna, largura;
+        char alinhamento; // 'e' left, 'd' right, 'c' centred, as the forms pad
+        QString texto;
+    };
+    const struct {
+        QList<int> codigos; // codes printed by the one routine
+        QList<TSonda> sondas;
+    } layouts[] = {
+        {{2, 5}, {{"number", 1, 39, 16, 'e', QStringLiteral("CONTROLE: ") + num},
+                  {"name", 9, 9, 41, 'e', QStringLiteral("CLIENTE: 000000050 - ") + nome},
+                  {"document", 11, 9, 35, 'e', QStringLiteral("C.N.P.J./C.P.F.: ") + doc},
+                  {"item code", 22, 81, 11, 'e', QStringLiteral("0000100")},
+                  {"quantity", 22, 9, 12, 'e', QStringLiteral("5,00")},
+                  {"unit value", 22, 103, 13, 'd', QStringLiteral("10,00")},
+                  {"item total", 22, 116, 13, 'd', QStringLiteral("50,00")},
+                  {"total", 28, 86, 49, 'd', QStringLiteral("VALOR TOTAL: ") + total}}},
+        {{3}, {{"number", 1, 39, 16, 'e', QStringLiteral("CONTROLE: ") + num},
+               {"name", 9, 9, 41, 'e', QStringLiteral("CLIENTE: 000000050 - ") + nome},
+               {"document", 11, 9, 35, 'e', QStringLiteral("C.N.P.J./C.P.F.: ") + doc},
+               {"item code", 22, 80, 11, 'e', QStringLiteral("0000100")},
+               {"quantity", 22, 9, 12, 'e', QStringLiteral("5,00")},
+               {"unit value", 22, 102, 13, 'd', QStringLiteral("10,00")},
+               {"item total", 22, 115, 13, 'd', QStringLiteral("50,00")},
+               {"total", 28, 56, 79, 'd', QStringLiteral("VALOR TOTAL: ") + total}}},
+        {{7}, {{"number", 3, 68, 48, 'e', QStringLiteral("CONTROLE: ") + num},
+               {"name", 5, 1, 67, 'e', QStringLiteral("CLIENTE: 000000050   - ") + nome},
+               {"document", 7, 1, 37, 'e', QStringLiteral("C.N.P.J./C.P.F.: ") + doc},
+               {"item code", 15, 73, 11, 'e', QStringLiteral("0000100")},
+               {"quantity", 15, 1, 12, 'e', QStringLiteral("5,00")},
+               {"unit value", 15, 95, 13, 'd', QStringLiteral("10,00")},
+               {"item total", 15, 108, 13, 'd', QStringLiteral("50,00")},
+               {"total", 18, 48, 79, 'd', QStringLiteral("VALOR TOTAL: ") + total}}},
+        // Two copies of 43 lines on the page: the second copy's number on line 44.
+        {{4}, {{"number", 1, 39, 30, 'e', QStringLiteral("CONTROLE: ") + num},
+               {"name", 7, 9, 65, 'e', QStringLiteral("CLIENTE: 000000050 - ") + nome},
+               {"document", 7, 74, 60, 'e', QStringLiteral("C.N.P.J./C.P.F.: ") + doc},
+               {"item code", 19, 81, 11, 'e', QStringLiteral("0000100")},
+               {"quantity", 19, 9, 12, 'e', QStringLiteral("5,000")},
+               {"unit value", 19, 103, 13, 'd', QStringLiteral("10,00")},
+               {"item total", 19, 116, 13, 'd', QStringLiteral("50,00")},
+               {"total", 36, 56, 79, 'd', QStringLiteral("VALOR TOTAL: ") + total},
+               {"second copy's number", 44, 39, 30, 'e', QStringLiteral("CONTROLE: ") + num}}},
+        {{13}, {{"number", 2, 128, 6, 'e', num},
+                {"name", 11, 9, 89, 'e', nomeCodigo},
+                {"document", 11, 98, 24, 'e', doc},
+                {"item code", 23, 9, 12, 'e', QStringLiteral("100")},
+                {"quantity", 23, 88, 7, 'd', QStringLiteral("005")},
+                {"unit value", 23, 95, 16, 'd', QStringLiteral("10,00")},
+                {"item total", 23, 111, 18, 'd', QStringLiteral("50,00")},
+                {"total", 59, 110, 26, 'd', total},
+                {"stub number", 83, 120, 6, 'e', num}}},
+        {{15, 43}, {{"number", 3, 123, 8, 'e', num + QStringLiteral("-1")},
+                    {"name", 12, 3, 77, 'e', nomeCodigo},
+                    {"document", 12, 80, 35, 'c', doc},
+                    {"item code", 26, 3, 9, 'e', ref},
+                    {"quantity", 26, 85, 6, 'd', QStringLiteral("005")},
+                    {"unit value", 26, 91, 16, 'd', QStringLiteral("10,00")},
+                    {"item total", 26, 107, 23, 'd', QStringLiteral("50,00")},
+                    {"total", 69, 95, 30, 'd', total},
+                    {"stub number", 92, 126, 8, 'e', num + QStringLiteral("-1")}}},
+        // No load: the number after "Num NF: " on the line after the page mark.
+        {{16}, {{"number", 84, 44, 20, 'e', QStringLiteral("Num NF: ") + num + QStringLiteral("-1")},
+                {"name", 14, 3, 77, 'e', nomeCodigo},
+                {"document", 14, 80, 23, 'c', doc},
+                {"item code", 28, 3, 9, 'e', ref},
+                {"quantity", 28, 91, 6, 'd', QStringLiteral("005")},
+                {"unit value", 28, 97, 16, 'd', QStringLiteral("10,00")},
+                {"item total", 28, 113, 12, 'd', QStringLiteral("50,00")},
+                {"total", 72, 95, 30, 'd', total}}},
+        {{25}, {{"number", 4, 9, 131, 'd', num},
+                {"name", 14, 9, 89, 'e', nomeCodigo},
+                {"document", 14, 98, 32, 'c', doc},
+                {"item code", 22, 9, 8, 'e', QStringLiteral("000100")},
+                {"quantity", 22, 87, 11, 'd', QStringLiteral("5,0000")},
+                {"unit value", 22, 98, 10, 'd', QStringLiteral("10,00")},
+                {"item total", 22, 108, 22, 'd', QStringLiteral("50,00")},
+                {"total", 44, 110, 20, 'd', total},
+                {"stub number", 65, 98, 75, 'c', num}}},
+        {{26}, {{"number", 1, 1, 135, 'd', num},
+                {"name", 12, 1, 70, 'e', nome},
+                {"document", 12, 85, 33, 'c', doc},
+                {"item code", 22, 1, 14, 'e', ref},
+                {"quantity", 22, 88, 7, 'd', QStringLiteral("005")},
+                {"unit value", 22, 95, 19, 'd', QStringLiteral("10,00")},
+                {"item total", 22, 114, 19, 'd', QStringLiteral("50,00")},
+                {"total", 63, 109, 26, 'd', total},
+                {"stub number", 83, 125, 10, 'd', num}}},
+        // The numbers between SO and DC4, which take no column.
+        {{18}, {{"number", 2, 1, 69, 'd', num},
+                {"name", 13, 1, 94, 'e', nomeCodigo},
+                {"document", 13, 95, 30, 'c', doc},
+                {"item code", 29, 1, 13, 'e', QStringLiteral("000100")},
+                {"quantity", 29, 72, 14, 'd', QStringLiteral("5,0000")},
+                {"unit value", 29, 86, 17, 'd', QStringLiteral("10,00")},
+                {"item total", 29, 103, 20, 'd', QStringLiteral("50,00")},
+                {"total", 60, 118, 24, 'd', total},
+                {"stub number", 83, 1, 69, 'd', num}}},
+        // The empty line after line 2 puts every later target one physical line lower.
+        {{19}, {{"number", 2, 103, 33, 'd', num},
+                {"name", 10, 23, 76, 'e', nomeCodigo},
+                {"document", 10, 99, 20, 'c', doc},
+                {"item code", 26, 23, 8, 'e', QStringLiteral("100")},
+                {"quantity", 26, 94, 6, 'd', QStringLiteral("005")},
+                {"unit value", 26, 100, 8, 'd', QStringLiteral("10,00")},
+                {"item total", 26, 108, 11, 'd', QStringLiteral("50,00")},
+                {"total", 60, 115, 21, 'd', total},
+                {"stub number", 82, 116, 10, 'e', num}}},
+        {{20, 21}, {{"number", 7, 102, 33, 'd', num},
+                    {"name", 17, 4, 85, 'e', nomeCodigo},
+                    {"document", 17, 89, 20, 'c', doc},
+                    {"item code", 33, 4, 8, 'e', QStringLiteral("100")},
+                    {"quantity", 33, 93, 10, 'd', QStringLiteral("005")},
+                    {"unit value", 33, 103, 14, 'd', QStringLiteral("10,00")},
+                    {"item total", 33, 117, 16, 'd', QStringLiteral("50,00")},
+                    {"total", 63, 96, 25, 'd', total},
+                    {"stub number", 84, 118, 10, 'e', num}}},
+        {{22}, {{"number", 2, 1, 135, 'd', num},
+                {"name", 13, 1, 136, 'e', nomeCodigo},
+                {"document", 16, 86, 20, 'c', doc},
+                {"item code", 29, 1, 14, 'e', QStringLiteral("100")},
+                {"quantity", 29, 90, 11, 'd', QStringLiteral("005")},
+                {"unit value", 29, 101, 13, 'd', QStringLiteral("10,00")},
+                {"item total", 29, 114, 14, 'd', QStringLiteral("50,00")},
+                {"total", 61, 109, 28, 'd', total},
+                {"stub number", 83, 120, 10, 'e', num}}},
+        {{23}, {{"number", 2, 1, 67, 'd', num},
+                {"name", 17, 2, 65, 'e', nome},
+                {"document", 17, 90, 34, 'c', doc},
+                {"item code", 32, 2, 10, 'e', ref},
+                {"quantity", 32, 67, 8, 'd', QStringLiteral("005")},
+                {"unit value", 32, 75, 11, 'd', QStringLiteral("10,00")},
+                {"item total", 32, 108, 16, 'd', QStringLiteral("50,00")},
+                {"total", 60, 107, 29, 'd', total},
+                {"stub number", 82, 1, 67, 'd', num}}},
+        // The form's columns three further right on paper, after the margin.
+        {{27}, {{"number", 1, 103, 33, 'd', num},
+                {"name", 11, 4, 85, 'e', nomeCodigo},
+                {"document", 11, 89, 30, 'c', doc},
+                {"item code", 26, 4, 8, 'e', QStringLiteral("100")},
+                {"quantity", 26, 89, 7, 'd', QStringLiteral("005")},
+                {"unit value", 26, 96, 19, 'd', QStringLiteral("10,00")},
+                {"item total", 26, 115, 16, 'd', QStringLiteral("50,00")},
+                {"total", 61, 101, 25, 'd', total},
+                {"stub number", 82, 118, 10, 'e', num}}},
+        {{28}, {{"number", 4, 95, 38, 'd', num},
+                {"name", 14, 1, 79, 'e', nomeCodigo},
+                {"document", 14, 80, 32, 'c', doc},
+                {"item code", 22, 1, 12, 'e', QStringLiteral("100")},
+                {"quantity", 22, 90, 8, 'd', QStringLiteral("5,000")},
+                {"unit value", 22, 98, 14, 'd', QStringLiteral("10,00")},
+                {"item total", 22, 112, 19, 'd', QStringLiteral("50,00")},
+                {"total", 36, 102, 34, 'd', total},
+                {"stub number", 62, 1, 132, 'd', num}}},
+        // The total after an SO, which takes no column.
+        {{29}, {{"number", 1, 1, 67, 'd', num},
+                {"name", 18, 1, 63, 'e', nome},
+                {"document", 18, 87, 34, 'c', doc},
+                {"item code", 35, 1, 10, 'e', ref},
+                {"quantity", 35, 70, 8, 'd', QStringLiteral("0005")},
+                {"unit value", 35, 78, 12, 'd', QStringLiteral("10,00")},
+                {"item total", 35, 90, 33, 'd', QStringLiteral("50,00")},
+                {"total", 60, 107, 14, 'd', total},
+                {"stub number", 83, 1, 67, 'd', num}}},
+        {{30}, {{"number", 2, 19, 50, 'd', num},
+                {"name", 13, 19, 62, 'e', nomeCodigo},
+                {"document", 13, 81, 23, 'c', doc},
+                {"item code", 26, 19, 9, 'd', QStringLiteral("00000100")},
+                {"quantity", 26, 89, 8, 'd', QStringLiteral("005")},
+                {"unit value", 26, 97, 9, 'd', QStringLiteral("10,00")},
+                {"item total", 26, 106, 9, 'd', QStringLiteral("50,00")},
+                {"total", 58, 96, 21, 'd', total},
+                {"stub number", 81, 103, 8, 'd', num}}},
+        {{31}, {{"number", 7, 113, 33, 'd', num},
+                {"name", 20, 16, 80, 'e', nomeCodigo},
+                {"document", 20, 96, 18, 'e', doc},
+                {"item code", 30, 17, 9, 'e', QStringLiteral("000100")},
+                {"quantity", 30, 96, 6, 'd', QStringLiteral("005")},
+                {"unit value", 30, 102, 14, 'd', QStringLiteral("10,00")},
+                {"item total", 30, 116, 20, 'd', QStringLiteral("50,00")},
+                {"total", 60, 113, 25, 'd', total},
+                {"stub number", 89, 121, 18, 'd', num}}},
+        {{32}, {{"number", 2, 105, 32, 'd', num},
+                {"name", 12, 1, 82, 'e', nomeCodigo},
+                {"document", 12, 83, 34, 'c', doc},
+                {"item code", 28, 1, 7, 'e', QStringLiteral("100")},
+                {"quantity", 28, 100, 10, 'd', QStringLiteral("005")},
+                {"unit value", 28, 110, 10, 'd', QStringLiteral("10,00")},
+                {"item total", 28, 120, 14, 'd', QStringLiteral("50,00")},
+                {"total", 68, 104, 32, 'd', total},
+                {"stub number", 91, 118, 19, 'd', num}}},
+        {{33}, {{"number", 1, 76, 23, 'd', num},
+                {"name", 11, 2, 59, 'e', nomeCodigo},
+                {"document", 11, 61, 23, 'c', doc},
+                {"item code", 25, 2, 6, 'e', QStringLiteral("100")},
+                {"quantity", 25, 73, 6, 'd', QStringLiteral("005")},
+                {"unit value", 25, 79, 7, 'd', QStringLiteral("10,00")},
+                {"item total", 25, 86, 10, 'd', QStringLiteral("50,00")},
+                {"total", 60, 75, 23, 'd', total},
+                {"stub number", 81, 81, 17, 'd', num}}},
+        {{34}, {{"number", 1, 105, 32, 'd', num},
+                {"name", 12, 1, 82, 'e', nomeCodigo},
+                {"document", 12, 83, 34, 'c', doc},
+                {"item code", 29, 1, 7, 'e', QStringLiteral("100")},
+                {"quantity", 29, 100, 10, 'd', QStringLiteral("005")},
+                {"unit value", 29, 110, 10, 'd', QStringLiteral("10,00")},
+                {"item total", 29, 120, 14, 'd', QStringLiteral("50,00")},
+                {"total", 68, 104, 32, 'd', total},
+                {"stub number", 91, 118, 19, 'd', num}}},
+        {{35, 36}, {{"number", 2, 102, 35, 'd', num},
+                    {"name", 13, 2, 77, 'e', nomeCodigo},
+                    {"document", 13, 79, 37, 'c', doc},
+                    {"item code", 27, 2, 13, 'e', QStringLiteral("0100")},
+                    {"quantity", 27, 93, 10, 'd', QStringLiteral("005")},
+                    {"unit value", 27, 103, 15, 'd', QStringLiteral("10,00")},
+                    {"item total", 27, 118, 16, 'd', QStringLiteral("50,00")},
+                    {"total", 60, 108, 29, 'd', total},
+                    {"stub number", 83, 114, 22, 'd', num}}},
+        // The number only on line 86, without zeros.
+        {{37}, {{"number", 86, 39, int(numSimples.size()), 'e', numSimples},
+                {"name", 16, 7, 146, 'e', nomeCodigo},
+                {"document", 23, 57, 50, 'c', doc},
+                {"item code", 31, 7, 7, 'e', QStringLiteral("0100")},
+                {"quantity", 31, 111, 6, 'd', QStringLiteral("005")},
+                {"unit value", 31, 119, 9, 'd', QStringLiteral("10,00")},
+                {"item total", 31, 130, 13, 'd', QStringLiteral("50,00")},
+                {"total", 68, 125, 30, 'd', total}}},
+        {{38}, {{"number", 1, 92, 6, 'd', num},
+                {"name", 14, 3, 56, 'e', nomeCodigo},
+                {"document", 14, 59, 30, 'c', doc},
+                {"item code", 22, 2, 9, 'e', QStringLiteral("100")},
+                {"quantity", 22, 71, 6, 'd', QStringLiteral("005")},
+                {"unit value", 22, 77, 10, 'd', QStringLiteral("10,00")},
+                {"item total", 22, 87, 11, 'd', QStringLiteral("50,00")},
+                {"total", 56, 75, 25, 'd', total},
+                {"stub number", 82, 88, 6, 'e', num}}},
+        {{40}, {{"number", 7, 97, 53, 'd', num},
+                {"name", 17, 19, 100, 'e', nomeCodigo},
+                {"document", 22, 1, 45, 'c', doc},
+                {"item code", 31, 1, 7, 'e', QStringLiteral("0100")},
+                {"quantity", 31, 10, 6, 'd', QStringLiteral("005")},
+                {"unit value", 31, 107, 14, 'd', QStringLiteral("10,00")},
+                {"item total", 31, 123, 17, 'd', QStringLiteral("50,00")},
+                {"total", 68, 116, 33, 'd', total},
+                {"stub number", 85, 1, int(numSimples.size()), 'e', numSimples}}},
+    };
+    // The field as the form pads it (blanks after, before, or half before and the odd one after), compared without
+    // the blanks that end it: a line need not run on in blanks to the end of its last field.
+    const auto campo = [](const QString& t, int largura, char alinhamento) {
+        const int folga = std::max<int>(0, largura - int(t.size()));
+        QString r = alinhamento == 'd'   ? QString(folga, u' ') + t
+                    : alinhamento == 'c' ? QString(folga / 2, u' ') + t + QString(folga - folga / 2, u' ')
+                                         : t + QString(folga, u' ');
+        while (r.endsWith(u' '))
+            r.chop(1);
+        return r;
+    };
+    const auto lido = [](QString t) {
+        while (t.endsWith(u' '))
+            t.chop(1);
+        return t;
+    };
+    for (const auto& l : layouts)
+        for (int codigo : l.codigos) {
+            layout(codigo);
+            const TImpressoEscP p = LerEscP(imprimir(pedidos({1}), fila.Fila()));
+            for (const TSonda& s : l.sondas)
+                EXPECT_EQ(lido(TextoEm(p, 1, s.linha, s.coluna, s.largura)), campo(s.texto, s.largura, s.alinhamento))
+                    << "layout " << codigo << ", " << s.campo << " at line " << s.linha << " column " << s.coluna;
+        }
 }
 
 // The form's variants, one row each (each state left for the next): the order line without installments, the

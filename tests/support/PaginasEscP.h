@@ -82,14 +82,21 @@ inline TImpressoEscP LerEscP(const QByteArray& bytes)
     return r;
 }
 
-// The text a page shows from a column (counted from 1) for `Largura` characters, the double-width codes left out:
-// what a probe of a position table reads. Line and page count from 1; '' past the page's end.
+// The text a page shows from a column (counted from 1) for `Largura` characters: the double-width codes and the ESC
+// commands written inside the line (ESC 2 before a client block, ESC J at the top of a later form...) take no column
+// on paper and are left out. What a probe of a position table reads. Line and page count from 1; '' past the page's
+// end.
 inline QString TextoEm(const TImpressoEscP& Impresso, int Pagina, int Linha, int Coluna, int Largura)
 {
     if (Pagina < 1 || Pagina > Impresso.Paginas.size() || Linha < 1 || Linha > Impresso.Paginas[Pagina - 1].size())
         return QString();
     QString l = Impresso.Paginas[Pagina - 1][Linha - 1];
     l.remove(QStringLiteral("<SO>")).remove(QStringLiteral("<DC4>"));
+    for (qsizetype i = l.indexOf(QChar(0x1b)); i >= 0; i = l.indexOf(QChar(0x1b), i)) {
+        // The commands with an argument byte (ESC J n, ESC 3 n, ESC + n, ESC C n, ESC ! n, ESC x n) take three.
+        const bool argumento = i + 1 < l.size() && QStringLiteral("J3+C!x").contains(l[i + 1]);
+        l.remove(i, argumento ? 3 : 2);
+    }
     return l.mid(Coluna - 1, Largura);
 }
 
