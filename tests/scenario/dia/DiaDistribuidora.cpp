@@ -148,6 +148,8 @@ QString TDiaDistribuidora::planoEstacao(int estacao) const
             const int p = 1 + (n * 3 + j * 11) % (Produtos - 3);
             itens << QStringLiteral("%1:%2").arg(produto(p)).arg(1 + (n + j) % 6);
         }
+        if (m_observacoesMapa)
+            itens << QStringLiteral("MAPA=ENTREGAR_PELA_DOCA_%1").arg(n);
         linhas << QStringLiteral("%1 %2 %3").arg(cliente).arg(status, itens.join(u' '));
     }
     return linhas.join(u'\n') + u'\n';

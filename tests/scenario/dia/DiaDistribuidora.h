@@ -269,6 +269,9 @@ protected:
     // A week runs the day's sales steps on several days: the day of the week (0 alone) varies the orders, the NF-e
     // step takes only the invoices not yet authorised, and the desk is closed by the week.
     int m_diaSemana = 0;
+    // The orders of a round carry a map observation each ("ENTREGAR PELA DOCA n", n the plan's order): the loads'
+    // papers that print them are checked against their own orders'.
+    bool m_observacoesMapa = false;
     bool m_fecharCaixa = true;
     int m_cargasPorDia = 2;
     int m_eventosVerificados = 0; // the NF-e events registered, valid and verified

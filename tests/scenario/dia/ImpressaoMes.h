@@ -5,6 +5,7 @@
 
 #include "framework/data/DataSet.h"
 #include "framework/routines/EventosExportacao.h"
+#include "framework/widgets/ProvedorRespostas.h"
 #include "printing/manager/UnGerImpr.h"
 #include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/support/PaginasEscP.h"
@@ -61,11 +62,16 @@ private:
     test::TImpressoraEtiquetaSimulada m_terminal;
 };
 
-// The print manager answered with the layout it proposes, "&Imprimir"; `layouts` gets the layout's key.
-inline std::function<int(QWidget&)> ImprimirNoGerenciador(QStringList& layouts)
+// The print manager answered with the layout it proposes, or with the one of key `escolhido` picked in its list,
+// "&Imprimir"; `layouts` gets the key of the layout printed ("" when the list has no such layout).
+inline std::function<int(QWidget&)> ImprimirNoGerenciador(QStringList& layouts, const QString& escolhido = {})
 {
-    return [&layouts](QWidget& w) {
+    return [&layouts, escolhido](QWidget& w) {
         auto& g = dynamic_cast<TFormGerImpr&>(w);
+        if (!escolhido.isEmpty() && !g.QueryLay.Locate(QStringLiteral("gerimprarquivo"), escolhido)) {
+            layouts << QString();
+            return int(mrCancel);
+        }
         layouts << g.QueryLay[u"gerimprarquivo"].AsString();
         g.bbImpr->click();
         return g.ModalResult();

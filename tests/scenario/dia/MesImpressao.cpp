@@ -73,8 +73,8 @@ void TMesDistribuidora::SemanaImpressao()
     efetivarCargasImpressao();
 }
 
-// The week's orders typed on the sales workstations (a plain round: no workstation killed), the blocked ones
-// authorised and the quotes approved, sent to separation and taken by the week's loads, as the week does. The first
+// The week's orders typed on the sales workstations (a plain round: no workstation killed), each with its map
+// observation, the blocked ones authorised and the quotes approved, sent to separation and taken by the week's loads, as the week does. The first
 // two operators do not type: each would be offered to take up the order its workstation was killed typing on the
 // week's last day of selling, which the week keeps as the kill left it.
 void TMesDistribuidora::cargasImpressao()
@@ -82,7 +82,9 @@ void TMesDistribuidora::cargasImpressao()
     m_diaSemana = 4;
     std::vector<std::unique_ptr<QTemporaryFile>> planos;
     QList<TEstacaoDia> estacoes;
+    m_observacoesMapa = true;
     std::vector<std::unique_ptr<QProcess>> processos = iniciarVendas(2, Estacoes(), false, planos, estacoes);
+    m_observacoesMapa = false;
     m_saidasEstacoes << aguardarEstacoes(processos, estacoes);
     Autorizacao();
     Aprovacao();

@@ -216,6 +216,11 @@ int Vendas(const QString& arquivoPlano)
         const bool morreGravando = partes.value(0) == QLatin1String("MORRE-GRAVANDO");
         if (morre || morreGravando)
             partes.removeFirst();
+        // "MAPA=TEXTO_DA_OBSERVACAO": the order's map observation, typed before the save.
+        QString observacaoMapa;
+        for (qsizetype i = partes.size() - 1; i >= 2; --i)
+            if (partes[i].startsWith(QLatin1String("MAPA=")))
+                observacaoMapa = partes.takeAt(i).mid(5).replace(u'_', u' ');
         operador.mensagens.clear();
         const int avisosNovo = operador.avisosConexao;
         clicar(f, "tbNovo");
@@ -258,6 +263,8 @@ int Vendas(const QString& arquivoPlano)
                     break;
             }
         }
+        if (!observacaoMapa.isEmpty())
+            f->MemoObsMapa->setPlainText(observacaoMapa);
         if (morre) {
             std::printf("DIGITANDO %d\n", codigo);
             EsperarMorte();
