@@ -419,7 +419,7 @@ QString TVUVuECFClass::ExecutarComandoMemoria(const QString& Nome, const std::fu
         GravaLog(QStringLiteral("   ") + Nome + QStringLiteral(": resposta perdida, cortada ou ilegível; conferindo o estado"));
         TVUVuECFConferencia c = TVUVuECFConferencia::Desconhecido;
         try {
-            c = conferir();
+            c = ExecutarLeitura(conferir);
         } catch (const std::exception& e) {
             GravaLog(QStringLiteral("   ") + Nome + QStringLiteral(": estado não lido: ") + QString::fromUtf8(e.what()));
         }

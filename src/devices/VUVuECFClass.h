@@ -173,6 +173,11 @@ public:
     // printer stated) goes to the caller as it was.
     QString ExecutarComandoMemoria(const QString& Nome, const std::function<QString()>& enviar,
                                    const std::function<TVUVuECFConferencia()>& conferir, const QString& verificar);
+    // A read that changes nothing in the printer, sent the same way (each frame once, an unclear answer flagged in
+    // `RespostaIncerta`): an answer lost, cut or garbled is simply asked again, up to `Vezes` times in all; a
+    // refusal the printer stated goes to the caller at once. `conferir` above reads this way too.
+    template <typename F>
+    auto ExecutarLeitura(F&& ler, int Vezes = 3) -> decltype(ler());
     bool ComandoMemoria = false;
     bool RespostaIncerta = false;
 
@@ -504,5 +509,27 @@ protected:
     std::unique_ptr<TVUVuECFComprovantesNaoFiscais>& ListaComprovantesNaoFiscais() { return m_cnfs; }
     std::unique_ptr<TVUVuECFUnidadesMedida>& ListaUnidadesMedida() { return m_unidades; }
 };
+
+template <typename F>
+auto TVUVuECFClass::ExecutarLeitura(F&& ler, int Vezes) -> decltype(ler())
+{
+    for (int vez = 1;; ++vez) {
+        struct Volta {
+            bool& b;
+            bool valor;
+            ~Volta() { b = valor; }
+        } volta{ComandoMemoria, ComandoMemoria};
+        ComandoMemoria = true;
+        RespostaIncerta = false;
+        try {
+            return ler();
+        } catch (...) {
+            if (!RespostaIncerta || vez >= Vezes)
+                throw;
+        }
+        RespostaIncerta = false;
+        GravaLog(QStringLiteral("   leitura sem resposta clara, lida de novo"));
+    }
+}
 
 } // namespace tavoren

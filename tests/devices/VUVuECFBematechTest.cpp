@@ -8,6 +8,7 @@
 #include "devices/bematech/VUVuECFBematech.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/IniFile.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FalhaTeste.h"
@@ -485,71 +486,39 @@ TEST(BematechCupom, WholeCouponOnBothGenerations)
     }
 }
 
-// Each command of a whole coupon, on both generations, done by the printer with its answer lost, cut or garbled in
-// turn: the driver reads the printer back instead of sending the frame again, so the coupon ends with each item sold
-// once, the total the program sold (20,00 + 8,50 - 1,50) and every step reported done.
-TEST(BematechRespostaIncerta, EachStepOfACouponDoneWithItsAnswerLostCutOrGarbled)
+// The bad-line table of a generation: the opening, the sales, the totalling (with its discount), the payments and
+// the closing are told by the coupon bits, the item counter and the total paid; an item's cancellation shows in no
+// register and is said unknown.
+void CupomNaLinhaRuim(bool estendido)
 {
-    using R = TImpressoraSimulada::Resposta;
-    const struct {
-        const char* passo;
-        char comando; // its first byte after the prefix
-    } passos[] = {{"abertura", 0}, {"item 1", 0}, {"item 2", 0}, {"totalizacao", ' '}, {"pagamento", 'H'},
-                  {"fechamento", 34}};
-    const struct {
-        R::Tipo tipo;
-        const char* nome;
-    } falhas[] = {{R::Perdida, "perdida"}, {R::Cortada, "cortada"}, {R::Ilegivel, "ilegivel"}};
-    for (const bool estendido : {true, false})
-        for (int i = 0; i < int(std::size(passos)); ++i)
-            for (const auto& f : falhas) {
-                SCOPED_TRACE(std::string(estendido ? "estendido " : "antiga ") + passos[i].passo + " " + f.nome);
-                Bancada b(estendido, estendido);
-                b.ativar();
-                b.driver().NumMaxLinhasRodape = 0;
-                const char prefixo = estendido ? 28 : 27;
-                const char venda = estendido ? '?' : 9;
-                auto falhar = [&](int passo, char comando) {
-                    if (passo == i)
-                        b.impressora.FalharResposta(f.tipo, QByteArray(1, prefixo) + comando);
-                };
-                try {
-                    falhar(0, 0);
-                    b.ecf.AbreCupom();
-                    falhar(1, venda);
-                    b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.00, 0,
-                                    QStringLiteral("UN"), QStringLiteral("$"));
-                    falhar(2, venda);
-                    b.ecf.VendeItem(QStringLiteral("2"), QStringLiteral("FEIJAO"), QStringLiteral("II"), 1, 8.50, 0,
-                                    QStringLiteral("UN"), QStringLiteral("$"));
-                    falhar(3, ' ');
-                    b.ecf.SubtotalizaCupom(-1.50);
-                    falhar(4, 'H');
-                    b.ecf.EfetuaPagamento(QStringLiteral("01"), 27.00);
-                    falhar(5, 34);
-                    b.ecf.FechaCupom();
-                } catch (const std::exception& e) {
-                    ADD_FAILURE() << "a done step reported failed: " << e.what();
-                }
-                EXPECT_TRUE(b.impressora.RoteiroVazio());
-                const TEstadoImpressoraSimulada e = b.impressora.Estado();
-                EXPECT_EQ(e.Estado, 'L');
-                EXPECT_EQ(e.CuponsFechados, 1);
-                ASSERT_FALSE(e.CuponsMemoria.empty());
-                EXPECT_EQ(e.CuponsMemoria.back().Itens.size(), 2u) << "each item sold once";
-                EXPECT_DOUBLE_EQ(e.GrandeTotal, 27.00);
-                EXPECT_DOUBLE_EQ(e.Totais.at(QStringLiteral("FP01")), 27.00);
-                // Nothing sent twice: one of each memory command.
-                const QStringList c = b.comandos();
-                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^\\x00"))).size(), 1);
-                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString(QChar(venda)))))
-                              .size(),
-                          2);
-                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^ [ad]"))).size(), 1);
-                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^H"))).size(), 1);
-                EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^\""))).size(), 1);
-            }
+    const char prefixo = estendido ? 28 : 27;
+    const auto cmd = [&](char c) { return QByteArray(1, prefixo) + c; };
+    const char venda = estendido ? '?' : 9;
+    using P = TPassoCupom;
+    TCupomLinhaRuim c;
+    c.Modelo = ecfBematech;
+    c.PrepararImpressora = [&](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<TProtocoloBematechSimulado>([&](auto& p) { p.Estendido = p.Termica = estendido; });
+    };
+    c.PrepararComponente = [](TVUVuECF& ecf) { ecf.ECF().NumMaxLinhasRodape = 0; };
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = P::Abertura, .Comando = {cmd(0)}},
+        {.Passo = P::Venda1, .Comando = {cmd(venda)}},
+        {.Passo = P::Venda2, .Comando = {cmd(venda)}},
+        {.Passo = P::CancelamentoItem, .Comando = {cmd(31)}, .Desfecho = TDesfecho::Incerto,
+         .Verificar = QStringLiteral("se o item 2 foi cancelado")},
+        {.Passo = P::Venda3, .Comando = {cmd(venda)}},
+        {.Passo = P::Totalizacao, .Comando = {cmd(' ')}},
+        {.Passo = P::Pagamento1, .Comando = {cmd('H')}},
+        {.Passo = P::Pagamento2, .Comando = {cmd('H')}},
+        {.Passo = P::Fechamento, .Comando = {cmd('"')}},
+    };
+    CorrerCupomLinhaRuim<TProtocoloBematechSimulado>(c);
 }
+
+TEST(BematechRespostaIncerta, CupomNaLinhaRuimEstendida) { CupomNaLinhaRuim(true); }
+TEST(BematechRespostaIncerta, CupomNaLinhaRuimAntiga) { CupomNaLinhaRuim(false); }
 
 // A command the printer did not do before its answer was lost is sent once more; a state that cannot tell is
 // reported, naming what to check, and nothing is sent again; the readings are told by their counters.

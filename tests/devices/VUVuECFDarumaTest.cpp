@@ -7,6 +7,7 @@
 #include "devices/daruma/VUVuECFDaruma.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/BibliotecaDaruma.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/DarumaSimulada.h"
 #include "tests/support/FalhaTeste.h"
 
@@ -522,100 +523,55 @@ TEST(VUVuECFDaruma, CupomInteiroEmCadaFamilia)
     }
 }
 
-// Each command of a whole coupon, in each family, done by the printer with its answer lost, cut or garbled in turn.
-// Where the family's state tells (coupon state, item counter, total paid) the step is reported done and nothing is
-// sent again; where it cannot (the FS-345 keeps no item counter nor a payment state, the older families no total
-// paid), the step is reported unknown, naming what to check, and nothing is sent again either. Either way the coupon
-// ends with each item sold once and the total the program sold (2 x 10,50 + 4,00).
-TEST(VUVuECFDaruma, RespostaPerdidaCortadaOuIlegivelEmCadaPasso)
+// The bad-line table of a family. Where the family's state tells (coupon state, item counter, total paid, the
+// subtotal an item's cancellation lowers) the step is reported done, or sent once more when the printer had not
+// acted; where it cannot (the FS-345 keeps no item counter nor a payment state, the FS-2000 no total paid) the step
+// is said unknown, naming what to check, and nothing is sent again. The subtotal read before an item's cancellation
+// is simply read again.
+void CupomNaLinhaRuim(Familia f)
 {
     using R = TProtocoloDarumaSimulado;
-    using Resposta = TImpressoraSimulada::Resposta;
-    enum { Feito, Incerto };
-    struct Caso {
-        Familia familia;
-        const char* aliquota;
-        const char* forma;
-        int esperado[5]; // abertura, item 1, item 2, totalizacao, pagamento
+    using P = TPassoCupom;
+    using D = TDesfecho;
+    const bool mfd = f == R::MFD, fs345 = f == R::FS345;
+    const auto cmd = [&](int c) { return mfd ? QByteArray("\x1c" "F") + char(c) : QByteArray("\x1b") + char(c); };
+    const auto reg = [](const char* r) { return QByteArray("\x1c" "R" "\xc8") + r; };
+    const auto esc = [](int c) { return QByteArray("\x1b") + char(c); };
+    TCupomLinhaRuim c;
+    c.Modelo = ecfDaruma;
+    c.PrepararImpressora = [&](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<R>([&](auto& p) { p.Familia = f; });
+        i.Alterar([](TEstadoImpressoraSimulada& e) { e.Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00"); });
     };
-    const Caso casos[] = {
-        {R::MFD, "18", "01", {Feito, Feito, Feito, Feito, Feito}},
-        {R::FS2000, "18", "01", {Feito, Feito, Feito, Feito, Incerto}},
-        {R::FS345, "18", "A", {Feito, Incerto, Incerto, Incerto, Incerto}},
+    // The time-out of the other Daruma cases: the identification's probe must find the detail-memory printer.
+    c.PrepararComponente = [](TVUVuECF& ecf) { ecf.SetTimeOut(8); };
+    c.Aliquota = QStringLiteral("18");
+    if (fs345)
+        c.Forma1 = c.Forma2 = QStringLiteral("A");
+    const D venda = fs345 ? D::Incerto : D::Conferido;
+    const D pagamento = mfd ? D::Conferido : D::Incerto;
+    const QByteArray vende = mfd ? cmd(0xCF) : cmd(fs345 ? 0xE1 : 0xCA);
+    const QByteArray paga = mfd ? cmd(0xD1) : cmd(fs345 ? 0xF2 : 0xCF);
+    const QString item = QStringLiteral("se o item");
+    c.Passos = {
+        {.Passo = P::Abertura, .Comando = {cmd(0xC8)}},
+        {.Passo = P::Venda1, .Comando = {vende}, .Desfecho = venda, .Verificar = item},
+        {.Passo = P::Venda2, .Comando = {vende}, .Desfecho = venda, .Verificar = item},
+        {.Passo = P::CancelamentoItem, .Comando = {mfd ? cmd(0xCB) : cmd(fs345 ? 0xCD : 0xCC)},
+         .Leitura = {mfd ? reg("047") : esc(fs345 ? 0xEF : 0xEB)}},
+        {.Passo = P::Venda3, .Comando = {vende}, .Desfecho = venda, .Verificar = item},
+        {.Passo = P::Totalizacao, .Comando = {mfd ? cmd(0xCE) : cmd(fs345 ? 0xF1 : 0xCE)},
+         .Desfecho = fs345 ? D::Incerto : D::Conferido},
+        {.Passo = P::Pagamento1, .Comando = {paga}, .Desfecho = pagamento},
+        {.Passo = P::Pagamento2, .Comando = {paga}, .Desfecho = pagamento},
+        {.Passo = P::Fechamento, .Comando = {mfd ? cmd(0xD2) : cmd(fs345 ? 0xF3 : 0xD1)}},
     };
-    const char* nomes[] = {"abertura", "item 1", "item 2", "totalizacao", "pagamento", "fechamento"};
-    const Resposta::Tipo falhas[] = {Resposta::Perdida, Resposta::Cortada, Resposta::Ilegivel};
-    for (const Caso& k : casos) {
-        // Each step's own command, as a clean coupon sends it: the last command of the step.
-        QByteArray comandoPasso[6];
-        {
-            Bancada limpa(k.familia);
-            limpa.ativar();
-            const std::function<void()> passos[] = {
-                [&] { limpa.ecf.AbreCupom(); },
-                [&] { limpa.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QLatin1String(k.aliquota), 2, 10.5); },
-                [&] { limpa.ecf.VendeItem(QStringLiteral("2"), QStringLiteral("FEIJAO"), QLatin1String(k.aliquota), 1, 4.0); },
-                [&] { limpa.ecf.SubtotalizaCupom(); },
-                [&] { limpa.ecf.EfetuaPagamento(QLatin1String(k.forma), 30); },
-                [&] { limpa.ecf.FechaCupom(QStringLiteral("Volte sempre")); },
-            };
-            for (int i = 0; i < 6; ++i) {
-                limpa.impressora.LimparComandos();
-                passos[i]();
-                // The step's command among the reads and status requests around it.
-                for (const QString& c : limpa.impressora.Comandos()) {
-                    const QByteArray q = c.toLatin1();
-                    const bool leitura = q.size() < 2 || QByteArray("\xE7\xEA\xEB\xEE\xEF").contains(q[1]);
-                    if (k.familia == R::MFD ? q.startsWith("\x1c" "F") : (q.startsWith('\x1b') && !leitura)) {
-                        comandoPasso[i] = q.left(k.familia == R::MFD ? 3 : 2);
-                        break;
-                    }
-                }
-                ASSERT_FALSE(comandoPasso[i].isEmpty()) << i;
-            }
-        }
-        for (int i = 0; i < 6; ++i)
-            for (const Resposta::Tipo f : falhas) {
-                SCOPED_TRACE(QStringLiteral("família %1, %2, falha %3").arg(int(k.familia)).arg(QLatin1String(nomes[i])).arg(int(f)).toStdString());
-                Bancada b(k.familia);
-                b.ativar();
-                int incertos = 0;
-                auto passo = [&](int n, const std::function<void()>& executar) {
-                    if (n == i)
-                        b.impressora.FalharResposta(f, comandoPasso[n]);
-                    try {
-                        executar();
-                        EXPECT_TRUE(n != i || n == 5 || k.esperado[n] == Feito) << "an unknown state reported as done";
-                    } catch (const EVUVuECFEstadoIncerto& e) {
-                        ++incertos;
-                        EXPECT_TRUE(n == i && n < 5 && k.esperado[n] == Incerto) << qPrintable(e.Mensagem());
-                        EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique "))) << qPrintable(e.Mensagem());
-                    } catch (const std::exception& e) {
-                        ADD_FAILURE() << "a done step reported failed: " << e.what();
-                    }
-                };
-                passo(0, [&] { b.ecf.AbreCupom(); });
-                passo(1, [&] { b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QLatin1String(k.aliquota), 2, 10.5); });
-                passo(2, [&] { b.ecf.VendeItem(QStringLiteral("2"), QStringLiteral("FEIJAO"), QLatin1String(k.aliquota), 1, 4.0); });
-                passo(3, [&] { b.ecf.SubtotalizaCupom(); });
-                passo(4, [&] { b.ecf.EfetuaPagamento(QLatin1String(k.forma), 30); });
-                passo(5, [&] { b.ecf.FechaCupom(QStringLiteral("Volte sempre")); });
-                EXPECT_TRUE(b.impressora.RoteiroVazio());
-                const TEstadoImpressoraSimulada e = b.impressora.Estado();
-                EXPECT_EQ(e.CuponsFechados, 1);
-                ASSERT_FALSE(e.CuponsMemoria.empty());
-                EXPECT_EQ(e.CuponsMemoria.back().Itens.size(), 2u) << "each item sold once";
-                EXPECT_DOUBLE_EQ(e.GrandeTotal, 25.0);
-                // Nothing sent twice: each step's command went once (the two sales share theirs).
-                for (int n : {0, 3, 4, 5})
-                    EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(
-                                  QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(comandoPasso[n]))))
-                                  .size(),
-                              1)
-                        << nomes[n];
-            }
-    }
+    CorrerCupomLinhaRuim<R>(c);
 }
+
+TEST(VUVuECFDaruma, CupomNaLinhaRuimMFD) { CupomNaLinhaRuim(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, CupomNaLinhaRuimFS2000) { CupomNaLinhaRuim(TProtocoloDarumaSimulado::FS2000); }
+TEST(VUVuECFDaruma, CupomNaLinhaRuimFS345) { CupomNaLinhaRuim(TProtocoloDarumaSimulado::FS345); }
 
 // The cancellations under the same rule, in each family, with their answer lost, cut or garbled in turn: an item
 // cancelled, whole or (detail memory) in part, is told by the coupon's subtotal (lower by the item), a coupon cancelled (open, or the last one closed) by

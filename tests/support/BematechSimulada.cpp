@@ -509,8 +509,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         e.Subtotal -= e.Totais[chave];
         soma(QStringLiteral("CANCELAMENTOS"), e.Totais[chave]);
         e.Totais.erase(chave);
-        if (item >= 1 && item <= int(e.ItensCupom.size()))
-            e.ItensCupom[size_t(item - 1)] = {};
+        e.CancelarItemMemoria(item);
         break;
     }
     case ' ': {

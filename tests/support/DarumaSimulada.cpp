@@ -145,6 +145,7 @@ bool TProtocoloDarumaSimulado::cancelarItem(TEstadoImpressoraSimulada& e, int nu
 
 void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
 {
+    e.TotalPago = pago;
     e.MemorizarCupom(e.Subtotal);
     e.GrandeTotal = std::round((e.GrandeTotal + e.Subtotal) * 100) / 100;
     e.VendaBruta += e.Subtotal;

@@ -404,8 +404,17 @@ void TEstadoImpressoraSimulada::MemorizarItem(const QString& Aliquota, double Qu
 
 void TEstadoImpressoraSimulada::MemorizarCupom(double Total)
 {
-    CuponsMemoria.push_back({Dia(), COO, std::round(Total * 100) / 100, false, std::move(ItensCupom)});
+    CuponsMemoria.push_back({Dia(), COO, std::round(Total * 100) / 100, false, std::move(ItensCupom),
+                             std::round(TotalPago * 100) / 100});
     ItensCupom.clear();
+}
+
+std::optional<double> TEstadoImpressoraSimulada::CancelarItemMemoria(int Numero)
+{
+    if (Numero < 1 || Numero > int(ItensCupom.size()) || ItensCupom[Numero - 1].Cancelado)
+        return std::nullopt;
+    ItensCupom[Numero - 1].Cancelado = true;
+    return ItensCupom[Numero - 1].Valor;
 }
 
 void TEstadoImpressoraSimulada::CancelarUltimoCupom()
@@ -433,7 +442,8 @@ void TEstadoImpressoraSimulada::MemorizarReducaoZ()
         if (c.Cancelado)
             continue;
         for (const TItemMemoria& i : c.Itens)
-            z.Aliquotas[i.Aliquota] += i.Valor;
+            if (!i.Cancelado)
+                z.Aliquotas[i.Aliquota] += i.Valor;
     }
     if (z.COOInicial == 0)
         z.COOInicial = z.COOFinal;
@@ -548,7 +558,7 @@ QByteArray SintegraImpressora(const TEstadoImpressoraSimulada& e, int Mes, int A
                 cancelado += c.Total;
             int item = 0;
             for (const auto& i : c.Itens) {
-                if (i.Aliquota.isEmpty()) // cancelled on the coupon
+                if (i.Aliquota.isEmpty() || i.Cancelado) // cancelled on the coupon
                     continue;
                 const QString aliquota = c.Cancelado ? QStringLiteral("CANC") : AliquotaSintegra(e, i.Aliquota);
                 const auto [base, icms] = BaseICMS(aliquota, i.Valor);

@@ -79,6 +79,7 @@ struct TEstadoImpressoraSimulada {
         double Total = 0;
         bool Cancelado = false;
         std::vector<TItemMemoria> Itens;
+        double Pago = 0; // what its payments summed (`TotalPago` when it closed)
     };
     struct TReducaoMemoria {
         QDate Dia;
@@ -97,6 +98,9 @@ struct TEstadoImpressoraSimulada {
     void MemorizarItem(const QString& Aliquota, double Quantidade, double Valor, const QString& Codigo = {});
     void MemorizarCupom(double Total);
     void DescartarCupom() { ItensCupom.clear(); }
+    // The open coupon's item `Numero` (from 1) marked cancelled: its value, or nothing when there is no such item
+    // or it was cancelled already.
+    std::optional<double> CancelarItemMemoria(int Numero);
     void CancelarUltimoCupom();
     void MemorizarReducaoZ();
 

@@ -415,8 +415,8 @@ void TVUVuECFDaruma::CancelaCupom(int)
 // moved by one and no coupon is open; not done, the COO and the coupon's state as they were.
 std::function<TVUVuECFConferencia()> TVUVuECFDaruma::cancelamentoCupom()
 {
-    const int coo = cooLido();
-    const int estado = estadoCupomLido();
+    const int coo = ExecutarLeitura([this] { return cooLido(); });
+    const int estado = ExecutarLeitura([this] { return estadoCupomLido(); });
     return [this, coo, estado] {
         const int agora = cooLido();
         const int estadoAgora = estadoCupomLido();
@@ -436,7 +436,7 @@ QString TVUVuECFDaruma::verificarCancelamentoCupom()
 // the same, it was not (a printer refuses an item cancelled twice, so a second try never takes another one).
 std::function<TVUVuECFConferencia()> TVUVuECFDaruma::cancelamentoItem()
 {
-    const double antes = subtotalLido();
+    const double antes = ExecutarLeitura([this] { return subtotalLido(); });
     return [this, antes] {
         if (estadoCupomLido() != 1)
             return TVUVuECFConferencia::Desconhecido;
