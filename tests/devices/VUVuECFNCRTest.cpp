@@ -3,6 +3,7 @@
 
 #include "devices/ncr/VUVuECFNCR.h"
 #include "tests/devices/BancadaECF.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/NCRSimulada.h"
 
@@ -260,6 +261,32 @@ TEST(VUVuECFNCR, CupomInteiro)
     b.ecf.LinhaCupomVinculado(QStringLiteral("VIA DO CLIENTE"));
     b.ecf.FechaRelatorio();
     EXPECT_EQ(b.comandos(QStringLiteral("210:")), QStringList({"210:01\\1\\0\\"}));
+}
+
+// The bad-line table: the printer keeps each answer until the next command, so a lost, cut or garbled answer is
+// asked for again (ENQ); a lost or garbled acknowledgement is read back: the opening by the COO and the document
+// open, a sale, an item's cancellation and the subtotal's discount by the subtotal read before, the totalling and
+// the closing by the document's state, a payment by the amount paid read before.
+TEST(VUVuECFNCR, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TPontoLinha enq{"ENQ"};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfNCR;
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"21:"}, .Leitura = {"220:02"}, .Pedido = enq},
+        {.Passo = C::Venda1, .Comando = {"30:"}, .Leitura = {"70:95"}, .Pedido = enq},
+        {.Passo = C::Venda2, .Comando = {"30:"}, .Leitura = {"70:95"}, .Pedido = enq},
+        {.Passo = C::CancelamentoItem, .Comando = {"35:"}, .Leitura = {"70:95"}, .Pedido = enq},
+        {.Passo = C::Venda3, .Comando = {"30:"}, .Leitura = {"70:95"}, .Pedido = enq},
+        {.Passo = C::Totalizacao, .Comando = {"38:"}, .Leitura = {"70:95"}, .Pedido = enq},
+        {.Passo = C::Totalizacao, .Comando = {"36:"}, .Pedido = enq},
+        {.Passo = C::Pagamento1, .Comando = {"42:"}, .Leitura = {"70:98"}, .Pedido = enq},
+        {.Passo = C::Pagamento2, .Comando = {"42:"}, .Leitura = {"70:98"}, .Pedido = enq},
+        {.Passo = C::Fechamento, .Comando = {"22:"}, .Pedido = enq},
+    };
+    CorrerCupomLinhaRuim<P>(c);
 }
 
 } // namespace

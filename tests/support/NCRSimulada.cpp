@@ -234,7 +234,19 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.Totais[c == 31 ? QStringLiteral("DESCONTOS") : QStringLiteral("ACRESCIMOS")] += v;
         return {};
     }
-    case 35: ++e.Contadores["ITENS_CANCELADOS"]; return {};
+    case 35: {
+        // The item leaves the subtotal and its rate's total; one cancelled already is refused.
+        const int n = a(1).toInt();
+        if (s != 'V') { erro = Erro(20, 4); return {}; }
+        const QString indice = n >= 1 && n <= int(e.ItensCupom.size()) ? e.ItensCupom[size_t(n - 1)].Aliquota : QString();
+        const std::optional<double> v = e.CancelarItemMemoria(n);
+        if (!v) { erro = Erro(22, 3); return {}; }
+        e.Subtotal -= *v;
+        e.Totais[indice] -= *v;
+        e.Totais["CANCELAMENTOS"] += *v;
+        ++e.Contadores["ITENS_CANCELADOS"];
+        return {};
+    }
     case 38: case 40: {
         const double v = valor(a(1));
         e.Subtotal += c == 38 ? -v : v;

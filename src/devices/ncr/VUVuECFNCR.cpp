@@ -277,6 +277,8 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
     porta.SetRTS(false);
     porta.DeadLockTimeOut = 2000;
 
+    // A command that changes the printer's memory goes on the line once: no acknowledgement, or a byte that is
+    // none, may follow a packet the printer took (a NAK is the printer refusing it, and busy is its not taking it).
     int ack = 0;
     while (ack != ACK) {
         try {
@@ -302,6 +304,10 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                                           + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ack));
         } catch (const EVUVuECFSemResposta& e) {
             porta.Limpar();
+            if (ComandoMemoria && ack != NAK) {
+                RespostaIncerta = true;
+                throw;
+            }
             if (!DoOnMsgRetentar(e.Mensagem() + DicaProblemaComunicacao(), QStringLiteral("LerACK")))
                 throw;
             ack = 0;
@@ -310,38 +316,54 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
     ComandoEnviado = pacote;
     relogio.Pausar(100);
 
-    for (;;) {
+    // The answer waits in the printer until the next command: one lost, cut or garbled on the line is asked for
+    // again with ENQ; only a CAN packet read whole is the printer's refusal.
+    constexpr int kPedidos = 3;
+    for (int pedido = 1;;) {
+        QString falha;
         porta.EnviaByte(ENQ);
-        LerResposta();
         try {
-            const int primeiro = byteEm(RespostaComando, 0);
-            if (primeiro == SOH) {
-                m_resposta->SetResposta(RespostaComando);
-                if (m_resposta->Sequencia == m_comando->Sequencia)
-                    break;
-                throw EVUVuECFErro(QStringLiteral("Sequencia de Resposta diferente da enviada"));
-            }
-            if (primeiro == DC1) {
-                relogio.Pausar(1000);
-                continue;
-            }
-            if (primeiro == CAN) {
-                m_resposta->SetResposta(RespostaComando);
-                erro = QStringLiteral("Erro: ") + num(m_resposta->CodErro[0], 3) + u'/' + num(m_resposta->CodErro[1], 3)
-                       + QStringLiteral(" - ") + m_resposta->DescricaoErro();
-                break;
-            }
-            if (primeiro == 0)
-                throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (SOH = 0)"));
-            if (primeiro == NAK)
-                throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr
-                                          + QStringLiteral(" não reconheceu o Comando\r\n (NAK)"));
-            throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
-                                      + QStringLiteral(" inválida\r\n (SOH = %1)").arg(primeiro));
-        } catch (const EVUVuECFErro& e) {
-            erro = e.Mensagem();
-            break;
+            LerResposta();
+        } catch (const std::exception& e) {
+            falha = QString::fromUtf8(e.what());
         }
+        if (falha.isEmpty()) {
+            const int primeiro = byteEm(RespostaComando, 0);
+            try {
+                if (primeiro == DC1) {
+                    relogio.Pausar(1000);
+                    continue;
+                }
+                if (primeiro == SOH) {
+                    m_resposta->SetResposta(RespostaComando);
+                    if (m_resposta->Sequencia == m_comando->Sequencia)
+                        break;
+                    // Whole, but the answer to another packet: this one's fate is not known.
+                    RespostaIncerta = ComandoMemoria;
+                    erro = QStringLiteral("Sequencia de Resposta diferente da enviada");
+                    break;
+                }
+                if (primeiro == CAN && RespostaComando.size() >= 5) {
+                    m_resposta->SetResposta(RespostaComando);
+                    erro = QStringLiteral("Erro: ") + num(m_resposta->CodErro[0], 3) + u'/'
+                           + num(m_resposta->CodErro[1], 3) + QStringLiteral(" - ") + m_resposta->DescricaoErro();
+                    break;
+                }
+                falha = primeiro == 0 ? QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (SOH = 0)")
+                                      : QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                            + QStringLiteral(" inválida\r\n (SOH = %1)").arg(primeiro);
+            } catch (const EVUVuECFErro& e) {
+                falha = e.Mensagem();
+            }
+        }
+        GravaLog(QStringLiteral("   resposta ilegível ou perdida (") + QString::number(pedido) + QStringLiteral("): ") + falha);
+        m_resposta->Limpar();
+        if (++pedido > kPedidos) {
+            RespostaIncerta = ComandoMemoria;
+            throw EVUVuECFSemResposta(falha);
+        }
+        relogio.Pausar(100);
+        porta.Limpar();
     }
     if (!erro.isEmpty())
         throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr

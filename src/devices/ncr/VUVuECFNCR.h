@@ -163,6 +163,18 @@ public:
     static double TotalItem(double Qtd, double ValorUnitario);
 
 private:
+    // The document and the payment fields of "64" ("15" free, "04" a coupon, "07" non-fiscal, "14" a report; the
+    // payment "04" or above once the document is totalled).
+    struct TSituacao {
+        QString documento, pagamento;
+    };
+    TSituacao situacao();
+    static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
+    // A command that changes the memory, through ExecutarComandoMemoria.
+    void enviarMemoria(const QString& Nome, int Numero, const QStringList& Params,
+                       const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar, int TimeOut = 0);
+    void abrirDocumento(const QString& Tipo, const QString& Nome);
+    void fecharDocumento();
     double quantia(int Campo) const;
     double totalizador(int Comando, const QString& Param);
     void linhasTexto(const QString& Texto);

@@ -45,9 +45,59 @@ double TVUVuECFNCR::TotalItem(double Qtd, double ValorUnitario)
     return ArredondaABNT(centavosItem / 100.0, 2);
 }
 
+// ---- commands that change the memory --------------------------------------------------------------------------
+
+void TVUVuECFNCR::enviarMemoria(const QString& Nome, int Numero, const QStringList& Params,
+                                const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar,
+                                int TimeOut)
+{
+    ExecutarComandoMemoria(
+        Nome,
+        [&] {
+            Enviar(Numero, Params, TimeOut);
+            return QString();
+        },
+        Conferir, Verificar);
+}
+
+TVUVuECFNCR::TSituacao TVUVuECFNCR::situacao()
+{
+    Enviar(64);
+    return {Resposta().Campo(1), Resposta().Campo(2)};
+}
+
+// A value the printer moved by `Passo` (done) or kept (not done); anything else, or a step too small to tell, is
+// not known.
+TVUVuECFConferencia TVUVuECFNCR::conferirValor(double Antes, double Agora, double Passo)
+{
+    if (std::abs(Passo) < 0.005)
+        return TVUVuECFConferencia::Desconhecido;
+    if (std::abs(Agora - (Antes + Passo)) < 0.005)
+        return TVUVuECFConferencia::Feito;
+    return std::abs(Agora - Antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+}
+
+// The opening of a coupon (kind "4") or a non-fiscal receipt ("07"): a document open in the printer and the COO moved
+// by one; free with the COO as it was, not done.
+void TVUVuECFNCR::abrirDocumento(const QString& Tipo, const QString& Nome)
+{
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    const QString aberto = Tipo == u"4" ? QStringLiteral("04") : QStringLiteral("07");
+    enviarMemoria(Nome, 21, {Tipo},
+                  [this, coo, aberto] {
+                      const TSituacao s = situacao();
+                      const int agora = GetNumCupom().toInt();
+                      if (s.documento == aberto && s.pagamento < u"04" && agora == coo + 1)
+                          return TVUVuECFConferencia::Feito;
+                      return s.documento == u"15" && agora == coo ? TVUVuECFConferencia::NaoFeito
+                                                                  : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se há um documento aberto na impressora"));
+}
+
 // ---- coupon -----------------------------------------------------------------------------------------------------
 
-void TVUVuECFNCR::AbreCupom() { Enviar(21, {QStringLiteral("4")}); }
+void TVUVuECFNCR::AbreCupom() { abrirDocumento(QStringLiteral("4"), QStringLiteral("abertura do cupom")); }
 
 void TVUVuECFNCR::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
                             double ValorUnitario, double ValorDescontoAcrescimo, const QString& Unidade,
@@ -69,27 +119,70 @@ void TVUVuECFNCR::VendeItem(const QString& Codigo, const QString& Descricao, con
         p << (a == u"F" ? QStringLiteral("3") : a == u"N" ? QStringLiteral("4") : QStringLiteral("2"))
           << QStringLiteral("0,00");
     }
-    Enviar(30, p);
+    // The printer keeps no item counter: the coupon's subtotal, read before, moved by the item's total tells.
+    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    const auto naVenda = [this] {
+        const TSituacao s = situacao();
+        return s.documento == u"04" && s.pagamento < u"04";
+    };
+    enviarMemoria(QStringLiteral("venda do item"), 30, p,
+                  [=, this] {
+                      return naVenda() ? conferirValor(antes, GetSubTotal(), total) : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+                      + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     if (ValorDescontoAcrescimo > 0) {
         const double valor = TipoDescontoAcrescimo == u"%"
                                  ? std::round(ValorDescontoAcrescimo / 100.0 * total * 100) / 100.0
                                  : ValorDescontoAcrescimo;
-        Enviar(DescontoAcrescimo == u"D" ? 31 : 33, {QStringLiteral("0"), numero(valor)});
+        const bool desconto = DescontoAcrescimo == u"D";
+        const double depois = antes + total;
+        enviarMemoria(desconto ? QStringLiteral("desconto no item") : QStringLiteral("acréscimo no item"),
+                      desconto ? 31 : 33, {QStringLiteral("0"), numero(valor)},
+                      [=, this] {
+                          return naVenda() ? conferirValor(depois, GetSubTotal(), desconto ? -valor : valor)
+                                           : TVUVuECFConferencia::Desconhecido;
+                      },
+                      QStringLiteral("se o desconto ou acréscimo foi lançado no último item"));
     }
 }
 
 void TVUVuECFNCR::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
-    if (DescontoAcrescimo < 0)
-        Enviar(38, {numero(-DescontoAcrescimo)});
-    else if (DescontoAcrescimo > 0)
-        Enviar(40, {numero(DescontoAcrescimo)});
-    Enviar(36);
+    if (DescontoAcrescimo != 0) {
+        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        enviarMemoria(QStringLiteral("desconto ou acréscimo no subtotal"), DescontoAcrescimo < 0 ? 38 : 40,
+                      {numero(std::abs(DescontoAcrescimo))},
+                      [=, this] { return conferirValor(antes, GetSubTotal(), DescontoAcrescimo); },
+                      QStringLiteral("se o desconto ou acréscimo foi lançado no subtotal do cupom"));
+    }
+    enviarMemoria(QStringLiteral("totalização do cupom"), 36, {},
+                  [this] {
+                      const TSituacao s = situacao();
+                      if (s.pagamento >= u"04")
+                          return TVUVuECFConferencia::Feito;
+                      return s.documento == u"04" || s.documento == u"07" ? TVUVuECFConferencia::NaoFeito
+                                                                         : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se o cupom foi totalizado"));
 }
 
 void TVUVuECFNCR::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
 {
-    Enviar(42, {CodFormaPagto, QStringLiteral("1"), numero(Valor), Observacao});
+    const double antes = ExecutarLeitura([this] { return GetTotalPago(); });
+    enviarMemoria(QStringLiteral("pagamento"), 42, {CodFormaPagto, QStringLiteral("1"), numero(Valor), Observacao},
+                  [=, this] { return conferirValor(antes, GetTotalPago(), Valor); },
+                  QStringLiteral("se o pagamento de ") + numero(Valor) + QStringLiteral(" foi registrado no cupom"));
+}
+
+// "22" ends the document open, whichever: the printer free tells it done, the document still open not done.
+void TVUVuECFNCR::fecharDocumento()
+{
+    enviarMemoria(QStringLiteral("fechamento do documento"), 22, {},
+                  [this] {
+                      return situacao().documento == u"15" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+                  },
+                  QStringLiteral("se o documento foi fechado"));
 }
 
 void TVUVuECFNCR::FechaCupom(const QString& Observacao, int)
@@ -101,7 +194,7 @@ void TVUVuECFNCR::FechaCupom(const QString& Observacao, int)
         const QStringList l = linhas(Observacao, 42);
         Enviar(233, l.mid(0, 2));
     }
-    Enviar(22);
+    fecharDocumento();
 }
 
 void TVUVuECFNCR::CancelaCupom(int)
@@ -111,13 +204,37 @@ void TVUVuECFNCR::CancelaCupom(int)
         throw EVUVuECFErro(QStringLiteral("Não existe documento para ser cancelado."));
     const QString seq = AchaSequenciaPagamento();
     if (!seq.isEmpty()) {
-        Enviar(211, {seq, QStringLiteral("1"), QStringLiteral("0")});
-        Enviar(22);
+        enviarMemoria(QStringLiteral("comprovante do pagamento a estornar"), 211, {seq, QStringLiteral("1"), QStringLiteral("0")},
+                      [this] {
+                          return situacao().documento == u"14" ? TVUVuECFConferencia::Feito
+                                                               : TVUVuECFConferencia::Desconhecido;
+                      },
+                      QStringLiteral("se o comprovante do pagamento foi aberto"));
+        fecharDocumento();
     }
-    Enviar(37);
+    // Cancelled, the printer has no document left to cancel ("68").
+    enviarMemoria(QStringLiteral("cancelamento do cupom"), 37, {},
+                  [this] {
+                      Enviar(68);
+                      return Resposta().Campo(1) == u"0" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+                  },
+                  QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
 }
 
-void TVUVuECFNCR::CancelaItemVendido(int NumItem) { Enviar(35, {QString::number(NumItem)}); }
+void TVUVuECFNCR::CancelaItemVendido(int NumItem)
+{
+    // The item's total leaves the subtotal; a printer refuses an item cancelled twice.
+    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    enviarMemoria(QStringLiteral("cancelamento do item"), 35, {QString::number(NumItem)},
+                  [=, this] {
+                      const double agora = GetSubTotal();
+                      if (agora < antes - 0.005)
+                          return TVUVuECFConferencia::Feito;
+                      return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito
+                                                             : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
+}
 
 QString TVUVuECFNCR::AchaSequenciaPagamento(const QString& Forma)
 {
@@ -137,12 +254,15 @@ void TVUVuECFNCR::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, const Q
 {
     if (!CPF_CNPJ.trimmed().isEmpty())
         Consumidor().AtribuiConsumidor(CPF_CNPJ, {}, {});
-    Enviar(21, {QStringLiteral("07")});
+    abrirDocumento(QStringLiteral("07"), QStringLiteral("abertura do comprovante não fiscal"));
 }
 
 void TVUVuECFNCR::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
 {
-    Enviar(201, {CodCNF, QString(), numero(Valor)});
+    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    enviarMemoria(QStringLiteral("item não fiscal"), 201, {CodCNF, QString(), numero(Valor)},
+                  [=, this] { return conferirValor(antes, GetSubTotal(), Valor); },
+                  QStringLiteral("se o item foi registrado no comprovante"));
 }
 
 void TVUVuECFNCR::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString& MensagemRodape)
@@ -263,12 +383,20 @@ QString TVUVuECFNCR::LeituraCMC7()
 
 void TVUVuECFNCR::LeituraX()
 {
-    Enviar(Estado == estRequerX ? 18 : 19, {}, TempoInicioMsg + 2);
+    // Told by the COO, which the reading moves by one.
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    enviarMemoria(QStringLiteral("leitura X"), Estado == estRequerX ? 18 : 19, {},
+                  [=, this] { return conferirValor(coo, GetNumCupom().toInt(), 1); },
+                  QStringLiteral("se a leitura X foi impressa"), TempoInicioMsg + 2);
 }
 
 void TVUVuECFNCR::ReducaoZ(const QDateTime&)
 {
-    Enviar(17, {QStringLiteral("0"), QStringLiteral("0")}, TempoInicioMsg + 2);
+    // Told by the closings counter.
+    const int crz = ExecutarLeitura([this] { return GetNumCRZ().toInt(); });
+    enviarMemoria(QStringLiteral("redução Z"), 17, {QStringLiteral("0"), QStringLiteral("0")},
+                  [=, this] { return conferirValor(crz, GetNumCRZ().toInt(), 1); },
+                  QStringLiteral("se a redução Z foi impressa"), TempoInicioMsg + 2);
 }
 
 void TVUVuECFNCR::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
