@@ -20,13 +20,14 @@ TVUVuECF::TVUVuECF(QObject* parent) : QObject(parent), m_device(std::make_unique
     m_tags.AdicionaTags({QStringLiteral("<e>"), QStringLiteral("</e>"), QStringLiteral("<a>"), QStringLiteral("</a>"),
                          QStringLiteral("<n>"), QStringLiteral("</n>"), QStringLiteral("<s>"), QStringLiteral("</s>"),
                          QStringLiteral("<c>"), QStringLiteral("</c>"), QStringLiteral("<i>"), QStringLiteral("</i>"),
-                         QStringLiteral("</linha_simples>"), QStringLiteral("</linha_dupla>")});
-    m_tags.AdicionaBlocos({QStringLiteral("<ad>"), QStringLiteral("<ae>"), QStringLiteral("<ean8>"),
+                         QStringLiteral("</linha_simples>"), QStringLiteral("</linha_dupla>"),
+                         QStringLiteral("</pular_linhas>")});
+    m_tags.AdicionaBlocos({QStringLiteral("<ad>"), QStringLiteral("<ae>"), QStringLiteral("<ce>"), QStringLiteral("<ean8>"),
                            QStringLiteral("<ean13>"), QStringLiteral("<std>"), QStringLiteral("<inter>"),
                            QStringLiteral("<code11>"), QStringLiteral("<code39>"), QStringLiteral("<code93>"),
                            QStringLiteral("<code128>"), QStringLiteral("<upca>"), QStringLiteral("<upce>"),
                            QStringLiteral("<codabar>"), QStringLiteral("<msi>"), QStringLiteral("<code128a>"),
-                           QStringLiteral("<code128b>"), QStringLiteral("<code128c>")});
+                           QStringLiteral("<code128b>"), QStringLiteral("<code128c>"), QStringLiteral("<qrcode>")});
     m_tags.OnTraduzirTag = [this](const QString& t, QString& r) { ProcessarTag(t, r); };
     m_tags.OnTraduzirTagBloco = [this](const QString& t, const QString& c, QString& r) { ProcessarBloco(t, c, r); };
     if (qApp) {
@@ -173,7 +174,7 @@ void TVUVuECF::TrocarDriver(const std::function<std::unique_ptr<TVUVuECFClass>()
     const QString msgAguarde = a.MsgAguarde, msgTrabalhando = a.MsgTrabalhando, operador = a.Operador,
                   msgRelatorio = a.MsgRelatorio, arqLog = a.ArqLOG;
     const int pausa = a.PausaRelatorio, linhas = a.LinhasEntreCupons, maxLinhas = a.MaxLinhasBuffer;
-    const bool porQtd = a.ArredondaPorQtd, itemMFD = a.ArredondaItemMFD;
+    const bool porQtd = a.ArredondaPorQtd;
     const int decPreco = a.DecimaisPreco, decQtd = a.DecimaisQtd;
     const bool exibe = a.ExibeMensagem;
     const int inicioMsg = a.TempoInicioMsg, poucoPapel = a.MsgPoucoPapel;
@@ -214,7 +215,10 @@ void TVUVuECF::TrocarDriver(const std::function<std::unique_ptr<TVUVuECFClass>()
     n.LinhasEntreCupons = linhas;
     n.MaxLinhasBuffer = maxLinhas;
     n.ArredondaPorQtd = porQtd;
-    n.ArredondaItemMFD = itemMFD;
+    // The rounding of item totals is each driver's own until the program chose one (the emulated and virtual
+    // printers round; a printer's driver asks it).
+    if (m_arredondaItemMFD)
+        n.ArredondaItemMFD = *m_arredondaItemMFD;
     n.SetDecimaisPreco(decPreco);
     n.ArqLOG = arqLog;
     n.SetDecimaisQtd(decQtd);
@@ -516,16 +520,30 @@ TVUVuECFUnidadesMedida* TVUVuECF::UnidadesMedida()
     return m_ecf->UnidadesMedida();
 }
 
+namespace {
+// A table whose read fails is left unread, never empty, so its next use reads it again.
+template <typename F>
+void carregarTabela(TVUVuECFClass& ecf, TVUVuECFClass::TTabelaECF Tabela, F&& Carregar)
+{
+    try {
+        Carregar();
+    } catch (...) {
+        ecf.DescartarTabela(Tabela);
+        throw;
+    }
+}
+} // namespace
+
 void TVUVuECF::CarregaAliquotas()
 {
     NomearComando(QStringLiteral("CarregaAliquotas"));
-    m_ecf->CarregaAliquotas();
+    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::Aliquotas, [this] { m_ecf->CarregaAliquotas(); });
 }
 
 void TVUVuECF::CarregaTotalizadoresNaoTributados()
 {
     NomearComando(QStringLiteral("CarregaTotalizadoresNaoTributados"));
-    m_ecf->CarregaTotalizadoresNaoTributados();
+    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::TotalizadoresNaoTributados, [this] { m_ecf->CarregaTotalizadoresNaoTributados(); });
 }
 
 void TVUVuECF::LerTotaisAliquota()
@@ -560,28 +578,28 @@ void decodificarDescricoes(TVUVuECFClass& ecf, Lista* lista)
 void TVUVuECF::CarregaFormasPagamento()
 {
     NomearComando(QStringLiteral("CarregaFormasPagamento"));
-    m_ecf->CarregaFormasPagamento();
+    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::FormasPagamento, [this] { m_ecf->CarregaFormasPagamento(); });
     decodificarDescricoes(*m_ecf, m_ecf->FormasPagamento());
 }
 
 void TVUVuECF::CarregaRelatoriosGerenciais()
 {
     NomearComando(QStringLiteral("CarregaRelatoriosGerenciais"));
-    m_ecf->CarregaRelatoriosGerenciais();
+    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::RelatoriosGerenciais, [this] { m_ecf->CarregaRelatoriosGerenciais(); });
     decodificarDescricoes(*m_ecf, m_ecf->RelatoriosGerenciais());
 }
 
 void TVUVuECF::CarregaComprovantesNaoFiscais()
 {
     NomearComando(QStringLiteral("CarregaComprovantesNaoFiscais"));
-    m_ecf->CarregaComprovantesNaoFiscais();
+    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::ComprovantesNaoFiscais, [this] { m_ecf->CarregaComprovantesNaoFiscais(); });
     decodificarDescricoes(*m_ecf, m_ecf->ComprovantesNaoFiscais());
 }
 
 void TVUVuECF::CarregaUnidadesMedida()
 {
     NomearComando(QStringLiteral("CarregaUnidadesMedida"));
-    m_ecf->CarregaUnidadesMedida();
+    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::UnidadesMedida, [this] { m_ecf->CarregaUnidadesMedida(); });
     decodificarDescricoes(*m_ecf, m_ecf->UnidadesMedida());
 }
 
@@ -683,6 +701,8 @@ void TVUVuECF::ProcessarTag(const QString& Tag, QString& Resultado)
             Resultado = QString(std::max(Colunas(), 0), u'-');
         else if (Tag == QLatin1String("</linha_dupla>"))
             Resultado = QString(std::max(Colunas(), 0), u'=');
+        else if (Tag == QLatin1String("</pular_linhas>"))
+            Resultado = QString(std::max(LinhasEntreCupons(), 0), u'\n');
     }
 }
 
@@ -698,6 +718,9 @@ void TVUVuECF::ProcessarBloco(const QString& Tag, const QString& Conteudo, QStri
             Resultado = Conteudo.rightJustified(Colunas());
         else if (Tag == QLatin1String("<ae>"))
             Resultado = Conteudo.leftJustified(Colunas());
+        else if (Tag == QLatin1String("<ce>"))
+            Resultado = Conteudo.rightJustified(int(Conteudo.size()) + std::max(0, Colunas() - int(Conteudo.size())) / 2)
+                            .leftJustified(Colunas());
     }
 }
 

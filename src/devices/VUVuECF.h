@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QWidget>
 
@@ -129,7 +130,12 @@ public:
     bool ArredondaPorQtd() const { return m_ecf->ArredondaPorQtd; }
     void SetArredondaPorQtd(bool v) { m_ecf->ArredondaPorQtd = v; }
     bool ArredondaItemMFD() const { return m_ecf->ArredondaItemMFD; }
-    void SetArredondaItemMFD(bool v) { m_ecf->ArredondaItemMFD = v; }
+    // Kept for every model chosen afterwards; until the program sets it, each driver keeps its own default.
+    void SetArredondaItemMFD(bool v)
+    {
+        m_arredondaItemMFD = v;
+        m_ecf->ArredondaItemMFD = v;
+    }
     bool BloqueiaMouseTeclado() const { return m_ecf->BloqueiaMouseTeclado; }
     void SetBloqueiaMouseTeclado(bool v) { m_ecf->BloqueiaMouseTeclado = v; }
     int MsgPoucoPapel() const { return m_ecf->MsgPoucoPapel; }
@@ -455,6 +461,7 @@ private:
     R Ler(const QString& Comando, bool SempreNomear, const std::function<R()>& Leitura);
 
     TVUVuECFModelo m_modelo = ecfNenhum;
+    std::optional<bool> m_arredondaItemMFD;  // as the program set it
     std::unique_ptr<TVUVuDevice> m_device;
     std::unique_ptr<TVUVuECFClass> m_driverProprio;
     TVUVuECFClass* m_ecf = nullptr;  // the owned driver, or the virtual printer's

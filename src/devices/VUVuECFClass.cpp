@@ -9,6 +9,7 @@
 #include "framework/data/FormatoMensagem.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/NumeroCartao.h"
+#include "framework/data/PastaPrograma.h"
 #include "framework/widgets/EventosMensagem.h"
 
 #include <QApplication>
@@ -108,6 +109,29 @@ void TVUVuECFClass::CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), v
         (c->*PeloComponente)();
     else
         (this->*Direto)();
+}
+
+void TVUVuECFClass::carregarTabela(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(),
+                                   void (TVUVuECFClass::*Direto)())
+{
+    try {
+        ExecutarLeitura([&] { CarregarPeloComponente(PeloComponente, Direto); });
+    } catch (...) {
+        DescartarTabela(Tabela);
+        throw;
+    }
+}
+
+void TVUVuECFClass::DescartarTabela(TTabelaECF Tabela)
+{
+    switch (Tabela) {
+    case TTabelaECF::Aliquotas: m_aliquotas.reset(); break;
+    case TTabelaECF::TotalizadoresNaoTributados: m_totalizadores.reset(); break;
+    case TTabelaECF::FormasPagamento: m_formasPagamento.reset(); break;
+    case TTabelaECF::RelatoriosGerenciais: m_relatorios.reset(); break;
+    case TTabelaECF::ComprovantesNaoFiscais: m_cnfs.reset(); break;
+    case TTabelaECF::UnidadesMedida: m_unidades.reset(); break;
+    }
 }
 
 void TVUVuECFClass::AtribuirDispositivo(TVUVuDevice* Dispositivo)
@@ -628,6 +652,12 @@ QString TVUVuECFClass::GetPathDLL() const
     return p.isEmpty() || p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
 }
 
+QString TVUVuECFClass::PastaDLL() const
+{
+    const QString p = GetPathDLL();
+    return p.isEmpty() ? PastaPrograma() + QLatin1Char('/') : p;
+}
+
 const TVUVuECFConfigBarras& TVUVuECFClass::GetConfigBarras() const
 {
     static const TVUVuECFConfigBarras padrao;
@@ -683,47 +713,55 @@ double TVUVuECFClass::SomaTotalizadorNaoTributadoIndice(const QString& Indice)
     return ArredondaABNT(soma, 2);
 }
 
+std::function<TVUVuECFConferencia()> TVUVuECFClass::ConferirPelaMudanca(const std::function<double()>& Ler)
+{
+    const double antes = ExecutarLeitura(Ler);
+    return [Ler, antes] {
+        return std::abs(Ler() - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+    };
+}
+
 // ---- table accessors -------------------------------------------------------------------------------------------
 
 TVUVuECFAliquotas* TVUVuECFClass::Aliquotas()
 {
     if (!m_aliquotas)
-        CarregarPeloComponente(&TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
+        carregarTabela(TTabelaECF::Aliquotas, &TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
     return m_aliquotas.get();
 }
 
 TVUVuECFTotalizadoresNaoTributados* TVUVuECFClass::TotalizadoresNaoTributados()
 {
     if (!m_totalizadores)
-        CarregarPeloComponente(&TVUVuECF::CarregaTotalizadoresNaoTributados, &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
+        carregarTabela(TTabelaECF::TotalizadoresNaoTributados, &TVUVuECF::CarregaTotalizadoresNaoTributados, &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
     return m_totalizadores.get();
 }
 
 TVUVuECFFormasPagamento* TVUVuECFClass::FormasPagamento()
 {
     if (!m_formasPagamento)
-        CarregarPeloComponente(&TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
+        carregarTabela(TTabelaECF::FormasPagamento, &TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
     return m_formasPagamento.get();
 }
 
 TVUVuECFRelatoriosGerenciais* TVUVuECFClass::RelatoriosGerenciais()
 {
     if (!m_relatorios)
-        CarregarPeloComponente(&TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
+        carregarTabela(TTabelaECF::RelatoriosGerenciais, &TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
     return m_relatorios.get();
 }
 
 TVUVuECFComprovantesNaoFiscais* TVUVuECFClass::ComprovantesNaoFiscais()
 {
     if (!m_cnfs)
-        CarregarPeloComponente(&TVUVuECF::CarregaComprovantesNaoFiscais, &TVUVuECFClass::CarregaComprovantesNaoFiscais);
+        carregarTabela(TTabelaECF::ComprovantesNaoFiscais, &TVUVuECF::CarregaComprovantesNaoFiscais, &TVUVuECFClass::CarregaComprovantesNaoFiscais);
     return m_cnfs.get();
 }
 
 TVUVuECFUnidadesMedida* TVUVuECFClass::UnidadesMedida()
 {
     if (!m_unidades)
-        CarregarPeloComponente(&TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
+        carregarTabela(TTabelaECF::UnidadesMedida, &TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
     return m_unidades.get();
 }
 

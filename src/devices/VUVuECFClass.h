@@ -202,14 +202,26 @@ public:
     // ---- helpers for drivers ----
     void ImprimirLinhaALinha(const QString& Texto, const QString& Comando);
     QString GetPathDLL() const;
+    // The folder a maker's library is loaded from, with its trailing separator: `PathDLL`, else the program's
+    // folder - never a bare name that the system's library path would decide.
+    QString PastaDLL() const;
     int GetNumMaxLinhasRodape() const { return NumMaxLinhasRodape; }
     const TVUVuECFConfigBarras& GetConfigBarras() const;
     void IniciaDadosRZ();
     void CupomVinculadoCompleto(const QString& COO, const QString& CodFormaPagto, const QString& CodComprovanteNaoFiscal,
                                 double Valor, const QStringList& Relatorio, int Vias);
     double SomaTotalizadorNaoTributadoIndice(const QString& Indice);
+    // The conference of a memory command that moves a number the printer shows (its subtotal, the amount paid, a
+    // form's total, a counter): `Ler` is read now, before the command (ExecutarLeitura); after an unclear answer it
+    // is read again: moved, done; the same, not done.
+    std::function<TVUVuECFConferencia()> ConferirPelaMudanca(const std::function<double()>& Ler);
 
     // ---- tables (loaded through the owner on first use) ----
+    // A table's first use reads it (a read that fails unclearly is asked again); a read that still fails leaves the
+    // table unread, never empty, so its next use reads it again.
+    enum class TTabelaECF { Aliquotas, TotalizadoresNaoTributados, FormasPagamento, RelatoriosGerenciais,
+                            ComprovantesNaoFiscais, UnidadesMedida };
+    void DescartarTabela(TTabelaECF Tabela);
     TVUVuECFAliquotas* Aliquotas();
     TVUVuECFTotalizadoresNaoTributados* TotalizadoresNaoTributados();
     TVUVuECFFormasPagamento* FormasPagamento();
@@ -463,6 +475,7 @@ protected:
     TVUVuECF& Dono() const;
     // Loads a table through the component when it drives this driver, else directly.
     void CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
+    void carregarTabela(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
     void AtribuirDispositivo(TVUVuDevice* Dispositivo);
     void MarcarAtivo(bool Valor) { m_ativo = Valor; }
 

@@ -1086,6 +1086,75 @@ TEST(VUVuECFEscECF, ArquivosPeloDriverDoFabricante)
     EXPECT_TRUE(k.ecf.Ativo());
 }
 
+// The maker's driver that fails (its library missing): the failure reaches the caller, and this driver is back on
+// its own port, with every serial setting as it was, active and answering.
+TEST(VUVuECFEscECF, ArquivosPeloDriverDoFabricanteQueFalha)
+{
+    for (P::TFabricante f : {P::Bematech, P::Daruma, P::Epson}) {
+        SCOPED_TRACE(int(f));
+        Bancada k(f);
+        ImpressoraFiscalTeste bematech;
+        bematech.Ausentes = {QStringLiteral("Bematech_FI_VersaoDll")};
+        struct DarumaSemRotina : BibliotecaDarumaRegistro {
+            using BibliotecaDarumaRegistro::BibliotecaDarumaRegistro;
+            QString RotinaAusente() const override { return QStringLiteral("rEfetuarDownloadMF_ECF_Daruma"); }
+        };
+        QStringList daruma;
+        TInterfaceEpsonSimulada epson;
+        epson.Ausente = QStringLiteral("EPSON_Obter_Arquivo_Binario_MF");
+        const auto b = InstalarCarregadorBibliotecaImpressoraFiscal([&](const QString&) {
+            return std::shared_ptr<IBibliotecaImpressoraFiscal>(&bematech, [](IBibliotecaImpressoraFiscal*) {});
+        });
+        const auto d = InstalarCarregadorBibliotecaDaruma(
+            [&](const QString&) { return std::make_unique<DarumaSemRotina>(&daruma); });
+        const auto e = InstalarCarregadorBibliotecaEpson(epson.Carregador());
+        k.ecf.ECF().PathDLL = k.pasta.path() + u'/';
+        TVUVuDevice& porta = k.ecf.Device();
+        porta.Baud = 19200;
+        porta.Data = 7;
+        porta.Parity = pEven;
+        porta.Stop = s2;
+        porta.HardFlow = true;
+        const auto ajustes = [&porta] {
+            return QStringList{porta.Porta(), QString::number(porta.Baud), QString::number(porta.Data),
+                               QString::number(int(porta.Parity)), QString::number(int(porta.Stop)),
+                               QString::number(int(porta.HandShake)), QString::number(porta.HardFlow),
+                               QString::number(porta.SoftFlow)};
+        };
+        const QStringList antes = ajustes();
+        const QString falha = MensagemFalha([&] { k.ecf.ECF().ArquivoMF_Binario_DLL(k.pasta.filePath(QStringLiteral("mf.bin"))); });
+        InstalarCarregadorBibliotecaImpressoraFiscal(b);
+        InstalarCarregadorBibliotecaDaruma(d);
+        InstalarCarregadorBibliotecaEpson(e);
+        EXPECT_TRUE(falha.contains(QStringLiteral("Erro ao carregar a função"))) << qPrintable(falha);
+        EXPECT_EQ(ajustes(), antes);
+        EXPECT_TRUE(k.ecf.Ativo());
+        EXPECT_EQ(&k.ecf.ECF(), &k.driver());
+        EXPECT_TRUE(k.driver().PortaSalva.isEmpty());
+        EXPECT_EQ(k.registro(QStringLiteral("15|4")), QStringLiteral("SIM0012345"));
+    }
+}
+
+// The component's own tags on an Epson-made printer's report: "<ce>" centred and "</pular_linhas>" as the lines
+// between coupons (the component's fallbacks, the printer has neither), "<qrcode>" handed to the driver, which
+// writes the maker's QR code command.
+TEST(VUVuECFEscECF, TagsDoComponenteNoRelatorio)
+{
+    Bancada k(P::Epson);
+    k.ecf.SetLinhasEntreCupons(3);
+    k.ecf.AbreRelatorioGerencial();
+    k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Impresso.clear(); });
+    k.ecf.LinhaRelatorioGerencial(QStringLiteral("<ce>TOTAL</ce>\nA</pular_linhas>B\n<qrcode>ABC</qrcode>"));
+    const QString papel = k.impressora.Estado().Impresso.join(QString());
+    const QString centrado = QString(21, u' ') + QStringLiteral("TOTAL") + QString(22, u' ');
+    EXPECT_TRUE(papel.contains(centrado)) << qPrintable(papel);
+    EXPECT_TRUE(papel.contains(QStringLiteral("A\n\n\nB"))) << qPrintable(papel);
+    const QString qr = QString(QChar(0x1B)) + QChar(0x40) + QChar(0xB1) + QChar(3) + QChar(0x1B) + QChar(0)
+                       + QStringLiteral("2") + QChar(3) + QStringLiteral("0ABC");
+    EXPECT_TRUE(papel.contains(qr)) << qPrintable(papel.toLatin1().toHex(' '));
+    EXPECT_FALSE(papel.contains(u'<')) << "a tag printed as text: " << qPrintable(papel);
+}
+
 TEST(VUVuECFEscECF, RespostaPerdidaNaoReenviaAsCegas)
 {
     // The opening done and its answer lost: told by the document state, nothing sent again.

@@ -68,8 +68,8 @@ struct Bancada {
     {
         QStringList r;
         for (const QString& q : impressora.Comandos()) {
-            const int a = int(q.indexOf(u';')), b = int(q.indexOf(u';', a + 1)), z = int(q.lastIndexOf(u';'));
-            if (q.mid(a + 1, b - a - 1) == nome)
+            const int b = int(q.indexOf(u';')), z = int(q.lastIndexOf(u';'));
+            if (q.left(b) == nome)
                 r << q.mid(b + 1, z - b - 1);
         }
         return r;
@@ -327,7 +327,7 @@ TEST(VUVuECFFiscNET, OperacoesFiscais)
              Bancada k(QStringLiteral("Elgin"), QStringLiteral("ELGIN FIT"));
              k.ecf.ECF().LinhaRelatorioGerencial(QString(1000, u'a'), 0);
              QStringList r;
-             for (const QString& q : k.impressora.Comandos().filter(QStringLiteral(";ImprimeTexto;")))
+             for (const QString& q : k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^ImprimeTexto;"))))
                  r << QString::number(q.count(QStringLiteral("\\x0A")));
              return r.join(u',') + u';' + QString::number(k.driver().AguardaImpressao);
          },
@@ -415,7 +415,7 @@ TEST(VUVuECFFiscNET, UmCupomInteiro)
     k.ecf.ECF().FechaCupom(QStringLiteral("Volte sempre"), 0);
     QStringList nomes;
     for (const QString& q : k.impressora.Comandos()) {
-        const QString n = q.section(u';', 1, 1);
+        const QString n = q.section(u';', 0, 0);
         if (!n.startsWith(QLatin1String("Le")))
             nomes << n;
     }

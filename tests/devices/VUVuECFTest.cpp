@@ -4,6 +4,12 @@
 
 #include "devices/VUVuECFModelos.h"
 #include "devices/devicelayer/VUVuDevice.h"
+#include "platform/BibliotecaEpson.h"
+#include "tests/devices/BancadaECF.h"
+#include "tests/support/BematechSimulada.h"
+#include "tests/support/EscECFSimulada.h"
+#include "tests/support/FiscNETSimulada.h"
+#include "tests/support/duplos/InterfaceEpsonDuplo.h"
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -136,6 +142,139 @@ TEST_F(VUVuECFTest, EachModelHasItsNameAndRefusesWhatItsProtocolDoesNotYetBring)
             EXPECT_EQ(e.Mensagem(), QStringLiteral("Procedure: AbreCupom \r\n não implementada para a Impressora: ")
                                         + QString::fromUtf8(c.nome));
         }
+    }
+}
+
+// The rounding of item totals is each driver's own (the emulated printer rounds, a printer's driver starts without)
+// until the program sets it on the component; then every model chosen afterwards keeps what it set.
+TEST_F(VUVuECFTest, ItemRoundingIsEachDriversOwnUntilTheProgramSetsIt)
+{
+    ecf.SetModelo(ecfBematech);
+    EXPECT_FALSE(ecf.ArredondaItemMFD());
+    ecf.SetModelo(ecfNaoFiscal);
+    EXPECT_TRUE(ecf.ArredondaItemMFD()) << "the previous driver's flag copied over the emulated printer's own";
+    ecf.SetArredondaItemMFD(false);
+    ecf.SetModelo(ecfBematech);
+    ecf.SetModelo(ecfNaoFiscal);
+    EXPECT_FALSE(ecf.ArredondaItemMFD());
+    ecf.SetArredondaItemMFD(true);
+    ecf.SetModelo(ecfBematech);
+    EXPECT_TRUE(ecf.ArredondaItemMFD());
+}
+
+// Without PathDLL the Epson and ESC/ECF drivers load the maker's library from the program's folder, never by a bare
+// name the system's library path would decide.
+TEST(VUVuECFBibliotecaTest, MakersLibraryFromTheProgramsFolderWhenNoPathIsSet)
+{
+    for (const TVUVuECFModelo modelo : {ecfEpson, ecfEscECF}) {
+        SCOPED_TRACE(int(modelo));
+        QTemporaryDir programa;
+        const QByteArray homeAnterior = qgetenv("TAVOREN_HOME");
+        qputenv("TAVOREN_HOME", QFile::encodeName(programa.path()));
+        TRelogioAcelerado relogio{kFatorRelogio};
+        const IRelogioDispositivo* anterior = InstalarRelogioDispositivo(&relogio);
+        TInterfaceEpsonSimulada biblioteca;
+        TProtocoloEscECFSimulado escecf{TProtocoloEscECFSimulado::Epson};
+        if (modelo == ecfEscECF)
+            biblioteca.EscECF = [&](const QByteArray& c) { return escecf.Texto(c, biblioteca.Estado); };
+        const auto carregador = InstalarCarregadorBibliotecaEpson(biblioteca.Carregador());
+        {
+            TVUVuECF ecf;
+            ecf.SetModelo(modelo);
+            ecf.SetPorta(QStringLiteral("USB"));
+            ecf.SetTimeOut(3);
+            ecf.SetExibeMensagem(false);
+            ecf.SetBloqueiaMouseTeclado(false);
+            ecf.SetReTentar(false);
+            try {
+                ecf.Ativar();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+            EXPECT_EQ(biblioteca.Carregados.value(0), programa.filePath(QStringLiteral("InterfaceEpson.dll")));
+            ecf.Desativar();
+        }
+        InstalarCarregadorBibliotecaEpson(carregador);
+        InstalarRelogioDispositivo(anterior);
+        if (homeAnterior.isEmpty())
+            qunsetenv("TAVOREN_HOME");
+        else
+            qputenv("TAVOREN_HOME", homeAnterior);
+    }
+}
+
+// The payment-form table read at the coupon's first payment, its answer lost, cut or garbled: read again at once; a
+// read that fails every time leaves the table unread - never empty - so the next payment reads it again, with the
+// printer made inactive and active in between or not, and the coupon is paid and closed.
+template <typename Protocolo>
+void formasPagamentoLidasDeNovo(TVUVuECFModelo Modelo, std::initializer_list<TImpressoraSimulada::Resposta::Tipo> Falhas,
+                                const QByteArray& Leitura, const QByteArray& Pagamento, const QString& Forma,
+                                const std::function<void(TVUVuECF&)>& Vender, const std::function<void(TVUVuECF&)>& Fechar)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const int todas = 3;  // the tries of a read (ExecutarLeitura)
+    for (const R::Tipo falha : Falhas)
+        for (const int vezes : {1, todas})
+            for (const bool reativar : {false, true}) {
+                if (vezes == 1 && reativar)
+                    continue;
+                SCOPED_TRACE(QStringLiteral("falha %1, %2 vez(es)%3").arg(int(falha)).arg(vezes).arg(reativar ? ", reativada" : "")
+                                 .toStdString());
+                TBancadaECF<Protocolo> b(Modelo);
+                Vender(b.ecf);
+                b.ecf.ECF().DescartarTabela(TVUVuECFClass::TTabelaECF::FormasPagamento);
+                for (int i = 0; i < vezes; ++i)
+                    b.impressora.FalharResposta(falha, Leitura);
+                try {
+                    b.ecf.EfetuaPagamento(Forma, 10);
+                    EXPECT_EQ(vezes, 1) << "paid with a table never read";
+                } catch (const EVUVuECFErro& e) {
+                    EXPECT_EQ(vezes, todas) << qPrintable(e.Mensagem());
+                    EXPECT_FALSE(e.Mensagem().contains(QStringLiteral("Forma de Pagamento"))) << qPrintable(e.Mensagem());
+                    if (reativar) {
+                        b.ecf.Desativar();
+                        b.ecf.Ativar();
+                    }
+                    b.ecf.EfetuaPagamento(Forma, 10);
+                }
+                EXPECT_TRUE(b.impressora.RoteiroVazio());
+                Fechar(b.ecf);
+                EXPECT_EQ(b.impressora.Estado().CuponsFechados, 1);
+                int pagamentos = 0;
+                for (const QString& c : b.impressora.Comandos())
+                    pagamentos += c.toLatin1().startsWith(Pagamento);
+                EXPECT_EQ(pagamentos, 1) << "paid once";
+            }
+}
+
+TEST(VUVuECFFormasPagamentoTest, AReadThatFailsLeavesTheTableUnreadForTheNextPayment)
+{
+    {
+        SCOPED_TRACE("Bematech");
+        formasPagamentoLidasDeNovo<TProtocoloBematechSimulado>(
+            ecfBematech, {TImpressoraSimulada::Resposta::Cortada}, QByteArray("\x1c#") + char(49), "\x1cH", QStringLiteral("01"),
+            [](TVUVuECF& ecf) {
+                ecf.AbreCupom();
+                ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 1, 10.00, 0,
+                              QStringLiteral("UN"), QStringLiteral("$"));
+                ecf.SubtotalizaCupom(0);
+            },
+            [](TVUVuECF& ecf) { ecf.FechaCupom(); });
+    }
+    {
+        SCOPED_TRACE("FiscNET");
+        formasPagamentoLidasDeNovo<TProtocoloFiscNETSimulado>(
+            ecfFiscNET,
+            {TImpressoraSimulada::Resposta::Perdida, TImpressoraSimulada::Resposta::Cortada,
+             TImpressoraSimulada::Resposta::Ilegivel},
+            "LeMeioPagamento;", "PagaCupom;", QStringLiteral("-2"),
+            [](TVUVuECF& ecf) {
+                ecf.ECF().AbreCupom();
+                ecf.ECF().VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("0"), 1, 10.00, 0,
+                                    QStringLiteral("UN"), QStringLiteral("$"), QStringLiteral("D"), -1);
+                ecf.ECF().SubtotalizaCupom(0, {});
+            },
+            [](TVUVuECF& ecf) { ecf.ECF().FechaCupom({}, 0); });
     }
 }
 

@@ -36,7 +36,9 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloFiscNETSimulado::
     const int n = int(m.capturedEnd());
     Comando c;
     c.quadro = recebido.left(n);
-    c.comando = c.quadro;
+    const int a = int(c.quadro.indexOf(';'));
+    m_sequencia = QString::fromLatin1(c.quadro.mid(1, a - 1));
+    c.comando = c.quadro.mid(a + 1);
     recebido.remove(0, n);
     return c;
 }
@@ -253,9 +255,10 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
 std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloFiscNETSimulado::Responder(const QByteArray& comando,
                                                                                       TEstadoImpressoraSimulada& e)
 {
-    const QString q = QString::fromLatin1(comando);
+    const QString seq = m_sequencia;
+    const QString q = u'{' + seq + u';' + QString::fromLatin1(comando);
     const int a = int(q.indexOf(u';')), b = int(q.indexOf(u';', a + 1));
-    const QString seq = q.mid(1, a - 1), nome = q.mid(a + 1, b - a - 1);
+    const QString nome = q.mid(a + 1, b - a - 1);
     int codigo = 0;
     QString nomeErro, circunstancia, params;
     TErro roteiro;

@@ -2,7 +2,8 @@
 // The FiscNET text protocol on the simulated printer (ImpressoraSimulada.h): a command comes as
 // "{seq;Name;Param=value Param="text";length}" and is answered "{seq;code;Name=value ...;length}". The printer keeps
 // its registers by name (integers, money, texts, indicators, dates, times; the test sets any of them) and answers the
-// brand and model it is given. Commands are recorded as their whole frame.
+// brand and model it is given. A command is listed from its name on ("PagaCupom;CodMeioPagamento=-2 ...;45}"), its
+// sequence left out so a script can wait for it by name; the whole frame is among the frames received.
 //
 //   TImpressoraSimulada impressora(std::make_unique<TProtocoloFiscNETSimulado>(), 10);
 
@@ -47,6 +48,7 @@ public:
     static QMap<QString, QString> Parametros(const QString& Quadro);
 
 private:
+    QString m_sequencia;  // of the last command received
     QString responder(const QString& nome, const QMap<QString, QString>& p, TEstadoImpressoraSimulada& e,
                       int& codigo, QString& nomeErro);
 };

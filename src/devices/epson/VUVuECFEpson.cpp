@@ -421,7 +421,7 @@ void TVUVuECFEpson::LimpaCache(bool LimparInformacoes)
 IBibliotecaEpson& TVUVuECFEpson::Biblioteca(const char* Rotina)
 {
     if (!m_biblioteca)
-        m_biblioteca = CarregarBibliotecaEpson(GetPathDLL() + kArquivoDLL);
+        m_biblioteca = CarregarBibliotecaEpson(PastaDLL() + kArquivoDLL);
     if (!m_biblioteca || !m_biblioteca->Possui(QLatin1String(Rotina))) {
         m_biblioteca.reset();
         throw EVUVuECFErro(QStringLiteral("Erro ao carregar a função:") + QLatin1String(Rotina) +

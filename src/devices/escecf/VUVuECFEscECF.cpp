@@ -602,7 +602,7 @@ bool TVUVuECFEscECFProtocolo::VerificaFimLeitura(QString& Retorno, qint64& Tempo
 TVUVuECFEscECFProtocoloEpsonDLL::TVUVuECFEscECFProtocoloEpsonDLL(TVUVuECFEscECF* Driver)
     : TVUVuECFEscECFProtocolo(Driver)
 {
-    m_biblioteca = CarregarBibliotecaEpson(ECF->GetPathDLL() + kArquivoDLL);
+    m_biblioteca = CarregarBibliotecaEpson(ECF->PastaDLL() + kArquivoDLL);
     for (const char* rotina : {"EPSON_Serial_Abrir_Porta", "EPSON_Serial_Fechar_Porta", kRotinaEpsonSendFromFileEX})
         if (!m_biblioteca || !m_biblioteca->Possui(QLatin1String(rotina)))
             throw EVUVuECFErro(QStringLiteral("Erro ao carregar a função:") + QLatin1String(rotina) +

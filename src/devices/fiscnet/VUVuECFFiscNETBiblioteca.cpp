@@ -79,7 +79,7 @@ bool TVUVuECFFiscNET::EhDLLG2() const
 // Never a bare name searched for along the library path: the libraries' folder, else the program's.
 QString TVUVuECFFiscNET::caminhoDLL(const char* Arquivo) const
 {
-    const QString pasta = GetPathDLL().isEmpty() ? PastaPrograma() + u'/' : GetPathDLL();
+    const QString pasta = PastaDLL();
     return pasta + QLatin1String(Arquivo);
 }
 

@@ -863,8 +863,9 @@ void TVUVuECFFiscNET::CarregaAliquotas()
         } catch (const EVUVuECFErro& e) {
             if (contem(e, "ErroCMDAliquotaNaoCarregada"))
                 continue;
-            ListaAliquotas() = std::make_unique<TVUVuECFAliquotas>();
-            return;
+            // Left unread, not empty: the next use reads the table again.
+            ListaAliquotas().reset();
+            throw;
         }
         auto* a = new TVUVuECFAliquota;
         a->Indice = m_resposta->Valor(QStringLiteral("CodAliquotaProgramavel"));
@@ -945,8 +946,9 @@ void TVUVuECFFiscNET::CarregaFormasPagamento()
         } catch (const EVUVuECFErro& e) {
             if (contem(e, "ErroCMDFormaPagamentoIndefinida"))
                 continue;
-            ListaFormasPagamento() = std::make_unique<TVUVuECFFormasPagamento>();
-            return;
+            // Left unread, not empty: the next use reads the table again.
+            ListaFormasPagamento().reset();
+            throw;
         }
         auto* f = new TVUVuECFFormaPagamento;
         f->Indice = m_resposta->Valor(QStringLiteral("CodMeioPagamentoProgram"));
@@ -1020,8 +1022,9 @@ void TVUVuECFFiscNET::CarregaComprovantesNaoFiscais()
         } catch (const EVUVuECFErro& e) {
             if (contem(e, "ErroCMDNaoFiscalIndefinido"))
                 continue;
-            ListaComprovantesNaoFiscais() = std::make_unique<TVUVuECFComprovantesNaoFiscais>();
-            return;
+            // Left unread, not empty: the next use reads the table again.
+            ListaComprovantesNaoFiscais().reset();
+            throw;
         }
         auto* n = new TVUVuECFComprovanteNaoFiscal;
         n->Indice = m_resposta->Valor(QStringLiteral("CodNaoFiscal"));
@@ -1072,8 +1075,9 @@ void TVUVuECFFiscNET::CarregaRelatoriosGerenciais()
         } catch (const EVUVuECFErro& e) {
             if (contem(e, "ErroCMDGerencialNaoDefinido"))
                 continue;
-            ListaRelatoriosGerenciais() = std::make_unique<TVUVuECFRelatoriosGerenciais>();
-            return;
+            // Left unread, not empty: the next use reads the table again.
+            ListaRelatoriosGerenciais().reset();
+            throw;
         }
         auto* r = new TVUVuECFRelatorioGerencial;
         r->Indice = m_resposta->Valor(QStringLiteral("CodGerencial"));

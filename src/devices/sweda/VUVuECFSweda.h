@@ -196,7 +196,6 @@ public:
 
 private:
     std::unique_ptr<IBibliotecaSweda> m_biblioteca;
-    QString PastaDLL() const;
     int TempoLeituraMemoria() const;
     // The library's call with the port handed over and taken back on every path; then `Arquivo` must exist.
     void ChamadaBiblioteca(const std::function<void(IBibliotecaSweda&)>& Chamada, const QString& Arquivo,

@@ -7,7 +7,6 @@
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/BibliotecaSweda.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -153,13 +152,6 @@ void TVUVuECFSweda::LeituraSerialBlocos(const QString& Comando, QStringList& Lin
 }
 
 // ---- the maker's library -----------------------------------------------------------------------------------------
-
-QString TVUVuECFSweda::PastaDLL() const
-{
-    const QString p = GetPathDLL();
-    // Never a bare name searched for along the library path: the program's folder when none is set.
-    return p.isEmpty() ? QCoreApplication::applicationDirPath() + u'/' : p;
-}
 
 void TVUVuECFSweda::CarregaFuncoesDLL()
 {

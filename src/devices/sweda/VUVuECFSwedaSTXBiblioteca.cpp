@@ -44,7 +44,7 @@ QString TVUVuECFSwedaSTX::DescricaoErroDLL(int Codigo)
 void TVUVuECFSwedaSTX::CarregaFuncoesDLL()
 {
     // Loaded by its whole path, never a bare name searched for along the library path.
-    const QString pasta = GetPathDLL().isEmpty() ? PastaAplicacao : GetPathDLL();
+    const QString pasta = PastaDLL();
     if (!m_biblioteca)
         m_biblioteca = CarregarBibliotecaSweda(pasta + kArquivoDLL);
     for (const char* r : kRotinasBibliotecaSwedaSTX)
