@@ -5,6 +5,7 @@
 #include "devices/quattro/VUVuECFQuattro.h"
 #include "framework/data/PastaPrograma.h"
 #include "tests/devices/BancadaECF.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/QuattroSimulada.h"
 
@@ -242,6 +243,29 @@ TEST(VUVuECFQuattro, CupomInteiro)
     EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
     EXPECT_EQ(b.comandos(QStringLiteral("01")).value(0).mid(67), QStringLiteral("T01"));
     EXPECT_EQ(b.comandos(QStringLiteral("12")).value(0), QStringLiteral("120") + QStringLiteral("OBRIGADO").leftJustified(40));
+}
+
+// The bad-line table: an answer lost, cut or garbled (it never ends in "}") is read back: the opening by the COO and
+// the coupon open, a sale by the item counter of "28", an item's cancellation and the subtotal's discount by the
+// subtotal, a payment by the amount paid, the closing by no coupon open.
+TEST(VUVuECFQuattro, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim c;
+    c.Modelo = ecfQuattro;
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"17"}, .Leitura = {"5609"}},
+        {.Passo = C::Venda1, .Comando = {"01"}, .Leitura = {"28"}},
+        {.Passo = C::Venda2, .Comando = {"01"}, .Leitura = {"28"}},
+        {.Passo = C::CancelamentoItem, .Comando = {"04"}, .Leitura = {"28"}},
+        {.Passo = C::Venda3, .Comando = {"01"}, .Leitura = {"28"}},
+        {.Passo = C::Totalizacao, .Comando = {"03"}, .Leitura = {"28"}},
+        {.Passo = C::Pagamento1, .Comando = {"10"}, .Leitura = {"5608"}},
+        {.Passo = C::Pagamento2, .Comando = {"10"}, .Leitura = {"5608"}},
+        {.Passo = C::Fechamento, .Comando = {"12"}},
+    };
+    CorrerCupomLinhaRuim<TProtocoloQuattroSimulado>(c);
 }
 
 } // namespace

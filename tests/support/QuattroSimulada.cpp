@@ -116,7 +116,15 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
         e.Subtotal += k.right(11).toLongLong() / 100.0;
         return ok;
     }
-    if (k.startsWith("04")) return ok;
+    if (k.startsWith("04")) {
+        // The item leaves the subtotal; one cancelled already does not exist any more.
+        if (s != 'V') return recusa(28);
+        const std::optional<double> v = e.CancelarItemMemoria(k.mid(2, 3).toInt());
+        if (!v) return recusa(83);
+        e.Subtotal -= *v;
+        e.Totais["CANCELAMENTOS"] += *v;
+        return ok;
+    }
     if (k.startsWith("10")) {
         if (s != 'V' && s != 'P' && s != 'N') return recusa(28);
         e.Estado = 'P';

@@ -133,13 +133,30 @@ QString TVUVuECFQuattro::EnviaComando_ECF(const QString& cmd)
         porta.SetDTR(true);
     if (!porta.CTS())
         porta.SetRTS(false);
-    LerResposta();
+    // A command that changes the memory is never framed again here: an answer lost, cut or garbled (a garbled one
+    // never ends in "}") may follow a command the printer did. Only ".+" and ".-" are the printer's own answers.
+    try {
+        LerResposta();
+    } catch (...) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     QString r = RespostaComando;
     if (r.isEmpty())
         r = QStringLiteral(".-0001ERRO:         98}");
+    if (ComandoMemoria && !(RespostaComando.startsWith(QLatin1String(".+")) || RespostaComando.startsWith(QLatin1String(".-")))) {
+        RespostaIncerta = true;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
+    }
     bool poucoPapel = false;
     int codigo = -1;
-    const QString texto = TextoErro(r, poucoPapel, codigo);
+    QString texto;
+    try {
+        texto = TextoErro(r, poucoPapel, codigo);
+    } catch (...) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     if (poucoPapel)
         DoOnMsgPoucoPapel(QStringLiteral("Papel acabando"));
     if (!texto.isEmpty()) {

@@ -7,6 +7,8 @@
 
 #include "devices/VUVuECFClass.h"
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -123,6 +125,15 @@ private:
     double valorC(const QString& Cmd, int De, int Tamanho);
     QString dono(bool CNPJ);
     QString imprimindo(const QString& Cmd, int t);
+    // A command that changes the memory (sent by `Enviar`), through ExecutarComandoMemoria.
+    QString memoria(const QString& Nome, const std::function<QString()>& Enviar,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // A coupon or non-fiscal receipt open ("5606").
+    bool documentoAberto();
+    static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
+    void pagar(const QString& CodFormaPagto, double Valor, const QString& Observacao);
+    void fechar(const QString& Cmd);
+    QString cancelar();
 };
 
 } // namespace tavoren

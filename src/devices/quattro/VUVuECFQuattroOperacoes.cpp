@@ -53,6 +53,26 @@ QString TVUVuECFQuattro::imprimindo(const QString& Cmd, int t)
     return EnviaComandoComTimeOut(Cmd, t);
 }
 
+// ---- commands that change the memory --------------------------------------------------------------------------
+
+QString TVUVuECFQuattro::memoria(const QString& Nome, const std::function<QString()>& Enviar,
+                                 const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(Nome, Enviar, Conferir, Verificar);
+}
+
+bool TVUVuECFQuattro::documentoAberto() { return EnviaComando(QStringLiteral("5606")).startsWith(QLatin1String(".+06S")); }
+
+// A value the printer moved by `Passo` (done) or kept (not done); anything else is not known.
+TVUVuECFConferencia TVUVuECFQuattro::conferirValor(double Antes, double Agora, double Passo)
+{
+    if (std::abs(Passo) < 0.005)
+        return TVUVuECFConferencia::Desconhecido;
+    if (std::abs(Agora - (Antes + Passo)) < 0.005)
+        return TVUVuECFConferencia::Feito;
+    return std::abs(Agora - Antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+}
+
 // ---- coupon -----------------------------------------------------------------------------------------------------
 
 void TVUVuECFQuattro::AbreCupom()
@@ -60,7 +80,18 @@ void TVUVuECFQuattro::AbreCupom()
     UltimoAvisoPoucoPapel = 0;
     TVUVuECFConsumidor& c = Consumidor();
     const QString doc = c.Documento().trimmed();
-    imprimindo(QStringLiteral("17") + (doc.isEmpty() ? QString() : preenche(doc, 20)), 10);
+    // Told by the COO, which the opening moves by one, and the coupon open.
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    memoria(QStringLiteral("abertura do cupom"),
+            [&] { return imprimindo(QStringLiteral("17") + (doc.isEmpty() ? QString() : preenche(doc, 20)), 10); },
+            [this, coo] {
+                const bool aberto = documentoAberto();
+                const int agora = GetNumCupom().toInt();
+                if (aberto && agora == coo + 1)
+                    return TVUVuECFConferencia::Feito;
+                return !aberto && agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se há um cupom aberto na impressora"));
     CupomSubtotalizado = false;
     c.SetEnviado(!doc.isEmpty() && c.Nome().trimmed().isEmpty() && c.Endereco().trimmed().isEmpty());
 }
@@ -85,32 +116,89 @@ void TVUVuECFQuattro::VendeItem(const QString& Codigo, const QString& Descricao,
     const bool arredonda = GetArredonda();
     const double bruto = Qtd * ValorUnitario;
     const double total = arredonda ? ArredondaABNT(bruto, 2) : std::trunc(std::round(bruto * 100 * 1e9) / 1e9) / 100.0;
-    EnviaComando(QStringLiteral("01") + preenche(Codigo, 13) + num(std::llround(Qtd * 1000), 7)
-                 + num(std::llround(ValorUnitario * 1000), 9) + QString(12, u' ') + u'~' + preenche(descricao, 23)
-                 + AliquotaECF + extra);
+    const QString cmd = QStringLiteral("01") + preenche(Codigo, 13) + num(std::llround(Qtd * 1000), 7)
+                        + num(std::llround(ValorUnitario * 1000), 9) + QString(12, u' ') + u'~' + preenche(descricao, 23)
+                        + AliquotaECF + extra;
+    // The printer's item counter ("28"), read before, against the one after.
+    const int itens = ExecutarLeitura([this] { return GetNumUltimoItem(); });
+    memoria(QStringLiteral("venda do item"), [&] { return EnviaComando(cmd); },
+            [this, itens] {
+                if (!documentoAberto())
+                    return TVUVuECFConferencia::Desconhecido;
+                const int agora = GetNumUltimoItem();
+                return agora == itens + 1 ? TVUVuECFConferencia::Feito
+                       : agora == itens   ? TVUVuECFConferencia::NaoFeito
+                                          : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+                + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     CupomSubtotalizado = false;
     if (ValorDescontoAcrescimo > 0) {
         const double v = TipoDescontoAcrescimo == u"%" ? std::round(ValorDescontoAcrescimo / 100 * total * 100) / 100
                                                       : ValorDescontoAcrescimo;
-        EnviaComando(QStringLiteral("02") + QString(10, u' ') + centavos(v, 12));
+        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        memoria(QStringLiteral("desconto no item"),
+                [&] { return EnviaComando(QStringLiteral("02") + QString(10, u' ') + centavos(v, 12)); },
+                [=, this] { return conferirValor(antes, GetSubTotal(), -v); },
+                QStringLiteral("se o desconto foi lançado no último item"));
     }
 }
 
-void TVUVuECFQuattro::CancelaItemVendido(int NumItem) { EnviaComando(QStringLiteral("04") + num(NumItem, 3)); }
+void TVUVuECFQuattro::CancelaItemVendido(int NumItem)
+{
+    // The item's value leaves the subtotal; a printer refuses an item cancelled twice.
+    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    memoria(QStringLiteral("cancelamento do item"), [&] { return EnviaComando(QStringLiteral("04") + num(NumItem, 3)); },
+            [=, this] {
+                const double agora = GetSubTotal();
+                if (agora < antes - 0.005)
+                    return TVUVuECFConferencia::Feito;
+                return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
+}
 
 void TVUVuECFQuattro::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
-    if (DescontoAcrescimo > 0)
-        EnviaComandoComTimeOut(QStringLiteral("11  0000") + centavos(DescontoAcrescimo, 11), 3);
-    else if (DescontoAcrescimo < 0)
-        EnviaComandoComTimeOut(QStringLiteral("03") + QString(10, u' ') + centavos(-DescontoAcrescimo, 12), 3);
+    if (DescontoAcrescimo != 0) {
+        const QString cmd = DescontoAcrescimo > 0
+                                ? QStringLiteral("11  0000") + centavos(DescontoAcrescimo, 11)
+                                : QStringLiteral("03") + QString(10, u' ') + centavos(-DescontoAcrescimo, 12);
+        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        memoria(QStringLiteral("desconto ou acréscimo no subtotal"), [&] { return EnviaComandoComTimeOut(cmd, 3); },
+                [=, this] { return conferirValor(antes, GetSubTotal(), DescontoAcrescimo); },
+                QStringLiteral("se o desconto ou acréscimo foi lançado no subtotal do cupom"));
+    }
     CupomSubtotalizado = true;
+}
+
+// The amount paid, read before, moved by the payment.
+void TVUVuECFQuattro::pagar(const QString& CodFormaPagto, double Valor, const QString& Observacao)
+{
+    const double antes = ExecutarLeitura([this] { return GetTotalPago(); });
+    memoria(QStringLiteral("pagamento"),
+            [&] {
+                return EnviaComandoComEspera(QStringLiteral("10") + CodFormaPagto + centavos(Valor, 12) + u'{'
+                                                 + Observacao.left(80),
+                                             5, 5);
+            },
+            [=, this] { return conferirValor(antes, GetTotalPago(), Valor); },
+            QStringLiteral("se o pagamento de ") + QString::number(Valor, 'f', 2).replace(u'.', u',')
+                + QStringLiteral(" foi registrado no cupom"));
 }
 
 void TVUVuECFQuattro::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
 {
-    EnviaComandoComEspera(QStringLiteral("10") + CodFormaPagto + centavos(Valor, 12) + u'{' + Observacao.left(80), 5, 5);
+    pagar(CodFormaPagto, Valor, Observacao);
     CupomSubtotalizado = true;
+}
+
+// "12" closes the coupon or the non-fiscal receipt: no document open, done; one still open, not done.
+void TVUVuECFQuattro::fechar(const QString& Cmd)
+{
+    memoria(QStringLiteral("fechamento do documento"), [&] { return imprimindo(Cmd, 10); },
+            [this] { return documentoAberto() ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito; },
+            QStringLiteral("se o documento foi fechado"));
 }
 
 void TVUVuECFQuattro::FechaCupom(const QString& Observacao, int)
@@ -118,18 +206,35 @@ void TVUVuECFQuattro::FechaCupom(const QString& Observacao, int)
     QString cmd = QStringLiteral("12");
     for (const QString& l : linhas(Observacao, Colunas, 8))
         cmd += u'0' + preenche(l, Colunas);
-    imprimindo(cmd, 10);
+    fechar(cmd);
     CupomSubtotalizado = false;
+}
+
+// An open coupon cancelled leaves no document open; the last coupon closed cancelled shows in no register.
+QString TVUVuECFQuattro::cancelar()
+{
+    const bool aberto = ExecutarLeitura([this] { return documentoAberto(); });
+    return memoria(QStringLiteral("cancelamento do cupom"), [this] { return imprimindo(QStringLiteral("05"), 25); },
+            [this, aberto] {
+                if (!aberto)
+                    return TVUVuECFConferencia::Desconhecido;
+                return documentoAberto() ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+            },
+            QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
 }
 
 void TVUVuECFQuattro::CancelaCupom(int)
 {
-    const QString r = imprimindo(QStringLiteral("05"), 25);
-    if (!r.startsWith(QLatin1String(".+")) && GetEstado() == estPagamento) {
-        EnviaComando(QStringLiteral("10") + QStringLiteral("01") + centavos(GetSubTotal(), 12));
-        EnviaComandoComTimeOut(QStringLiteral("12"), 10);
-        EnviaComandoComTimeOut(QStringLiteral("05"), 25);
+    // An answer of the printer's status in place of ".+" (read back as done: none) with the coupon in payment: pay
+    // it, close it and cancel it again.
+    const QString r = cancelar();
+    if (!r.isEmpty() && !r.startsWith(QLatin1String(".+")) && GetEstado() == estPagamento) {
+        pagar(QStringLiteral("01"), GetSubTotal(), {});
+        fechar(QStringLiteral("12"));
+        cancelar();
     }
+    // The cancelled coupon is no longer in payment, whatever its payments were.
+    CupomSubtotalizado = false;
     FechaRelatorio();
 }
 
@@ -137,21 +242,35 @@ void TVUVuECFQuattro::CancelaCupom(int)
 
 void TVUVuECFQuattro::AbreNaoFiscal(const QString&, const QString&, const QString&)
 {
-    EnviaComandoComTimeOut(QStringLiteral("19"), 5);
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    memoria(QStringLiteral("abertura do comprovante não fiscal"),
+            [this] { return EnviaComandoComTimeOut(QStringLiteral("19"), 5); },
+            [this, coo] {
+                const bool aberto = documentoAberto();
+                const int agora = GetNumCupom().toInt();
+                if (aberto && agora == coo + 1)
+                    return TVUVuECFConferencia::Feito;
+                return !aberto && agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se há um comprovante não fiscal aberto na impressora"));
 }
 
 void TVUVuECFQuattro::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
 {
-    EnviaComandoComTimeOut(QStringLiteral("07") + CodCNF + centavos(Valor, 12), 3);
+    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    memoria(QStringLiteral("item não fiscal"),
+            [&] { return EnviaComandoComTimeOut(QStringLiteral("07") + CodCNF + centavos(Valor, 12), 3); },
+            [=, this] { return conferirValor(antes, GetSubTotal(), Valor); },
+            QStringLiteral("se o item foi registrado no comprovante"));
 }
 
 void TVUVuECFQuattro::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
                                                bool)
 {
-    EnviaComandoComEspera(QStringLiteral("10") + CodFormaPagto + centavos(Valor, 12) + u'{' + Observacao.left(80), 5, 5);
+    pagar(CodFormaPagto, Valor, Observacao);
 }
 
-void TVUVuECFQuattro::FechaNaoFiscal(const QString&, int) { EnviaComandoComTimeOut(QStringLiteral("12"), 10); }
+void TVUVuECFQuattro::FechaNaoFiscal(const QString&, int) { fechar(QStringLiteral("12")); }
 
 void TVUVuECFQuattro::AbreRelatorioGerencial(int) { imprimindo(QStringLiteral("13S"), 50); }
 
@@ -181,7 +300,14 @@ void TVUVuECFQuattro::FechaRelatorio()
 
 // ---- readings ---------------------------------------------------------------------------------------------------
 
-void TVUVuECFQuattro::LeituraX() { imprimindo(QStringLiteral("13N"), 45); }
+void TVUVuECFQuattro::LeituraX()
+{
+    // Told by the COO, which the reading moves by one.
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    memoria(QStringLiteral("leitura X"), [this] { return imprimindo(QStringLiteral("13N"), 45); },
+            [=, this] { return conferirValor(coo, GetNumCupom().toInt(), 1); },
+            QStringLiteral("se a leitura X foi impressa"));
+}
 
 void TVUVuECFQuattro::LeituraXSerial(QStringList& Linhas)
 {
@@ -191,7 +317,11 @@ void TVUVuECFQuattro::LeituraXSerial(QStringList& Linhas)
 
 void TVUVuECFQuattro::ReducaoZ(const QDateTime& DataHora)
 {
-    imprimindo(QStringLiteral("14N"), 50);
+    // Told by the closings counter.
+    const int crz = ExecutarLeitura([this] { return GetNumCRZ().toInt(); });
+    memoria(QStringLiteral("redução Z"), [this] { return imprimindo(QStringLiteral("14N"), 50); },
+            [=, this] { return conferirValor(crz, GetNumCRZ().toInt(), 1); },
+            QStringLiteral("se a redução Z foi impressa"));
     if (DataHora.isValid()) {
         try {
             EnviaComando(QStringLiteral("35") + DataHora.toString(QStringLiteral("hhmmssddMMyy")));
