@@ -5,6 +5,7 @@
 #include "devices/schalter/VUVuECFSchalter.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "tests/devices/BancadaECF.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/SchalterSimulada.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -84,15 +85,23 @@ TEST(VUVuECFSchalter, QuadroCodigosEEstado)
              EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
              EXPECT_EQ(b.ecf.CNPJ().trimmed(), QStringLiteral("11222333000181"));
          }},
-        {"a consumer command that keeps failing ends at the port's time-out",
+        {"a consumer command that fails, the printer silent from then on: the wait ends at the port's time-out",
          [](Bancada& b) {
              b.ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("12345678901"), {}, {});
-             b.protocolo([](P& p) { p.ErroConsumidor = 89; });
-             // After the consumer command the printer falls silent.
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "\xE0", {}});
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "\xE0", {}});
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Silencio, {}, 0, {}, "\xE0", {}});
+             b.protocolo([](P& p) {
+                 p.ErroConsumidor = 89;
+                 p.MudoDepoisDoConsumidor = true;
+             });
+             b.impressora.LimparComandos();
              EXPECT_EQ(MensagemFalha([&] { drv(b).AbreCupom(); }), kErro + QStringLiteral("Comando incompleto"));
+             // The COO asked no more than its three times: one wait of the port's time-out each, then the
+             // consumer's refusal.
+             const QStringList c = b.impressora.Comandos();
+             qsizetype consumidor = 0;
+             while (consumidor < c.size() && !c[consumidor].startsWith(QChar(5)))
+                 ++consumidor;
+             ASSERT_LT(consumidor, c.size());
+             EXPECT_LE(c.size() - consumidor - 1, 3) << c.mid(consumidor + 1).join(u' ').toStdString();
          }},
     };
     for (const Caso& c : casos) {
@@ -117,11 +126,16 @@ TEST(VUVuECFSchalter, OperacoesETabelas)
         const char* versao;
         std::function<void(Bancada&)> corpo;
     };
+    // The sale's commands, without the reads (item counter, coupon data, status) that tell them after a bad line.
     auto item = [](Bancada& b, double qtd, double preco, double desc = 0, const char* da = "D") {
         b.impressora.LimparComandos();
         drv(b).VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("01"), qtd, preco, desc,
                          QStringLiteral("UN"), QStringLiteral("%"), QString::fromLatin1(da), 0);
-        return b.comandos();
+        QStringList r;
+        for (const QString& c : b.comandos())
+            if (!c.startsWith(QChar(0xE8)) && !c.startsWith(QChar(0xE0)) && !c.startsWith(QChar(0xDF)))
+                r << c;
+        return r;
     };
     const Caso casos[] = {
         {"quantities and prices of the newer firmware", "4,10",
@@ -234,6 +248,34 @@ TEST(VUVuECFSchalter, CupomInteiro)
     EXPECT_EQ(e.CuponsFechados, 1);
     EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
     EXPECT_TRUE(e.Impresso.contains(QStringLiteral("OBRIGADO")));
+}
+
+// The bad-line table: an answer lost, cut or garbled (a data answer failing its checksum, a code the printer does not
+// name) is read back: the opening, the totalling and the closing by the status letter, a sale by the item counter
+// (E8), an item's cancellation and the subtotal's discount by the subtotal (E0). The printer gives no amount paid, so
+// a payment is said unknown.
+TEST(VUVuECFSchalter, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim c;
+    c.Modelo = ecfSchalter;
+    c.Forma1 = QStringLiteral("00");
+    c.Forma2 = QStringLiteral("01");
+    c.DescontoSubtotal = -1.50;
+    const QString pagamento = QStringLiteral("se o pagamento de");
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
+        {.Passo = C::Venda1, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
+        {.Passo = C::Venda2, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
+        {.Passo = C::CancelamentoItem, .Comando = {"\xD4"}, .Leitura = {"\xE0"}},
+        {.Passo = C::Venda3, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
+        {.Passo = C::Totalizacao, .Comando = {"\xD1"}},
+        {.Passo = C::Totalizacao, .Comando = {"\xD9"}, .Leitura = {"\xE0"}},
+        {.Passo = C::Pagamento1, .Comando = {"\xD5"}, .Desfecho = TDesfecho::Incerto, .Verificar = pagamento},
+        {.Passo = C::Pagamento2, .Comando = {"\xD5"}, .Desfecho = TDesfecho::Incerto, .Verificar = pagamento},
+        {.Passo = C::Fechamento, .Comando = {"\x06"}},
+    };
+    CorrerCupomLinhaRuim<P>(c);
 }
 
 } // namespace

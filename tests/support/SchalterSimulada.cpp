@@ -142,7 +142,9 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
         ++e.CCF;
         m_vinculado = false;
         return ok;
-    case 0x05: return ErroConsumidor ? erro(ErroConsumidor) : ok;
+    case 0x05:
+        Mudo = MudoDepoisDoConsumidor;
+        return ErroConsumidor ? erro(ErroConsumidor) : ok;
     case 0xDD: e.Estado = 'N'; --e.CCF; return ok;
     case 0xDE: e.Estado = 'R'; m_vinculado = true; return ok;
     case 0xD0: {
@@ -172,7 +174,15 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
         e.Totais["DESCONTOS"] += v;
         return ok;
     }
-    case 0xD4: return ok;
+    case 0xD4: {
+        // The item leaves the subtotal; one cancelled already is refused.
+        if (s != 'V') return erro(69);
+        const std::optional<double> v = e.CancelarItemMemoria(k.mid(1, 4).toInt());
+        if (!v) return erro(141);
+        e.Subtotal -= *v;
+        e.Totais["CANCELAMENTOS"] += *v;
+        return ok;
+    }
     case 0xD1:
         if (s != 'V' && s != 'N') return erro(87);
         e.Estado = 'P';

@@ -16,6 +16,7 @@ public:
     QByteArray Versao = "4,10";
     bool Mudo = false;           // answers nothing at all
     int ErroConsumidor = 0;      // the code the consumer command gets
+    bool MudoDepoisDoConsumidor = false;  // falls silent for good once the consumer command is answered
     // The payment forms that allow linked receipts, by index.
     QByteArray Vinculadas;
 

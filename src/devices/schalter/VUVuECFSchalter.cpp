@@ -123,6 +123,14 @@ QString TVUVuECFSchalter::DescricaoErro(int Codigo, const QString& Modelo)
     return QStringLiteral("Erro na impressora ") + Modelo + QStringLiteral(" (") + QString::number(Codigo) + u')';
 }
 
+bool TVUVuECFSchalter::CodigoConhecido(int Codigo)
+{
+    for (const Erro& e : kErros)
+        if (e.codigo == Codigo)
+            return true;
+    return false;
+}
+
 double TVUVuECFSchalter::Versao() { return Numero(GetNumVersao()); }
 
 QString TVUVuECFSchalter::Enviar(const QString& Comando, int Tamanho, int TimeOut, bool Aguarda)
@@ -146,7 +154,14 @@ QString TVUVuECFSchalter::EnviaComando_ECF(const QString& cmd)
     porta.DeadLockTimeOut = 2000;
     TransmitirAteEnviar(*this, quadro);
     RelogioDispositivo().Pausar(20);
-    LerResposta();
+    // A command that changes the memory is never framed again here: an answer lost or cut may follow a command the
+    // printer did, and so may one garbled - a data answer failing its checksum, a code the printer has no name for.
+    try {
+        LerResposta();
+    } catch (...) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     QString r = RespostaComando;
     if (r.isEmpty())
         r = b(0);
@@ -155,10 +170,14 @@ QString TVUVuECFSchalter::EnviaComando_ECF(const QString& cmd)
         codigo = 0;
     QString texto;
     if (codigo == ESC) {
-        if (MontaComando(r.mid(2, r.size() - 3)) != r)
+        if (MontaComando(r.mid(2, r.size() - 3)) != r) {
             texto = QStringLiteral("CheckSum do Retorno não é válido.");
+            RespostaIncerta = ComandoMemoria;
+        }
     } else {
         texto = DescricaoErro(codigo, ModeloStr);
+        if (codigo != 0 && !CodigoConhecido(codigo))
+            RespostaIncerta = ComandoMemoria;
     }
     if (!texto.isEmpty()) {
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
@@ -316,7 +335,23 @@ int TVUVuECFSchalter::GetNumUltimoItem()
 {
     if (GetEstado() != estVenda)
         return 0;
-    return int(inteiro(pos(Enviar(QStringLiteral("\xE8  "), 1), 6, 3)));
+    return itensLidos();
+}
+
+int TVUVuECFSchalter::itensLidos() { return int(inteiro(pos(Enviar(QStringLiteral("\xE8  "), 1), 6, 3))); }
+
+QChar TVUVuECFSchalter::letraEstado() { return car(Status(), 6); }
+
+int TVUVuECFSchalter::cooLido() { return int(inteiro(pos(Enviar(QStringLiteral("\xE0  "), 73), 9, 6))); }
+
+int TVUVuECFSchalter::crzLido()
+{
+    CacheDadosLeituraX.clear();
+    bool ok = false;
+    const int n = pos(DadosLeituraX(), 4, 4).toInt(&ok);
+    if (!ok)
+        throw EVUVuECFErro(QStringLiteral("Contador de reduções ilegível"));
+    return n;
 }
 
 QString TVUVuECFSchalter::DadosUsuario()

@@ -8,6 +8,8 @@
 
 #include "devices/VUVuECFClass.h"
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -118,9 +120,25 @@ public:
     void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
     void ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo = {}, const QString& Posicao = {}) override;
 
+    // The one-byte codes the printer names (any other is taken for noise on the line).
+    static bool CodigoConhecido(int Codigo);
+
 private:
     QString operador() const;
     void consumidor(const QString& Documento);
+    // The reads that tell a command that changes the memory: the item counter (E8), the state letter of the status,
+    // the COO as the printer gives it (E0: outside a sale the next one) and the closings counter of the reading data.
+    int itensLidos();
+    QChar letraEstado();
+    int cooLido();
+    int crzLido();
+    static bool emVenda(QChar Letra) { return Letra == u'A' || Letra == u'Z'; }
+    static bool emPagamento(QChar Letra) { return Letra == u'{' || Letra == u'|'; }
+    static bool livre(QChar Letra);
+    static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
+    QString memoria(const QString& Nome, const std::function<QString()>& Enviar,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    void fechar(int TimeOut);
 };
 
 } // namespace tavoren

@@ -43,6 +43,44 @@ int casas(double v)
 
 QString TVUVuECFSchalter::operador() const { return preenche(Operador, 8); }
 
+// ---- commands that change the memory --------------------------------------------------------------------------
+
+bool TVUVuECFSchalter::livre(QChar Letra)
+{
+    return !emVenda(Letra) && !emPagamento(Letra) && !QStringLiteral("cqsz").contains(Letra);
+}
+
+// A value the printer moved by `Passo` (done) or kept (not done); anything else is not known.
+TVUVuECFConferencia TVUVuECFSchalter::conferirValor(double Antes, double Agora, double Passo)
+{
+    if (std::abs(Passo) < 0.005)
+        return TVUVuECFConferencia::Desconhecido;
+    if (std::abs(Agora - (Antes + Passo)) < 0.005)
+        return TVUVuECFConferencia::Feito;
+    return std::abs(Agora - Antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+}
+
+QString TVUVuECFSchalter::memoria(const QString& Nome, const std::function<QString()>& Enviar,
+                                  const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(Nome, Enviar, Conferir, Verificar);
+}
+
+// "06" closes the coupon in payment or the report open: the printer free tells it done, still in payment or in the
+// report not done.
+void TVUVuECFSchalter::fechar(int TimeOut)
+{
+    memoria(QStringLiteral("fechamento do documento"),
+            [&] { return Enviar(QStringLiteral("\x06  ") + operador(), 1, TimeOut, true); },
+            [this] {
+                const QChar l = letraEstado();
+                return livre(l) ? TVUVuECFConferencia::Feito
+                       : emPagamento(l) || l == u'z' ? TVUVuECFConferencia::NaoFeito
+                                                     : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o documento foi fechado"));
+}
+
 void TVUVuECFSchalter::consumidor(const QString& Documento)
 {
     const QString d = Documento.trimmed();
@@ -59,7 +97,15 @@ void TVUVuECFSchalter::consumidor(const QString& Documento)
 void TVUVuECFSchalter::AbreCupom()
 {
     UltimoAvisoPoucoPapel = 0;
-    Enviar(QStringLiteral("\x01\x92"), 1, 10, true);
+    // The header printed, the printer is in a sale; still free, it did not print it.
+    const auto aberto = [this] {
+        const QChar l = letraEstado();
+        return emVenda(l) ? TVUVuECFConferencia::Feito
+               : livre(l) ? TVUVuECFConferencia::NaoFeito
+                          : TVUVuECFConferencia::Desconhecido;
+    };
+    memoria(QStringLiteral("abertura do cupom"), [this] { return Enviar(QStringLiteral("\x01\x92"), 1, 10, true); },
+            aberto, QStringLiteral("se há um cupom aberto na impressora"));
     TotalPagoLocal = 0;
     EmPagamento = false;
     TVUVuECFConsumidor& c = Consumidor();
@@ -113,6 +159,7 @@ void TVUVuECFSchalter::VendeItem(const QString& Codigo, const QString& Descricao
         throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 99999."));
     if (ValorDescontoAcrescimo > 0 && DescontoAcrescimo == u"A")
         throw EVUVuECFCMDInvalido(QStringLiteral("ECF ") + ModeloStr + QStringLiteral(" não permite Acréscimo por Item"));
+    QString cmd;
     if (Firmware3()) {
         QString qtd = numero(Qtd);
         if (qtd.size() > 7) {
@@ -121,53 +168,106 @@ void TVUVuECFSchalter::VendeItem(const QString& Codigo, const QString& Descricao
         }
         qtd = qtd.rightJustified(7, u'0').left(7);
         const int digito = casas(ValorUnitario) <= 2 ? 2 : 3;
-        Enviar(QStringLiteral("\xD0    ") + preenche(Codigo, 13) + u' ' + preenche(Descricao, 62) + qtd + u'x'
-               + preenche(Unidade, 2) + QString(9, u' ') + QString::number(digito)
-               + num(escala(ValorUnitario, digito), 9) + AliquotaECF);
+        cmd = QStringLiteral("\xD0    ") + preenche(Codigo, 13) + u' ' + preenche(Descricao, 62) + qtd + u'x'
+              + preenche(Unidade, 2) + QString(9, u' ') + QString::number(digito) + num(escala(ValorUnitario, digito), 9)
+              + AliquotaECF;
     } else {
-        Enviar(QStringLiteral("\xD6") + preenche(Codigo, 10) + preenche(Descricao, 48) + mascara(Qtd, 9)
-               + mascara(ValorUnitario, 10) + num(std::llround(ValorUnitario * Qtd * 100), 10) + AliquotaECF);
+        cmd = QStringLiteral("\xD6") + preenche(Codigo, 10) + preenche(Descricao, 48) + mascara(Qtd, 9)
+              + mascara(ValorUnitario, 10) + num(std::llround(ValorUnitario * Qtd * 100), 10) + AliquotaECF;
     }
+    // The printer's item counter (E8), read before, against the one after.
+    const int itens = ExecutarLeitura([this] { return itensLidos(); });
+    memoria(QStringLiteral("venda do item"), [&] { return Enviar(cmd); },
+            [this, itens] {
+                if (!emVenda(letraEstado()))
+                    return TVUVuECFConferencia::Desconhecido;
+                const int agora = itensLidos();
+                return agora == itens + 1 ? TVUVuECFConferencia::Feito
+                       : agora == itens   ? TVUVuECFConferencia::NaoFeito
+                                          : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+                + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     TotalPagoLocal = 0;
     EmPagamento = false;
     CacheDadosLeituraX.clear();
     if (ValorDescontoAcrescimo > 0) {
         const qint64 c = TipoDescontoAcrescimo == u"%" ? std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd)
                                                        : std::llround(ValorDescontoAcrescimo * 100);
-        Enviar(QStringLiteral("\xD3\x03 ") + QChar(0) + QString(65, u' ') + num(c, 9));
+        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        memoria(QStringLiteral("desconto no item"),
+                [&] { return Enviar(QStringLiteral("\xD3\x03 ") + QChar(0) + QString(65, u' ') + num(c, 9)); },
+                [=, this] { return conferirValor(antes, GetSubTotal(), -c / 100.0); },
+                QStringLiteral("se o desconto foi lançado no último item"));
     }
 }
 
 void TVUVuECFSchalter::CancelaItemVendido(int NumItem)
 {
-    Enviar(QStringLiteral("\xD4") + num(NumItem, 4) + QString(30, u' '));
+    // The item's value leaves the subtotal; a printer refuses an item cancelled twice.
+    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    memoria(QStringLiteral("cancelamento do item"),
+            [&] { return Enviar(QStringLiteral("\xD4") + num(NumItem, 4) + QString(30, u' ')); },
+            [=, this] {
+                const double agora = GetSubTotal();
+                if (agora < antes - 0.005)
+                    return TVUVuECFConferencia::Feito;
+                return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
     CacheDadosLeituraX.clear();
 }
 
 void TVUVuECFSchalter::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
-    Enviar(QStringLiteral("\xD1 "), 1, 0, true);
-    if (DescontoAcrescimo < 0)
-        Enviar(QStringLiteral("\xD9") + QChar(0) + QChar(0) + preenche(QStringLiteral("Desconto:"), 25)
-               + num(cents(-DescontoAcrescimo), 10));
-    else if (DescontoAcrescimo > 0)
-        Enviar(QStringLiteral("\xD9\x01") + QChar(0) + preenche(QStringLiteral("Acrescimo:"), 25)
-               + num(cents(DescontoAcrescimo), 10));
+    memoria(QStringLiteral("totalização do cupom"), [this] { return Enviar(QStringLiteral("\xD1 "), 1, 0, true); },
+            [this] {
+                const QChar l = letraEstado();
+                return emPagamento(l) ? TVUVuECFConferencia::Feito
+                       : emVenda(l)   ? TVUVuECFConferencia::NaoFeito
+                                      : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o cupom foi totalizado"));
     EmPagamento = true;
+    if (DescontoAcrescimo != 0) {
+        const QString cmd = DescontoAcrescimo < 0
+                                ? QStringLiteral("\xD9") + QChar(0) + QChar(0) + preenche(QStringLiteral("Desconto:"), 25)
+                                      + num(cents(-DescontoAcrescimo), 10)
+                                : QStringLiteral("\xD9\x01") + QChar(0) + preenche(QStringLiteral("Acrescimo:"), 25)
+                                      + num(cents(DescontoAcrescimo), 10);
+        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        memoria(QStringLiteral("desconto ou acréscimo no subtotal"), [&] { return Enviar(cmd); },
+                [=, this] { return conferirValor(antes, GetSubTotal(), DescontoAcrescimo); },
+                QStringLiteral("se o desconto ou acréscimo foi lançado no subtotal do cupom"));
+    }
     CacheDadosLeituraX.clear();
 }
 
 void TVUVuECFSchalter::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
 {
+    // The printer gives no amount paid: an unclear answer leaves the payment for the operator to check.
+    const auto desconhecido = [] { return TVUVuECFConferencia::Desconhecido; };
+    const QString verificar = QStringLiteral("se o pagamento de ") + QString::number(Valor, 'f', 2).replace(u'.', u',')
+                              + QStringLiteral(" foi registrado no cupom");
     if (Firmware3()) {
         const bool obs = !Observacao.trimmed().isEmpty();
-        Enviar(QStringLiteral("\xD5") + QChar(0) + QChar(obs ? 1 : 0) + QChar(0) + QString(10, u' ') + CodFormaPagto
-                   + num(cents(Valor), 10),
-               1, 5, true);
+        memoria(QStringLiteral("pagamento"),
+                [&] {
+                    return Enviar(QStringLiteral("\xD5") + QChar(0) + QChar(obs ? 1 : 0) + QChar(0) + QString(10, u' ')
+                                      + CodFormaPagto + num(cents(Valor), 10),
+                                  1, 5, true);
+                },
+                desconhecido, verificar);
         if (obs)
             Enviar(u'n' + preenche(Observacao, Colunas));
     } else {
-        Enviar(QStringLiteral("\xD5") + QChar(0) + QChar(0) + QChar(0) + QString(12, u' ') + num(cents(Valor), 10), 1, 5);
+        memoria(QStringLiteral("pagamento"),
+                [&] {
+                    return Enviar(QStringLiteral("\xD5") + QChar(0) + QChar(0) + QChar(0) + QString(12, u' ')
+                                      + num(cents(Valor), 10),
+                                  1, 5);
+                },
+                desconhecido, verificar);
     }
     TotalPagoLocal += Valor;
     EmPagamento = true;
@@ -178,7 +278,7 @@ void TVUVuECFSchalter::FechaCupom(const QString& Observacao, int)
 {
     if (!Observacao.trimmed().isEmpty())
         ImprimirLinhaALinha(AjustaLinhas(Observacao, Colunas, 8), QStringLiteral("n"));
-    Enviar(QStringLiteral("\x06  ") + operador(), 1, 10, true);
+    fechar(10);
     EmPagamento = false;
     TotalPagoLocal = 0;
     CacheDadosLeituraX.clear();
@@ -189,7 +289,15 @@ void TVUVuECFSchalter::CancelaCupom(int)
 {
     const TVUVuECFEstado s = GetEstado();
     if (s == estVenda) {
-        Enviar(QStringLiteral("\x07  ") + operador() + QString(4, u' '), 1, 15, true);
+        memoria(QStringLiteral("cancelamento do cupom"),
+                [this] { return Enviar(QStringLiteral("\x07  ") + operador() + QString(4, u' '), 1, 15, true); },
+                [this] {
+                    const QChar l = letraEstado();
+                    return livre(l) ? TVUVuECFConferencia::Feito
+                           : emVenda(l) ? TVUVuECFConferencia::NaoFeito
+                                        : TVUVuECFConferencia::Desconhecido;
+                },
+                QStringLiteral("se o cupom foi cancelado"));
     } else {
         if (s == estPagamento) {
             const double st = GetSubTotal(), pago = GetTotalPago();
@@ -203,9 +311,13 @@ void TVUVuECFSchalter::CancelaCupom(int)
                 } catch (const std::exception&) {
                 }
             }
-            Enviar(QStringLiteral("\x06  ") + operador(), 1, 15, true);
+            fechar(15);
         }
-        Enviar(QStringLiteral("\xC7  ") + operador(), 1, 15, true);
+        // The last coupon's cancellation shows in no register.
+        memoria(QStringLiteral("cancelamento do cupom"),
+                [this] { return Enviar(QStringLiteral("\xC7  ") + operador(), 1, 15, true); },
+                [] { return TVUVuECFConferencia::Desconhecido; },
+                QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
     }
     CacheDadosLeituraX.clear();
     EmPagamento = false;
@@ -218,8 +330,24 @@ void TVUVuECFSchalter::CancelaCupom(int)
 
 void TVUVuECFSchalter::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, const QString&)
 {
-    Enviar(QStringLiteral("\x01\x92"), 1, 10, true);
-    Enviar(QStringLiteral("\xDD "), 1, 5, true);
+    memoria(QStringLiteral("abertura do comprovante não fiscal"),
+            [this] { return Enviar(QStringLiteral("\x01\x92"), 1, 10, true); },
+            [this] {
+                const QChar l = letraEstado();
+                return emVenda(l) ? TVUVuECFConferencia::Feito
+                       : livre(l) ? TVUVuECFConferencia::NaoFeito
+                                  : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se há um documento aberto na impressora"));
+    // The receipt's kind: E0 tells a non-fiscal one ("0") from the coupon ("1").
+    memoria(QStringLiteral("comprovante não fiscal"), [this] { return Enviar(QStringLiteral("\xDD "), 1, 5, true); },
+            [this] {
+                const QChar k = car(Enviar(QStringLiteral("\xE0  "), 73), 8);
+                return k == u'0' ? TVUVuECFConferencia::Feito
+                       : k == u'1' ? TVUVuECFConferencia::NaoFeito
+                                   : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se há um comprovante não fiscal aberto na impressora"));
     if (!CPF_CNPJ.trimmed().isEmpty()) {
         consumidor(CPF_CNPJ);
         TotalPagoLocal = 0;
@@ -230,20 +358,30 @@ void TVUVuECFSchalter::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, co
 
 void TVUVuECFSchalter::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs)
 {
-    Enviar(QStringLiteral("\xD6") + preenche(Obs, 78) + num(cents(Valor), 9) + CodCNF, 1, 5, true);
+    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    memoria(QStringLiteral("item não fiscal"),
+            [&] { return Enviar(QStringLiteral("\xD6") + preenche(Obs, 78) + num(cents(Valor), 9) + CodCNF, 1, 5, true); },
+            [=, this] { return conferirValor(antes, GetSubTotal(), Valor); },
+            QStringLiteral("se o item foi registrado no comprovante"));
     CacheDadosLeituraX.clear();
 }
 
 void TVUVuECFSchalter::LeituraX()
 {
-    Enviar(QStringLiteral("\x14") + operador(), 1, 35, true);
+    // Told by the COO, which the reading moves by one.
+    const int coo = ExecutarLeitura([this] { return cooLido(); });
+    memoria(QStringLiteral("leitura X"), [this] { return Enviar(QStringLiteral("\x14") + operador(), 1, 35, true); },
+            [=, this] { return conferirValor(coo, cooLido(), 1); }, QStringLiteral("se a leitura X foi impressa"));
     CacheDadosLeituraX.clear();
     PulaLinhas();
 }
 
 void TVUVuECFSchalter::ReducaoZ(const QDateTime&)
 {
-    Enviar(QStringLiteral("\x13") + operador(), 1, 45, true);
+    // Told by the closings counter of the reading data.
+    const int crz = ExecutarLeitura([this] { return crzLido(); });
+    memoria(QStringLiteral("redução Z"), [this] { return Enviar(QStringLiteral("\x13") + operador(), 1, 45, true); },
+            [=, this] { return conferirValor(crz, crzLido(), 1); }, QStringLiteral("se a redução Z foi impressa"));
     CacheDadosLeituraX.clear();
     PulaLinhas();
     CancelaVinculosPendentes();
