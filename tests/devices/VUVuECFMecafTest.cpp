@@ -4,6 +4,7 @@
 
 #include "devices/mecaf/VUVuECFMecaf.h"
 #include "tests/devices/BancadaECF.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/MecafSimulada.h"
 
@@ -140,6 +141,31 @@ TEST(VUVuECFMecaf, CupomInteiro)
     EXPECT_EQ(e.CuponsFechados, 1);
     EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
     EXPECT_EQ(b.comandos(QStringLiteral("08S")).value(0), QStringLiteral("08S040") + QStringLiteral("OBRIGADO").leftJustified(40));
+}
+
+// The bad-line table: an answer lost, cut or garbled (it then never ends in ETX) is read back: the opening by the COO
+// and the coupon open, a sale and an item's cancellation by the subtotal ("34M96"), the totalling by the payment
+// bits, a payment by the amount paid ("34M97"), the closing by no coupon open.
+TEST(VUVuECFMecaf, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim c;
+    c.Modelo = ecfMecaf;
+    c.Forma1 = QStringLiteral("00");
+    c.Forma2 = QStringLiteral("01");
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"10"}, .Leitura = {"34M41"}},
+        {.Passo = C::Venda1, .Comando = {"11"}, .Leitura = {"34M96"}},
+        {.Passo = C::Venda2, .Comando = {"11"}, .Leitura = {"34M96"}},
+        {.Passo = C::CancelamentoItem, .Comando = {"12"}, .Leitura = {"34M96"}},
+        {.Passo = C::Venda3, .Comando = {"11"}, .Leitura = {"34M96"}},
+        {.Passo = C::Totalizacao, .Comando = {"06"}},
+        {.Passo = C::Pagamento1, .Comando = {"07"}, .Leitura = {"34M97"}},
+        {.Passo = C::Pagamento2, .Comando = {"07"}, .Leitura = {"34M97"}},
+        {.Passo = C::Fechamento, .Comando = {"08S"}},
+    };
+    CorrerCupomLinhaRuim<TProtocoloMecafSimulado>(c);
 }
 
 } // namespace

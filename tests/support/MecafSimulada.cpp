@@ -105,6 +105,14 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
         e.MemorizarItem(QString::fromLatin1(k.mid(de + tq + 11, 3)), qtd, total);
         return ok;
     }
+    if (k.startsWith("12")) {
+        // The item leaves the subtotal; one cancelled already does not exist any more.
+        if (s != 'V') return erro(22);
+        const std::optional<double> v = e.CancelarItemMemoria(k.mid(2, 3).toInt());
+        if (!v) return erro(31);
+        e.Subtotal -= *v;
+        return ok;
+    }
     if (k.startsWith("06")) {
         const double v = k.right(15).toLongLong() / 100.0;
         e.Subtotal += k[2] == '@' ? v : -v;

@@ -108,8 +108,19 @@ QString TVUVuECFMecaf::EnviaComando_ECF(const QString& cmd)
     porta.DeadLockTimeOut = 2000;
     TransmitirAteEnviar(*this, quadro);
     RelogioDispositivo().Pausar(20);
-    LerResposta();
+    // A command that changes the memory is never framed again here: an answer lost, cut or garbled (it then never
+    // ends in ETX) may follow a command the printer did; only "+" and "-" are the printer's own answers.
+    try {
+        LerResposta();
+    } catch (...) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     const QString r = RespostaComando.mid(1, RespostaComando.size() - 2);
+    if (ComandoMemoria && !r.startsWith(u'+') && !r.startsWith(u'-')) {
+        RespostaIncerta = true;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
+    }
     const int codigo = int(inteiro(pos(r, 6, 2)));
     QString texto;
     if (r.startsWith(u'-'))
@@ -309,8 +320,21 @@ bool TVUVuECFMecaf::GetArredonda()
 
 // ---- readings, drawer, clock ------------------------------------------------------------------------------------
 
-void TVUVuECFMecaf::LeituraX() { EnviaComandoComTimeOut(QStringLiteral("150"), 40); }
-void TVUVuECFMecaf::ReducaoZ(const QDateTime&) { EnviaComandoComTimeOut(QStringLiteral("160"), 40); }
+void TVUVuECFMecaf::LeituraX()
+{
+    // Told by the COO, which the reading moves by one.
+    const int coo = ExecutarLeitura([this] { return contador(41); });
+    memoria(QStringLiteral("leitura X"), QStringLiteral("150"), 40,
+            [this, coo] { return conferirValor(coo, contador(41), 1); }, QStringLiteral("se a leitura X foi impressa"));
+}
+
+void TVUVuECFMecaf::ReducaoZ(const QDateTime&)
+{
+    // Told by the closings counter.
+    const int crz = ExecutarLeitura([this] { return contador(42); });
+    memoria(QStringLiteral("redução Z"), QStringLiteral("160"), 40,
+            [this, crz] { return conferirValor(crz, contador(42), 1); }, QStringLiteral("se a redução Z foi impressa"));
+}
 
 void TVUVuECFMecaf::AbreGaveta()
 {
@@ -360,6 +384,52 @@ void TVUVuECFMecaf::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int
                   .replace(QChar(0), u' ');
 }
 
+// ---- commands that change the memory --------------------------------------------------------------------------
+
+bool TVUVuECFMecaf::cupomAberto(bool* EmPagamento)
+{
+    const QString r = status();
+    if (!r.startsWith(u'+'))
+        throw EVUVuECFSemResposta(QStringLiteral("Estado da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    const bool aberto = hexa(r, 6) & 0x01;
+    if (EmPagamento)
+        *EmPagamento = aberto && (hexa(r, 14) & (0x02 | 0x10 | 0x20));
+    return aberto;
+}
+
+int TVUVuECFMecaf::contador(int Registrador)
+{
+    bool ok = false;
+    // The COO in six digits, the closings counter in four.
+    const int n = pos(Registro(Registrador), 6, Registrador == 41 ? 6 : 4).trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador %1 da impressora não lido").arg(Registrador));
+    return n;
+}
+
+double TVUVuECFMecaf::valorLido(int Registrador)
+{
+    if (Registro(Registrador).isEmpty())
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador %1 da impressora não lido").arg(Registrador));
+    return Registrador == 97 ? GetTotalPago() : GetSubTotal();
+}
+
+// A value the printer moved by `Passo` (done) or kept (not done); anything else is not known.
+TVUVuECFConferencia TVUVuECFMecaf::conferirValor(double Antes, double Agora, double Passo)
+{
+    if (std::abs(Passo) < 0.005)
+        return TVUVuECFConferencia::Desconhecido;
+    if (std::abs(Agora - (Antes + Passo)) < 0.005)
+        return TVUVuECFConferencia::Feito;
+    return std::abs(Agora - Antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+}
+
+QString TVUVuECFMecaf::memoria(const QString& Nome, const QString& Cmd, int TimeOut,
+                               const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(Nome, [&] { return EnviaComandoComTimeOut(Cmd, TimeOut); }, Conferir, Verificar);
+}
+
 // ---- coupon -----------------------------------------------------------------------------------------------------
 
 void TVUVuECFMecaf::AbreCupom()
@@ -368,7 +438,17 @@ void TVUVuECFMecaf::AbreCupom()
     TVUVuECFConsumidor& c = Consumidor();
     const QString doc = c.Documento().trimmed();
     const bool envia = !NovaGeracao() && !doc.isEmpty();
-    EnviaComandoComTimeOut(QStringLiteral("10") + (envia ? preenche(doc, 28) : QString()), 8);
+    // Told by the COO, which the opening moves by one, and the coupon open.
+    const int coo = ExecutarLeitura([this] { return contador(41); });
+    memoria(QStringLiteral("abertura do cupom"), QStringLiteral("10") + (envia ? preenche(doc, 28) : QString()), 8,
+            [this, coo] {
+                const bool aberto = cupomAberto();
+                const int agora = contador(41);
+                if (aberto && agora == coo + 1)
+                    return TVUVuECFConferencia::Feito;
+                return !aberto && agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se há um cupom aberto na impressora"));
     c.SetEnviado(envia && c.Nome().trimmed().isEmpty() && c.Endereco().trimmed().isEmpty());
 }
 
@@ -408,18 +488,54 @@ void TVUVuECFMecaf::VendeItem(const QString& Codigo, const QString& Descricao, c
     } else {
         d = preenche(d, 20);
     }
-    EnviaComandoComTimeOut(QStringLiteral("11") + marca + qtd + preco + AliquotaECF + desconto + preenche(Unidade, 2)
-                               + preenche(Codigo, 13) + QString::number(n) + d,
-                           2);
+    // The printer keeps no item counter to read: the coupon's subtotal, read before, moved tells the item sold (its
+    // value after the discount, as the printer rounds it, is the printer's own).
+    const double antes = ExecutarLeitura([this] { return valorLido(96); });
+    memoria(QStringLiteral("venda do item"),
+            QStringLiteral("11") + marca + qtd + preco + AliquotaECF + desconto + preenche(Unidade, 2)
+                + preenche(Codigo, 13) + QString::number(n) + d,
+            2,
+            [this, antes] {
+                if (!cupomAberto())
+                    return TVUVuECFConferencia::Desconhecido;
+                const double agora = valorLido(96);
+                if (agora > antes + 0.005)
+                    return TVUVuECFConferencia::Feito;
+                return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+                + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
 }
 
-void TVUVuECFMecaf::CancelaItemVendido(int NumItem) { EnviaComandoComTimeOut(QStringLiteral("12") + num(NumItem, 3), 1); }
+void TVUVuECFMecaf::CancelaItemVendido(int NumItem)
+{
+    // The item's value leaves the subtotal; a printer refuses an item cancelled twice.
+    const double antes = ExecutarLeitura([this] { return valorLido(96); });
+    memoria(QStringLiteral("cancelamento do item"), QStringLiteral("12") + num(NumItem, 3), 1,
+            [this, antes] {
+                const double agora = valorLido(96);
+                if (agora < antes - 0.005)
+                    return TVUVuECFConferencia::Feito;
+                return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
+}
 
 void TVUVuECFMecaf::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
-    EnviaComandoComTimeOut(QStringLiteral("06") + (DescontoAcrescimo > 0 ? QStringLiteral("@") : QString()) + u'&'
-                               + centavos(std::abs(DescontoAcrescimo), 15),
-                           2);
+    // The coupon in payment tells it totalled (with its discount or surcharge, in the same command).
+    memoria(QStringLiteral("totalização do cupom"),
+            QStringLiteral("06") + (DescontoAcrescimo > 0 ? QStringLiteral("@") : QString()) + u'&'
+                + centavos(std::abs(DescontoAcrescimo), 15),
+            2,
+            [this] {
+                bool pagamento = false;
+                const bool aberto = cupomAberto(&pagamento);
+                return pagamento ? TVUVuECFConferencia::Feito
+                       : aberto  ? TVUVuECFConferencia::NaoFeito
+                                 : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o cupom foi totalizado"));
     VinculadoPendente = false;
 }
 
@@ -444,10 +560,17 @@ void TVUVuECFMecaf::EfetuaPagamento(const QString& CodFormaPagto, double Valor, 
     } else {
         obs.clear();
     }
-    EnviaComandoComTimeOut(QStringLiteral("07") + CodFormaPagto + centavos(Valor, 15) + tipo + obs, 5);
+    // The amount paid ("34M97"), read before, moved by the payment.
+    const double antes = ExecutarLeitura([this] { return valorLido(97); });
+    memoria(QStringLiteral("pagamento"), QStringLiteral("07") + CodFormaPagto + centavos(Valor, 15) + tipo + obs, 5,
+            [this, antes, Valor] { return conferirValor(antes, valorLido(97), Valor); },
+            QStringLiteral("se o pagamento de ") + QString::number(Valor, 'f', 2).replace(u'.', u',')
+                + QStringLiteral(" foi registrado no cupom"));
     if (GetTotalPago() > GetSubTotal()) {
+        // The payment of nothing that gives the change moves no amount the printer tells.
         TVUVuECFFormaPagamento* f = AchaFPGDescricao(QStringLiteral("Dinheiro"));
-        EnviaComandoComTimeOut(QStringLiteral("07") + (f ? f->Indice : QStringLiteral("00")) + QString(15, u'0'), 5);
+        memoria(QStringLiteral("troco"), QStringLiteral("07") + (f ? f->Indice : QStringLiteral("00")) + QString(15, u'0'), 5,
+                [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("se o troco foi impresso no cupom"));
     }
 }
 
@@ -459,21 +582,40 @@ void TVUVuECFMecaf::FechaCupom(const QString& Observacao, int)
         l.removeLast();
     for (const QString& x : l)
         texto += preenche(x, Colunas);
-    EnviaComandoComTimeOut(QStringLiteral("08S") + num(texto.size(), 3) + texto, int(texto.count(u'\n')) + 7);
+    // Closed, no coupon is open; still open, it was not.
+    memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("08S") + num(texto.size(), 3) + texto,
+            int(texto.count(u'\n')) + 7,
+            [this] { return cupomAberto() ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito; },
+            QStringLiteral("se o cupom foi fechado"));
     VinculadoPendente = false;
+}
+
+// The open coupon cancelled leaves none open; the last coupon closed cancelled shows in no register.
+void TVUVuECFMecaf::cancelar()
+{
+    const bool aberto = ExecutarLeitura([this] { return cupomAberto(); });
+    memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("14"), 18,
+            [this, aberto] {
+                if (!aberto)
+                    return TVUVuECFConferencia::Desconhecido;
+                return cupomAberto() ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+            },
+            QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
 }
 
 void TVUVuECFMecaf::CancelaCupom(int)
 {
     try {
-        EnviaComandoComTimeOut(QStringLiteral("14"), 18);
+        cancelar();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const EVUVuECFErro& e) {
         if (!e.Mensagem().contains(QLatin1String("51")))
             throw;
         // An open coupon of no item cannot be cancelled: a cent's item first.
         VendeItem(QStringLiteral("00000"), QStringLiteral("CUPOM SERA CANCELADO"), QStringLiteral("NN"), 1, 0.01, 0, {},
                   QStringLiteral("%"), QStringLiteral("D"), 0);
-        EnviaComandoComTimeOut(QStringLiteral("14"), 18);
+        cancelar();
     }
     FechaRelatorio();
 }

@@ -5,6 +5,8 @@
 
 #include "devices/VUVuECFClass.h"
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -117,6 +119,15 @@ private:
     double quantia(int Numero, int De = 6, int Tamanho = 15);
     int hexa(const QString& Resposta, int De) const;
     QString status();
+    // The reads that tell a command that changes the memory: a coupon open (bit 0 of "32") and in payment (its bits
+    // 1, 4, 5 of D), the COO, the closings counter; each fails rather than give a value it did not read.
+    bool cupomAberto(bool* EmPagamento = nullptr);
+    int contador(int Registrador);
+    double valorLido(int Registrador);
+    static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
+    QString memoria(const QString& Nome, const QString& Cmd, int TimeOut,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    void cancelar();
 };
 
 } // namespace tavoren
