@@ -3,9 +3,11 @@
 // tables, reports and cheques.
 
 #include "devices/dataregis/VUVuECFDataRegis.h"
+#include "devices/devicelayer/VUVuDevice.h"
 #include "framework/data/PastaPrograma.h"
 #include "platform/IniFile.h"
 #include "tests/devices/BancadaECF.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/DataRegisSimulada.h"
 #include "tests/support/FalhaTeste.h"
 
@@ -249,6 +251,71 @@ TEST(VUVuECFDataRegis, CupomInteiroRetomadoDepoisDeReiniciar)
         EXPECT_DOUBLE_EQ(b.ecf.TotalPago(), 0);
         EXPECT_TRUE(drv(b).ItensVendidos.isEmpty());
     }
+}
+
+// The state file is locked while the printer is active: a second program activating the same printer (another
+// component on the same data folder) is refused until the first lets go. A frame the line did not take goes again
+// when the user says yes, the port purged first, so the printer gets it once.
+TEST(VUVuECFDataRegis, ArquivoDeEstadoTravadoEReenvioNoSim)
+{
+    Bancada b(ecfDataRegis);
+    {
+        TImpressoraSimulada outra(std::make_unique<P>(), 10);
+        TVUVuECF segundo;
+        segundo.SetModelo(ecfDataRegis);
+        segundo.SetPorta(outra.Porta());
+        segundo.SetTimeOut(3);
+        segundo.SetExibeMensagem(false);
+        segundo.SetBloqueiaMouseTeclado(false);
+        segundo.SetReTentar(false);
+        EXPECT_TRUE(MensagemFalha([&] { segundo.Ativar(); }).contains(QStringLiteral("já está ativa em outro programa")));
+        EXPECT_FALSE(segundo.Ativo());
+        b.ecf.Desativar();
+        EXPECT_EQ(MensagemFalha([&] { segundo.Ativar(); }), QStringLiteral("(nada)"));
+        segundo.Desativar();
+        b.ecf.Ativar();
+    }
+
+    int falhas = 1, perguntas = 0;
+    TVUVuDevice::DefinirFalhaEscrita([&](const QString&) { return falhas-- > 0; });
+    struct Volta {
+        ~Volta() { TVUVuDevice::DefinirFalhaEscrita({}); }
+    } volta;
+    b.ecf.SetOnMsgRetentar([&](const QString&, const QString& etapa, bool& r) {
+        ++perguntas;
+        EXPECT_EQ(etapa, QStringLiteral("TransmitirComando"));
+        r = true;
+    });
+    b.impressora.LimparComandos();
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(b.comandos(QStringLiteral("A")).size(), 1);
+    EXPECT_EQ(b.impressora.Estado().Itens, 1);
+}
+
+// The bad-line table: the coupon opens with its first item and closes with its last payment, so the opening, the
+// totalling and the closing send nothing. An acknowledgement or the status after it ("R") lost, cut or garbled is read
+// back: the first sale by the printer in a sale, the others and an item's cancellation by the subtotal ("C"), a
+// payment by what is left to pay.
+TEST(VUVuECFDataRegis, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TPontoLinha status{"R"}, resto{"C"};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfDataRegis;
+    c.Forma1 = QStringLiteral("00");
+    c.Forma2 = QStringLiteral("01");
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Venda1, .Comando = {"A"}, .Leitura = status, .Pedido = status},
+        {.Passo = C::Venda2, .Comando = {"A"}, .Leitura = resto, .Pedido = status},
+        {.Passo = C::CancelamentoItem, .Comando = {"b"}, .Leitura = resto, .Pedido = status},
+        {.Passo = C::Venda3, .Comando = {"A"}, .Leitura = resto, .Pedido = status},
+        {.Passo = C::Pagamento1, .Comando = {"c"}, .Leitura = resto, .Pedido = status},
+        {.Passo = C::Pagamento2, .Comando = {"D"}, .Leitura = resto, .Pedido = status},
+    };
+    CorrerCupomLinhaRuim<P>(c);
 }
 
 } // namespace

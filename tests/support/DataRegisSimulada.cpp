@@ -220,8 +220,20 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
         e.MemorizarItem(QString::fromLatin1(r.mid(36, r.size() - 55)), qtd, total);
         return {};
     }
-    if (c == 'b')
+    if (c == 'b') {
+        // The item's record names its number after the code: "code NNN description..."; one cancelled already is
+        // not found.
+        const QByteArray r = k.mid(1);
+        const int n = r.mid(r.indexOf(' ') + 1, 3).toInt();
+        if (e.Estado != 'V')
+            return erro('N');
+        const std::optional<double> v = e.CancelarItemMemoria(n);
+        if (!v)
+            return erro('b');
+        e.Subtotal -= *v;
+        e.Totais["CANCELAMENTOS"] += *v;
         return {};
+    }
     if (c == 'S')
         return {};
     if (c == 'D' || c == 'c') {

@@ -158,14 +158,19 @@ QString TVUVuECFDataRegis::EnviaComando_ECF(const QString& cmd)
     TVUVuDevice& porta = *Device();
     const QString quadro = MontaQuadro(cmd);
     porta.DeadLockTimeOut = 2000;
-    porta.Limpar();
-    // The line took nothing: the same frame again while the user asks for it; a refusal raises.
-    while (!TransmitirComando(quadro)) {
-    }
-    ComandoEnviado = quadro;
+    // The line took nothing: the same frame again while the user asks for it (a refusal raises), the port purged
+    // first each time so a frame left waiting in its buffer never goes as well.
+    TransmitirAteEnviar(*this, quadro);
     if (!porta.CTS())
         porta.SetRTS(false);
-    LerResposta();
+    // A command that changes the memory goes once: its acknowledgement or the status after it lost, cut or garbled
+    // (then it never ends in CR) may follow a command the printer did.
+    try {
+        LerResposta();
+    } catch (...) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
 
     QString dados;
     QChar codigo = u'K';
@@ -180,6 +185,9 @@ QString TVUVuECFDataRegis::EnviaComando_ECF(const QString& cmd)
                 codigo = u'1';
         }
     }
+    // An answer not echoing the command, or a status too short to name the error, tells nothing of it.
+    if (codigo == u'1' || codigo == u'2')
+        RespostaIncerta = ComandoMemoria;
     const QString texto = DescricaoErro(codigo);
     if (!texto.isEmpty()) {
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
@@ -368,6 +376,24 @@ QString TVUVuECFDataRegis::registro(const QString& Cmd, int De, int Tamanho)
     return pos(EnviaComando(Cmd), De, Tamanho);
 }
 
+QChar TVUVuECFDataRegis::letraEstado()
+{
+    const QString r = EnviaComando(QStringLiteral("R"));
+    if (r.isEmpty())
+        throw EVUVuECFSemResposta(QStringLiteral("Estado da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    return r[0];
+}
+
+double TVUVuECFDataRegis::restoLido()
+{
+    const QString r = EnviaComando(QStringLiteral("C"));
+    bool ok = false;
+    const double v = r.mid(1, 14).toLongLong(&ok) / 100.0;
+    if (!ok || (!r.startsWith(u'S') && !r.startsWith(u'T')))
+        throw EVUVuECFSemResposta(QStringLiteral("Subtotal da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    return arredonda2(r.startsWith(u'S') ? v : -v);
+}
+
 QString TVUVuECFDataRegis::GetNumVersao()
 {
     if (CacheVersao.isEmpty()) {
@@ -543,7 +569,18 @@ double TVUVuECFDataRegis::GetTotalIsencao() { return totalDeAliquota(IndiceI); }
 
 void TVUVuECFDataRegis::LeituraX()
 {
-    EnviaImprimindo(Familia34() ? QStringLiteral("GNS") : QStringLiteral("G"), Familia34() ? 75 : 33);
+    // Told by the COO, which the reading moves by one.
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    ExecutarComandoMemoria(
+        QStringLiteral("leitura X"),
+        [this] { return EnviaImprimindo(Familia34() ? QStringLiteral("GNS") : QStringLiteral("G"), Familia34() ? 75 : 33); },
+        [this, coo] {
+            const int agora = GetNumCupom().toInt();
+            return agora == coo + 1 ? TVUVuECFConferencia::Feito
+                   : agora == coo   ? TVUVuECFConferencia::NaoFeito
+                                    : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se a leitura X foi impressa"));
     LimpaCupom();
     GravaEstado();
 }
@@ -556,7 +593,18 @@ void TVUVuECFDataRegis::LeituraXSerial(QStringList& Linhas)
 
 void TVUVuECFDataRegis::ReducaoZ(const QDateTime&)
 {
-    EnviaImprimindo(Familia34() ? QStringLiteral("HN") : QStringLiteral("H"), Familia34() ? 145 : 35);
+    // Told by the closings counter.
+    const int crz = ExecutarLeitura([this] { return GetNumCRZ().toInt(); });
+    ExecutarComandoMemoria(
+        QStringLiteral("redução Z"),
+        [this] { return EnviaImprimindo(Familia34() ? QStringLiteral("HN") : QStringLiteral("H"), Familia34() ? 145 : 35); },
+        [this, crz] {
+            const int agora = GetNumCRZ().toInt();
+            return agora == crz + 1 ? TVUVuECFConferencia::Feito
+                   : agora == crz   ? TVUVuECFConferencia::NaoFeito
+                                    : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se a redução Z foi impressa"));
     LimpaCupom();
     GravaEstado();
 }

@@ -10,6 +10,8 @@
 #include "devices/ArquivoEstadoECF.h"
 #include "devices/VUVuECFClass.h"
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -146,6 +148,13 @@ private:
     double totalDeAliquota(const QString& Indice);
     void rodape(const QString& Texto);
     QString registro(const QString& Cmd, int De, int Tamanho);
+    // The reads that tell a command that changes the memory: the state letter of "R" and what is left to pay of "C"
+    // (the subtotal while the coupon is in sale); each fails rather than give a value it did not read.
+    QChar letraEstado();
+    double restoLido();
+    QString memoria(const QString& Nome, const std::function<QString()>& Enviar,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    void pagar(const QString& Comando, double Valor, double Ajuste);
     TArquivoEstadoECF m_arquivo;
 };
 

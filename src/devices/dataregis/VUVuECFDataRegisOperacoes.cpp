@@ -71,6 +71,30 @@ const char* const kBancos[] = {
 
 } // namespace
 
+// ---- commands that change the memory --------------------------------------------------------------------------
+
+QString TVUVuECFDataRegis::memoria(const QString& Nome, const std::function<QString()>& Enviar,
+                                   const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(Nome, Enviar, Conferir, Verificar);
+}
+
+// A payment moves what is left to pay by its value (and the subtotal's adjustment sent with it); the last one closes
+// the coupon, which the printer then keeps at nothing left.
+void TVUVuECFDataRegis::pagar(const QString& Comando, double Valor, double Ajuste)
+{
+    const double antes = ExecutarLeitura([this] { return restoLido(); });
+    memoria(QStringLiteral("pagamento"), [&] { return EnviaImprimindo(Comando, 15); },
+            [=, this] {
+                const double agora = restoLido();
+                if (std::abs(agora - (antes + Ajuste - Valor)) < 0.005)
+                    return TVUVuECFConferencia::Feito;
+                return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o pagamento de ") + QString::number(Valor, 'f', 2).replace(u'.', u',')
+                + QStringLiteral(" foi registrado no cupom"));
+}
+
 // ---- coupon -----------------------------------------------------------------------------------------------------
 
 void TVUVuECFDataRegis::AbreCupom()
@@ -118,10 +142,27 @@ void TVUVuECFDataRegis::VendeItem(const QString& Codigo, const QString& Descrica
         comando += u->Indice;
     }
     const bool primeiro = ItensVendidos.isEmpty();
-    if (primeiro)
-        EnviaImprimindo(comando, 10);
-    else
-        EnviaComando(comando);
+    // The first item opens the coupon: the printer in a sale tells it done, still free not done. The others move
+    // the coupon's subtotal ("C"), read before.
+    const QChar estado = ExecutarLeitura([this] { return letraEstado(); });
+    const double antes = estado == u'V' ? ExecutarLeitura([this] { return restoLido(); }) : 0.0;
+    memoria(QStringLiteral("venda do item"),
+            [&] { return primeiro ? EnviaImprimindo(comando, 10) : EnviaComando(comando); },
+            [=, this] {
+                const QChar agora = letraEstado();
+                if (estado != u'V')
+                    return agora == u'V' ? TVUVuECFConferencia::Feito
+                           : agora == estado ? TVUVuECFConferencia::NaoFeito
+                                            : TVUVuECFConferencia::Desconhecido;
+                if (agora != u'V')
+                    return TVUVuECFConferencia::Desconhecido;
+                const double resto = restoLido();
+                if (resto > antes + 0.005)
+                    return TVUVuECFConferencia::Feito;
+                return std::abs(resto - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+                + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     DescontoAcrescimoSubtotal = TotalPagoCupom = 0;
     ItensVendidos << registro;
     const double total = tresCasas ? ArredondaABNT(Qtd * ValorUnitario, 2)
@@ -142,7 +183,16 @@ void TVUVuECFDataRegis::CancelaItemVendido(int NumItem)
 {
     if (NumItem < 1 || NumItem > ItensVendidos.size())
         throw EVUVuECFErro(QStringLiteral("Item (") + num(NumItem, 3) + QStringLiteral(") não encontrado"));
-    EnviaComando(QStringLiteral("b") + ItensVendidos[NumItem - 1]);
+    // The item's value leaves the subtotal; a printer refuses an item cancelled twice.
+    const double antes = ExecutarLeitura([this] { return restoLido(); });
+    memoria(QStringLiteral("cancelamento do item"), [&] { return EnviaComando(QStringLiteral("b") + ItensVendidos[NumItem - 1]); },
+            [=, this] {
+                const double agora = restoLido();
+                if (agora < antes - 0.005)
+                    return TVUVuECFConferencia::Feito;
+                return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
     TotalAcumulado = GetSubTotal();
 }
 
@@ -175,11 +225,11 @@ void TVUVuECFDataRegis::EfetuaPagamento(const QString& CodFormaPagto, double Val
     const QString obs = Familia34() ? preenche(Observacao, 18) : QString();
     if (DescontoAcrescimoSubtotal != 0) {
         const double ajuste = std::round(std::abs(DescontoAcrescimoSubtotal) * 10000) / 10000;
-        EnviaImprimindo(QStringLiteral("c") + CodFormaPagto + obs + quantia(Valor, 14) + quantia(ajuste, 14)
-                            + (DescontoAcrescimoSubtotal > 0 ? u'A' : u'D'),
-                        15);
+        pagar(QStringLiteral("c") + CodFormaPagto + obs + quantia(Valor, 14) + quantia(ajuste, 14)
+                  + (DescontoAcrescimoSubtotal > 0 ? u'A' : u'D'),
+              Valor, DescontoAcrescimoSubtotal);
     } else {
-        EnviaImprimindo(QStringLiteral("D") + CodFormaPagto + obs + quantia(Valor, 14), 15);
+        pagar(QStringLiteral("D") + CodFormaPagto + obs + quantia(Valor, 14), Valor, 0);
     }
     TotalAcumulado = 0;
     TotalPagoCupom += Valor - DescontoAcrescimoSubtotal;
@@ -212,8 +262,21 @@ void TVUVuECFDataRegis::CancelaCupom(int)
     default:
         break;
     }
-    if (cancelar)
-        EnviaImprimindo(QStringLiteral("F"), 20);
+    if (cancelar) {
+        // An open coupon cancelled leaves the printer free; the last coupon closed cancelled shows in no register.
+        const QChar letra = ExecutarLeitura([this] { return letraEstado(); });
+        const bool aberto = letra == u'V' || letra == u'F';
+        memoria(QStringLiteral("cancelamento do cupom"), [this] { return EnviaImprimindo(QStringLiteral("F"), 20); },
+                [=, this] {
+                    if (!aberto)
+                        return TVUVuECFConferencia::Desconhecido;
+                    const QChar agora = letraEstado();
+                    return agora == u'L' ? TVUVuECFConferencia::Feito
+                           : agora == letra ? TVUVuECFConferencia::NaoFeito
+                                            : TVUVuECFConferencia::Desconhecido;
+                },
+                QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
+    }
     LimpaCupom();
     GravaEstado();
 }
@@ -252,7 +315,7 @@ void TVUVuECFDataRegis::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, d
                                                  bool)
 {
     const QString obs = Familia34() ? preenche(Observacao, 18) : QString();
-    EnviaImprimindo(QStringLiteral("D") + CodFormaPagto + obs + quantia(Valor, 14), 15);
+    pagar(QStringLiteral("D") + CodFormaPagto + obs + quantia(Valor, 14), Valor, 0);
     TotalAcumulado = 0;
     TotalPagoCupom += Valor - DescontoAcrescimoSubtotal;
     DescontoAcrescimoSubtotal = 0;

@@ -268,8 +268,22 @@ void TVUVuDevice::EnviaString(const QString& Bytes)
     }
 }
 
+namespace {
+
+std::function<bool(const QString&)>& falhaEscrita()
+{
+    static std::function<bool(const QString&)> falha;
+    return falha;
+}
+
+} // namespace
+
+void TVUVuDevice::DefinirFalhaEscrita(std::function<bool(const QString&)> Falha) { falhaEscrita() = std::move(Falha); }
+
 void TVUVuDevice::enviarBloco(const QByteArray& dados)
 {
+    if (falhaEscrita() && falhaEscrita()(m_porta))
+        throw EVUVuDeviceErro(QStringLiteral("Erro ao escrever na porta %1: a linha não aceitou os dados").arg(m_porta));
     switch (m_conexao->porta.Tipo) {
     case TTipoPorta::Serial: {
         QSerialPort& s = *m_conexao->serial;

@@ -136,6 +136,9 @@ public:
     static QStringList AcharPortasSeriais(int Maximo = 64);
     // Replaces the machine's list of serial ports (tests give theirs); an empty function restores it.
     static void DefinirListaPortasSeriais(std::function<QStringList()> Lista);
+    // Makes a write to a port fail before anything goes on the line while `Falha` says so (tests give a line that
+    // takes nothing); an empty function restores the ports' own writes.
+    static void DefinirFalhaEscrita(std::function<bool(const QString& Porta)> Falha);
 
 private:
     struct Conexao;
