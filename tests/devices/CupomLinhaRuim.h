@@ -18,6 +18,7 @@
 #include "tests/devices/BancadaECF.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,9 @@ struct TCupomLinhaRuim {
     QString Forma1 = QStringLiteral("01"), Forma2 = QStringLiteral("02");
     double DescontoSubtotal = 0;  // below 0 a discount
     bool CancelaItem = true;      // false: the make cancels no item, and CAFE is not sold
+    // The printer answers a frame it gets again (the same sequence) without doing it twice: a command is counted once
+    // per distinct frame.
+    bool QuadroRepetidoUmaVez = false;
     std::vector<TPassoLinhaRuim> Passos;
 };
 
@@ -139,6 +143,28 @@ inline int contar(const QStringList& comandos, const TPontoLinha& p)
     return n;
 }
 
+// The commands of a step as the printer took them, a frame sent again the same counted once where the protocol
+// answers it without doing it twice.
+struct TPassoNaLinha {
+    QStringList comandos;
+    QList<QByteArray> quadros;
+    int enviados(const TPontoLinha& p, bool Distintos) const
+    {
+        if (!Distintos)
+            return contar(comandos, p);
+        QSet<QByteArray> vistos;
+        for (qsizetype i = 0; i < comandos.size(); ++i)
+            if (comandos[i].toLatin1().startsWith(p.Inicio))
+                vistos.insert(quadros.value(i));
+        return int(vistos.size());
+    }
+};
+
+inline TPassoNaLinha desde(const TImpressoraSimulada& i, qsizetype Inicio)
+{
+    return {i.Comandos().mid(Inicio), i.Quadros().mid(Inicio)};
+}
+
 inline const TPontoLinha& ponto(const TPassoLinhaRuim& p, Local l)
 {
     return l == Comando ? p.Comando : l == Leitura ? p.Leitura : p.Pedido;
@@ -199,7 +225,7 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
             } catch (const std::exception& e) {
                 FAIL() << NomePassoCupom(p) << ": " << e.what();
             }
-            const QStringList passo = b->impressora.Comandos().mid(antes);
+            const TPassoNaLinha passo = desde(b->impressora, antes);
             for (std::size_t i = 0; i < tabela.size(); ++i) {
                 const TPassoLinhaRuim& t = tabela[i];
                 if (t.Passo != p)
@@ -207,12 +233,12 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
                 for (const Local l : {Comando, Leitura, Pedido}) {
                     const TPontoLinha& pt = ponto(t, l);
                     if (!pt.vazio()) {
-                        ASSERT_GE(contar(passo, pt), pt.Ordem)
+                        ASSERT_GE(contar(passo.comandos, pt), pt.Ordem)
                             << NomePassoCupom(p) << ", " << kLocais[l] << " " << pt.Inicio.toHex().constData()
-                            << " in " << passo.join(u' ').toStdString();
+                            << " in " << passo.comandos.join(u' ').toStdString();
                     }
                 }
-                enviosLimpos[i] = contar(passo, t.Comando);
+                enviosLimpos[i] = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
             }
         }
         conferirMemoria(b->impressora.Estado(), c);
@@ -264,17 +290,17 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
                     } catch (const std::exception& e) {
                         ADD_FAILURE() << NomePassoCupom(p) << ": reported failed: " << e.what();
                     }
-                    const QStringList passo = b->impressora.Comandos().mid(inicio);
+                    const TPassoNaLinha passo = desde(b->impressora, inicio);
                     for (std::size_t i = 0; i < tabela.size(); ++i) {
                         const TPassoLinhaRuim& t = tabela[i];
                         if (t.Passo != p)
                             continue;
                         const bool reenviado = &t == &alvo && local == Comando && f.tipo == R::Silencio
                                                && desfecho == TDesfecho::Conferido;
-                        EXPECT_EQ(contar(passo, t.Comando), enviosLimpos[i] + (reenviado ? 1 : 0))
+                        EXPECT_EQ(passo.enviados(t.Comando, c.QuadroRepetidoUmaVez), enviosLimpos[i] + (reenviado ? 1 : 0))
                             << NomePassoCupom(p) << " " << t.Comando.Inicio.toHex().constData()
                             << (reenviado ? ": not done, to be sent once more" : ": sent again") << "; "
-                            << passo.join(u' ').toStdString();
+                            << passo.comandos.join(u' ').toStdString();
                     }
                     // The operator, told to check, finds the step not done and does it again.
                     if (incerto && local == Comando && f.tipo == R::Silencio) {

@@ -8,6 +8,7 @@
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "platform/BibliotecaEpson.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/EpsonSimulada.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/duplos/InterfaceEpsonDuplo.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -326,6 +328,7 @@ TEST(VUVuECFEpson, OperacoesFiscais)
         k.ecf.VendeItem(QStringLiteral("789-01"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10.5);
     };
     const QStringList leituras = {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0907"),
+                                  QStringLiteral("0903"), QStringLiteral("0A03"),
                                   QStringLiteral("0906"), QStringLiteral("080A"), QStringLiteral("0542"),
                                   QStringLiteral("0502"), QStringLiteral("0908"), QStringLiteral("050D"),
                                   QStringLiteral("0901")};
@@ -488,7 +491,8 @@ TEST(VUVuECFEpson, FBIIIVendeComOsComandosEstendidos)
     k.ecf.VendeItem(QStringLiteral("12.34-X"), QStringLiteral("CAFE"), QStringLiteral("18"), 1.5, 12, 1.5,
                     QStringLiteral("K-G"), QStringLiteral("$"), QStringLiteral("A"));
     k.driver().DescontoAcrescimoItemAnterior(5, QStringLiteral("D"), QStringLiteral("%"), 1);
-    EXPECT_EQ(sem(k.impressora.Comandos(), {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0542")}),
+    EXPECT_EQ(sem(k.impressora.Comandos(), {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0542"),
+                                           QStringLiteral("0903"), QStringLiteral("0A03")}),
               (QStringList{QStringLiteral("0A12|0000|1234X|CAFE|1500|KG|1200|T01|3|2|N|N"),
                            QStringLiteral("0A07|0011|0|150"), QStringLiteral("0A07|0000|1|500")}));
 }
@@ -519,26 +523,87 @@ void cupomSimples(TVUVuECF& ecf)
 
 // A sale whose acknowledgement and answer are lost: the retry sends the same frame (same sequence) and the printer
 // answers it again without selling the item twice.
+// A sale whose answer is lost goes again as the same frame, without a question: the printer answers it again
+// without selling twice. Lost every time, the sale is read back by the item counter: done, reported done; never
+// taken, sent once more as a new frame.
 TEST(VUVuECFEpson, RespostaPerdidaNaoVendeDuasVezes)
 {
-    Bancada k;
-    int perguntas = 0;
-    k.ecf.SetOnMsgRetentar([&](const QString& msg, const QString& etapa, bool& r) {
-        ++perguntas;
-        EXPECT_EQ(etapa, QStringLiteral("LerACK"));
-        EXPECT_TRUE(msg.contains(u"(ACK = 0)"));
-        r = perguntas == 1;
-    });
-    k.ecf.AbreCupom();
-    k.impressora.AlterarProtocolo<P>([](P& p) { p.PerderResposta = true; });
-    k.impressora.LimparComandos();
-    k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5);
-    EXPECT_EQ(perguntas, 1);
-    const QList<QByteArray> q = k.impressora.Quadros();
-    ASSERT_GE(q.size(), 2);
-    EXPECT_EQ(q[0], q[1]);
-    EXPECT_EQ(k.impressora.Estado().Itens, 1);
-    EXPECT_DOUBLE_EQ(k.impressora.Estado().Subtotal, 5);
+    using R = TImpressoraSimulada::Resposta;
+    {
+        Bancada k;
+        int perguntas = 0;
+        k.ecf.SetOnMsgRetentar([&](const QString&, const QString&, bool& r) {
+            ++perguntas;
+            r = false;
+        });
+        k.ecf.AbreCupom();
+        k.impressora.FalharResposta(R::Perdida, "0A02");
+        k.impressora.LimparComandos();
+        k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5);
+        EXPECT_EQ(perguntas, 0);
+        const QList<QByteArray> q = k.impressora.Quadros();
+        const QStringList c = k.impressora.Comandos();
+        QList<QByteArray> vendas;
+        for (qsizetype i = 0; i < c.size(); ++i)
+            if (c[i].startsWith(u"0A02"))
+                vendas << q[i];
+        ASSERT_EQ(vendas.size(), 2);
+        EXPECT_EQ(vendas[0], vendas[1]);
+        EXPECT_EQ(k.impressora.Estado().Itens, 1);
+        EXPECT_DOUBLE_EQ(k.impressora.Estado().Subtotal, 5);
+    }
+    struct Caso {
+        const char* nome;
+        R::Tipo falha;
+        int vendas;  // the sale's frames taken by the printer, each new one a sale
+    };
+    const Caso casos[] = {{"done, its answer lost three times", R::Perdida, 1}, {"never taken", R::Silencio, 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada k;
+        k.ecf.AbreCupom();
+        for (int i = 0; i < 3; ++i)
+            k.impressora.FalharResposta(c.falha, "0A02");
+        k.impressora.LimparComandos();
+        EXPECT_EQ(MensagemFalha([&] { k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5); }),
+                  QStringLiteral("(nada)"));
+        QSet<QByteArray> quadros;
+        const QList<QByteArray> q = k.impressora.Quadros();
+        const QStringList cs = k.impressora.Comandos();
+        for (qsizetype i = 0; i < cs.size(); ++i)
+            if (cs[i].startsWith(u"0A02"))
+                quadros.insert(q[i]);
+        EXPECT_EQ(quadros.size(), c.vendas);
+        EXPECT_EQ(k.impressora.Estado().Itens, 1);
+        EXPECT_DOUBLE_EQ(k.impressora.Estado().Subtotal, 5);
+    }
+}
+
+// The bad-line table: every unclear answer is sent again as the same frame, which the printer answers again without
+// doing it twice, so each step ends done whatever was lost (a frame sent again counts once).
+TEST(VUVuECFEpson, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    TCupomLinhaRuim c;
+    c.Modelo = ecfEpson;
+    c.Aliquota = QStringLiteral("18");
+    c.Forma1 = QStringLiteral("1");
+    c.Forma2 = QStringLiteral("2");
+    c.DescontoSubtotal = -1.50;
+    c.QuadroRepetidoUmaVez = true;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"0A01"}, .Desfecho = D::Feito, .Leitura = {"0907"}},
+        {.Passo = C::Venda1, .Comando = {"0A02"}, .Desfecho = D::Feito, .Leitura = {"0903"}},
+        {.Passo = C::Venda2, .Comando = {"0A02"}, .Desfecho = D::Feito, .Leitura = {"0903"}},
+        {.Passo = C::CancelamentoItem, .Comando = {"0A18|0004"}, .Desfecho = D::Feito, .Leitura = {"0A03"}},
+        {.Passo = C::Venda3, .Comando = {"0A02"}, .Desfecho = D::Feito, .Leitura = {"0903"}},
+        {.Passo = C::Totalizacao, .Comando = {"0A04|0006"}, .Desfecho = D::Feito, .Leitura = {"0A03"}},
+        {.Passo = C::Pagamento1, .Comando = {"0A05"}, .Desfecho = D::Feito, .Leitura = {"0A0A"}},
+        {.Passo = C::Pagamento2, .Comando = {"0A05"}, .Desfecho = D::Feito, .Leitura = {"0A0A"}},
+        {.Passo = C::Fechamento, .Comando = {"0A06"}, .Desfecho = D::Feito},
+    };
+    CorrerCupomLinhaRuim<P>(c);
 }
 
 void cupomInteiro(TVUVuECF& ecf)
@@ -569,6 +634,7 @@ TEST(VUVuECFEpson, CupomInteiroSerial)
     Bancada k;
     cupomInteiro(k.ecf);
     const QStringList leituras = {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0907"),
+                                  QStringLiteral("0903"), QStringLiteral("0A03"),
                                   QStringLiteral("0906"), QStringLiteral("080A"), QStringLiteral("0542"),
                                   QStringLiteral("0502"), QStringLiteral("0901"), QStringLiteral("050D")};
     EXPECT_EQ(sem(k.impressora.Comandos(), leituras), kCupom);
@@ -626,6 +692,7 @@ TEST(VUVuECFEpson, CupomInteiroPelaBiblioteca)
     k.biblioteca.Comandos.clear();
     cupomInteiro(k.ecf);
     const QStringList leituras = {QStringLiteral("0810"), QStringLiteral("0A0A"), QStringLiteral("0907"),
+                                  QStringLiteral("0903"), QStringLiteral("0A03"),
                                   QStringLiteral("0906"), QStringLiteral("080A"), QStringLiteral("0542"),
                                   QStringLiteral("0502"), QStringLiteral("0901"), QStringLiteral("050D")};
     EXPECT_EQ(sem(k.biblioteca.Comandos, leituras), kCupom);

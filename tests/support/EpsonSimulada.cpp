@@ -84,11 +84,7 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloEpsonSimulado::Ex
     k.valido = recebido.mid(fim + 1, soma.size()).toUpper() == soma;
     recebido.remove(0, k.quadro.size());
     Sequencia = uchar(k.quadro[1]);
-    // The same frame again (same sequence): the program did not hear the answer; it gets it again, the command is
-    // not done twice.
-    m_repetido = k.valido && !m_ultimoQuadro.isEmpty() && k.quadro == m_ultimoQuadro;
-    if (k.valido)
-        m_ultimoQuadro = k.quadro;
+    m_quadro = k.valido ? k.quadro : QByteArray();
     QList<QByteArray> campos;
     QByteArray atual;
     for (qsizetype i = 2; i < fim; ++i) {
@@ -115,12 +111,12 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloEpsonSimulado::Respo
 {
     if (comando == QByteArray(1, NAK))
         return {{m_ultima, 0}};
-    if (!m_repetido)
+    // The same frame again (same sequence) as the last one the printer took: the program did not hear the answer;
+    // it gets it again, the command is not done twice. A frame lost on its way was never taken.
+    const bool repetido = !m_quadro.isEmpty() && m_quadro == m_ultimoQuadro;
+    m_ultimoQuadro = m_quadro;
+    if (!repetido)
         m_ultima = Quadro(Sequencia, Executar(comando, e), CodigoComando);
-    if (PerderResposta) {
-        PerderResposta = false;
-        return {};
-    }
     return {{QByteArray(1, ACK) + m_ultima, e.ImpressaoMs}};
 }
 
@@ -379,6 +375,16 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
             e.Estado = 'L';
             UltimoDocumento = 23;
             return campos({"0", centavos(cancelado)});
+        }
+        if (x == "0004") {
+            // The item leaves the subtotal; one cancelled already is refused.
+            if (e.Estado != 'V')
+                return fim(0x0A01);
+            const std::optional<double> v = e.CancelarItemMemoria(p(0).toInt());
+            if (!v)
+                return fim(0x0A05);
+            e.Subtotal -= *v;
+            return campos({centavos(e.Subtotal), centavos(*v)});
         }
         return campos({centavos(e.Subtotal), "0"});
     }

@@ -32,8 +32,6 @@ public:
     int UltimoDocumento = 1;
     int VinculadosPendentes = 0;
     QString Operador;
-    // The next command is done but its ACK and answer are lost on the line.
-    bool PerderResposta = false;
     bool HorarioVerao = false;
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
@@ -53,8 +51,7 @@ public:
     int Sequencia = 0;  // of the last command taken
     QByteArray CodigoComando;
 private:
-    QByteArray m_ultima, m_ultimoQuadro;
-    bool m_repetido = false;
+    QByteArray m_ultima, m_ultimoQuadro, m_quadro;
     bool m_cancelavel = false;  // the last coupon can still be cancelled
     double m_ultimoItem = 0;
 };

@@ -407,6 +407,58 @@ TVUVuECFEpsonComando& TVUVuECFEpson::comando(const QString& Codigo, const QStrin
 
 void TVUVuECFEpson::Envia() { EnviaComando(QString()); }
 
+void TVUVuECFEpson::enviarMemoria(const QString& Nome, const std::function<void()>& Preparar,
+                                  const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    // Prepared again for each sending: the reads that confer it use the same command object.
+    ExecutarComandoMemoria(
+        Nome,
+        [&] {
+            Preparar();
+            Envia();
+            return QString();
+        },
+        Conferir, Verificar);
+}
+
+QString TVUVuECFEpson::documentoAberto()
+{
+    comando(QStringLiteral("0810"));
+    Envia();
+    return QStringLiteral("%1").arg(m_resposta->StatusFiscal & 0xFFFF, 16, 2, QLatin1Char('0')).right(4);
+}
+
+int TVUVuECFEpson::contadorLido(int Campo)
+{
+    comando(QStringLiteral("0907"));
+    Envia();
+    bool ok = false;
+    const int n = m_resposta->Campo(Campo).trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Contador da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    return n;
+}
+
+double TVUVuECFEpson::valorLido(const QString& Codigo, int Campo)
+{
+    comando(Codigo);
+    Envia();
+    bool ok = false;
+    const double v = m_resposta->Campo(Campo).trimmed().toDouble(&ok);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Valor da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    return ArredondaMeio(v / 100.0, 2);
+}
+
+TVUVuECFConferencia TVUVuECFEpson::conferirValor(double Antes, double Agora, double Passo)
+{
+    if (std::abs(Passo) < 0.005)
+        return TVUVuECFConferencia::Desconhecido;
+    if (std::abs(Agora - (Antes + Passo)) < 0.005)
+        return TVUVuECFConferencia::Feito;
+    return std::abs(Agora - Antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+}
+
 void TVUVuECFEpson::LimpaCache(bool LimparInformacoes)
 {
     CacheTotais.clear();
@@ -551,52 +603,84 @@ void TVUVuECFEpson::enviarSerial()
     } volta{*this, antigo};
     SetTimeOut(std::max(m_comando->TimeOut, antigo));
     porta.DeadLockTimeOut = 2000;
-    while (ByteACK != 0x06 && ByteACK != 0x02) {
+    // A frame sent again with its sequence is answered again by the printer without being done twice: a command
+    // that changes the memory (or a read made the same way) whose acknowledgement or answer was lost, cut or garbled
+    // goes again as it was, at most three times in all, before its answer is called unclear; no question is asked.
+    constexpr int kEnvios = 3;
+    for (int envio = 1;; ++envio) {
+        bool claro = true;
         ByteACK = 0;
-        porta.Limpar();
-        // A frame that could not be written was already offered for retry by the base.
-        if (!TransmitirComando(quadro))
-            continue;
-        ComandoEnviado = quadro;
-        try {
-            if (porta.HandShake == hsDTR_DSR) {
-                porta.SetDTR(true);
-                if (!porta.CTS())
-                    porta.SetRTS(false);
-            }
+        TamRespostaAnterior = 0;
+        while (ByteACK != 0x06 && ByteACK != 0x02) {
+            ByteACK = 0;
+            porta.Limpar();
+            // A frame that could not be written was already offered for retry by the base.
+            if (!TransmitirComando(quadro))
+                continue;
+            ComandoEnviado = quadro;
             try {
-                ByteACK = porta.LeByte(TimeOut() * 1000);
-            } catch (const std::exception&) {
-                ByteACK = 0;
+                if (porta.HandShake == hsDTR_DSR) {
+                    porta.SetDTR(true);
+                    if (!porta.CTS())
+                        porta.SetRTS(false);
+                }
+                try {
+                    ByteACK = porta.LeByte(TimeOut() * 1000);
+                } catch (const std::exception&) {
+                    ByteACK = 0;
+                }
+                GravaLog(QStringLiteral("    RX <- ACK = ") + QString::number(ByteACK));
+                if (ByteACK == 0)
+                    throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr +
+                                              QStringLiteral(" não responde (ACK = 0)"));
+                if (ByteACK == 0x15)
+                    throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr +
+                                              QStringLiteral(" não reconheceu o Comando") + QStringLiteral("\r\n") +
+                                              QStringLiteral(" (NACK)"));
+                if (ByteACK != 0x02 && ByteACK != 0x06)
+                    throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr +
+                                              QStringLiteral(" inválida") + QStringLiteral("\r\n") +
+                                              QStringLiteral(" (ACK = ") + QString::number(ByteACK) + u')');
+            } catch (const EVUVuECFSemResposta& e) {
+                try {
+                    porta.Limpar();
+                } catch (const std::exception&) {
+                }
+                if (ComandoMemoria) {
+                    if (envio >= kEnvios) {
+                        RespostaIncerta = ByteACK != 0x15;
+                        throw;
+                    }
+                    claro = false;
+                    break;
+                }
+                if (!DoOnMsgRetentar(e.Mensagem() + QStringLiteral("\r\n\r\n") +
+                                         QStringLiteral("Se o problema persistir, verifique os cabos, ou") +
+                                         QStringLiteral("\r\n") +
+                                         QStringLiteral("experimente desligar a impressora durante 5 seg,") +
+                                         QStringLiteral("\r\n") +
+                                         QStringLiteral("liga-la novamente, e repetir a operação..."),
+                                     QStringLiteral("LerACK")))
+                    throw;
             }
-            GravaLog(QStringLiteral("    RX <- ACK = ") + QString::number(ByteACK));
-            if (ByteACK == 0)
-                throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr +
-                                          QStringLiteral(" não responde (ACK = 0)"));
-            if (ByteACK == 0x15)
-                throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr +
-                                          QStringLiteral(" não reconheceu o Comando") + QStringLiteral("\r\n") +
-                                          QStringLiteral(" (NACK)"));
-            if (ByteACK != 0x02 && ByteACK != 0x06)
-                throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr +
-                                          QStringLiteral(" inválida") + QStringLiteral("\r\n") +
-                                          QStringLiteral(" (ACK = ") + QString::number(ByteACK) + u')');
-        } catch (const EVUVuECFSemResposta& e) {
-            try {
-                porta.Limpar();
-            } catch (const std::exception&) {
-            }
-            if (!DoOnMsgRetentar(e.Mensagem() + QStringLiteral("\r\n\r\n") +
-                                     QStringLiteral("Se o problema persistir, verifique os cabos, ou") +
-                                     QStringLiteral("\r\n") +
-                                     QStringLiteral("experimente desligar a impressora durante 5 seg,") +
-                                     QStringLiteral("\r\n") +
-                                     QStringLiteral("liga-la novamente, e repetir a operação..."),
-                                 QStringLiteral("LerACK")))
-                throw;
         }
+        if (claro) {
+            try {
+                LerResposta();
+                break;
+            } catch (const std::exception&) {
+                // The answer cut or lost after its acknowledgement.
+                if (!ComandoMemoria)
+                    throw;
+                if (envio >= kEnvios) {
+                    RespostaIncerta = true;
+                    throw;
+                }
+            }
+        }
+        GravaLog(QStringLiteral("   resposta perdida, cortada ou ilegível: o mesmo quadro outra vez (") +
+                 QString::number(envio + 1) + u')');
     }
-    LerResposta();
     verificarRetorno();
 }
 

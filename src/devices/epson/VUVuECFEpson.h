@@ -8,6 +8,8 @@
 
 #include "devices/VUVuECFClass.h"
 
+#include <functional>
+
 #include <QStringList>
 
 #include <memory>
@@ -290,6 +292,14 @@ public:
 private:
     // Prepares a command with its extension (empty: 0000).
     TVUVuECFEpsonComando& comando(const QString& Codigo, const QString& Extensao = {});
+    // A command that changes the memory, prepared by `Preparar`, through ExecutarComandoMemoria; the reads that tell
+    // it: the document bits of "0810" ("0001" a coupon, "0000" none), a counter of "0907", a value of a register.
+    void enviarMemoria(const QString& Nome, const std::function<void()>& Preparar,
+                       const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    QString documentoAberto();
+    int contadorLido(int Campo);
+    double valorLido(const QString& Codigo, int Campo);
+    static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
     void enviarSerial();
     void enviarDLL();
     void verificarRetorno();

@@ -80,10 +80,23 @@ void TVUVuECFEpson::AbreCupom()
         k.AddParamString(c.Endereco().mid(40, 40));
         Envia();
     }
-    auto& k = comando(QStringLiteral("0A01"));
-    k.AddParamString({});
-    k.AddParamString({});
-    Envia();
+    // Told by the COO, which the opening moves by one, and the coupon open.
+    const int coo = ExecutarLeitura([this] { return contadorLido(0); });
+    enviarMemoria(
+        QStringLiteral("abertura do cupom"),
+        [this] {
+            auto& k = comando(QStringLiteral("0A01"));
+            k.AddParamString({});
+            k.AddParamString({});
+        },
+        [this, coo] {
+            const QString documento = documentoAberto();
+            const int agora = contadorLido(0);
+            if (documento == u"0001" && agora == coo + 1)
+                return TVUVuECFConferencia::Feito;
+            return documento == u"0000" && agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se há um cupom aberto na impressora"));
     c.SetEnviado(true);
     LimpaCache();
     Subtotalizado = false;
@@ -97,22 +110,37 @@ void TVUVuECFEpson::VendeItem(const QString& Codigo, const QString& Descricao, c
     const QString codigo = somenteAlfanumericos(Codigo.left(14));
     const QString unidade = somenteAlfanumericos(Unidade).left(3).trimmed();
     const QString descricao = Descricao.left(233);
-    auto& k = comando(ModeloFBIII ? QStringLiteral("0A12") : QStringLiteral("0A02"));
-    k.AddParamString(codigo);
-    k.AddParamString(descricao);
-    k.AddParamDouble(DecimaisQtd, Qtd);
-    k.AddParamString(unidade);
-    k.AddParamDouble(DecimaisPreco, ValorUnitario);
-    k.AddParamString(AliquotaECF);
-    if (ModeloFBIII) {
-        k.AddParamInteger(DecimaisQtd);
-        k.AddParamInteger(DecimaisPreco);
-        k.AddParamBool(ArredondaItemMFD);
-        k.AddParamString(QStringLiteral("N"));
-    } else {
+    if (!ModeloFBIII)
         ArredondaItemMFD = false;
-    }
-    Envia();
+    // The printer's item counter ("0903"), read before, against the one after.
+    const int itens = ExecutarLeitura([this] { return GetNumUltimoItem(); });
+    enviarMemoria(
+        QStringLiteral("venda do item"),
+        [&] {
+            auto& k = comando(ModeloFBIII ? QStringLiteral("0A12") : QStringLiteral("0A02"));
+            k.AddParamString(codigo);
+            k.AddParamString(descricao);
+            k.AddParamDouble(DecimaisQtd, Qtd);
+            k.AddParamString(unidade);
+            k.AddParamDouble(DecimaisPreco, ValorUnitario);
+            k.AddParamString(AliquotaECF);
+            if (ModeloFBIII) {
+                k.AddParamInteger(DecimaisQtd);
+                k.AddParamInteger(DecimaisPreco);
+                k.AddParamBool(ArredondaItemMFD);
+                k.AddParamString(QStringLiteral("N"));
+            }
+        },
+        [this, itens] {
+            if (documentoAberto() != u"0001")
+                return TVUVuECFConferencia::Desconhecido;
+            const int agora = GetNumUltimoItem();
+            return agora == itens + 1 ? TVUVuECFConferencia::Feito
+                   : agora == itens   ? TVUVuECFConferencia::NaoFeito
+                                      : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+            + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     LimpaCache();
     Subtotalizado = false;
     TotalPagoLocal = 0;
@@ -131,11 +159,23 @@ void TVUVuECFEpson::DescontoAcrescimoItemAnterior(double Valor, const QString& D
         ext = QLatin1String(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0010" : "0011"));
     else
         ext = QLatin1String(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0004" : "0005"));
-    auto& k = comando(ModeloFBIII ? QStringLiteral("0A07") : QStringLiteral("0A04"), ext);
-    if (ModeloFBIII)
-        k.AddParamInteger(NumItem);
-    k.AddParamDouble(2, Valor);
-    Envia();
+    // Told by the coupon's subtotal, read before (the amount a percentage makes is the printer's own).
+    const double antes = ExecutarLeitura([this] { return valorLido(QStringLiteral("0A03"), 0); });
+    enviarMemoria(
+        desconto ? QStringLiteral("desconto no item") : QStringLiteral("acréscimo no item"),
+        [&] {
+            auto& k = comando(ModeloFBIII ? QStringLiteral("0A07") : QStringLiteral("0A04"), ext);
+            if (ModeloFBIII)
+                k.AddParamInteger(NumItem);
+            k.AddParamDouble(2, Valor);
+        },
+        [this, antes, desconto] {
+            const double agora = valorLido(QStringLiteral("0A03"), 0);
+            if (desconto ? agora < antes - 0.005 : agora > antes + 0.005)
+                return TVUVuECFConferencia::Feito;
+            return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se o desconto ou acréscimo foi lançado no item"));
     LimpaCache(false);
     armazenar(QStringLiteral("SubTotal"), 0);
     Subtotalizado = false;
@@ -145,9 +185,16 @@ void TVUVuECFEpson::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     TotalPagoLocal = 0;
     if (DescontoAcrescimo != 0) {
-        auto& k = comando(QStringLiteral("0A04"), DescontoAcrescimo >= 0 ? QStringLiteral("0007") : QStringLiteral("0006"));
-        k.AddParamDouble(2, std::fabs(DescontoAcrescimo));
-        Envia();
+        const double antes = ExecutarLeitura([this] { return valorLido(QStringLiteral("0A03"), 0); });
+        enviarMemoria(
+            QStringLiteral("desconto ou acréscimo no subtotal"),
+            [&] {
+                auto& k = comando(QStringLiteral("0A04"),
+                                  DescontoAcrescimo >= 0 ? QStringLiteral("0007") : QStringLiteral("0006"));
+                k.AddParamDouble(2, std::fabs(DescontoAcrescimo));
+            },
+            [=, this] { return conferirValor(antes, valorLido(QStringLiteral("0A03"), 0), DescontoAcrescimo); },
+            QStringLiteral("se o desconto ou acréscimo foi lançado no subtotal do cupom"));
         LimpaCache();
         armazenar(QStringLiteral("SubTotal"), 0);
     }
@@ -156,12 +203,20 @@ void TVUVuECFEpson::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 
 void TVUVuECFEpson::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
 {
-    auto& k = comando(QStringLiteral("0A05"));
-    k.AddParamString(CodFormaPagto);
-    k.AddParamDouble(2, Valor);
-    k.AddParamString(Observacao.mid(0, 40));
-    k.AddParamString(Observacao.mid(40, 40));
-    Envia();
+    // The amount paid ("0A0A"), read before, moved by the payment.
+    const double antes = ExecutarLeitura([this] { return valorLido(QStringLiteral("0A0A"), 2); });
+    enviarMemoria(
+        QStringLiteral("pagamento"),
+        [&] {
+            auto& k = comando(QStringLiteral("0A05"));
+            k.AddParamString(CodFormaPagto);
+            k.AddParamDouble(2, Valor);
+            k.AddParamString(Observacao.mid(0, 40));
+            k.AddParamString(Observacao.mid(40, 40));
+        },
+        [=, this] { return conferirValor(antes, valorLido(QStringLiteral("0A0A"), 2), Valor); },
+        QStringLiteral("se o pagamento de ") + QString::number(Valor, 'f', 2).replace(u'.', u',')
+            + QStringLiteral(" foi registrado no cupom"));
     TotalPagoLocal += ArredondaMeio(Valor, 2);
     LimpaCache();
     armazenar(QStringLiteral("TotalAPagar"), 0);
@@ -203,8 +258,16 @@ void TVUVuECFEpson::FechaCupom(const QString& Observacao, int)
         Envia();
     }
     EnviaLinhasPAF();
-    comando(QStringLiteral("0A06"), QStringLiteral("0001"));
-    Envia();
+    // Closed, no document is open; the coupon still open, not done.
+    enviarMemoria(
+        QStringLiteral("fechamento do cupom"), [this] { comando(QStringLiteral("0A06"), QStringLiteral("0001")); },
+        [this] {
+            const QString documento = documentoAberto();
+            return documento == u"0000"   ? TVUVuECFConferencia::Feito
+                   : documento == u"0001" ? TVUVuECFConferencia::NaoFeito
+                                          : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se o cupom foi fechado"));
     LimpaCache();
     armazenar(QStringLiteral("NumCCF"), 0);
     armazenar(QStringLiteral("TotalPago"), 1);
@@ -219,8 +282,17 @@ void TVUVuECFEpson::CancelaCupom(int)
     Subtotalizado = false;
     TotalPagoLocal = 0;
     try {
-        comando(QStringLiteral("0A18"), QStringLiteral("0008")).AddParamInteger(1);
-        Envia();
+        // An open coupon cancelled leaves no document open; the last coupon closed cancelled shows in no register.
+        const bool aberto = ExecutarLeitura([this] { return documentoAberto(); }) == u"0001";
+        enviarMemoria(
+            QStringLiteral("cancelamento do cupom"),
+            [this] { comando(QStringLiteral("0A18"), QStringLiteral("0008")).AddParamInteger(1); },
+            [this, aberto] {
+                if (!aberto)
+                    return TVUVuECFConferencia::Desconhecido;
+                return documentoAberto() == u"0000" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+            },
+            QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
         armazenar(QStringLiteral("SubTotal"), 0);
         armazenar(QStringLiteral("ValorCancelado"), 1);
     } catch (const EVUVuECFErro& e) {
@@ -241,8 +313,18 @@ void TVUVuECFEpson::CancelaCupom(int)
 
 void TVUVuECFEpson::CancelaItemVendido(int NumItem)
 {
-    comando(QStringLiteral("0A18"), QStringLiteral("0004")).AddParamInteger(NumItem);
-    Envia();
+    // The item's value leaves the subtotal; a printer refuses an item cancelled twice.
+    const double antes = ExecutarLeitura([this] { return valorLido(QStringLiteral("0A03"), 0); });
+    enviarMemoria(
+        QStringLiteral("cancelamento do item"),
+        [this, NumItem] { comando(QStringLiteral("0A18"), QStringLiteral("0004")).AddParamInteger(NumItem); },
+        [this, antes] {
+            const double agora = valorLido(QStringLiteral("0A03"), 0);
+            if (agora < antes - 0.005)
+                return TVUVuECFConferencia::Feito;
+            return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
     LimpaCache();
     armazenar(QStringLiteral("SubTotal"), 0);
     armazenar(QStringLiteral("ValorCancelado"), 1);
@@ -462,8 +544,12 @@ void TVUVuECFEpson::FechaRelatorio()
 
 void TVUVuECFEpson::LeituraX()
 {
-    comando(Estado == estRequerX ? QStringLiteral("0805") : QStringLiteral("0802")).TimeOut = TempoInicioMsg + 2;
-    Envia();
+    // Told by the COO, which the reading moves by one.
+    const QString codigo = Estado == estRequerX ? QStringLiteral("0805") : QStringLiteral("0802");
+    const int coo = ExecutarLeitura([this] { return contadorLido(0); });
+    enviarMemoria(
+        QStringLiteral("leitura X"), [&] { comando(codigo).TimeOut = TempoInicioMsg + 2; },
+        [this, coo] { return conferirValor(coo, contadorLido(0), 1); }, QStringLiteral("se a leitura X foi impressa"));
     LimpaCache();
 }
 
@@ -495,16 +581,24 @@ void TVUVuECFEpson::ReducaoZ(const QDateTime& DataHora)
             d = std::clamp(d, relogio.addSecs(-300), relogio.addSecs(300));
     }
     try {
-        auto& k = comando(QStringLiteral("0801"), d.isValid() ? QStringLiteral("0001") : QString());
-        k.TimeOut = TempoInicioMsg + 30;
-        if (d.isValid()) {
-            k.AddParamDateTime(u'D', d);
-            k.AddParamDateTime(u'H', d);
-        } else {
-            k.AddParamString({});
-            k.AddParamString({});
-        }
-        Envia();
+        // Told by the closings counter.
+        const int crz = ExecutarLeitura([this] { return contadorLido(1); });
+        enviarMemoria(
+            QStringLiteral("redução Z"),
+            [&] {
+                auto& k = comando(QStringLiteral("0801"), d.isValid() ? QStringLiteral("0001") : QString());
+                k.TimeOut = TempoInicioMsg + 30;
+                if (d.isValid()) {
+                    k.AddParamDateTime(u'D', d);
+                    k.AddParamDateTime(u'H', d);
+                } else {
+                    k.AddParamString({});
+                    k.AddParamString({});
+                }
+            },
+            [this, crz] { return conferirValor(crz, contadorLido(1), 1); }, QStringLiteral("se a redução Z foi impressa"));
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const std::exception& e) {
         if (d.isValid() && (contem(e, "0107") || contem(e, "0503"))) {
             ReducaoZ(QDateTime());
