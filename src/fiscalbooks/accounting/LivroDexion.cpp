@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 
 #include <cstdlib>
 #include <cstring>
@@ -194,12 +193,10 @@ bool TLivroDexion::PerguntarCfops()
                              {ListaInteiros(CfopsAtoCotepe())});
     if (r.rows() == 0)
         return true;
-    const QString traco(103, u'-');
-    QString pergunta = QStringLiteral("CFOPs não cadastrados para ATO_COTEPE:\r\n") + traco + QStringLiteral("\r\n");
+    QList<QPair<QString, QString>> cfops;
     for (int l = 0; l < r.rows(); ++l)
-        pergunta += r.text(l, 0) + QStringLiteral(" :: ") + r.text(l, 1) + QStringLiteral("\r\n");
-    pergunta += traco + QStringLiteral("\r\nDeseja gerar mesmo assim?");
-    return m_ev.Confirmar && m_ev.Confirmar(pergunta);
+        cfops.append({r.text(l, 0), r.text(l, 1)});
+    return m_ev.Confirmar && m_ev.Confirmar(PerguntaCfopsForaDoLivro(QStringLiteral("ATO_COTEPE"), cfops));
 }
 
 // The transaction every block reads in, undone at the end (nothing is written).
@@ -237,43 +234,14 @@ QString TLivroDexion::Gerar()
     Aviso(QStringLiteral("Exportando ATO COTEPE ADAPTADO para Dexion no período %1 a %2...")
               .arg(m_p.Inicio.toString(QStringLiteral("dd/MM/yyyy")), m_p.Fim.toString(QStringLiteral("dd/MM/yyyy"))));
     const QString caminho = QDir(m_p.Pasta).filePath(NomeArquivoDexion(m_p.Inicio, m_p.Fim));
-    QSaveFile arquivo(caminho);
-    try {
-        TInstantaneo instantaneo(m_banco);
-        if (!arquivo.open(QIODevice::WriteOnly))
-            throw std::runtime_error(
-                QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
-        TEscritorLivroFiscal e(arquivo);
+    GravarLivroFiscal(caminho, m_p.Fim, m_ev.Aviso, [this](TEscritorLivroFiscal& e) {
+        const TInstantaneo instantaneo(m_banco);
         Bloco0(e);
         BlocosAB(e);
         BlocoC(e);
         BlocoD(e);
         BlocoE(e);
-        Aviso(QStringLiteral("REGISTRO H001: ABERTURA DO BLOCO H"));
-        e.Escrever(u'H', {QStringLiteral("H001"), QStringLiteral("1")});
-        Aviso(QStringLiteral("REGISTRO H020: TOTAIS DO INVENTÁRIO"));
-        e.Escrever(u'H', {QStringLiteral("H020"), CampoData(m_p.Fim), QStringLiteral("0,00")});
-        Aviso(QStringLiteral("REGISTRO H990: ENCERRAMENTO DO BLOCO H"));
-        e.Encerrar(u'H');
-        Aviso(QStringLiteral("REGISTRO 8001: ABERTURA DO BLOCO 8 - REGISTROS DO DISTRITO FEDERAL"));
-        e.Escrever(u'8', {QStringLiteral("8001"), QStringLiteral("1"), QStringLiteral("DF")});
-        Aviso(QStringLiteral("REGISTRO 8990: ENCERRAMENTO DO BLOCO 8"));
-        e.Encerrar(u'8');
-        Aviso(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
-        Aviso(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
-        Aviso(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
-        Aviso(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
-        e.EscreverBloco9();
-        if (!arquivo.commit())
-            throw std::runtime_error(
-                QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
-    } catch (const std::exception& erro) {
-        arquivo.cancelWriting();
-        Aviso(QStringLiteral("Arquivo não gerado: %1").arg(QString::fromUtf8(erro.what())));
-        throw;
-    }
-    Aviso(QStringLiteral("ok!"));
-    Aviso(QStringLiteral("Arquivo gerado com sucesso."));
+    });
     return caminho;
 }
 
@@ -313,9 +281,7 @@ void TLivroDexion::Bloco0(TEscritorLivroFiscal& e)
                           k("emp_cont_fax"), k("emp_cont_email")});
     }
     Aviso(QStringLiteral("REGISTRO 0125: DADOS DO TECNICO/EMPRESA"));
-    const TSoftwareHouseLivro& s = m_p.SoftwareHouse;
-    e.Escrever(u'0', {QStringLiteral("0125"), CampoTexto(s.Nome), CampoTexto(s.Cnpj), CampoTexto(s.CpfTecnico),
-                      CampoTexto(s.Fone), QString(), CampoTexto(s.Email)});
+    e.Escrever(u'0', Registro0125(m_p.SoftwareHouse));
 
     Aviso(QStringLiteral("REGISTRO 0150: TABELA DE CADASTRO DO PARTICIPANTE"));
     Aviso(QStringLiteral("REGISTRO 0175: ENDERECO POR PARTICIPANTE"));

@@ -1,5 +1,5 @@
 #include "UnAmbienteDexion.h"
-#include "fiscalbooks/ResumoArquivoFiscal.h"
+#include "fiscalbooks/electronicbook/UnBaseLivroFiscal.h"
 #include "UnFormProSoft.h"
 
 #include "framework/data/Database.h"
@@ -7,7 +7,6 @@
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnRegistroWindows.h"
-#include "framework/data/ValoresRegistro.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -29,18 +28,15 @@
 
 namespace tavoren {
 
-TFormAmbienteDexion::TFormAmbienteDexion(QWidget* parent) : TFormBase(parent)
+TFormAmbienteDexion::TFormAmbienteDexion(QWidget* parent) : TFormBaseLivroFiscal(parent)
 {
     setObjectName(QStringLiteral("FormAmbienteDexion"));
     Componentes.Construir(AreaCliente(), DeclaracaoFormAmbienteDexion(), {});
     setWindowTitle(QStringLiteral("Ambiente Dexion"));
-    Memo1->setReadOnly(true);
-    EditEspecie->setMaxLength(6);
-    EditLocal->setFocusPolicy(Qt::NoFocus);
+    Preparar();
     EditCodModeloNFDev->setVisible(false);
     if (QWidget* rotulo = findChild<QWidget*>(QStringLiteral("Label_EditCodModeloNFDev")))
         rotulo->setVisible(false);
-    cbOpnfNat->setCurrentIndex(0);
     // The sales always count.
     CheckVendas->setChecked(true);
     CheckVendas->setEnabled(false);
@@ -59,14 +55,6 @@ TFormAmbienteDexion::TFormAmbienteDexion(QWidget* parent) : TFormBase(parent)
         centro->setChecked(true);
 }
 
-TFormAmbienteDexion::~TFormAmbienteDexion() { GravarEntradas(); }
-
-void TFormAmbienteDexion::FormShow()
-{
-    TFormBase::FormShow();
-    PrepararTela(this);
-}
-
 void TFormAmbienteDexion::LerEntradas()
 {
     TRegistroWindows r;
@@ -80,19 +68,6 @@ void TFormAmbienteDexion::LerEntradas()
     const QString devolucao = r.LerTexto(QStringLiteral("ModNFdevSintegra"));
     EditCodModeloNFDev->setText(devolucao.isEmpty() ? QStringLiteral("55") : devolucao);
     EditLocal->setText(r.LerTexto(QStringLiteral("DirSintegra")));
-}
-
-void TFormAmbienteDexion::GravarEntradas()
-{
-    TRegistroWindows r;
-    r.GravarReal(QStringLiteral("DtiSintegra"), TRegistroWindows::DataParaReal(Dtinicio->date().startOfDay()));
-    r.GravarReal(QStringLiteral("DtfSintegra"), TRegistroWindows::DataParaReal(Dtfim->date().startOfDay()));
-    r.GravarTexto(QStringLiteral("EspSintegra"), EditEspecie->text());
-    r.GravarInteiro(QStringLiteral("FinSintegra"), ComboFinalidade->currentIndex());
-    r.GravarTexto(QStringLiteral("ModNFSintegra"), EditCodModeloNF->text());
-    r.GravarTexto(QStringLiteral("ModNFdevSintegra"), EditCodModeloNFDev->text());
-    r.GravarTexto(QStringLiteral("DirSintegra"), EditLocal->text());
-    r.Fechar();
 }
 
 TResultadoLancamentosDexion TFormAmbienteDexion::bbGerarClick()
@@ -144,11 +119,7 @@ TParametrosLivroDexion TFormAmbienteDexion::Parametros() const
     p.OutrosCreditos = StrToFloatDef(Edit06->text().trimmed().remove(u'.'), 0);
     p.SaldoCredorAnterior = StrToFloatDef(Edit09->text().trimmed().remove(u'.'), 0);
     // The software house of register 0125: the installation's, the electronic fiscal book's settings.
-    p.SoftwareHouse = {LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseNome")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseCNPJ")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseCPFTecnico")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseFone")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseEmail"))};
+    p.SoftwareHouse = LerSoftwareHouseLivro();
     return p;
 }
 
@@ -163,21 +134,8 @@ void TFormAmbienteDexion::tbGerarClick()
         MostrarMensagem(QStringLiteral("Local Inexistente.\r\n\"%1\"").arg(p.Pasta), tmAdvertencia);
         return;
     }
-    TEventosLivroEletronico ev;
-    ev.Aviso = [this](const QString& linha) {
-        Memo1->appendPlainText(linha);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    ev.Limpar = [this] { Memo1->clear(); };
-    ev.Confirmar = [](const QString& pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
     tbGerar->setEnabled(false);
-    try {
-        m_ultimo = GerarArquivoDexion(dbkuo(), p, ev);
-        Memo1->appendPlainText(
-            TextoResumoArquivoFiscal(ResumirArquivoDelimitado(m_ultimo)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
+    GerarNaTela([&p](const TEventosLivroEletronico& ev) { return GerarArquivoDexion(dbkuo(), p, ev); });
     tbGerar->setEnabled(true);
 }
 
@@ -191,10 +149,6 @@ void TFormAmbienteDexion::bbImprimirClick()
         std::clamp(Componentes.Controle<QWidget>(QStringLiteral("rgFormato"))->property("ItemIndex").toInt(), 0, 2);
     r.Executar(formato);
 }
-
-void TFormAmbienteDexion::bbLocalClick() { EscolherDiretorio(EditLocal); }
-
-void TFormAmbienteDexion::tbSairClick() { close(); }
 
 void InstalarTelaAmbienteDexion()
 {

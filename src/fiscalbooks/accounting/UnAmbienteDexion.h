@@ -9,57 +9,37 @@
 #include "LancamentosDexion.h"
 #include "LivroDexion.h"
 
-#include "framework/widgets/ConstrutorTela.h"
-#include "framework/widgets/UnBase.h"
+#include "fiscalbooks/electronicbook/UnBaseLivroFiscal.h"
 
-class QAbstractButton;
 class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormAmbienteDexion();
 
-class TFormAmbienteDexion : public TFormBase {
+class TFormAmbienteDexion : public TFormBaseLivroFiscal {
     Q_OBJECT
 public:
     explicit TFormAmbienteDexion(QWidget* parent = nullptr);
-    ~TFormAmbienteDexion() override;
 
-    TConstrutorTela Componentes{this};
-    QDateEdit *Dtinicio = nullptr, *Dtfim = nullptr, *Dti = nullptr, *Dtf = nullptr;
-    QComboBox *cbOpnfNat = nullptr, *ComboFinalidade = nullptr;
-    QLineEdit *EditEspecie = nullptr, *EditCodModeloNF = nullptr, *EditCodModeloNFDev = nullptr,
-              *EditLocal = nullptr, *Edit06 = nullptr, *Edit09 = nullptr;
+    QDateEdit *Dti = nullptr, *Dtf = nullptr;
     QCheckBox *CheckVendas = nullptr, *CheckCompras = nullptr, *CheckEntradas = nullptr, *CheckSaidas = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QAbstractButton *tbGerar = nullptr, *bbLocal = nullptr, *bbImprimir = nullptr;
+    QAbstractButton* bbImprimir = nullptr;
     // "Exportação": the accounting postings of the period, in the folder of the book file.
     QDateEdit *dtExpDe = nullptr, *dtExpAte = nullptr;
     QLineEdit* EditEmp = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QAbstractButton* bbGerar = nullptr;
 
-    void tbGerarClick();
-    void tbSairClick();
-    void bbLocalClick();
+    void tbGerarClick() override;
     void bbImprimirClick();
     // Writes the postings file; what was written (no file when the period has no entry or it failed).
     TResultadoLancamentosDexion bbGerarClick();
     // The inputs as a generation takes them.
     TParametrosLivroDexion Parametros() const;
-    // The file the last generation wrote ('' none).
-    QString UltimoArquivo() const { return m_ultimo; }
-
-    void FormShow() override;
 
 private:
     void LerEntradas();
-    void GravarEntradas();
-    QString m_ultimo;
 };
 
 void InstalarTelaAmbienteDexion();

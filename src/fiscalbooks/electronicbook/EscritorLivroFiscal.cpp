@@ -3,6 +3,7 @@
 #include "framework/routines/ImpressaoTexto.h"
 
 #include <QIODevice>
+#include <QSaveFile>
 
 #include <cmath>
 #include <cstring>
@@ -178,6 +179,57 @@ int TEscritorLivroFiscal::TotalRegistros() const
     for (const TContadorRegistro& c : m_contadores)
         n += c.Quantidade;
     return n;
+}
+
+QString PerguntaCfopsForaDoLivro(const QString& Livro, const QList<QPair<QString, QString>>& Cfops)
+{
+    const QString traco(103, u'-');
+    QString pergunta = QStringLiteral("CFOPs não cadastrados para ") + Livro + QStringLiteral(":\r\n") + traco +
+                       QStringLiteral("\r\n");
+    for (const auto& [codigo, descricao] : Cfops)
+        pergunta += codigo + QStringLiteral(" :: ") + descricao + QStringLiteral("\r\n");
+    return pergunta + traco + QStringLiteral("\r\nDeseja gerar mesmo assim?");
+}
+
+void GravarLivroFiscal(const QString& Caminho, const QDate& Fim, const std::function<void(const QString&)>& Aviso,
+                       const std::function<void(TEscritorLivroFiscal&)>& Blocos)
+{
+    const auto aviso = [&](const QString& t) {
+        if (Aviso)
+            Aviso(t);
+    };
+    QSaveFile arquivo(Caminho);
+    try {
+        if (!arquivo.open(QIODevice::WriteOnly))
+            throw std::runtime_error(
+                QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(Caminho, arquivo.errorString()).toStdString());
+        TEscritorLivroFiscal e(arquivo);
+        Blocos(e);
+        aviso(QStringLiteral("REGISTRO H001: ABERTURA DO BLOCO H"));
+        e.Escrever(u'H', {QStringLiteral("H001"), QStringLiteral("1")});
+        aviso(QStringLiteral("REGISTRO H020: TOTAIS DO INVENTÁRIO"));
+        e.Escrever(u'H', {QStringLiteral("H020"), CampoData(Fim), QStringLiteral("0,00")});
+        aviso(QStringLiteral("REGISTRO H990: ENCERRAMENTO DO BLOCO H"));
+        e.Encerrar(u'H');
+        aviso(QStringLiteral("REGISTRO 8001: ABERTURA DO BLOCO 8 - REGISTROS DO DISTRITO FEDERAL"));
+        e.Escrever(u'8', {QStringLiteral("8001"), QStringLiteral("1"), QStringLiteral("DF")});
+        aviso(QStringLiteral("REGISTRO 8990: ENCERRAMENTO DO BLOCO 8"));
+        e.Encerrar(u'8');
+        aviso(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
+        aviso(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
+        aviso(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
+        aviso(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
+        e.EscreverBloco9();
+        if (!arquivo.commit())
+            throw std::runtime_error(
+                QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(Caminho, arquivo.errorString()).toStdString());
+    } catch (const std::exception& erro) {
+        arquivo.cancelWriting();
+        aviso(QStringLiteral("Arquivo não gerado: %1").arg(QString::fromUtf8(erro.what())));
+        throw;
+    }
+    aviso(QStringLiteral("ok!"));
+    aviso(QStringLiteral("Arquivo gerado com sucesso."));
 }
 
 } // namespace tavoren

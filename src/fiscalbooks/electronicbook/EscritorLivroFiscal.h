@@ -1,16 +1,20 @@
 #pragma once
 // The line writer of the fiscal text files of one register a line ("|0000|LFPD|...|", CR LF, Windows-1252): the
 // field formats, the counter of every register written (in the order each code first appeared), the blocks' x990
-// closings and block 9. The electronic fiscal book writes through it; another book of this layout extends it
-// with its own registers.
+// closings and block 9; and the run every book of this layout shares (GravarLivroFiscal). Each book - the
+// electronic fiscal book (UnLivroEletronico.h), the accounting system's adapted one (accounting/LivroDexion.h) -
+// keeps its own registers and hands them to it.
 
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 class QIODevice;
@@ -61,5 +65,17 @@ private:
     QHash<QString, size_t> m_indice; // register code -> its counter
     QByteArray m_linha;
 };
+
+// The question asked before a book is written when the period's items carry CFOPs the book leaves out: each
+// code and description ("5949 :: OUTRA SAIDA"), between two dashed lines, under "CFOPs não cadastrados para
+// <Livro>:".
+QString PerguntaCfopsForaDoLivro(const QString& Livro, const QList<QPair<QString, QString>>& Cfops);
+
+// A whole book written at `Caminho`: under a temporary name that takes the file's own when whole, so a failed run
+// keeps the previous file. `Blocos` writes the book's own registers; the blocks every book of this layout closes
+// with follow (H with an empty inventory at `Fim`, 8 of the Federal District, 9), each announced through `Aviso`,
+// then "ok!" and "Arquivo gerado com sucesso.". An error is told ("Arquivo não gerado: ...") and passes on.
+void GravarLivroFiscal(const QString& Caminho, const QDate& Fim, const std::function<void(const QString&)>& Aviso,
+                       const std::function<void(TEscritorLivroFiscal&)>& Blocos);
 
 } // namespace tavoren

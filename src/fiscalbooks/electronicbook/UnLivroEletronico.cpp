@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <charconv>
@@ -240,6 +239,12 @@ const QList<int>& TListasCfopLivro::DocumentosTare()
                               2401, 2403, 2652, 2910, 2914, 2949, 5101, 5102, 5202, 5403, 5405, 5910, 5905, 5914, 5915, 5917,
                               5927, 5949, 6101, 6102, 6201, 6202, 6403, 6404, 6411, 6910, 6914, 6917, 6949, 6919};
     return l;
+}
+
+QStringList Registro0125(const TSoftwareHouseLivro& s)
+{
+    return {QStringLiteral("0125"), CampoTexto(s.Nome), CampoTexto(s.Cnpj), CampoTexto(s.CpfTecnico),
+            CampoTexto(s.Fone), QString(), CampoTexto(s.Email)};
 }
 
 QString NomeArquivoLivroEletronico(const QDate& Inicio, const QDate& Fim)
@@ -560,14 +565,10 @@ QString TLivroEletronico::Gerar()
                                 "by cfopcod"));
         q.Open(QVariantList{Lista(m_foraDoLivro)});
         if (!q.IsEmpty()) {
-            const QString traco(103, u'-');
-            QString pergunta = QStringLiteral("CFOPs não cadastrados para Livro Eletrônico:\r\n") + traco +
-                               QStringLiteral("\r\n");
+            QList<QPair<QString, QString>> cfops;
             for (q.First(); !q.Eof(); q.Next())
-                pergunta += q.Fields(0).AsString() + QStringLiteral(" :: ") + q.Fields(1).AsString() +
-                            QStringLiteral("\r\n");
-            pergunta += traco + QStringLiteral("\r\nDeseja gerar mesmo assim?");
-            if (!m_ev.Confirmar || !m_ev.Confirmar(pergunta))
+                cfops.append({q.Fields(0).AsString(), q.Fields(1).AsString()});
+            if (!m_ev.Confirmar || !m_ev.Confirmar(PerguntaCfopsForaDoLivro(QStringLiteral("Livro Eletrônico"), cfops)))
                 return {};
         }
     }
@@ -576,40 +577,11 @@ QString TLivroEletronico::Gerar()
     Aviso(QStringLiteral("Gerando livro Eletrônico no período %1 a %2...")
               .arg(m_p.Inicio.toString(QStringLiteral("dd/MM/yyyy")), m_p.Fim.toString(QStringLiteral("dd/MM/yyyy"))));
     const QString caminho = QDir(m_p.Pasta).filePath(NomeArquivoLivroEletronico(m_p.Inicio, m_p.Fim));
-    QSaveFile arquivo(caminho);
-    try {
-        if (!arquivo.open(QIODevice::WriteOnly))
-            throw std::runtime_error(
-                QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
-        TEscritorLivroFiscal e(arquivo);
+    GravarLivroFiscal(caminho, m_p.Fim, m_ev.Aviso, [this](TEscritorLivroFiscal& e) {
         Bloco0(e);
         BlocosAD(e);
         BlocoE(e);
-        Aviso(QStringLiteral("REGISTRO H001: ABERTURA DO BLOCO H"));
-        e.Escrever(u'H', {QStringLiteral("H001"), QStringLiteral("1")});
-        Aviso(QStringLiteral("REGISTRO H020: TOTAIS DO INVENTÁRIO"));
-        e.Escrever(u'H', {QStringLiteral("H020"), CampoData(m_p.Fim), QStringLiteral("0,00")});
-        Aviso(QStringLiteral("REGISTRO H990: ENCERRAMENTO DO BLOCO H"));
-        e.Encerrar(u'H');
-        Aviso(QStringLiteral("REGISTRO 8001: ABERTURA DO BLOCO 8 - REGISTROS DO DISTRITO FEDERAL"));
-        e.Escrever(u'8', {QStringLiteral("8001"), QStringLiteral("1"), QStringLiteral("DF")});
-        Aviso(QStringLiteral("REGISTRO 8990: ENCERRAMENTO DO BLOCO 8"));
-        e.Encerrar(u'8');
-        Aviso(QStringLiteral("REGISTRO 9001: ABERTURA DO BLOCO 9"));
-        Aviso(QStringLiteral("REGISTRO 9900: REGISTROS DO ARQUIVO"));
-        Aviso(QStringLiteral("REGISTRO 9990: ENCERRAMENTO DO BLOCO 9"));
-        Aviso(QStringLiteral("REGISTRO 9999: ENCERRAMENTO DO ARQUIVO DIGITAL"));
-        e.EscreverBloco9();
-        if (!arquivo.commit())
-            throw std::runtime_error(
-                QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(caminho, arquivo.errorString()).toStdString());
-    } catch (const std::exception& erro) {
-        arquivo.cancelWriting();
-        Aviso(QStringLiteral("Arquivo não gerado: %1").arg(QString::fromUtf8(erro.what())));
-        throw;
-    }
-    Aviso(QStringLiteral("ok!"));
-    Aviso(QStringLiteral("Arquivo gerado com sucesso."));
+    });
     return caminho;
 }
 
@@ -675,9 +647,7 @@ void TLivroEletronico::Bloco0(TEscritorLivroFiscal& e)
     e.Escrever(u'0', {QStringLiteral("0100"), k(0), k(1), k(2), k(3), k(4), k(5), k(6), QString(), QString(), k(7),
                       QString(), QString(), k(8), k(9), k(10)});
     Aviso(QStringLiteral("REGISTRO 0125: DADOS DO TECNICO/EMPRESA"));
-    const TSoftwareHouseLivro& s = m_p.SoftwareHouse;
-    e.Escrever(u'0', {QStringLiteral("0125"), CampoTexto(s.Nome), CampoTexto(s.Cnpj), CampoTexto(s.CpfTecnico),
-                      CampoTexto(s.Fone), QString(), CampoTexto(s.Email)});
+    e.Escrever(u'0', Registro0125(m_p.SoftwareHouse));
 
     Aviso(QStringLiteral("REGISTRO 0150: TABELA DE CADASTRO DO PARTICIPANTE"));
     Aviso(QStringLiteral("REGISTRO 0175: ENDERECO POR PARTICIPANTE"));

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,8 @@ class TDatabase;
 struct TSoftwareHouseLivro {
     QString Nome, Cnpj, CpfTecnico, Fone, Email;
 };
+// Its register's fields.
+QStringList Registro0125(const TSoftwareHouseLivro& SoftwareHouse);
 
 struct TParametrosLivroEletronico {
     int Empresa = 0;

@@ -1,18 +1,16 @@
 #include "UnLivro_Eletronico.h"
-#include "fiscalbooks/ResumoArquivoFiscal.h"
+#include "UnBaseLivroFiscal.h"
 
 #include "framework/data/Database.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnRegistroWindows.h"
-#include "framework/data/ValoresRegistro.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,24 +20,13 @@
 
 namespace tavoren {
 
-TFormLivro_Eletronico::TFormLivro_Eletronico(QWidget* parent) : TFormBase(parent)
+TFormLivro_Eletronico::TFormLivro_Eletronico(QWidget* parent) : TFormBaseLivroFiscal(parent)
 {
     setObjectName(QStringLiteral("FormLivro_Eletronico"));
     Componentes.Construir(AreaCliente(), DeclaracaoFormLivro_Eletronico(), {});
     setWindowTitle(QStringLiteral("Livro Eletrônico"));
-    Memo1->setReadOnly(true);
-    EditEspecie->setMaxLength(6);
-    EditLocal->setFocusPolicy(Qt::NoFocus);
-    cbOpnfNat->setCurrentIndex(0);
+    Preparar();
     LerEntradas();
-}
-
-TFormLivro_Eletronico::~TFormLivro_Eletronico() { GravarEntradas(); }
-
-void TFormLivro_Eletronico::FormShow()
-{
-    TFormBase::FormShow();
-    PrepararTela(this);
 }
 
 void TFormLivro_Eletronico::LerEntradas()
@@ -60,19 +47,6 @@ void TFormLivro_Eletronico::LerEntradas()
     EditLocal->setText(r.LerTexto(QStringLiteral("DirSintegra")));
 }
 
-void TFormLivro_Eletronico::GravarEntradas()
-{
-    TRegistroWindows r;
-    r.GravarReal(QStringLiteral("DtiSintegra"), TRegistroWindows::DataParaReal(Dtinicio->date().startOfDay()));
-    r.GravarReal(QStringLiteral("DtfSintegra"), TRegistroWindows::DataParaReal(Dtfim->date().startOfDay()));
-    r.GravarTexto(QStringLiteral("EspSintegra"), EditEspecie->text());
-    r.GravarInteiro(QStringLiteral("FinSintegra"), ComboFinalidade->currentIndex());
-    r.GravarTexto(QStringLiteral("ModNFSintegra"), EditCodModeloNF->text());
-    r.GravarTexto(QStringLiteral("ModNFdevSintegra"), EditCodModeloNFDev->text());
-    r.GravarTexto(QStringLiteral("DirSintegra"), EditLocal->text());
-    r.Fechar();
-}
-
 TParametrosLivroEletronico TFormLivro_Eletronico::Parametros() const
 {
     TParametrosLivroEletronico p;
@@ -88,11 +62,7 @@ TParametrosLivroEletronico TFormLivro_Eletronico::Parametros() const
     p.OutrosCreditos = StrToFloatDef(Edit06->text().trimmed().remove(u'.'), 0);
     p.SaldoCredorAnterior = StrToFloatDef(Edit09->text().trimmed().remove(u'.'), 0);
     // The software house of register 0125: the installation's, as its settings give it.
-    p.SoftwareHouse = {LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseNome")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseCNPJ")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseCPFTecnico")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseFone")),
-                       LerValorRegistro(QStringLiteral("LivroEletronico/SoftwareHouseEmail"))};
+    p.SoftwareHouse = LerSoftwareHouseLivro();
     return p;
 }
 
@@ -107,25 +77,8 @@ void TFormLivro_Eletronico::tbGerarClick()
         MostrarMensagem(QStringLiteral("Local Inexistente."), tmAdvertencia);
         return;
     }
-    TEventosLivroEletronico ev;
-    ev.Aviso = [this](const QString& linha) {
-        Memo1->appendPlainText(linha);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    ev.Limpar = [this] { Memo1->clear(); };
-    ev.Confirmar = [](const QString& pergunta) { return MostrarMensagem(pergunta, tmConfirmacao) == mrYes; };
-    try {
-        m_ultimo = GerarLivroEletronico(dbkuo(), p, ev);
-        Memo1->appendPlainText(
-            TextoResumoArquivoFiscal(ResumirArquivoDelimitado(m_ultimo)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } catch (const std::exception& e) {
-        MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
-    }
+    GerarNaTela([&p](const TEventosLivroEletronico& ev) { return GerarLivroEletronico(dbkuo(), p, ev); });
 }
-
-void TFormLivro_Eletronico::bbLocalClick() { EscolherDiretorio(EditLocal); }
-
-void TFormLivro_Eletronico::tbSairClick() { close(); }
 
 void InstalarTelaLivroEletronico()
 {
