@@ -32,98 +32,27 @@ const char* const kItens =
 
 } // namespace
 
-TFormLNFVF::TFormLNFVF(QWidget* parent)
-    : TFormBase(parent),
-      QueryNF(QString(), {TFieldDef("ParDes").Calculated(TFieldType::ftString, 40).DisplayLabel("Descrição")}),
-      QueryNFItens(QString::fromLatin1(kItens)), DsNF(&QueryNF, false), DsNFItens(&QueryNFItens, false)
+TFormLNFVF::TFormLNFVF(QWidget* parent) : TFormBaseListaNotas(parent, u'L', 40, QString::fromLatin1(kItens), 1)
 {
-    QueryNF.Name = QStringLiteral("QueryNF");
-    QueryNFItens.Name = QStringLiteral("QueryNFItens");
-    QueryNF.OnCalcFields = [](TDataSet& d) {
-        d[u"ParDes"].SetAsString(
-            AbrirConsultaValor(QStringLiteral("select cast(pardes as varchar(254)) from par where parcod=:0"),
-                               d[u"nfparcod"].AsInteger())
-                .toString()
-                .left(40));
-    };
-    QueryNF.AfterOpen = [](TDataSet& d) { d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
-    QueryNFItens.AfterOpen = [](TDataSet& d) {
-        for (const char* f : {"qtde", "qtde_disp_devol", "valor"})
-            d[f].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
-    QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormLNFVF(), {{"nf", &DsNF}, {"itens", &DsNFItens}});
-    DBGridNF = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridNF"));
-    DBGridItens = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridItens"));
-    RGDev = Componentes.Controle<QGroupBox>(QStringLiteral("RGDev"));
-    EditCarData = Componentes.Controle<QLineEdit>(QStringLiteral("EditCarData"));
-    EditMotorista = Componentes.Controle<QLineEdit>(QStringLiteral("EditMotorista"));
-    bbCar = Componentes.Controle<QToolButton>(QStringLiteral("bbCar"));
-    DBGridNF->SetReadOnly(true);
-    DBGridItens->SetReadOnly(true);
-
-    // The loads of the company in the status its gatehouse allows: "AE" when it works with one, else "FT".
-    if (auto* lookup = EditCarCod->findChild<TCriadorLookup*>())
-        lookup->ValoresTela = [] {
-            const bool portaria = AbrirConsultaValor(QStringLiteral("select confportaria from conf where "
-                                                                   "confempparcod=:0"),
-                                                     Sessao().Empresa)
-                                      .toString()
-                                      .trimmed()
-                                  == QLatin1String("S");
-            return QVariantList{Sessao().Empresa, portaria ? QStringLiteral("AE") : QStringLiteral("FT")};
-        };
-    // A load taken (typed and accepted, or from the list) lists its invoices; a code changed empties both lists.
-    connect(EditCarData, &QLineEdit::textChanged, this, [this] {
-        if (!EditCarCod->text().trimmed().isEmpty() && !EditCarData->text().isEmpty())
-            ListarNotas();
-    });
-    connect(EditCarCod, &QLineEdit::textEdited, this, [this] {
-        QueryNFItens.Close();
-        QueryNF.Close();
-    });
-    auto* eventos = TEventosControle::De(EditCarCod);
-    auto teclaLookup = eventos->OnKeyPress;
-    eventos->OnKeyPress = [this, teclaLookup](QWidget* w, QChar& Key) {
-        if (Key == QChar(13)) {
-            Key = QChar();
-            ListarNotas();
-            return;
-        }
-        if (teclaLookup)
-            teclaLookup(w, Key);
-    };
-
-    DBGridNF->OnDblClick = [this](TDBGrid&) {
-        if (focusWidget() != EditCarCod)
-            TomarNota();
-    };
-    DBGridItens->OnDblClick = DBGridNF->OnDblClick;
-    DBGridNF->OnTitleClick = [this](TDBGrid&, TColumn& c) { DBGridNFTitleClick(c.Index()); };
+    Preparar(&TFormLNFVF::EditCarData);
 }
 
 TFormLNFVF::~TFormLNFVF() = default;
 
 int TFormLNFVF::TipoEntrega() const
 {
-    return RGDev->isVisible() || Modo == u'N' ? RGDev->property("ItemIndex").toInt() : -1;
+    return RGDev->isVisible() || Modo == u'N' ? Escolha() : -1;
 }
 
 void TFormLNFVF::FormShow()
 {
     TFormBase::FormShow();
-    const auto limparEscolha = [this] {
-        for (auto* b : RGDev->findChildren<QRadioButton*>()) {
-            b->setAutoExclusive(false);
-            b->setChecked(false);
-            b->setAutoExclusive(true);
-        }
-    };
     if (Modo == u'L') {
         setWindowTitle(QStringLiteral("Listando Notas de Venda Futura"));
         GroupBoxCar->setVisible(true);
         RGDev->setVisible(false);
-        limparEscolha();
+        LimparEscolha();
         EditCarCod->setFocus();
     } else if (Modo == u'N') {
         setWindowTitle(QStringLiteral("Lançamento de Venda Futura"));
@@ -174,43 +103,6 @@ void TFormLNFVF::ListarNotas()
     QueryNF.SetParams(valores);
     AbrirDataSet(QueryNF);
     QueryNFAfterScroll();
-}
-
-void TFormLNFVF::QueryNFAfterScroll()
-{
-    QueryNFItens.Close();
-    if (QueryNF.Active() && !QueryNF.IsEmpty())
-        QueryNFItens.Open(QueryNF[u"nfcod"].AsInteger());
-}
-
-void TFormLNFVF::TomarNota()
-{
-    if (Modo == u'N' && TipoEntrega() < 0) {
-        MostrarMensagem(QStringLiteral("Selecione Devolução Total/Parcial"), tmAdvertencia);
-        return;
-    }
-    if (!QueryNF.Active() || QueryNF.IsEmpty())
-        return;
-    SetModalResult(mrOk);
-}
-
-void TFormLNFVF::FormKeyPress(QChar& Key)
-{
-    if (Key == QChar(27)) {
-        Key = QChar();
-        SetModalResult(mrCancel);
-        return;
-    }
-    if (Key == QChar(13)) {
-        QWidget* foco = focusWidget();
-        if (foco && (foco == DBGridNF || foco == DBGridItens || DBGridNF->isAncestorOf(foco)
-                     || DBGridItens->isAncestorOf(foco))) {
-            Key = QChar();
-            TomarNota();
-            return;
-        }
-    }
-    TFormBase::FormKeyPress(Key);
 }
 
 void TFormLNFVF::DBGridNFTitleClick(int Coluna)

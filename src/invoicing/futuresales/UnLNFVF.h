@@ -5,50 +5,26 @@
 // deliveries (type "SR"). Enter or a double click on a grid takes the highlighted invoice; it writes nothing. The
 // company and the load are bound values; the caller's filters are its own text, never the user's.
 
-#include "framework/data/DataSet.h"
-#include "framework/widgets/ConstrutorTela.h"
-#include "framework/widgets/UnBase.h"
-
-class QGroupBox;
-class QLineEdit;
-class QToolButton;
+#include "invoicing/returns/UnBaseListaNotas.h"
 
 namespace tavoren {
 
-class TDBGrid;
-
-class TFormLNFVF : public TFormBase {
+class TFormLNFVF : public TFormBaseListaNotas {
     Q_OBJECT
 public:
     explicit TFormLNFVF(QWidget* parent = nullptr);
     ~TFormLNFVF() override;
 
-    // Set by the caller before showing.
-    QChar Modo = u'L';
+    // Set by the caller before showing (with Modo, 'L' by default, and FiltroExtra, appended unchanged).
     bool SomenteEmissaoPropria = false;
-    QString FiltroExtra; // appended unchanged
-    QString FiltroNFe;   // appended in mode 'N' after the type condition
+    QString FiltroNFe; // appended in mode 'N' after the type condition
 
-    TQuery QueryNF, QueryNFItens;
-    TDataSource DsNF, DsNFItens;
-    TConstrutorTela Componentes{this};
-
-    TDBGrid *DBGridNF = nullptr, *DBGridItens = nullptr;
-    QWidget* GroupBoxCar = nullptr;
-    QGroupBox* RGDev = nullptr;
-    QLineEdit *EditCarCod = nullptr, *EditCarData = nullptr, *EditMotorista = nullptr;
-    QToolButton* bbCar = nullptr;
-
-    // The choice of RGDev: 0 "Total", 1 "Parcial", -1 none.
+    // The choice of RGDev: 0 "Total", 1 "Parcial", -1 none (or not asked).
     int TipoEntrega() const;
 
     void FormShow() override;
-    void FormKeyPress(QChar& Key) override;
-    void ListarNotas();
-    void QueryNFAfterScroll();
-    // Enter's work: the highlighted invoice taken (OK) unless refused.
-    void TomarNota();
-    void DBGridNFTitleClick(int Coluna);
+    void ListarNotas() override;
+    void DBGridNFTitleClick(int Coluna) override;
 };
 
 const TDeclaracaoTela& DeclaracaoFormLNFVF();

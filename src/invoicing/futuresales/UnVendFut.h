@@ -6,73 +6,38 @@
 // printing its separation map or sending it to the invoice cancellation screen (Excluir). A saved delivery is never
 // altered here.
 
-#include "framework/data/DataSet.h"
-#include "framework/widgets/ConstrutorTela.h"
-#include "framework/widgets/UnBase.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QTabWidget;
-class QToolButton;
+#include "invoicing/returns/UnBaseNotaVenda.h"
 
 namespace tavoren {
 
-class TDBGrid;
-
-class TFormVendFut : public TFormBase {
+class TFormVendFut : public TFormBaseNotaVenda {
     Q_OBJECT
 public:
     explicit TFormVendFut(QWidget* parent = nullptr);
     ~TFormVendFut() override;
 
-    TQuery QueryDev, QueryNFIDev, QueryNfiLoteDev, QueryNFE, QueryNFV, QueryNFIV, QueryNFILoteV;
-    TDataSource DsDev, DSNFIDev, DsNfiLotesDev, DSNFV;
-    TConstrutorTela Componentes{this};
-
-    QToolButton *tbNovo = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr, *tbBuscar = nullptr,
-                *tbImprimir = nullptr, *tbSair = nullptr, *bbOpnf = nullptr;
-    QLabel* PanelTitulo = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QLineEdit *EditPardes = nullptr, *EditOPNFDes = nullptr, *DBEditOPNFCod = nullptr;
-    QPlainTextEdit* Mobs = nullptr;
-    QGroupBox* GroupBoxLotes = nullptr;
-    TDBGrid *DBGridNFIDev = nullptr, *DBGridNfiLotes = nullptr;
-
-    // Set while the screen itself fills rows; clear while the user works.
-    bool Preenchendo = false;
-    QString StatusOperacaoVenda, StatusOperacaoEntrega;
-    QString ObservacaoCarregada;
+    TQuery QueryNFE;
+    QString StatusOperacaoEntrega;
 
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
-    void tbNovoClick();
-    void tbBuscarClick();
-    void tbGravarClick();
-    void tbExcluirClick();
-    void tbImprimirClick();
-    void tbSairClick();
-    void AbrirLancamento(QChar Modo);
+    void tbGravarClick() override;
+    void tbExcluirClick() override;
+    void tbImprimirClick() override;
     void PreencherEntrega(int Escolha);
     bool VerificarQuantidadesEntrega();
-    void DsDevStateChange();
-    void QueryDevAfterScroll();
-    void QueryNFIDevAfterScroll();
-    void PageControl1Change(int Pagina);
+    void DsDevStateChange() override;
+    void QueryDevAfterScroll() override;
+    void PageControl1Change(int Pagina) override;
 
-private:
-    void QueryNFIDevCalcFields(TDataSet& d);
-    void QueryNfiLoteDevCalcFields(TDataSet& d);
-    void QueryNFIDevBeforePost(TDataSet& d);
-    void QueryNfiLoteDevBeforePost(TDataSet& d);
-    void QueryNFIDevnfiqtdeValidate(TField& Campo);
-    void MostrarEntrega(int Nota);
-    int venda() const;
-    int nota() const;
-    bool m_inserir = false, m_excluir = false;
+protected:
+    void AbrirSelecaoNota(QChar Modo) override;
+    void QueryNFIDevBeforePost(TDataSet& d) override;
+    void QueryNfiLoteDevBeforePost(TDataSet& d) override;
+    void QueryNFIDevnfiqtdeValidate(TField& Campo) override;
+    double RestanteItem(int Produto, int Embalagem) const override;
+    double RestanteLote(int Produto, int Embalagem, int Lote) const override;
 };
 
 const TDeclaracaoTela& DeclaracaoFormVendFut();

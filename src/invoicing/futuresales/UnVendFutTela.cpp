@@ -1,4 +1,5 @@
-// The future-sale delivery screen's components in screen order; the behaviour is in UnVendFut.cpp.
+// The future-sale delivery screen's components in screen order (the parts it shares with the return screen:
+// returns/UnBaseNotaVendaTela.cpp); the behaviour is in UnVendFut.cpp.
 
 #include "UnVendFut.h"
 #include "framework/search/CatalogoLookups.h"
@@ -15,35 +16,13 @@ namespace tavoren {
 const TDeclaracaoTela& DeclaracaoFormVendFut()
 {
     using F = TFormVendFut;
-    static const TDeclaracaoTela t{
-        Tela("FormVendFut", "Venda Futura").Dimensoes(1000, 680).Margens(4).Fonte("dev"),
-        Faixa("PanelTitulo", "ENTREGA DE VENDA FUTURA [v21.01.04.01]").Colunas(8).Em(&F::PanelTitulo),
-        Linha(),
-        Painel("PanelBarra").Colunas(8),
-          Botao("tbNovo", "&Novo").LarguraMinima(70).AoClicar(&F::tbNovoClick).Em(&F::tbNovo),
-          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
-          Botao("tbExcluir", "Excluir").Dica("Envia a entrega ao cancelamento de nota fiscal").LarguraMinima(70)
-              .AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
-          Botao("tbImprimir", "&Imprimir").LarguraMinima(70).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
-          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
-          Espaco(),
-        Fim(),
-        Linha(),
-        Abas("PageControl1").Colunas(8).Esticada().Em(&F::PageControl1),
-        Pagina("TabNota", "Nota Fiscal"),
-          Grupo("GroupBoxVenda", "NF de Venda").Fonte("nfv").Colunas(8),
-            Campo("DBEditNFVNum", "nfnum", "Número").SomenteLeitura(),
-            Campo("DBEditNFVSerie", "nfserie", "Série").SomenteLeitura(),
-            Campo("DBEditNFVCli", "nfparcod", "Cliente").SomenteLeitura(),
-            Campo("DBEditNFVCliDes", "pardes", "").SomenteLeitura().Colunas(3).LarguraMinima(260),
-            Linha(),
-            Campo("DBEditNFVValor", "nfvl", "Valor").SomenteLeitura(),
-            Campo("DBEditNFVTipo", "opnftopnfcod", "Tipo da Operação").SomenteLeitura(),
-            Campo("DBEditNFVStatus", "opnfsta", "Status da Operação").SomenteLeitura(),
-          Fim(),
-          Linha(),
-          Grupo("GroupBoxDev", "NF de Devolução").Colunas(8),
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({
+        {Tela("FormVendFut", "Venda Futura").Dimensoes(1000, 680).Margens(4).Fonte("dev")},
+        BarraNotaVenda("ENTREGA DE VENDA FUTURA [v21.01.04.01]", "Excluir",
+                       "Envia a entrega ao cancelamento de nota fiscal", false),
+        {Pagina("TabNota", "Nota Fiscal")},
+        GrupoNotaVenda(),
+        {Grupo("GroupBoxDev", "NF de Devolução").Colunas(8),
             Campo("DBEditNum", "nfnum", "Número").SomenteLeitura(),
             Campo("DBEditSerie", "nfserie", "Série").SomenteLeitura(),
             Campo("DBEditParCod", "nfparcod", "Cliente").SomenteLeitura(),
@@ -76,8 +55,8 @@ const TDeclaracaoTela& DeclaracaoFormVendFut()
                 .AlturaMaxima(140),
           Fim(),
         Fim(),
-        Fim(),
-    };
+        Fim()},
+    });
     return t;
 }
 

@@ -46,17 +46,6 @@ const char* const kColunasItemVenda[] = {
     "nfivlvensug", "nficsosncod", "nfivlpautaicms", "nfivlpautaicmsst", "nfivlpautaipi", "nfialiqcredsn",
     "nfialiqicms", "nfialiqicmsefet", "nfialiqiva", "nfialiqipi", "nfipercredbcicms", "nfipercredbcicmsst",
     "nfibcfcp", "nfifcpaliqicms", "nfifcpvlqicms"};
-const char* const kColunasLoteVenda[] = {"nfiloteprocod", "nfiloteuvecod", "nfiloteuvedes", "nfiloteuveun",
-                                         "nfiloteuvemult", "nfilotepuvecod", "nfilotepuvedes", "nfilotepuveun",
-                                         "nfilotepuvemult", "nfilotelotecod"};
-
-const char* const kMensagemCFOP =
-    "CFOP de devolução não configurado. Verificar:\r\n\r\n1- Se usa CFOP da Operação, Cliente é Contribuinte e "
-    "Devolução Estadual, então verificar se CFOP Estadual foi informado.\r\n\r\n2- Se usa CFOP da Operação, Cliente "
-    "é Contribuinte e Devolução Interestadual, então verificar se CFOP Interestadual foi informado.\r\n\r\n3- Se usa "
-    "CFOP da Operação, Cliente Não Contribuinte então verificar se CFOP Não Contribuinte foi informado.\r\n\r\n4- Se "
-    "Não usa CFOP da Operação então verificar se CFOP de Devolução foi informado no cadastro de CFOP.\r\n";
-
 void somenteLeitura(QLineEdit* e, bool somente)
 {
     e->setReadOnly(somente);
@@ -67,32 +56,8 @@ void somenteLeitura(QLineEdit* e, bool somente)
 
 } // namespace
 
-TFormDevNF::TFormDevNF(QWidget* parent)
-    : TFormBase(parent),
-      QueryDev("select * \nfrom nf\nwhere nfcod = :0"),
-      QueryNFIDev("select\n*,\ncast('' as varchar(1)) as temLote\nfrom nfi\nwhere nfinfcod = :0\norder by nfiprocod",
-                  {TFieldDef("Des").Calculated(TFieldType::ftString, 254).DisplayLabel("Produto"),
-                   TFieldDef("qtde").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0"),
-                   TFieldDef("qtde_restante").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0"),
-                   TFieldDef("proref").Calculated(TFieldType::ftString, 60),
-                   TFieldDef("preco").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0.00")}),
-      QueryNfiLoteDev("select *\nfrom nfilote\nwhere nfilotenfcod = :0\nOrder by nfilotelotecod\n",
-                      {TFieldDef("qtde").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0"),
-                       TFieldDef("lotedes").Calculated(TFieldType::ftString, 254),
-                       TFieldDef("qtde_restante").Calculated(TFieldType::ftFloat).DisplayFormat("#,##0")}),
-      QueryNFV("Select nf.*,pardes,opnftopnfcod,opnfsta\nfrom nf\n  join par on parcod = nfparcod\n  join opnf on "
-               "opnfcod = nfopnfcod\nwhere nfcod = :0"),
-      QueryNFIV("select *,\n      (\n        select count(nfilotelotecod)\n        from nfilote\n        where "
-                "nfilotenfcod = nfinfcod\n              and nfiloteprocod = nfiprocod\n              and "
-                "nfiloteuvecod = nfiuvecod\n        ) as QtdeLotes\nfrom nfi\nwhere nfinfcod=:0 \nOrder by nfiprocod"),
-      QueryNFILoteV("select nfilote.*, lotedes\nfrom nfilote\n  join lote on lotecod = nfilotelotecod\nwhere "
-                    "nfilotenfcod = :0\nOrder by nfilotelotecod\n"),
-      DsDev(&QueryDev, false), DSNFIDev(&QueryNFIDev), DsNfiLotesDev(&QueryNfiLoteDev), DSNFV(&QueryNFV, false)
+TFormDevNF::TFormDevNF(QWidget* parent) : TFormBaseNotaVenda(parent, "#,##0", true)
 {
-    for (auto [q, nome] : {std::pair{&QueryDev, "QueryDev"}, {&QueryNFIDev, "QueryNFIDev"},
-                           {&QueryNfiLoteDev, "QueryNfiLoteDev"}, {&QueryNFV, "QueryNFV"}, {&QueryNFIV, "QueryNFIV"},
-                           {&QueryNFILoteV, "QueryNFILoteV"}})
-        q->Name = QString::fromLatin1(nome);
     // The return's rows stay in memory: the save writes them itself (UnDevolucaoCliente.h).
     QueryDev.OnNewRecord = [this](TDataSet& d) {
         for (const char* c : {"nfvl", "nfbcicms", "nfvlicms", "nfbcicmsst", "nfvlicmsst", "nfvlpro", "nfvlfrete",
@@ -107,57 +72,21 @@ TFormDevNF::TFormDevNF(QWidget* parent)
             d[u"nfserie"].SetAsString(QString());
         }
     };
-    QueryDev.AfterScroll = [this](TDataSet&) { QueryDevAfterScroll(); };
     QueryNFV.AfterOpen = [](TDataSet& d) {
         d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00"));
         d[u"nfvl"].SetEditFormat(QStringLiteral("#,##0.00"));
     };
-    QueryDev.AfterCancel = [this](TDataSet&) { QueryNFV.Close(); };
-    QueryNFIDev.AfterScroll = [this](TDataSet&) { QueryNFIDevAfterScroll(); };
-    QueryNFIDev.OnCalcFields = [this](TDataSet& d) { QueryNFIDevCalcFields(d); };
-    QueryNfiLoteDev.OnCalcFields = [this](TDataSet& d) { QueryNfiLoteDevCalcFields(d); };
-    const auto recusarLinha = [this](TDataSet&) {
-        if (EdicaoUsuario)
-            Abort();
-    };
-    QueryNFIDev.BeforeInsert = recusarLinha;
-    QueryNFIDev.BeforeDelete = recusarLinha;
-    QueryNfiLoteDev.BeforeInsert = recusarLinha;
-    QueryNfiLoteDev.BeforeDelete = recusarLinha;
-    QueryNFIDev.BeforePost = [this](TDataSet& d) { QueryNFIDevBeforePost(d); };
-    QueryNfiLoteDev.BeforePost = [this](TDataSet& d) { QueryNfiLoteDevBeforePost(d); };
-    // The items' total in the status bar follows their rows.
-    new TTotalColuna(StatusBar1->Painel(2), QueryNFIDev, QStringLiteral("preco"), QStringLiteral("Total: "));
-
-    QueryDev.Open(0);
-    QueryNFIDev.Open(0);
-    QueryNfiLoteDev.Open(0);
-    QueryNFIDev[u"nfiqtde"].OnValidate = [this](TField& f) { nfiqtdeValidate(f); };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormDevNF(),
                           {{"dev", &DsDev}, {"nfv", &DSNFV}, {"nfi", &DSNFIDev}, {"lote", &DsNfiLotesDev}});
     setWindowTitle(QStringLiteral("Devolução de Cliente"));
-    StatusBar1->DefinirLarguraPainel(2, 220);
-    bbOpnf = Componentes.Controle<QToolButton>(QStringLiteral("bbOpnf"));
+    PrepararGrades({QStringLiteral("nfiqtde"), QStringLiteral("nfiqtdedevolpend"),
+                    QStringLiteral("nfiqtdedevolreprocesso")},
+                   {QStringLiteral("nfiloteqtde"), QStringLiteral("nfiloteqtdedevolpend")});
     bbTDVNF = Componentes.Controle<QToolButton>(QStringLiteral("bbTDVNF"));
-    EditOPNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditOPNFDes"));
     EditTDVNFDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTDVNFDes"));
     EditTDVNFPenalidade = Componentes.Controle<QLineEdit>(QStringLiteral("EditTDVNFPenalidade"));
-    DBGridNFIDev = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridNFIDev"));
-    DBGridNfiLotes = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridNfiLotes"));
     pBImportar->setVisible(false);
-    GroupBoxLotes->setVisible(false);
-    // Only the quantities are typed: the rows are the sale invoice's.
-    for (int i = 0; i < DBGridNFIDev->ColumnCount(); ++i) {
-        const QString f = DBGridNFIDev->Columns(i)->FieldName;
-        DBGridNFIDev->Columns(i)->SetReadOnly(f != QLatin1String("nfiqtde") && f != QLatin1String("nfiqtdedevolpend")
-                                              && f != QLatin1String("nfiqtdedevolreprocesso"));
-    }
-    for (int i = 0; i < DBGridNfiLotes->ColumnCount(); ++i) {
-        const QString f = DBGridNfiLotes->Columns(i)->FieldName;
-        DBGridNfiLotes->Columns(i)->SetReadOnly(f != QLatin1String("nfiloteqtde")
-                                                && f != QLatin1String("nfiloteqtdedevolpend"));
-    }
     // Enter on "Qt.Disp.p/Devol" posts the item.
     TEventosControle::De(DBGridNFIDev)->OnKeyPress = [this](QWidget*, QChar& Key) {
         if (Key == QChar(13) && DBGridNFIDev->SelectedIndex() == 5 && QueryNFIDev.IsEditing())
@@ -179,37 +108,10 @@ TFormDevNF::TFormDevNF(QWidget* parent)
             saida(w);
         DBEditOPNFCodChange(true);
     };
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) { PageControl1Change(i); });
-    connect(&DsDev, &TDataSource::stateChanged, this, [this] { DsDevStateChange(); });
-
-    const TPermissoesTela direitos = ObterPermissoesTela();
-    m_inserir = direitos.Inserir;
-    m_excluir = direitos.Excluir;
-    PageControl1->setCurrentIndex(0);
-    DsDevStateChange();
+    Concluir();
 }
 
 TFormDevNF::~TFormDevNF() = default;
-
-int TFormDevNF::venda() const
-{
-    return QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfcod"].AsInteger() : 0;
-}
-
-int TFormDevNF::nota() const
-{
-    return QueryDev.Active() && !QueryDev.IsEmpty() && !QueryDev.IsEditing() ? QueryDev[u"nfcod"].AsInteger() : 0;
-}
-
-void TFormDevNF::FormShow()
-{
-    TFormBase::FormShow();
-    EdicaoUsuario = true;
-    PrepararTela(this, &QueryDev);
-    if (!QueryDev.Active())
-        QueryDev.Open(0);
-    DsDevStateChange();
-}
 
 void TFormDevNF::FormClose(TCloseAction& Action)
 {
@@ -220,46 +122,17 @@ void TFormDevNF::FormClose(TCloseAction& Action)
     TFormBase::FormClose(Action);
 }
 
-void TFormDevNF::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    TratarTeclasFormulario(&QueryDev, Key, Shift, this, PageControl1);
-    if (Key != 0)
-        TFormBase::FormKeyDown(Key, Shift);
-}
-
 void TFormDevNF::DsDevStateChange()
 {
+    TFormBaseNotaVenda::DsDevStateChange();
     const bool editando = QueryDev.IsEditing();
-    const int n = nota();
-    tbNovo->setEnabled(!editando && m_inserir);
-    tbBuscar->setEnabled(!editando);
-    tbGravar->setEnabled(editando && QueryDev.State() == TDataSetState::dsInsert);
-    tbImprimir->setEnabled(!editando && n > 0);
-    tbExcluir->setEnabled(!editando && n > 0 && m_excluir
-                          && QueryDev[u"nfsta"].AsString().trimmed() != QLatin1String("EX"));
-    bbOpnf->setEnabled(editando);
+    // A cancelled return is not cancelled again.
+    if (tbExcluir->isEnabled() && QueryDev[u"nfsta"].AsString().trimmed() == QLatin1String("EX"))
+        tbExcluir->setEnabled(false);
     bbTDVNF->setEnabled(editando);
-    DBEditOPNFCod->setReadOnly(!editando);
     DBEditTDVNFCod->setReadOnly(!editando);
-    DBGridNFIDev->SetReadOnly(!editando);
-    DBGridNfiLotes->SetReadOnly(!editando);
     Mobs2->setReadOnly(!editando);
     DBEditOPNFCodChange(false);
-}
-
-void TFormDevNF::tbNovoClick()
-{
-    AbrirSelecaoNota(u'N');
-}
-
-void TFormDevNF::tbBuscarClick()
-{
-    AbrirSelecaoNota(u'L');
-}
-
-void TFormDevNF::tbSairClick()
-{
-    close();
 }
 
 void TFormDevNF::AbrirSelecaoNota(QChar Modo)
@@ -267,11 +140,7 @@ void TFormDevNF::AbrirSelecaoNota(QChar Modo)
     QPointer<TFormLNF> l = new TFormLNF;
     l->Modo = Modo;
     if (Modo == u'N')
-        l->JuncaoExtra = QStringLiteral(
-            "join nfe on nfenfcod = nfcod             and case when opnfsta in ('GC','C')                      then "
-            "                          nfe_infcanc_nprot is null                           and nfe_infinut_nprot is "
-            "null                           and nfe_infdeneg_nprot is null                      else true           "
-            "      end ");
+        l->JuncaoExtra = JuncaoNFeVigentes();
     const int resultado = l->ShowModal();
     if (resultado == mrOk && l && l->QueryNF.Active() && !l->QueryNF.IsEmpty()) {
         const int escolhida = l->QueryNF[u"nfcod"].AsInteger();
@@ -298,102 +167,33 @@ void TFormDevNF::AbrirSelecaoNota(QChar Modo)
 
 void TFormDevNF::MostrarDevolucao(int Nota)
 {
-    if (QueryDev.IsEditing())
-        QueryDev.Cancel();
-    QueryNFV.Close();
-    QueryNFV.Open(AbrirConsultaValor(QStringLiteral("select nfdevolnfcod from nf where nfcod = :0"), Nota).toInt());
-    QueryDev.Close();
-    QueryDev.Open(Nota);
+    MostrarNota(Nota, "nfdevolnfcod");
     Mobs2->clear();
-    DsDevStateChange();
 }
 
 void TFormDevNF::MontarDevolucao(int Escolha)
 {
-    const int nv = venda();
-    const QString especie = AbrirConsultaValor(QStringLiteral("select opnfesp from opnf where opnfcod=:0"),
-                                               QueryNFV[u"nfopnfcod"].AsInteger())
-                                .toString()
-                                .trimmed();
-    const bool cupom = especie == QLatin1String("CF");
-    EdicaoUsuario = false;
-    try {
-        OperacaoDevolucao = RegistroOperacaoFiscal();
-        QueryDev.Append();
-        QueryDev[u"nfempparcod"].SetValue(QueryNFV[u"nfempparcod"].Value());
-        QueryDev[u"nfparcod"].SetValue(cupom ? QueryNFV[u"nfempparcod"].Value() : QueryNFV[u"nfparcod"].Value());
-        QueryDev[u"nfsta"].SetValue(QueryNFV[u"nfsta"].Value());
-        const QDateTime agora = ObterDataHoraServidor();
-        QueryDev[u"nfdtemi"].SetValue(agora);
-        QueryDev[u"nfdtsai"].SetValue(agora);
-        QueryDev[u"nfcadhorario"].SetValue(agora);
-        QueryDev[u"nfcadusuparcod"].SetAsInteger(Sessao().Usuario);
-        for (auto [de, para] : {std::pair{"nftipofrete", "nftipofrete"}, {"nfnum", "nfdevolnum"},
-                                {"nfserie", "nfdevolserie"}, {"nfcod", "nfdevolnfcod"}, {"nfrcaparcod", "nfrcaparcod"},
-                                {"nfrcaauxparcod", "nfrcaauxparcod"}, {"nfsupparcod", "nfsupparcod"},
-                                {"nfpvcod", "nfpvcod"}, {"nfmotparcod", "nfmotparcod"}})
-            QueryDev[para].SetValue(QueryNFV[de].Value());
-        const QString data = QueryNFV[u"nfdtemi"].AsDateTime().toString(QStringLiteral("dd/MM/yyyy"));
-        const QString linha =
-            cupom ? QStringLiteral(" Nota de Devolução referente ao Cupom Fiscal: ") + QueryNFV[u"nfnum"].AsString()
-                        + QStringLiteral(" PDV:") + QueryNFV[u"nfserie"].AsString().mid(1, 3) + QStringLiteral(" De:") + data
-                  : QStringLiteral(" Nota de Devolução referente à nota: ") + QueryNFV[u"nfnum"].AsString()
-                        + QStringLiteral(" Serie:") + QueryNFV[u"nfserie"].AsString() + QStringLiteral(" De:") + data;
-        Mobs->appendPlainText(linha);
+    static const TCopiaVenda copia{{{"nftipofrete", "nftipofrete"}, {"nfnum", "nfdevolnum"},
+                                    {"nfserie", "nfdevolserie"}, {"nfcod", "nfdevolnfcod"},
+                                    {"nfrcaparcod", "nfrcaparcod"}, {"nfrcaauxparcod", "nfrcaauxparcod"},
+                                    {"nfsupparcod", "nfsupparcod"}, {"nfpvcod", "nfpvcod"},
+                                    {"nfmotparcod", "nfmotparcod"}},
+                                   "Nota de Devolução",
+                                   {std::begin(kColunasItemVenda), std::end(kColunasItemVenda)}};
+    OperacaoDevolucao = RegistroOperacaoFiscal();
+    MontarDaVenda(Escolha, copia);
+}
 
-        QueryNFIDev.Close();
-        QueryNFIDev.Open(0);
-        QueryNfiLoteDev.SetFiltered(false);
-        QueryNfiLoteDev.Close();
-        QueryNfiLoteDev.Open(0);
-        QueryNFIV.Open(nv);
-        for (QueryNFIV.First(); !QueryNFIV.Eof(); QueryNFIV.Next()) {
-            QueryNFIDev.Append();
-            for (const char* c : kColunasItemVenda)
-                QueryNFIDev[c].SetValue(QueryNFIV[c].Value());
-            QueryNFIDev[u"nfinfnum"].SetValue(QueryDev[u"nfnum"].Value());
-            QueryNFIDev[u"nfinfserie"].SetValue(QueryDev[u"nfserie"].Value());
-            QueryNFIDev[u"nfiuvenf"].SetAsString(QueryNFIV[u"nfipuvemult"].AsFloat() != QueryNFIV[u"nfiuvemult"].AsFloat()
-                                                     ? QStringLiteral("V")
-                                                     : QStringLiteral("P"));
-            const QString cst = QueryNFIV[u"nficstcod"].AsString().trimmed();
-            QueryNFIDev[u"nficstcod"].SetAsString(cst.isEmpty() ? QStringLiteral("102") : cst);
-            QueryNFIDev[u"temlote"].SetAsString(QueryNFIV[u"qtdelotes"].AsInteger() > 0 ? QStringLiteral("S")
-                                                                                         : QStringLiteral("N"));
-            QueryNFIDev[u"nfiqtdedevolpend"].SetAsFloat(0);
-            QueryNFIDev[u"nfiqtdedevolreprocesso"].SetAsFloat(0);
-            if (Escolha == 0)
-                QueryNFIDev[u"nfiqtde"].SetAsFloat(QuantidadeRestanteItem(
-                    TControleTransacao::ObterDatabase(), nv, QueryNFV[u"nfempparcod"].AsInteger(),
-                    QueryNFIV[u"nfiprocod"].AsInteger(), QueryNFIV[u"nfiuvecod"].AsInteger()));
-            QueryNFIDev.Post();
-        }
-        QueryNFILoteV.Open(nv);
-        for (QueryNFILoteV.First(); !QueryNFILoteV.Eof(); QueryNFILoteV.Next()) {
-            QueryNfiLoteDev.Append();
-            for (const char* c : kColunasLoteVenda)
-                QueryNfiLoteDev[c].SetValue(QueryNFILoteV[c].Value());
-            QueryNfiLoteDev[u"nfiloteuvenf"].SetAsString(
-                QueryNFILoteV[u"nfilotepuvemult"].AsFloat() != QueryNFILoteV[u"nfiloteuvemult"].AsFloat()
-                    ? QStringLiteral("V")
-                    : QStringLiteral("P"));
-            QueryNfiLoteDev[u"nfilotenfcod"].SetAsInteger(0);
-            if (Escolha == 0)
-                QueryNfiLoteDev[u"nfiloteqtde"].SetAsFloat(QuantidadeRestanteLote(
-                    TControleTransacao::ObterDatabase(), nv, QueryNFV[u"nfempparcod"].AsInteger(),
-                    QueryNFILoteV[u"nfiloteprocod"].AsInteger(), QueryNFILoteV[u"nfiloteuvecod"].AsInteger(),
-                    QueryNFILoteV[u"nfilotelotecod"].AsInteger()));
-            QueryNfiLoteDev.Post();
-        }
-    } catch (const EAbort&) {
-        // A missing return CFOP stops the proposal at that item; the rows so far stay.
-        if (QueryNFIDev.IsEditing())
-            QueryNFIDev.Cancel();
-    }
-    EdicaoUsuario = true;
-    QueryNFIDev.First();
-    QueryNFIDevAfterScroll();
-    DsDevStateChange();
+double TFormDevNF::RestanteItem(int Produto, int Embalagem) const
+{
+    return QuantidadeRestanteItem(TControleTransacao::ObterDatabase(), venda(), QueryNFV[u"nfempparcod"].AsInteger(),
+                                  Produto, Embalagem);
+}
+
+double TFormDevNF::RestanteLote(int Produto, int Embalagem, int Lote) const
+{
+    return QuantidadeRestanteLote(TControleTransacao::ObterDatabase(), venda(), QueryNFV[u"nfempparcod"].AsInteger(),
+                                  Produto, Embalagem, Lote);
 }
 
 void TFormDevNF::QueryDevAfterScroll()
@@ -436,61 +236,10 @@ void TFormDevNF::QueryDevAfterScroll()
     QueryNFIDevAfterScroll();
 }
 
-void TFormDevNF::QueryNFIDevAfterScroll()
-{
-    const bool item = QueryNFIDev.Active() && !QueryNFIDev.IsEmpty();
-    const int produto = item ? QueryNFIDev[u"nfiprocod"].AsInteger() : 0;
-    const int embalagem = item ? QueryNFIDev[u"nfiuvecod"].AsInteger() : 0;
-    if (QueryNfiLoteDev.Active() && produto > 0 && embalagem > 0) {
-        QueryNfiLoteDev.SetFilter(QStringLiteral("NFILOTEPROCOD =") + QString::number(produto)
-                                  + QStringLiteral(" AND NFILOTEUVECOD =") + QString::number(embalagem));
-        QueryNfiLoteDev.SetFiltered(true);
-    }
-    GroupBoxLotes->setVisible(item && QueryNfiLoteDev.Active() && !QueryNfiLoteDev.IsEmpty());
-}
-
-void TFormDevNF::QueryNFIDevCalcFields(TDataSet& d)
-{
-    const int nv = venda();
-    const int empresa = QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfempparcod"].AsInteger() : 0;
-    const int produto = d[u"nfiprocod"].AsInteger(), embalagem = d[u"nfiuvecod"].AsInteger();
-    const QVariantList v =
-        AbrirConsultaValor(QStringLiteral("select p.prodes, p.proref, v.nfiqtde, v.nfivlunit from pro p left join nfi v "
-                                          "on v.nfinfcod = :0 and v.nfiprocod = p.procod and v.nfiuvecod = :1 where "
-                                          "p.procod = :2 limit 1"),
-                           QVariantList{nv, embalagem, produto})
-            .toList();
-    d[u"Des"].SetValue(v.value(0));
-    d[u"proref"].SetValue(v.value(1));
-    d[u"qtde"].SetAsFloat(v.value(2).toDouble());
-    d[u"qtde_restante"].SetAsFloat(
-        nv > 0 ? QuantidadeRestanteItem(TControleTransacao::ObterDatabase(), nv, empresa, produto, embalagem) : 0.0);
-    d[u"preco"].SetAsFloat(v.value(3).toDouble() * d[u"nfiqtde"].AsFloat());
-}
-
-void TFormDevNF::QueryNfiLoteDevCalcFields(TDataSet& d)
-{
-    const int nv = venda();
-    const int empresa = QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfempparcod"].AsInteger() : 0;
-    const int produto = d[u"nfiloteprocod"].AsInteger(), embalagem = d[u"nfiloteuvecod"].AsInteger(),
-              lote = d[u"nfilotelotecod"].AsInteger();
-    const QVariantList v =
-        AbrirConsultaValor(QStringLiteral("select (select lotedes from lote where lotecod = :0), (select "
-                                          "sum(nfiloteqtde) from nfilote where nfilotenfcod = :1 and nfiloteprocod = :2 "
-                                          "and nfiloteuvecod = :3 and nfilotelotecod = :4)"),
-                           QVariantList{lote, nv, produto, embalagem, lote})
-            .toList();
-    d[u"lotedes"].SetValue(v.value(0));
-    d[u"qtde"].SetAsFloat(v.value(1).toDouble());
-    d[u"qtde_restante"].SetAsFloat(nv > 0 ? QuantidadeRestanteLote(TControleTransacao::ObterDatabase(), nv, empresa,
-                                                                   produto, embalagem, lote)
-                                          : 0.0);
-}
-
 // The operation's CFOP, when it gives the items theirs, by where the client is: the state one inside the company's
 // state, else the one for a non-contributor or the interstate one (a non-contributor inside the state took the
 // interstate code, which the return's NF-e would have refused); otherwise the sale item's CFOP's return code.
-void TFormDevNF::nfiqtdeValidate(TField& Campo)
+void TFormDevNF::QueryNFIDevnfiqtdeValidate(TField& Campo)
 {
     (void)Campo;
     TDataSet& d = QueryNFIDev;
@@ -509,7 +258,7 @@ void TFormDevNF::nfiqtdeValidate(TField& Campo)
                                             d[u"nfiprocod"].AsInteger(), d[u"nfiuvecod"].AsInteger()})
                                .toList();
     if (v.value(1).toInt() <= 0) {
-        MostrarMensagem(QString::fromUtf8(kMensagemCFOP), tmInformacao);
+        MostrarMensagem(MensagemCFOP() + QStringLiteral("\r\n"), tmInformacao);
         d[u"nficfopcod"].Clear();
         Abort();
     }
@@ -518,12 +267,10 @@ void TFormDevNF::nfiqtdeValidate(TField& Campo)
 
 void TFormDevNF::QueryNFIDevBeforePost(TDataSet& d)
 {
-    if (!EdicaoUsuario)
+    if (Preenchendo)
         return;
     const auto recusar = [&](const char* campo, const QString& mensagem) {
-        DBGridNFIDev->SetSelectedIndex(DBGridNFIDev->ColumnByFieldName(QLatin1String(campo))->Index());
-        MostrarMensagem(mensagem, tmAdvertencia);
-        Abort();
+        RecusarQuantidade(DBGridNFIDev, campo, mensagem);
     };
     const double qtde = d[u"nfiqtde"].AsFloat();
     if (d[u"qtde_restante"].AsFloat() < qtde)
@@ -538,12 +285,10 @@ void TFormDevNF::QueryNFIDevBeforePost(TDataSet& d)
 
 void TFormDevNF::QueryNfiLoteDevBeforePost(TDataSet& d)
 {
-    if (!EdicaoUsuario)
+    if (Preenchendo)
         return;
     const auto recusar = [&](const char* campo, const QString& mensagem) {
-        DBGridNfiLotes->SetSelectedIndex(DBGridNfiLotes->ColumnByFieldName(QLatin1String(campo))->Index());
-        MostrarMensagem(mensagem, tmAdvertencia);
-        Abort();
+        RecusarQuantidade(DBGridNfiLotes, campo, mensagem);
     };
     if (d[u"qtde_restante"].AsFloat() < d[u"nfiloteqtde"].AsFloat())
         recusar("nfiloteqtde", QStringLiteral("Não se pode devolver mais do que a quantidade restante."));

@@ -6,85 +6,55 @@
 // it (UnDevolucaoCliente.h); Buscar shows a stored return (mode 'L') for printing or cancelling (Excluir). A stored
 // return is never altered. See docs/returns.md.
 
-#include "framework/data/DataSet.h"
-#include "framework/data/EventosFiscais.h"
-#include "framework/widgets/ConstrutorTela.h"
-#include "framework/widgets/UnBase.h"
+#include "UnBaseNotaVenda.h"
 
-class QGroupBox;
-class QLineEdit;
-class QPlainTextEdit;
+#include "framework/data/EventosFiscais.h"
+
 class QProgressBar;
-class QTabWidget;
-class QToolButton;
 
 namespace tavoren {
 
-class TDBGrid;
-class TFormLNF;
-
-class TFormDevNF : public TFormBase {
+class TFormDevNF : public TFormBaseNotaVenda {
     Q_OBJECT
 public:
     explicit TFormDevNF(QWidget* parent = nullptr);
     ~TFormDevNF() override;
 
-    TQuery QueryDev, QueryNFIDev, QueryNfiLoteDev, QueryNFV, QueryNFIV, QueryNFILoteV;
-    TDataSource DsDev, DSNFIDev, DsNfiLotesDev, DSNFV;
-    TConstrutorTela Componentes{this};
-
-    QToolButton *tbNovo = nullptr, *tbGravar = nullptr, *tbExcluir = nullptr, *tbBuscar = nullptr,
-                *tbImprimir = nullptr, *tbSair = nullptr, *bbOpnf = nullptr, *bbTDVNF = nullptr;
-    QLabel* PanelTitulo = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QLineEdit *EditPardes = nullptr, *EditOPNFDes = nullptr, *EditTDVNFDes = nullptr, *EditTDVNFPenalidade = nullptr,
-              *EditChave = nullptr, *DBEditOPNFCod = nullptr, *DBEditTDVNFCod = nullptr, *DBEdit7 = nullptr,
-              *DBEdit8 = nullptr;
-    QPlainTextEdit *Mobs = nullptr, *Mobs2 = nullptr;
-    QGroupBox* GroupBoxLotes = nullptr;
+    QToolButton* bbTDVNF = nullptr;
+    QLineEdit *EditTDVNFDes = nullptr, *EditTDVNFPenalidade = nullptr, *EditChave = nullptr,
+              *DBEditTDVNFCod = nullptr, *DBEdit7 = nullptr, *DBEdit8 = nullptr;
+    QPlainTextEdit* Mobs2 = nullptr;
     QProgressBar* pBImportar = nullptr;
-    TDBGrid *DBGridNFIDev = nullptr, *DBGridNfiLotes = nullptr;
 
-    // The picker, made by AbrirSelecaoNota and shown modally; tests answer it.
     RegistroOperacaoFiscal OperacaoDevolucao;
-    bool EdicaoUsuario = true;
-    QString StatusOperacaoVenda, StatusOperacaoDevolucao;
+    QString StatusOperacaoDevolucao;
     QChar TipoDevolucao = u't';
-    QString ObservacaoCarregada;
 
-    void FormShow() override;
     void FormClose(TCloseAction& Action) override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
-    void tbNovoClick();
-    void tbBuscarClick();
-    void tbGravarClick();
-    void tbExcluirClick();
-    void tbImprimirClick();
-    void tbSairClick();
-    void DsDevStateChange();
-    void QueryDevAfterScroll();
-    void QueryNFIDevAfterScroll();
+    void tbGravarClick() override;
+    void tbExcluirClick() override;
+    void tbImprimirClick() override;
+    void DsDevStateChange() override;
+    void QueryDevAfterScroll() override;
     void DBEditOPNFCodChange(bool Saida);
     void DBEdit8Exit();
-    void PageControl1Change(int Pagina);
+    void PageControl1Change(int Pagina) override;
+
+protected:
+    void AbrirSelecaoNota(QChar Modo) override;
+    void QueryNFIDevBeforePost(TDataSet& d) override;
+    void QueryNfiLoteDevBeforePost(TDataSet& d) override;
+    void QueryNFIDevnfiqtdeValidate(TField& Campo) override;
+    double RestanteItem(int Produto, int Embalagem) const override;
+    double RestanteLote(int Produto, int Embalagem, int Lote) const override;
 
 private:
-    void AbrirSelecaoNota(QChar Modo);
     void MontarDevolucao(int Escolha);
     bool ValidarNF();
     // The checks before the save; false when the user stopped it (a refusal throws).
     bool ValidarDevolucao();
-    void QueryNFIDevCalcFields(TDataSet& d);
-    void QueryNfiLoteDevCalcFields(TDataSet& d);
-    void QueryNFIDevBeforePost(TDataSet& d);
-    void QueryNfiLoteDevBeforePost(TDataSet& d);
-    void nfiqtdeValidate(TField& Campo);
     void MostrarDevolucao(int Nota);
-    int venda() const;
-    // The stored return shown (0 while a new one is proposed or none is shown).
-    int nota() const;
-    bool m_inserir = false, m_excluir = false;
 };
 
 const TDeclaracaoTela& DeclaracaoFormDevNF();

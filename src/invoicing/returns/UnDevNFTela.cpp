@@ -1,4 +1,5 @@
-// The customer return screen's components in screen order; the behaviour is in UnDevNF.cpp.
+// The customer return screen's components in screen order (the parts it shares with the future-sale delivery
+// screen: UnBaseNotaVendaTela.cpp); the behaviour is in UnDevNF.cpp.
 
 #include "UnDevNF.h"
 #include "framework/search/CatalogoLookups.h"
@@ -17,35 +18,12 @@ const TDeclaracaoTela& DeclaracaoFormDevNF()
 {
     using F = TFormDevNF;
     using namespace Lookups;
-    static const TDeclaracaoTela t{
-        Tela("FormDevNF", "Devolução de Cliente").Dimensoes(1000, 700).Margens(4).Fonte("dev"),
-        Faixa("PanelTitulo", "DEVOLUÇÃO DE CLIENTE [v24.03.19.01]").Colunas(8).Em(&F::PanelTitulo),
-        Linha(),
-        Painel("PanelBarra").Colunas(8),
-          Botao("tbNovo", "&Novo").LarguraMinima(70).AoClicar(&F::tbNovoClick).Em(&F::tbNovo),
-          Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
-          Botao("tbExcluir", "&Excluir").Dica("Cancela a devolução").LarguraMinima(70)
-              .AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
-          Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
-          Botao("tbImprimir", "&Imprimir").LarguraMinima(70).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
-          Espaco(),
-        Fim(),
-        Linha(),
-        Abas("PageControl1").Colunas(8).Esticada().Em(&F::PageControl1),
-        Pagina("TabNota", "Nota Fiscal"),
-          Grupo("GroupBoxVenda", "NF de Venda").Fonte("nfv").Colunas(8),
-            Campo("DBEditNFVNum", "nfnum", "Número").SomenteLeitura(),
-            Campo("DBEditNFVSerie", "nfserie", "Série").SomenteLeitura(),
-            Campo("DBEditNFVCli", "nfparcod", "Cliente").SomenteLeitura(),
-            Campo("DBEditNFVCliDes", "pardes", "").SomenteLeitura().Colunas(3).LarguraMinima(260),
-            Linha(),
-            Campo("DBEditNFVValor", "nfvl", "Valor").SomenteLeitura(),
-            Campo("DBEditNFVTipo", "opnftopnfcod", "Tipo da Operação").SomenteLeitura(),
-            Campo("DBEditNFVStatus", "opnfsta", "Status da Operação").SomenteLeitura(),
-          Fim(),
-          Linha(),
-          Grupo("GroupBoxDev", "NF de Devolução").Colunas(8),
+    static const TDeclaracaoTela t = TDeclaracaoTela::Juntar({
+        {Tela("FormDevNF", "Devolução de Cliente").Dimensoes(1000, 700).Margens(4).Fonte("dev")},
+        BarraNotaVenda("DEVOLUÇÃO DE CLIENTE [v24.03.19.01]", "&Excluir", "Cancela a devolução", true),
+        {Pagina("TabNota", "Nota Fiscal")},
+        GrupoNotaVenda(),
+        {Grupo("GroupBoxDev", "NF de Devolução").Colunas(8),
             Campo("DBEditParCod", "nfparcod", "Cliente").SomenteLeitura(),
             Descricao("EditPardes").Colunas(3).LarguraMinima(260).Em(&F::EditPardes),
             Campo("DBEditCadHorario", "nfcadhorario", "Data Lançamento").SomenteLeitura(),
@@ -89,8 +67,8 @@ const TDeclaracaoTela& DeclaracaoFormDevNF()
         Fim(),
         Fim(),
         Linha(),
-        Controle<QProgressBar>("pBImportar").Colunas(8).Em(&F::pBImportar),
-    };
+        Controle<QProgressBar>("pBImportar").Colunas(8).Em(&F::pBImportar)},
+    });
     return t;
 }
 

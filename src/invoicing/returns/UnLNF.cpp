@@ -56,67 +56,11 @@ QString SQLItensRestantesNota()
                             "where nfinfcod = :1 order by proref, prodes");
 }
 
-TFormLNF::TFormLNF(QWidget* parent)
-    : TFormBase(parent),
-      QueryNF(QString(), {TFieldDef("ParDes").Calculated(TFieldType::ftString, 254).DisplayLabel("Descrição")}),
-      QueryNFItens(SQLItensRestantesNota()),
-      DsNF(&QueryNF, false), DsNFItens(&QueryNFItens, false)
+TFormLNF::TFormLNF(QWidget* parent) : TFormBaseListaNotas(parent, u'F', 254, SQLItensRestantesNota(), 2)
 {
-    QueryNF.Name = QStringLiteral("QueryNF");
-    QueryNFItens.Name = QStringLiteral("QueryNFItens");
-    QueryNF.OnCalcFields = [](TDataSet& d) {
-        d[u"ParDes"].SetAsString(AbrirConsultaValor(QStringLiteral("select cast(pardes as varchar(254)) from par "
-                                                                   "where parcod=:0"),
-                                                    d[u"nfparcod"].AsInteger())
-                                     .toString());
-    };
-    QueryNF.AfterOpen = [](TDataSet& d) { d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
-    QueryNFItens.AfterOpen = [](TDataSet& d) {
-        for (const char* f : {"qtde", "qtde_disp_devol", "valor"})
-            d[f].SetDisplayFormat(QStringLiteral("#,##0.00"));
-    };
-    QueryNF.AfterScroll = [this](TDataSet&) { QueryNFAfterScroll(); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormLNF(), {{"nf", &DsNF}, {"itens", &DsNFItens}});
-    DBGridNF = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridNF"));
-    DBGridItens = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridItens"));
-    RGDev = Componentes.Controle<QGroupBox>(QStringLiteral("RGDev"));
-    EditCarData = Componentes.Controle<QLineEdit>(QStringLiteral("EditCarData"));
-    EditMotorista = Componentes.Controle<QLineEdit>(QStringLiteral("EditMotorista"));
-    bbCar = Componentes.Controle<QToolButton>(QStringLiteral("bbCar"));
-    DBGridNF->SetReadOnly(true);
-    DBGridItens->SetReadOnly(true);
-
-    // The loads of the company in the status its gatehouse allows: "AE" (awaiting exit) when it has one, else "FT".
-    if (auto* lookup = EditCarCod->findChild<TCriadorLookup*>())
-        lookup->ValoresTela = [] {
-            const bool portaria = AbrirConsultaValor(QStringLiteral("select confportaria from conf where "
-                                                                   "confempparcod=:0"),
-                                                     Sessao().Empresa)
-                                      .toString()
-                                      .trimmed()
-                                  == QLatin1String("S");
-            return QVariantList{Sessao().Empresa, portaria ? QStringLiteral("AE") : QStringLiteral("FT")};
-        };
-    // A load taken (by its code or from the list) reloads the invoices; a code changed empties both lists until then.
-    connect(EditMotorista, &QLineEdit::textChanged, this, [this] {
-        if (!EditCarCod->text().trimmed().isEmpty() && !EditCarData->text().isEmpty())
-            CarregarNotas();
-    });
-    connect(EditCarCod, &QLineEdit::textEdited, this, [this] {
-        QueryNFItens.Close();
-        QueryNF.Close();
-    });
+    Preparar(&TFormLNF::EditMotorista);
     auto* eventos = TEventosControle::De(EditCarCod);
-    auto teclaLookup = eventos->OnKeyPress;
-    eventos->OnKeyPress = [this, teclaLookup](QWidget* w, QChar& Key) {
-        if (Key == QChar(13)) {
-            Key = QChar();
-            CarregarNotas();
-            return;
-        }
-        if (teclaLookup)
-            teclaLookup(w, Key);
-    };
     auto saida = eventos->OnExit;
     eventos->OnExit = [this, saida](QWidget* w) {
         if (saida)
@@ -124,21 +68,12 @@ TFormLNF::TFormLNF(QWidget* parent)
         if (EditCarCod->text().trimmed().isEmpty() && !QueryNF.Active())
             CarregarNotas();
     };
-
-    DBGridNF->OnDblClick = [this](TDBGrid&) { DBGridNFDblClick(); };
-    DBGridItens->OnDblClick = [this](TDBGrid&) { DBGridNFDblClick(); };
     DBGridNF->OnColEnter = [this](TDBGrid&) { DBGridNFColEnter(); };
-    DBGridNF->OnTitleClick = [this](TDBGrid&, TColumn& c) { DBGridNFTitleClick(c.Index()); };
     TEventosControle::De(DBGridNF)->OnKeyPress = [this](QWidget*, QChar& Key) { DBGridNFKeyPress(Key); };
     RGDev->findChild<QRadioButton*>(QStringLiteral("RGDev_1"))->setChecked(true);
 }
 
 TFormLNF::~TFormLNF() = default;
-
-int TFormLNF::TipoDevolucao() const
-{
-    return RGDev->property("ItemIndex").toInt();
-}
 
 void TFormLNF::FormShow()
 {
@@ -147,11 +82,7 @@ void TFormLNF::FormShow()
         setWindowTitle(QStringLiteral("Listando Notas Fiscais de Devolução"));
         PanelCar->setVisible(true);
         RGDev->setVisible(false);
-        for (auto* b : RGDev->findChildren<QRadioButton*>()) {
-            b->setAutoExclusive(false);
-            b->setChecked(false);
-            b->setAutoExclusive(true);
-        }
+        LimparEscolha();
         EditCarCod->setFocus();
     } else if (Modo == u'N') {
         setWindowTitle(QStringLiteral("Lançamento de Devolução de Nota Fiscal"));
@@ -203,52 +134,12 @@ void TFormLNF::CarregarNotas()
     QueryNFAfterScroll();
 }
 
-void TFormLNF::QueryNFAfterScroll()
+bool TFormLNF::PodeTomar()
 {
-    QueryNFItens.Close();
-    if (QueryNF.Active() && !QueryNF.IsEmpty())
-        QueryNFItens.Open(QVariantList{QueryNF[u"nfcod"].AsInteger(), QueryNF[u"nfcod"].AsInteger()});
-}
-
-void TFormLNF::TomarNota()
-{
-    if (Modo == u'N' && TipoDevolucao() < 0) {
-        MostrarMensagem(QStringLiteral("Selecione Devolução Total/Parcial"), tmAdvertencia);
-        return;
-    }
-    if (!QueryNF.Active() || QueryNF.IsEmpty())
-        return;
-    if (QuantidadeRestanteNota(QueryNF[u"nfcod"].AsInteger()) <= 0) {
-        MostrarMensagem(QStringLiteral("Esta nota já foi devolvida completamente."), tmAdvertencia);
-        return;
-    }
-    SetModalResult(mrOk);
-}
-
-void TFormLNF::FormKeyPress(QChar& Key)
-{
-    if (Key == QChar(27)) {
-        Key = QChar();
-        SetModalResult(mrCancel);
-        return;
-    }
-    if (Key == QChar(13)) {
-        QWidget* foco = focusWidget();
-        if (foco && (foco == DBGridNF || foco == DBGridItens || DBGridNF->isAncestorOf(foco)
-                     || DBGridItens->isAncestorOf(foco))) {
-            Key = QChar();
-            TomarNota();
-            return;
-        }
-    }
-    TFormBase::FormKeyPress(Key);
-}
-
-void TFormLNF::DBGridNFDblClick()
-{
-    if (focusWidget() == EditCarCod)
-        return;
-    TomarNota();
+    if (QuantidadeRestanteNota(QueryNF[u"nfcod"].AsInteger()) > 0)
+        return true;
+    MostrarMensagem(QStringLiteral("Esta nota já foi devolvida completamente."), tmAdvertencia);
+    return false;
 }
 
 void TFormLNF::DBGridNFColEnter()

@@ -5,54 +5,33 @@
 // highlighted invoice; an invoice whose items were all returned by returns not cancelled cannot be taken. In modes
 // 'N' and 'L' a load narrows the list; in mode 'N' the user chooses a "Total" or "Parcial" return.
 
-#include "framework/data/DataSet.h"
-#include "framework/widgets/ConstrutorTela.h"
-#include "framework/widgets/UnBase.h"
-
-class QGroupBox;
-class QLineEdit;
-class QToolButton;
+#include "UnBaseListaNotas.h"
 
 namespace tavoren {
 
-class TCriadorLookup;
-class TDBGrid;
-
-class TFormLNF : public TFormBase {
+class TFormLNF : public TFormBaseListaNotas {
     Q_OBJECT
 public:
     explicit TFormLNF(QWidget* parent = nullptr);
     ~TFormLNF() override;
 
-    // Set by the caller before showing.
-    QChar Modo = u'F';
-    QString FiltroExtra;  // appended to the WHERE clause (the caller's own condition, never user text)
+    // Set by the caller before showing (with Modo, 'F' by default, and FiltroExtra, appended to the WHERE clause).
     QString JuncaoExtra;  // a join after the operation's, in mode 'N' only
     int Parceiro = 0;     // only this party's invoices (bound), when above 0
 
-    TQuery QueryNF, QueryNFItens;
-    TDataSource DsNF, DsNFItens;
-    TConstrutorTela Componentes{this};
-
-    TDBGrid *DBGridNF = nullptr, *DBGridItens = nullptr;
-    QWidget* PanelCar = nullptr;
-    QGroupBox* RGDev = nullptr;
-    QLineEdit *EditCarCod = nullptr, *EditCarData = nullptr, *EditMotorista = nullptr;
-    QToolButton* bbCar = nullptr;
-
     // The choice of RGDev: 0 "Total", 1 "Parcial", -1 none.
-    int TipoDevolucao() const;
+    int TipoDevolucao() const { return Escolha(); }
 
     void FormShow() override;
-    void FormKeyPress(QChar& Key) override;
-    void QueryNFAfterScroll();
-    void DBGridNFDblClick();
     void DBGridNFKeyPress(QChar& Key);
     void DBGridNFColEnter();
-    void DBGridNFTitleClick(int Coluna);
+    void DBGridNFTitleClick(int Coluna) override;
     void CarregarNotas();
-    // Enter's work: takes the highlighted invoice (OK) unless refused.
-    void TomarNota();
+    void ListarNotas() override { CarregarNotas(); }
+
+protected:
+    // An invoice whose items were all returned by returns not cancelled.
+    bool PodeTomar() override;
 
 private:
     void OrdenarPorColuna(const QString& Coluna);

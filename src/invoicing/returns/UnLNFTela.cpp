@@ -1,41 +1,12 @@
-// The invoice picker's components in screen order; the behaviour is in UnLNF.cpp.
+// The invoice picker's components: the choosers' layout (UnBaseListaNotasTela.cpp); the behaviour is in UnLNF.cpp.
 
 #include "UnLNF.h"
-#include "framework/search/CatalogoLookups.h"
-#include "framework/widgets/DBGrid.h"
-
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QToolButton>
 
 namespace tavoren {
 
 const TDeclaracaoTela& DeclaracaoFormLNF()
 {
-    using F = TFormLNF;
-    static const TDeclaracaoTela t{
-        Tela("FormLNF", "Listando Notas Fiscais de Entrada").Dimensoes(860, 560).Margens(4).Fonte("nf"),
-        Painel("PanelCar").Colunas(6).Em(&F::PanelCar),
-          Grupo("GroupBoxCar", "Carregamento").Colunas(4),
-            Edit("EditCarCod", "Código").Tamanho(8).Em(&F::EditCarCod)
-                .Lookup(Lookups::CarregamentoDevolucao, "bbCar", {{"EditCarData", 1}, {"EditMotorista", 2}}),
-          Fim(),
-          Opcoes("RGDev", "", "Devolução").Itens({"Total", "Parcial"}).Colunas(2),
-          Espaco(),
-        Fim(),
-        Linha(),
-        tavoren::Grade("DBGridNF", "nf",
-                       {{"nfnum", "Número", 70}, {"nfserie", "Série", 45}, {"nfparcod", "Cliente", 70},
-                        {"ParDes", "Descrição", 250}, {"nfdtemi", "Dt. Emi", 80}, {"nfcadhorario", "Dt. Lan", 120},
-                        {"nfvl", "Valor", 90}})
-            .Colunas(6).Esticada(),
-        Linha(),
-        tavoren::Grade("DBGridItens", "itens",
-                       {{"nfiprocod", "Cód.Prod", 60}, {"proref", "Ref", 70}, {"prodes", "Produto", 220},
-                        {"nfiuvedes", "Embalagem", 90}, {"nficstcod", "CST", 40}, {"nficfopcod", "CFOP", 50},
-                        {"qtde", "Qtde", 70}, {"qtde_disp_devol", "Qt.Disp.Devol", 90}, {"valor", "Valor", 90}})
-            .Colunas(6).AlturaMaxima(200),
-    };
+    static const TDeclaracaoTela t = DeclaracaoListaNotas("FormLNF", "Listando Notas Fiscais de Entrada", 80, 120);
     return t;
 }
 
