@@ -1,6 +1,7 @@
 #pragma once
 // "Relatório de Contas a Pagar por Centro de Custo": the filters of the payables by cost centre report "tv_conta_pag_centro_custo", run in the desktop viewer (dispatcher key "formrelcpagcentrocusto"; its
-// parameters and their encodings: UnFormRelCPagCentroCusto.cpp; the family: UnFormBaseRelFiltros.h).
+// parameters, its layout and what it has of its own beside its two sisters: UnFormRelCPagFamilia.cpp; the
+// filter family: UnFormBaseRelFiltros.h).
 
 #include "UnFormBaseRelFiltros.h"
 

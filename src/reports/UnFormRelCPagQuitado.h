@@ -1,6 +1,7 @@
 #pragma once
 // "Relatório de Contas a Pagar Quitadas": the filters of the settled payables report "tv_conta_pag_quitada", run in the desktop viewer (dispatcher key "formrelcpagquitado"; its
-// parameters and their encodings: UnFormRelCPagQuitado.cpp; the family: UnFormBaseRelFiltros.h).
+// parameters, its layout and what it has of its own beside its two sisters: UnFormRelCPagFamilia.cpp; the
+// filter family: UnFormBaseRelFiltros.h).
 
 #include "UnFormBaseRelFiltros.h"
 
