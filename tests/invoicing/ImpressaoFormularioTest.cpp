@@ -50,10 +50,9 @@ protected:
     // The layouts of the invoices a selection finds, in order.
     static QString layouts(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes)
     {
-        TSelecaoLayout s = MontarSelecaoLayout(Selecao, Opcoes, 0);
+        const TSelecaoLayout s = FiltroNotasFormulario(Selecao, Opcoes);
         QStringList l;
-        TQuery q(QStringLiteral("select distinct eollaycod ") + s.SQL.mid(s.SQL.indexOf(QStringLiteral("From opnf")))
-                 + QStringLiteral(" order by 1"));
+        TQuery q(QStringLiteral("select distinct eollaycod ") + s.SQL + QStringLiteral(" order by 1"));
         q.Open(s.Parametros);
         for (q.First(); !q.Eof(); q.Next())
             l << q.Fields(0).AsString();

@@ -67,8 +67,14 @@ QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulari
         p << v;
         return QStringLiteral(":%1").arg(p.size() - 1);
     };
-    QString f = QStringLiteral("From opnf join nf on opnfnat=") + marcador(QString(s.Natureza))
-                + QStringLiteral(" and opnfcod=nfopnfcod");
+    // The company's operations of the nature, each with its layout, are a handful of rows joined to the invoices
+    // as one: "offset 0" keeps the planner from flattening them into two joins, each then paid on every invoice
+    // (a fifth of the statement's work over a hundred thousand invoices).
+    QString f = QStringLiteral("From (select opnfcod, opnfnat, opnfdes, opnftopnfcod, eolempparcod, eolopnfcod, "
+                               "eollaycod from opnf join eol on eolopnfcod = opnfcod where opnfnat=")
+                + marcador(QString(s.Natureza));
+    f += QStringLiteral(" and eolempparcod = ") + marcador(s.Empresa) + QStringLiteral(" offset 0) op join nf on "
+                                                                          "opnfcod=nfopnfcod");
     if (!s.Numeros.isEmpty())
         f += QStringLiteral(" and nfnum = any(cast(%1 as integer[]))").arg(marcador(Lista(s.Numeros)));
     if (s.NumeroInicial > 0)
@@ -98,7 +104,6 @@ QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulari
         f += QStringLiteral(" join nfi on ") + pedidos.join(QStringLiteral(" and "))
              + QStringLiteral(" and nfinfnum = nfnum and nfinfserie = nfserie and nfinfparcod = nfparcod and "
                               "nfinfempparcod = nfempparcod");
-    f += QStringLiteral(" join eol on eolopnfcod = nfopnfcod and eolempparcod = nfempparcod");
     QString ligacao = QStringLiteral(" where ");
     // "not exists" rather than a count compared with 0: the planner then joins the histories once instead of asking
     // them invoice by invoice. They are matched on the company and series the invoices were chosen by, as values
