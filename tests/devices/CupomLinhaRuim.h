@@ -50,7 +50,8 @@ struct TPontoLinha {
 };
 
 // One command of a step in the table (a step that sends two memory commands has two): where its faults go and what
-// the driver must make of them.
+// the driver must make of them. An entry without a command names one more read of its step (a table the step loads
+// first, as the rates before the first sale and the payment forms before the first payment).
 struct TPassoLinhaRuim {
     TPassoCupom Passo;
     TPontoLinha Comando;                         // the command that changes the memory
@@ -238,7 +239,8 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
                             << " in " << passo.comandos.join(u' ').toStdString();
                     }
                 }
-                enviosLimpos[i] = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
+                if (!t.Comando.vazio())
+                    enviosLimpos[i] = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
             }
         }
         conferirMemoria(b->impressora.Estado(), c);
@@ -254,7 +256,7 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
             const auto falhas = local == Comando ? std::span<const Falha>(kFalhas) : std::span<const Falha>(kFalhasLeitura);
             for (const Falha& f : falhas) {
                 SCOPED_TRACE(std::string(NomePassoCupom(alvo.Passo)) + " " + alvo.Comando.Inicio.toHex().constData()
-                             + ", " + kLocais[local] + " " + f.nome);
+                             + ", " + kLocais[local] + " " + onde.Inicio.toHex().constData() + " " + f.nome);
                 auto b = bancada<Protocolo>(c);
                 for (TPassoCupom p : ordem) {
                     const bool aqui = p == alvo.Passo;
@@ -293,7 +295,7 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
                     const TPassoNaLinha passo = desde(b->impressora, inicio);
                     for (std::size_t i = 0; i < tabela.size(); ++i) {
                         const TPassoLinhaRuim& t = tabela[i];
-                        if (t.Passo != p)
+                        if (t.Passo != p || t.Comando.vazio())
                             continue;
                         const bool reenviado = &t == &alvo && local == Comando && f.tipo == R::Silencio
                                                && desfecho == TDesfecho::Conferido;

@@ -513,6 +513,9 @@ void CupomNaLinhaRuim(bool estendido)
         {.Passo = P::Pagamento1, .Comando = {cmd('H')}},
         {.Passo = P::Pagamento2, .Comando = {cmd('H')}},
         {.Passo = P::Fechamento, .Comando = {cmd('"')}},
+        // The rates (register 29) and the payment forms the first sale and the first payment read.
+        {.Passo = P::Venda1, .Leitura = {cmd('#') + char(29)}},
+        {.Passo = P::Pagamento1, .Leitura = {cmd('#') + char(estendido ? 49 : 32)}},
     };
     CorrerCupomLinhaRuim<TProtocoloBematechSimulado>(c);
 }

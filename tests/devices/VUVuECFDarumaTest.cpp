@@ -527,7 +527,7 @@ TEST(VUVuECFDaruma, CupomInteiroEmCadaFamilia)
 // subtotal an item's cancellation lowers) the step is reported done, or sent once more when the printer had not
 // acted; where it cannot (the FS-345 keeps no item counter nor a payment state, the FS-2000 no total paid) the step
 // is said unknown, naming what to check, and nothing is sent again. The subtotal read before an item's cancellation
-// is simply read again.
+// and the tables the first sale and the first payment read are simply read again.
 void CupomNaLinhaRuim(Familia f)
 {
     using R = TProtocoloDarumaSimulado;
@@ -565,6 +565,9 @@ void CupomNaLinhaRuim(Familia f)
         {.Passo = P::Pagamento1, .Comando = {paga}, .Desfecho = pagamento},
         {.Passo = P::Pagamento2, .Comando = {paga}, .Desfecho = pagamento},
         {.Passo = P::Fechamento, .Comando = {mfd ? cmd(0xD2) : cmd(fs345 ? 0xF3 : 0xD1)}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = P::Venda1, .Leitura = {mfd ? reg("125") : esc(0xE7)}},
+        {.Passo = P::Pagamento1, .Leitura = {mfd ? reg("126") : esc(fs345 ? 0xEE : 0xEA)}},
     };
     CorrerCupomLinhaRuim<R>(c);
 }

@@ -314,6 +314,9 @@ TEST(VUVuECFDataRegis, CupomNaLinhaRuim)
         {.Passo = C::Venda3, .Comando = {"A"}, .Leitura = resto, .Pedido = status},
         {.Passo = C::Pagamento1, .Comando = {"c"}, .Leitura = resto, .Pedido = status},
         {.Passo = C::Pagamento2, .Comando = {"D"}, .Leitura = resto, .Pedido = status},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"p"}},
+        {.Passo = C::Pagamento1, .Leitura = {"L"}},
     };
     CorrerCupomLinhaRuim<P>(c);
 }

@@ -602,6 +602,9 @@ TEST(VUVuECFEpson, CupomNaLinhaRuim)
         {.Passo = C::Pagamento1, .Comando = {"0A05"}, .Desfecho = D::Feito, .Leitura = {"0A0A"}},
         {.Passo = C::Pagamento2, .Comando = {"0A05"}, .Desfecho = D::Feito, .Leitura = {"0A0A"}},
         {.Passo = C::Fechamento, .Comando = {"0A06"}, .Desfecho = D::Feito},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"0542"}},
+        {.Passo = C::Pagamento1, .Leitura = {"0901"}},
     };
     CorrerCupomLinhaRuim<P>(c);
 }

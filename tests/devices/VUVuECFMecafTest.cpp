@@ -164,6 +164,9 @@ TEST(VUVuECFMecaf, CupomNaLinhaRuim)
         {.Passo = C::Pagamento1, .Comando = {"07"}, .Leitura = {"34M97"}},
         {.Passo = C::Pagamento2, .Comando = {"07"}, .Leitura = {"34M97"}},
         {.Passo = C::Fechamento, .Comando = {"08S"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"34M86"}},
+        {.Passo = C::Pagamento1, .Leitura = {"34M50"}},
     };
     CorrerCupomLinhaRuim<TProtocoloMecafSimulado>(c);
 }

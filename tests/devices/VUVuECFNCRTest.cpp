@@ -285,6 +285,9 @@ TEST(VUVuECFNCR, CupomNaLinhaRuim)
         {.Passo = C::Pagamento1, .Comando = {"42:"}, .Leitura = {"70:98"}, .Pedido = enq},
         {.Passo = C::Pagamento2, .Comando = {"42:"}, .Leitura = {"70:98"}, .Pedido = enq},
         {.Passo = C::Fechamento, .Comando = {"22:"}, .Pedido = enq},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"160:"}},
+        {.Passo = C::Pagamento1, .Leitura = {"167:"}},
     };
     CorrerCupomLinhaRuim<P>(c);
 }

@@ -264,6 +264,9 @@ TEST(VUVuECFQuattro, CupomNaLinhaRuim)
         {.Passo = C::Pagamento1, .Comando = {"10"}, .Leitura = {"5608"}},
         {.Passo = C::Pagamento2, .Comando = {"10"}, .Leitura = {"5608"}},
         {.Passo = C::Fechamento, .Comando = {"12"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"293"}},
+        {.Passo = C::Pagamento1, .Leitura = {"295"}},
     };
     CorrerCupomLinhaRuim<TProtocoloQuattroSimulado>(c);
 }

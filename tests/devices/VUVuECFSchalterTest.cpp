@@ -274,6 +274,9 @@ TEST(VUVuECFSchalter, CupomNaLinhaRuim)
         {.Passo = C::Pagamento1, .Comando = {"\xD5"}, .Desfecho = TDesfecho::Incerto, .Verificar = pagamento},
         {.Passo = C::Pagamento2, .Comando = {"\xD5"}, .Desfecho = TDesfecho::Incerto, .Verificar = pagamento},
         {.Passo = C::Fechamento, .Comando = {"\x06"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"\xE1"}},
+        {.Passo = C::Pagamento1, .Leitura = {"\xE2"}},
     };
     CorrerCupomLinhaRuim<P>(c);
 }
