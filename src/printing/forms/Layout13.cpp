@@ -2,6 +2,7 @@
 // too); three installment lines always written; each item followed by the classification lines of its batches,
 // which take item lines without a break test of their own; the observation opening with an empty line; the carrier
 // the invoice's transporter, or its driver when it has none.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 #include "PedidoFormulario.h"
@@ -18,10 +19,6 @@ namespace {
 using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
 QString Numero(N n, const char* mascara)
 {
     return FormatarCampo(n.Nota[u"nfnum"], mascara);
@@ -29,10 +26,6 @@ QString Numero(N n, const char* mascara)
 QString Marca(N n)
 {
     return FormatFloat(QStringLiteral("00"), n.Folha) + u'/' + FormatFloat(QStringLiteral("00"), n.Folhas);
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
 }
 
 // The installment `i` (1 to 3) of the statement's order, or nothing.
@@ -61,26 +54,25 @@ std::vector<TCampoFormulario> Campos()
         // Header (columns of the text, the page's column 3 its first).
         {B::Cabecalho, 2, 126, 0, u'e', false,
          [](N n) { return Numero(n, "000000") + QStringLiteral(" - ") + Marca(n); }},
-        {B::Cabecalho, 3, 98, 15, u'd', true, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 3, 98, 15, u'e', true, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 6, 90, 31, u'c', true, [](N n) { return FormatarCPFCNPJ(Texto(n, "empresacnpj")); }},
-        {B::Cabecalho, 8, 7, 45, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 8, 52, 12, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 8, 64, 33, u'e', true, [](N n) { return Texto(n, "ufie"); }},
-        {B::Cabecalho, 8, 97, 10, u'c', true, [](N n) { return Texto(n, "empresaie"); }},
-        {B::Cabecalho, 11, 7, 89, u'e', true,
-         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
-        {B::Cabecalho, 11, 96, 24, u'e', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 11, 123, 10, u'e', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 13, 7, 73, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 13, 80, 27, u'e', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 13, 107, 16, u'e', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 13, 123, 10, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 15, 7, 68, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 15, 75, 16, u'e', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 15, 91, 2, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 15, 93, 18, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        {B::Cabecalho, 15, 123, 10, u'd', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 3, 98, 15, u'd', true, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 3, 98, 15, u'e', true, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 6, 90, 31, u'c', true, [](N n) { return FormatarCPFCNPJ(TextoValorNota(n, "empresacnpj")); }},
+        {B::Cabecalho, 8, 7, 45, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 8, 52, 12, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 8, 64, 33, u'e', true, DosValores("ufie")},
+        {B::Cabecalho, 8, 97, 10, u'c', true, DosValores("empresaie")},
+        {B::Cabecalho, 11, 7, 89, u'e', true, ClienteNota},
+        {B::Cabecalho, 11, 96, 24, u'e', true, DocumentoClienteNota},
+        {B::Cabecalho, 11, 123, 10, u'e', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 13, 7, 73, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 13, 80, 27, u'e', true, DoCliente("clibaient")},
+        {B::Cabecalho, 13, 107, 16, u'e', true, DoCliente("clicepent")},
+        {B::Cabecalho, 13, 123, 10, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 15, 7, 68, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 15, 75, 16, u'e', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 15, 91, 2, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 15, 93, 18, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 15, 123, 10, u'd', true, HoraNota},
     };
     // The three installment lines, written blank where there is no installment.
     for (int i = 1; i <= 3; ++i) {
@@ -96,15 +88,15 @@ std::vector<TCampoFormulario> Campos()
     }
     const std::vector<TCampoFormulario> resto = {
         // An item line, then the classification of each of its batches.
-        {B::Item, 23, 7, 12, u'e', true, [](N n) { return n.Itens[u"nfipprocod"].AsString(); }},
-        {B::Item, 23, 19, 46, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 23, 65, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 23, 70, 8, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 23, 78, 8, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 23, 86, 7, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 23, 93, 16, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 23, 109, 18, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 23, 127, 9, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 23, 7, 12, u'e', true, DoItem("nfipprocod")},
+        {B::Item, 23, 19, 46, u'e', true, DoItem("prodes")},
+        {B::Item, 23, 65, 5, u'c', true, DoItem("nfigtcfopcod")},
+        {B::Item, 23, 70, 8, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 23, 78, 8, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 23, 86, 7, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 23, 93, 16, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 23, 109, 18, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 23, 127, 9, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
         {B::Item, kLinhaSeguinte, 7, 0, u'e', false, {}, {}, [](N n) {
              QStringList l;
              for (const QString& classificacao : Lotes(n))
@@ -114,29 +106,28 @@ std::vector<TCampoFormulario> Campos()
          }},
 
         // The closing block of the invoice's last form.
-        {B::Final, 57, 7, 22, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfbcicms"], "#,##0.00"); }},
-        {B::Final, 57, 29, 27, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvicms"], "#,##0.00"); }},
-        {B::Final, 57, 56, 26, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfbcicmssub"], "#,##0.00"); }},
-        {B::Final, 57, 82, 26, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvicmssub"], "#,##0.00"); }},
-        {B::Final, 57, 108, 26, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvp"], "#,##0.00"); }},
-        {B::Final, 59, 7, 22, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvf"], "#,##0.00"); }},
-        {B::Final, 59, 29, 27, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvs"], "#,##0.00"); }},
-        {B::Final, 59, 56, 26, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvodesp"], "#,##0.00"); }},
-        {B::Final, 59, 82, 26, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvipi"], "#,##0.00"); }},
-        {B::Final, 59, 108, 26, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvc"], "#,##0.00"); }},
-        {B::Final, 63, 7, 74, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 63, 81, 33, u'e', true, [](N n) { return Texto(n, "frete"); }},
-        {B::Final, 63, 114, 18, u'e', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
-        {B::Final, 65, 7, 66, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 65, 73, 34, u'e', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 65, 107, 10, u'e', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 65, 117, 14, u'e', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
-        {B::Final, 67, 7, 17, u'e', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 67, 24, 50, u'e', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 67, 74, 40, u'e', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 67, 114, 17, u'e', true, [](N n) { return FormatarCampo(n.Nota[u"nfpesob"], "#,##0.00"); }},
-        {B::Final, 67, 131, 7, u'e', true, [](N n) { return FormatarCampo(n.Nota[u"nfpesol"], "#,##0.00"); }},
+        {B::Final, 57, 7, 22, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 57, 29, 27, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 57, 56, 26, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 57, 82, 26, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 57, 108, 26, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 59, 7, 22, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 59, 29, 27, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 59, 56, 26, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 59, 82, 26, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 59, 108, 26, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 63, 7, 74, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 63, 81, 33, u'e', true, DosValores("frete")},
+        {B::Final, 63, 114, 18, u'e', true, DocumentoTransportadoraNota},
+        {B::Final, 65, 7, 66, u'e', true, EnderecoTransportadoraNota},
+        {B::Final, 65, 73, 34, u'e', true, DaTransportadora("mundes")},
+        {B::Final, 65, 107, 10, u'e', true, DaTransportadora("munufsigla")},
+        {B::Final, 65, 117, 14, u'e', true, DaTransportadora("parierg")},
+        {B::Final, 67, 7, 17, u'e', true, QuantidadeNota},
+        {B::Final, 67, 24, 50, u'e', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 67, 74, 40, u'e', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 67, 114, 17, u'e', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 67, 131, 7, u'e', true, DinheiroDaNota("nfpesol")},
         {B::Final, 70, 7, 0, u'e', false, [](N n) { return u' ' + FolhaNota(n); }},
         {B::Final, 0, 7, 0, u'e', false,
          [](N n) {
@@ -145,28 +136,28 @@ std::vector<TCampoFormulario> Campos()
                     + FormatFloat(QStringLiteral("00000000"), n.Valor("nfippcodultimo").toDouble());
          },
          [](N n) { return n.Nota[u"nfpvcarcod"].AsInteger() > 0; }},
-        {B::Final, 0, 7, 51, u'e', true, [](N n) { return QStringLiteral("Pagto: ") + Texto(n, "ppdes"); }},
-        {B::Final, 0, 7, 0, u'e', false, [](N n) { return QStringLiteral("Pedido Cliente: ") + Texto(n, "pvcodrem"); }},
-        {B::Final, 0, 7, 0, u'e', false, [](N n) { return QStringLiteral("Cliente: ") + n.Cliente[u"parfan"].AsString(); }},
+        {B::Final, 0, 7, 51, u'e', true, Rotulado(QStringLiteral("Pagto: "), DosValores("ppdes"))},
+        {B::Final, 0, 7, 0, u'e', false, Rotulado(QStringLiteral("Pedido Cliente: "), DosValores("pvcodrem"))},
+        {B::Final, 0, 7, 0, u'e', false, Rotulado(QStringLiteral("Cliente: "), DoCliente("parfan"))},
         {B::Final, 0, 7, 0, u'e', false,
-         [](N n) { return QStringLiteral("Vend.: ") + Texto(n, "pardes") + QStringLiteral(" - Cel.: ") + Texto(n, "parcel"); }},
+         [](N n) { return QStringLiteral("Vend.: ") + TextoValorNota(n, "pardes") + QStringLiteral(" - Cel.: ") + TextoValorNota(n, "parcel"); }},
         {B::Final, 0, 7, 0, u'e', false,
          [](N n) { return QStringLiteral("Tipo de Cobr.: ") + TipoCobrancaNota(n, 3); }},
-        {B::Final, 0, 7, 0, u'e', false, [](N) { return QStringLiteral("-- DEUS É PODER --"); }, {}, {}, 1, -1, nullptr,
+        {B::Final, 0, 7, 0, u'e', false, Fixo(QStringLiteral("-- DEUS É PODER --")), {}, {}, 1, -1, nullptr,
          true},
 
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 57, 7, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 60, 7, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 62, 7, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 65, 7, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 67, 7, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 69, 7, 134, u'e', true, [](N) { return EstrelasNota(134); }},
+        {B::Continuacao, 57, 7, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 60, 7, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 62, 7, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 65, 7, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 67, 7, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 69, 7, 134, u'e', true, Estrelas(134)},
         {B::Continuacao, 71, 7, 0, u'e', false, [](N n) { return u' ' + FolhaNota(n); }},
     };
     c.insert(c.end(), resto.begin(), resto.end());
     for (int i = 0; i < 5; ++i)
-        c.push_back({B::Continuacao, 0, 7, 51, u'e', true, [](N) { return EstrelasNota(51); }});
+        c.push_back({B::Continuacao, 0, 7, 51, u'e', true, Estrelas(51)});
     // The stub's number closes both kinds of form.
     for (B bloco : {B::Final, B::Continuacao})
         c.push_back({bloco, 83, 118, 0, u'e', false,

@@ -2,6 +2,7 @@
 // at most), the plain items, then one line per product group, then the message lines; a "VV" operation prints its
 // items at their sold values and, sold above its stored totals, only its unconditional-discount line in place of
 // the messages. The transport block is the invoice's driver's and vehicle's.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 #include "PedidoFormulario.h"
@@ -18,68 +19,47 @@ using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 constexpr int M = kMesmaLinha;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
-bool ComCarga(N n)
-{
-    return n.Nota[u"nfpvcarcod"].AsInteger() >= 1;
-}
 bool ComDevolucao(N n)
 {
     return n.Nota[u"nfdevnum"].AsInteger() >= 1;
-}
-QString NumeroSerie(N n)
-{
-    return FormatarCampo(n.Nota[u"nfnum"], "000000") + u'-' + n.Nota[u"nfserie"].AsString();
-}
-QString Valor(N n, const char* campo)
-{
-    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
 }
 
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
         // Header (columns of the text, the page's column 3 its first).
-        {B::Cabecalho, 3, 121, 0, u'e', false, NumeroSerie},
-        {B::Cabecalho, 4, 81, 15, u'd', true, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 4, 81, 15, u'e', true, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 9, 1, 37, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 9, 38, 9, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 9, 47, 47, u'e', true, [](N n) { return Texto(n, "ufie"); }},
-        {B::Cabecalho, 12, 1, 77, u'e', true,
-         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
-        {B::Cabecalho, 12, 78, 35, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 12, 116, 15, u'c', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 14, 1, 57, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 14, 58, 33, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 14, 91, 22, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 14, 116, 15, u'c', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 16, 1, 50, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 16, 51, 22, u'e', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 16, 73, 5, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 16, 78, 26, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        {B::Cabecalho, 16, 107, 20, u'd', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 3, 121, 0, u'e', false, NumeroSerieNota},
+        {B::Cabecalho, 4, 81, 15, u'd', true, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 4, 81, 15, u'e', true, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 9, 1, 37, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 9, 38, 9, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 9, 47, 47, u'e', true, DosValores("ufie")},
+        {B::Cabecalho, 12, 1, 77, u'e', true, ClienteNota},
+        {B::Cabecalho, 12, 78, 35, u'c', true, DocumentoClienteNota},
+        {B::Cabecalho, 12, 116, 15, u'c', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 14, 1, 57, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 14, 58, 33, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 14, 91, 22, u'c', true, DoCliente("clicepent")},
+        {B::Cabecalho, 14, 116, 15, u'c', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 16, 1, 50, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 16, 51, 22, u'e', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 16, 73, 5, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 16, 78, 26, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 16, 107, 20, u'd', true, HoraNota},
         {B::Cabecalho, 18, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasParcelasNota(n, 18, 12, 12); }},
-        {B::Cabecalho, 25, 1, 71, u'd', true, [](N) { return QStringLiteral("CFOP"); }},
+        {B::Cabecalho, 25, 1, 71, u'd', true, Fixo(QStringLiteral("CFOP"))},
 
         // A plain item line; a "VV" operation's at the sold value.
-        {B::Item, 26, 1, 9, u'e', true, [](N n) { return n.Itens[u"proref"].AsString(); }},
+        {B::Item, 26, 1, 9, u'e', true, DoItem("proref")},
         {B::Item, 26, 10, 57, u'e', true,
          [](N n) { return n.Itens[u"prodes"].AsString() + u' ' + n.Itens[u"gtlegenda"].AsString(); }},
-        {B::Item, 26, 67, 6, u'c', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 26, 73, 4, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 26, 77, 6, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 26, 83, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 26, 67, 6, u'c', true, DoItem("nfigtcfopcod")},
+        {B::Item, 26, 73, 4, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 26, 77, 6, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 26, 83, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
         {B::Item, 26, 89, 16, u'd', true, UnitarioNota},
         {B::Item, 26, 105, 23, u'd', true, TotalItemNota},
-        {B::Item, 26, 128, 5, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 26, 128, 5, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         // A group line, in the same columns.
         {B::Grupo, 26, 1, 9, u'e', true, [](N n) { return n.Grupo->Referencia; }},
@@ -98,66 +78,65 @@ std::vector<TCampoFormulario> Campos()
         {B::Grupo, 26, 128, 5, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#00"), n.Grupo->AliquotaICMS); }},
 
         // The closing block of the invoice's last form.
-        {B::Final, 65, 1, 19, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
-        {B::Final, 65, 20, 20, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
-        {B::Final, 65, 40, 29, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
-        {B::Final, 65, 69, 24, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
-        {B::Final, 65, 93, 30, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
-        {B::Final, 69, 1, 19, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
-        {B::Final, 69, 20, 20, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
-        {B::Final, 69, 40, 29, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
-        {B::Final, 69, 69, 24, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
-        {B::Final, 69, 93, 30, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
-        {B::Final, 72, 1, 76, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 72, 77, 10, u'e', true, [](N n) { return Texto(n, "frete"); }},
-        {B::Final, 72, 87, 14, u'e', true, [](N n) { return Texto(n, "veiplaca"); }},
-        {B::Final, 72, 101, 5, u'e', true, [](N n) { return Texto(n, "veiufplaca"); }},
-        {B::Final, 72, 106, 29, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
-        {B::Final, 74, 1, 62, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 74, 63, 34, u'e', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 74, 97, 7, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 74, 104, 31, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
-        {B::Final, 76, 12, 26, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 76, 38, 17, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 76, 84, 28, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
-        {B::Final, 76, 112, 19, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 65, 1, 19, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 65, 20, 20, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 65, 40, 29, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 65, 69, 24, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 65, 93, 30, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 69, 1, 19, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 69, 20, 20, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 69, 40, 29, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 69, 69, 24, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 69, 93, 30, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 72, 1, 76, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 72, 77, 10, u'e', true, DosValores("frete")},
+        {B::Final, 72, 87, 14, u'e', true, DosValores("veiplaca")},
+        {B::Final, 72, 101, 5, u'e', true, DosValores("veiufplaca")},
+        {B::Final, 72, 106, 29, u'c', true, DocumentoTransportadoraNota},
+        {B::Final, 74, 1, 62, u'e', true, EnderecoTransportadoraNota},
+        {B::Final, 74, 63, 34, u'e', true, DaTransportadora("mundes")},
+        {B::Final, 74, 97, 7, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 74, 104, 31, u'c', true, DaTransportadora("parierg")},
+        {B::Final, 76, 12, 26, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 76, 38, 17, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 76, 84, 28, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 76, 112, 19, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 79, 1, 0, u'e', false, FolhaNota},
         {B::Final, 0, 1, 41, u'e', true,
-         [](N n) { return QStringLiteral("Carregamento: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "00000000"); }, ComCarga},
-        {B::Final, M, 42, 10, u'e', true, [](N n) { return Texto(n, "pvpedcli"); }, ComCarga},
-        {B::Final, M, 42, 0, u'e', false, [](N n) { return Texto(n, "pvpedcli"); }, [](N n) { return !ComCarga(n); }},
+         Rotulado(QStringLiteral("Carregamento: "), MascaraDaNota("nfpvcarcod", "00000000")), ComCargaNota},
+        {B::Final, M, 42, 10, u'e', true, DosValores("pvpedcli"), ComCargaNota},
+        {B::Final, M, 42, 0, u'e', false, DosValores("pvpedcli"), [](N n) { return !ComCargaNota(n); }},
         {B::Final, 0, 1, 0, u'e', false,
          [](N n) {
              return QStringLiteral("Pedido Interno: ")
                     + FormatFloat(QStringLiteral("00000000"), n.Valor("nfippcodultimo").toDouble());
          }},
-        {B::Final, 0, 1, 41, u'e', true, [](N n) { return QStringLiteral("Cliente: ") + n.Cliente[u"parfan"].AsString(); }},
+        {B::Final, 0, 1, 41, u'e', true, Rotulado(QStringLiteral("Cliente: "), DoCliente("parfan"))},
         {B::Final, 0, 1, 41, u'e', true, [](N n) { return QStringLiteral("Tipo de Cobr.: ") + TipoCobrancaNota(n, 9); }},
-        {B::Final, M, 42, 10, u'e', true, [](N n) { return Texto(n, "pvcodrem"); }},
+        {B::Final, M, 42, 10, u'e', true, DosValores("pvcodrem")},
         {B::Final, 0, 1, 0, u'e', false, [](N) { return QString(); }},
-        {B::Final, 0, 42, 0, u'e', false, [](N n) { return Texto(n, "pardes"); }},
+        {B::Final, 0, 42, 0, u'e', false, DosValores("pardes")},
         {B::Final, 0, 1, 41, u'e', true,
          [](N n) {
              return QStringLiteral("Dev. ref. NF: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
          ComDevolucao},
-        {B::Final, M, 42, 0, u'e', false, [](N n) { return Texto(n, "parcel"); }},
+        {B::Final, M, 42, 0, u'e', false, DosValores("parcel")},
 
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 65, 1, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 69, 1, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 72, 1, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 74, 1, 134, u'e', true, [](N) { return EstrelasNota(134); }},
-        {B::Continuacao, 76, 1, 134, u'e', true, [](N) { return EstrelasNota(134); }},
+        {B::Continuacao, 65, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 69, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 72, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 74, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 76, 1, 134, u'e', true, Estrelas(134)},
         {B::Continuacao, 79, 1, 0, u'e', false, [](N n) { return u' ' + FolhaNota(n); }},
     };
     for (int i = 0; i < 5; ++i)
-        c.push_back({B::Continuacao, 0, 1, 58, u'e', true, [](N) { return EstrelasNota(58); }});
+        c.push_back({B::Continuacao, 0, 1, 58, u'e', true, Estrelas(58)});
     // The stub's number closes both kinds of form.
     for (B bloco : {B::Final, B::Continuacao})
-        c.push_back({bloco, 92, 124, 0, u'e', false, NumeroSerie});
+        c.push_back({bloco, 92, 124, 0, u'e', false, NumeroSerieNota});
     return c;
 }
 

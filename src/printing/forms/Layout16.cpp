@@ -3,6 +3,7 @@
 // message lines, which end with the order's observation; a "VV" operation prints its items at their sold values
 // and, sold above its stored totals, only its unconditional-discount line in place of the messages. Only the
 // products total and the second totals line are filled; the carrier block only for a load with a carrier.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 #include "PedidoFormulario.h"
@@ -19,29 +20,9 @@ using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 constexpr int M = kMesmaLinha;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
-bool ComCarga(N n)
-{
-    return n.Nota[u"nfpvcarcod"].AsInteger() >= 1;
-}
 bool ComTransportadora(N n)
 {
     return n.Transportadora[u"carparcod"].AsInteger() > 0;
-}
-QString NumeroSerie(N n)
-{
-    return FormatarCampo(n.Nota[u"nfnum"], "000000") + u'-' + n.Nota[u"nfserie"].AsString();
-}
-QString Valor(N n, const char* campo)
-{
-    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
 }
 
 std::vector<TCampoFormulario> Campos()
@@ -49,37 +30,36 @@ std::vector<TCampoFormulario> Campos()
     std::vector<TCampoFormulario> c = {
         // Header (columns of the text, the page's column 3 its first).
         {B::Cabecalho, 2, 1, 0, u'e', false, [](N) { return QString(); }},
-        {B::Cabecalho, 5, 87, 15, u'd', true, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 5, 87, 15, u'e', true, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 11, 1, 47, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 11, 48, 9, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 11, 57, 47, u'e', true, [](N n) { return Texto(n, "ufie"); }},
-        {B::Cabecalho, 14, 1, 77, u'e', true,
-         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
-        {B::Cabecalho, 14, 78, 23, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 14, 104, 23, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 5, 87, 15, u'd', true, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 5, 87, 15, u'e', true, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 11, 1, 47, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 11, 48, 9, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 11, 57, 47, u'e', true, DosValores("ufie")},
+        {B::Cabecalho, 14, 1, 77, u'e', true, ClienteNota},
+        {B::Cabecalho, 14, 78, 23, u'c', true, DocumentoClienteNota},
+        {B::Cabecalho, 14, 104, 23, u'd', true, DataDaNota("nfdemi")},
         {B::Cabecalho, 16, 1, 100, u'e', true,
          [](N n) {
              return n.Cliente[u"cliruaent"].AsString() + u' ' + n.Cliente[u"clibaient"].AsString() + u' '
                     + n.Cliente[u"clicepent"].AsString();
          }},
-        {B::Cabecalho, 16, 104, 23, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 18, 1, 54, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 18, 55, 23, u'e', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 18, 78, 5, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 18, 83, 26, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        {B::Cabecalho, 18, 109, 25, u'c', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 16, 104, 23, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 18, 1, 54, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 18, 55, 23, u'e', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 18, 78, 5, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 18, 83, 26, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 18, 109, 25, u'c', true, HoraNota},
         {B::Cabecalho, 21, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasParcelasNota(n, 15, 14, 14); }},
-        {B::Cabecalho, 26, 1, 75, u'd', true, [](N) { return QStringLiteral("CFOP"); }},
+        {B::Cabecalho, 26, 1, 75, u'd', true, Fixo(QStringLiteral("CFOP"))},
 
         // A plain item line; a "VV" operation's at the sold value.
-        {B::Item, 28, 1, 9, u'e', true, [](N n) { return n.Itens[u"proref"].AsString(); }},
+        {B::Item, 28, 1, 9, u'e', true, DoItem("proref")},
         {B::Item, 28, 10, 61, u'e', true,
          [](N n) { return n.Itens[u"prodes"].AsString() + u' ' + n.Itens[u"gtlegenda"].AsString(); }},
-        {B::Item, 28, 71, 7, u'c', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 28, 78, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 28, 83, 6, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 28, 89, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 28, 71, 7, u'c', true, DoItem("nfigtcfopcod")},
+        {B::Item, 28, 78, 5, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 28, 83, 6, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 28, 89, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
         {B::Item, 28, 95, 16, u'd', true, UnitarioNota},
         {B::Item, 28, 111, 12, u'd', true, TotalItemNota},
 
@@ -100,59 +80,58 @@ std::vector<TCampoFormulario> Campos()
         {B::Grupo, 28, 120, 5, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#00"), n.Grupo->AliquotaICMS); }},
 
         // The closing block of the invoice's last form.
-        {B::Final, 70, 93, 30, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
-        {B::Final, 72, 1, 19, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
-        {B::Final, 72, 20, 20, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
-        {B::Final, 72, 40, 29, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
-        {B::Final, 72, 69, 24, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
-        {B::Final, 72, 93, 30, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
-        {B::Final, 75, 1, 73, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }, ComTransportadora},
-        {B::Final, 75, 74, 10, u'e', true, [](N n) { return Texto(n, "frete"); }, ComTransportadora},
-        {B::Final, 75, 103, 30, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); },
-         ComTransportadora},
+        {B::Final, 70, 93, 30, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 72, 1, 19, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 72, 20, 20, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 72, 40, 29, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 72, 69, 24, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 72, 93, 30, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 75, 1, 73, u'e', true, DaTransportadora("pardes"), ComTransportadora},
+        {B::Final, 75, 74, 10, u'e', true, DosValores("frete"), ComTransportadora},
+        {B::Final, 75, 103, 30, u'c', true, DocumentoTransportadoraNota, ComTransportadora},
         {B::Final, 78, 1, 62, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); },
+         EnderecoTransportadoraNota,
          ComTransportadora},
-        {B::Final, 78, 63, 30, u'e', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }, ComTransportadora},
-        {B::Final, 78, 93, 2, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }, ComTransportadora},
-        {B::Final, 78, 95, 25, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }, ComTransportadora},
+        {B::Final, 78, 63, 30, u'e', true, DaTransportadora("mundes"), ComTransportadora},
+        {B::Final, 78, 93, 2, u'c', true, DaTransportadora("munufsigla"), ComTransportadora},
+        {B::Final, 78, 95, 25, u'c', true, DaTransportadora("parierg"), ComTransportadora},
         {B::Final, 80, 1, 11, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade) + u' '; }},
-        {B::Final, 80, 12, 30, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 80, 42, 24, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 80, 66, 16, u'c', true, [](N) { return QStringLiteral(" "); }},
-        {B::Final, 80, 82, 28, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
-        {B::Final, 80, 110, 19, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 80, 12, 30, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 80, 42, 24, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 80, 66, 16, u'c', true, Fixo(QStringLiteral(" "))},
+        {B::Final, 80, 82, 28, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 80, 110, 19, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 83, 1, 41, u'e', true, FolhaNota},
-        {B::Final, 83, 42, 22, u'e', true, [](N n) { return QStringLiteral("Ped Cliente: ") + Texto(n, "pvpedcli"); }},
-        {B::Final, 0, 1, 41, u'e', true, [](N) { return QStringLiteral(" "); }, [](N n) { return !ComCarga(n); }},
-        {B::Final, M, 42, 20, u'e', true, [](N n) { return QStringLiteral("Num NF: ") + NumeroSerie(n); },
-         [](N n) { return !ComCarga(n); }},
+        {B::Final, 83, 42, 22, u'e', true, Rotulado(QStringLiteral("Ped Cliente: "), DosValores("pvpedcli"))},
+        {B::Final, 0, 1, 41, u'e', true, Fixo(QStringLiteral(" ")), [](N n) { return !ComCargaNota(n); }},
+        {B::Final, M, 42, 20, u'e', true, [](N n) { return QStringLiteral("Num NF: ") + NumeroSerieNota(n); },
+         [](N n) { return !ComCargaNota(n); }},
         {B::Final, M, 1, 41, u'e', true,
-         [](N n) { return QStringLiteral("Carregamento: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "00000000"); }, ComCarga},
-        {B::Final, M, 42, 20, u'e', true, [](N n) { return QStringLiteral("Controle: ") + NumeroSerie(n); }, ComCarga},
+         Rotulado(QStringLiteral("Carregamento: "), MascaraDaNota("nfpvcarcod", "00000000")), ComCargaNota},
+        {B::Final, M, 42, 20, u'e', true, [](N n) { return QStringLiteral("Controle: ") + NumeroSerieNota(n); }, ComCargaNota},
         {B::Final, 0, 1, 41, u'e', true,
          [](N n) {
              return QStringLiteral("Pedido Interno: ")
                     + FormatFloat(QStringLiteral("00000000"), n.Valor("nfippcodultimo").toDouble());
          }},
-        {B::Final, M, 42, 22, u'e', true, [](N n) { return QStringLiteral("Ped Remoto: ") + Texto(n, "pvcodrem"); }},
-        {B::Final, 0, 1, 41, u'e', true, [](N n) { return QStringLiteral("Cliente: ") + n.Cliente[u"parfan"].AsString(); }},
-        {B::Final, M, 42, 0, u'e', false, [](N n) { return Texto(n, "pardes"); }},
+        {B::Final, M, 42, 22, u'e', true, Rotulado(QStringLiteral("Ped Remoto: "), DosValores("pvcodrem"))},
+        {B::Final, 0, 1, 41, u'e', true, Rotulado(QStringLiteral("Cliente: "), DoCliente("parfan"))},
+        {B::Final, M, 42, 0, u'e', false, DosValores("pardes")},
         {B::Final, 0, 1, 41, u'e', true, [](N n) { return QStringLiteral("Tipo de Cobr.: ") + TipoCobrancaNota(n, 9); }},
-        {B::Final, M, 42, 0, u'e', false, [](N n) { return Texto(n, "parcel"); }},
-        {B::Final, 0, 1, 0, u'e', false, [](N) { return QStringLiteral(" "); }},
+        {B::Final, M, 42, 0, u'e', false, DosValores("parcel")},
+        {B::Final, 0, 1, 0, u'e', false, Fixo(QStringLiteral(" "))},
         {B::Final, 0, 1, 0, u'e', false, [](N) { return QString(); }},
 
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 70, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
-        {B::Continuacao, 72, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
-        {B::Continuacao, 75, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
-        {B::Continuacao, 78, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
-        {B::Continuacao, 80, 1, 120, u'e', true, [](N) { return EstrelasNota(120); }},
+        {B::Continuacao, 70, 1, 120, u'e', true, Estrelas(120)},
+        {B::Continuacao, 72, 1, 120, u'e', true, Estrelas(120)},
+        {B::Continuacao, 75, 1, 120, u'e', true, Estrelas(120)},
+        {B::Continuacao, 78, 1, 120, u'e', true, Estrelas(120)},
+        {B::Continuacao, 80, 1, 120, u'e', true, Estrelas(120)},
         {B::Continuacao, 83, 1, 0, u'e', false, [](N n) { return u' ' + FolhaNota(n); }},
     };
     for (int i = 0; i < 5; ++i)
-        c.push_back({B::Continuacao, 0, 1, 51, u'e', true, [](N) { return EstrelasNota(51); }});
+        c.push_back({B::Continuacao, 0, 1, 51, u'e', true, Estrelas(51)});
     c.push_back({B::Continuacao, 0, 1, 0, u'e', false, [](N) { return QString(); }});
     return c;
 }

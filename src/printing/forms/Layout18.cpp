@@ -3,6 +3,7 @@
 // fiscal classification (explained by the legend of the last form, its first six), the seed registry numbers
 // (RENASEM) of the products close the message lines, and the receivable titles print four to a line. Every form
 // opens with ESC J 11 and its number lines stand between SO and DC4, in the "<Arquivo>" file too.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -19,14 +20,6 @@ using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 constexpr int M = kMesmaLinha;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
 QString Tipo(N n)
 {
     return n.Nota[u"opnftopnfcod"].AsString().trimmed().toUpper();
@@ -36,10 +29,6 @@ std::function<QString(N)> Endereco(const char* proprio, const char* entrega)
     return [proprio, entrega](N n) {
         return n.Cliente[QString::fromLatin1(Tipo(n) == QLatin1String("AC") ? entrega : proprio)].AsString();
     };
-}
-QString Valor(N n, const char* campo)
-{
-    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
 }
 // The number in double width: SO before the line, DC4 after it.
 QString NumeroLargo(N n)
@@ -100,114 +89,105 @@ QStringList Entrega(N n)
                                     + QStringLiteral(" Fone: ") + n.Cliente[u"clifoneent"].AsString();
     return QuebrarTextoLinhas(texto, 69, false, true).mid(0, 2);
 }
-QString Estrelas(N, int q)
-{
-    return EstrelasNota(q);
-}
 
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
         // Header (page columns).
         {B::Cabecalho, 2, 1, 0, u'e', false, NumeroLargo},
-        {B::Cabecalho, 5, 100, 13, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 5, 100, 13, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 10, 1, 44, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 10, 45, 18, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 10, 63, 37, u'c', true, [](N n) { return Texto(n, "ufie"); }},
-        {B::Cabecalho, 13, 1, 94, u'e', true,
-         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
-        {B::Cabecalho, 13, 95, 30, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 13, 125, 17, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 5, 100, 13, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 5, 100, 13, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 10, 1, 44, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 10, 45, 18, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 10, 63, 37, u'c', true, DosValores("ufie")},
+        {B::Cabecalho, 13, 1, 94, u'e', true, ClienteNota},
+        {B::Cabecalho, 13, 95, 30, u'c', true, DocumentoClienteNota},
+        {B::Cabecalho, 13, 125, 17, u'd', true, DataDaNota("nfdemi")},
         {B::Cabecalho, 15, 1, 78, u'e', true, Endereco("parrua", "cliruaent")},
         {B::Cabecalho, 15, 79, 31, u'c', true, Endereco("parbai", "clibaient")},
         {B::Cabecalho, 15, 110, 15, u'c', true, Endereco("parcep", "clicepent")},
         {B::Cabecalho, 17, 1, 55, u'e', true, Endereco("mundes", "mundesent")},
         {B::Cabecalho, 17, 56, 27, u'c', true, Endereco("parfone", "clifoneent")},
         {B::Cabecalho, 17, 83, 9, u'c', true, Endereco("munufsigla", "munufsiglaent")},
-        {B::Cabecalho, 17, 92, 33, u'c', true, [](N n) { return Texto(n, "inscricao"); }},
+        {B::Cabecalho, 17, 92, 33, u'c', true, DosValores("inscricao")},
         {B::Cabecalho, 20, 1, 0, u'e', false, {}, {}, Titulos},
         {B::Cabecalho, 24, 73, 0, u'e', false, {}, {}, Entrega},
 
         // An item line: its classification's letter, the sold unit value and total.
-        {B::Item, 29, 1, 13, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#000000"); }},
-        {B::Item, 29, 14, 46, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Item, 29, 1, 13, u'e', true, MascaraDoItem("nfipprocod", "#000000")},
+        {B::Item, 29, 14, 46, u'e', true, DoItem("prodes")},
         {B::Item, 29, 60, 4, u'c', true, Letra},
-        {B::Item, 29, 64, 4, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 29, 68, 4, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 29, 72, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#,##0.0000"); }},
-        {B::Item, 29, 86, 17, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 29, 103, 20, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 29, 123, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 29, 64, 4, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 29, 68, 4, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 29, 72, 14, u'd', true, MascaraDoItem("nfiqtde", "#,##0.0000")},
+        {B::Item, 29, 86, 17, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 29, 103, 20, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 29, 123, 6, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
         {B::Item, 29, 129, 13, u'e', true, [](N) { return QString(); }},
 
         // The closing block of the invoice's last form, pushed down by messages past its first line.
-        {B::Final, 58, 1, 29, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
-        {B::Final, 58, 30, 31, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
-        {B::Final, 58, 61, 30, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
-        {B::Final, 58, 91, 27, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
-        {B::Final, 58, 118, 24, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
-        {B::Final, 60, 1, 29, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
-        {B::Final, 60, 30, 31, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
-        {B::Final, 60, 61, 30, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
-        {B::Final, 60, 91, 27, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
-        {B::Final, 60, 118, 24, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
-        {B::Final, 63, 1, 70, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 63, 71, 16, u'd', true, [](N n) { return Texto(n, "frete"); }},
-        {B::Final, 63, 116, 26, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 58, 1, 29, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 58, 30, 31, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 58, 61, 30, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 58, 91, 27, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 58, 118, 24, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 60, 1, 29, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 60, 30, 31, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 60, 61, 30, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 60, 91, 27, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 60, 118, 24, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 63, 1, 70, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 63, 71, 16, u'd', true, DosValores("frete")},
+        {B::Final, 63, 116, 26, u'c', true, DocumentoTransportadoraNota},
         {B::Final, 65, 1, 71, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); },
-         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
-        {B::Final, 65, 72, 34, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); },
-         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
-        {B::Final, 65, 106, 10, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); },
-         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
-        {B::Final, 65, 116, 26, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); },
-         [](N n) { return n.Transportadora[u"parcod"].AsInteger() > 0; }},
-        {B::Final, 67, 26, 26, u'c', false, [](N) { return QStringLiteral("VOLUMES"); }},
+         EnderecoTransportadoraNota,
+         ComTransportadoraNota},
+        {B::Final, 65, 72, 34, u'c', true, DaTransportadora("mundes"), ComTransportadoraNota},
+        {B::Final, 65, 106, 10, u'c', true, DaTransportadora("munufsigla"), ComTransportadoraNota},
+        {B::Final, 65, 116, 26, u'c', true, DaTransportadora("parierg"), ComTransportadoraNota},
+        {B::Final, 67, 26, 26, u'c', false, Fixo(QStringLiteral("VOLUMES"))},
         {B::Final, 67, 104, 26, u'c', true, [](N n) { return Peso(n, "nfpesob"); }},
         {B::Final, 67, 130, 12, u'c', true, [](N n) { return Peso(n, "nfpesol"); }},
         {B::Final, 70, 1, 15, u'e', true, FolhaNota},
         {B::Final, 70, 16, 39, u'e', true,
-         [](N n) { return QStringLiteral("No Carga: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
-        {B::Final, 70, 55, 0, u'e', false, [](N) { return QStringLiteral(" Legenda Cl.Fisc"); }},
+         Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+        {B::Final, 70, 55, 0, u'e', false, Fixo(QStringLiteral(" Legenda Cl.Fisc"))},
         {B::Final, 0, 1, 15, u'e', true,
          [](N n) { return QStringLiteral("Vendedor: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("pvparcod").toDouble()); }},
-        {B::Final, M, 16, 39, u'e', true, [](N n) { return u' ' + Texto(n, "pardes"); }},
+        {B::Final, M, 16, 39, u'e', true, Rotulado(QStringLiteral(" "), DosValores("pardes"))},
         Legenda(M, 0),
-        {B::Final, 0, 1, 54, u'e', true, [](N n) { return QStringLiteral("FANTASIA: ") + n.Cliente[u"parfan"].AsString(); }},
+        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("FANTASIA: "), DoCliente("parfan"))},
         Legenda(M, 1),
         {B::Final, 0, 1, 20, u'e', true,
          [](N n) { return QStringLiteral("Cliente: ") + FormatarCampo(n.Cliente[u"cliparcod"], "#0000"); }},
         {B::Final, M, 21, 34, u'e', true, [](N n) { return QStringLiteral("Forma de Pagto: ") + FormaPagamento(n); }},
         Legenda(M, 2),
-        {B::Final, 0, 1, 54, u'e', true,
-         [](N n) { return QStringLiteral("Horario de Entrega: ") + n.Cliente[u"clihoraent"].AsString(); }},
+        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Horario de Entrega: "), DoCliente("clihoraent"))},
         Legenda(M, 3),
-        {B::Final, 0, 1, 54, u'e', true, [](N n) { return QStringLiteral("Recebe Sabado - ") + n.Cliente[u"sabado"].AsString(); }},
+        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Recebe Sabado - "), DoCliente("sabado"))},
         Legenda(M, 4),
         {B::Final, 0, 1, 20, u'e', true,
          [](N n) { return QStringLiteral("Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
-        {B::Final, M, 21, 34, u'e', true, [](N n) { return QStringLiteral("Pedido do Cliente: ") + Texto(n, "pvpedcli"); }},
+        {B::Final, M, 21, 34, u'e', true, Rotulado(QStringLiteral("Pedido do Cliente: "), DosValores("pvpedcli"))},
         Legenda(M, 5),
         {B::Final, 0, 1, 0, u'e', false,
          [](N n) {
              return QStringLiteral("Dev. ref. Nota Fiscal: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+         ComDevolucaoNota},
         {B::Final, 83, 1, 0, u'e', false, NumeroLargo},
 
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 58, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
-        {B::Continuacao, 60, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
-        {B::Continuacao, 63, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
-        {B::Continuacao, 65, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
-        {B::Continuacao, 67, 1, 141, u'e', true, [](N n) { return Estrelas(n, 141); }},
+        {B::Continuacao, 58, 1, 141, u'e', true, Estrelas(141)},
+        {B::Continuacao, 60, 1, 141, u'e', true, Estrelas(141)},
+        {B::Continuacao, 63, 1, 141, u'e', true, Estrelas(141)},
+        {B::Continuacao, 65, 1, 141, u'e', true, Estrelas(141)},
+        {B::Continuacao, 67, 1, 141, u'e', true, Estrelas(141)},
         {B::Continuacao, 70, 1, 25, u'e', true, FolhaNota},
     };
     for (int i = 0; i < 7; ++i)
-        c.push_back({B::Continuacao, 0, 1, 70, u'e', true, [](N n) { return Estrelas(n, 70); }});
+        c.push_back({B::Continuacao, 0, 1, 70, u'e', true, Estrelas(70)});
     c.push_back({B::Continuacao, 83, 1, 0, u'e', false, NumeroLargo});
     return c;
 }

@@ -3,6 +3,7 @@
 // items with their discount, a blank line after them and the observation with the company's message as one
 // paragraph. Its form feeds (between invoices, at each break and one after the last, an empty list too) and the
 // ESC J 1 of every form reach "Notas.txt" as well; its count shows before the editor opens the file.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -20,34 +21,6 @@ using N = const TNotaFormulario&;
 constexpr int M = kMesmaLinha;
 
 // Columns below are those of the text after the margin: the page's column 23 is its first.
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
-QString Valor(N n, const char* campo)
-{
-    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
-}
-QString Numero(N n)
-{
-    return FormatarCampo(n.Nota[u"nfnum"], "000000");
-}
-QString Estrelas(N, int q)
-{
-    return EstrelasNota(q);
-}
-QString Canhoto(N n)
-{
-    return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
-}
-bool ComCarga(N n)
-{
-    return n.Nota[u"nfpvcarcod"].AsInteger() > 0;
-}
 // The installments three to a line, at most six.
 QStringList Parcelas(N n)
 {
@@ -76,104 +49,103 @@ QString DataPedido(N n)
 std::vector<TCampoFormulario> Campos()
 {
     // An empty line the form's counter does not count follows the number line.
-    TCampoFormulario saida{B::Cabecalho, 2, 68, 13, u'e', false, [](N) { return QStringLiteral("X"); },
-                           [](N n) { return !Entrada(n); }};
+    TCampoFormulario saida{B::Cabecalho, 2, 68, 13, u'e', false, Fixo(QStringLiteral("X")),
+                           SaidaNota};
     TCampoFormulario entrada = saida;
     entrada.Alinhamento = u'd';
-    entrada.Quando = Entrada;
+    entrada.Quando = EntradaNota;
     saida.Apos = entrada.Apos = QByteArrayLiteral("\r\n");
     std::vector<TCampoFormulario> c = {
         // Header.
         saida,
         entrada,
-        {B::Cabecalho, 2, 81, 33, u'd', true, Numero},
-        {B::Cabecalho, 6, 1, 29, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 6, 30, 6, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 6, 36, 30, u'c', true, [](N n) { return Texto(n, "ufie"); }},
-        {B::Cabecalho, 9, 1, 76, u'e', true, Canhoto},
-        {B::Cabecalho, 9, 77, 20, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 9, 97, 16, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 11, 1, 56, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 11, 57, 20, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 11, 77, 20, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 11, 97, 16, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 13, 1, 49, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 13, 50, 18, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 13, 68, 6, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 13, 74, 21, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        {B::Cabecalho, 13, 95, 16, u'd', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 2, 81, 33, u'd', true, NumeroNota},
+        {B::Cabecalho, 6, 1, 29, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 6, 30, 6, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 6, 36, 30, u'c', true, DosValores("ufie")},
+        {B::Cabecalho, 9, 1, 76, u'e', true, ClienteNota},
+        {B::Cabecalho, 9, 77, 20, u'c', true, DocumentoClienteNota},
+        {B::Cabecalho, 9, 97, 16, u'd', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 11, 1, 56, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 11, 57, 20, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 11, 77, 20, u'c', true, DoCliente("clicepent")},
+        {B::Cabecalho, 11, 97, 16, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 13, 1, 49, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 13, 50, 18, u'c', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 13, 68, 6, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 13, 74, 21, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 13, 95, 16, u'd', true, HoraNota},
         {B::Cabecalho, 16, 1, 0, u'e', false, {}, {}, Parcelas},
-        {B::Cabecalho, 20, 1, 110, u'e', true, [](N n) { return n.Cliente[u"parfan"].AsString(); }},
+        {B::Cabecalho, 20, 1, 110, u'e', true, DoCliente("parfan")},
 
         // An item line with its discount's percentage and value.
-        {B::Item, 25, 1, 8, u'e', true, [](N n) { return n.Itens[u"nfipprocod"].AsString(); }},
-        {B::Item, 25, 9, 50, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 25, 59, 4, u'c', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 25, 63, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 25, 68, 4, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 25, 72, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 25, 78, 8, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 25, 86, 11, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
+        {B::Item, 25, 1, 8, u'e', true, DoItem("nfipprocod")},
+        {B::Item, 25, 9, 50, u'e', true, DoItem("prodes")},
+        {B::Item, 25, 59, 4, u'c', true, DoItem("nfigtcfopcod")},
+        {B::Item, 25, 63, 5, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 25, 68, 4, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 25, 72, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 25, 78, 8, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 25, 86, 11, u'd', true, DinheiroDoItem("nfivt")},
         {B::Item, 25, 97, 5, u'd', true, PercentualDesconto},
-        {B::Item, 25, 102, 10, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivdesc"], "#,##0.00"); }},
-        {B::Item, 25, 112, 3, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 25, 102, 10, u'd', true, DinheiroDoItem("nfivdesc")},
+        {B::Item, 25, 112, 3, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         // The closing block of the invoice's last form, pushed down by messages past its first line.
-        {B::Final, 57, 1, 23, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
-        {B::Final, 57, 24, 23, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
-        {B::Final, 57, 47, 23, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
-        {B::Final, 57, 70, 23, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
-        {B::Final, 57, 93, 21, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
-        {B::Final, 59, 1, 23, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
-        {B::Final, 59, 24, 23, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
-        {B::Final, 59, 47, 23, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
-        {B::Final, 59, 70, 23, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
-        {B::Final, 59, 93, 21, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
-        {B::Final, 62, 1, 58, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 62, 59, 16, u'd', true, [](N n) { return Texto(n, "frete"); }},
-        {B::Final, 62, 98, 18, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
-        {B::Final, 64, 1, 58, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 64, 59, 35, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 64, 94, 4, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 64, 98, 18, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
+        {B::Final, 57, 1, 23, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 57, 24, 23, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 57, 47, 23, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 57, 70, 23, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 57, 93, 21, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 59, 1, 23, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 59, 24, 23, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 59, 47, 23, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 59, 70, 23, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 59, 93, 21, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 62, 1, 58, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 62, 59, 16, u'd', true, DosValores("frete")},
+        {B::Final, 62, 98, 18, u'c', true, DocumentoTransportadoraNota},
+        {B::Final, 64, 1, 58, u'e', true, EnderecoTransportadoraNota},
+        {B::Final, 64, 59, 35, u'c', true, DaTransportadora("mundes")},
+        {B::Final, 64, 94, 4, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 64, 98, 18, u'c', true, DaTransportadora("parierg")},
         {B::Final, 66, 1, 19, u'e', true, [](N n) { return FormatFloat(QStringLiteral("#,##0"), n.SomaQuantidade); }},
-        {B::Final, 66, 20, 19, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 66, 39, 20, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 66, 80, 18, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
-        {B::Final, 66, 98, 18, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 66, 20, 19, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 66, 39, 20, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 66, 80, 18, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 66, 98, 18, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 68, 1, 25, u'e', true, FolhaNota},
         {B::Final, 68, 26, 25, u'e', true,
-         [](N n) { return QStringLiteral("No Carga: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }, ComCarga},
-        {B::Final, 68, 26, 25, u'e', true, [](N) { return QStringLiteral("No Carga: "); }, [](N n) { return !ComCarga(n); }},
+         Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000")), ComCargaNota},
+        {B::Final, 68, 26, 25, u'e', true, Fixo(QStringLiteral("No Carga: ")), [](N n) { return !ComCargaNota(n); }},
         {B::Final, 0, 6, 20, u'c', true,
          [](N n) { return FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
         {B::Final, 0, 11, 15, u'c', true, DataPedido},
         {B::Final, 0, 7, 20, u'c', true, [](N n) { return FormatarCampo(n.Cliente[u"cliparcod"], "#0000"); }},
-        {B::Final, 0, 8, 18, u'e', true, [](N n) { return Texto(n, "pardes"); }},
-        {B::Final, 0, 7, 19, u'e', true, [](N n) { return QStringLiteral("Cel.: ") + Texto(n, "parcel"); }},
-        {B::Final, 0, 1, 25, u'e', true, [](N n) { return QStringLiteral("Ped.Cli: ") + Texto(n, "pvpedcli"); }},
+        {B::Final, 0, 8, 18, u'e', true, DosValores("pardes")},
+        {B::Final, 0, 7, 19, u'e', true, Rotulado(QStringLiteral("Cel.: "), DosValores("parcel"))},
+        {B::Final, 0, 1, 25, u'e', true, Rotulado(QStringLiteral("Ped.Cli: "), DosValores("pvpedcli"))},
         {B::Final, 0, 1, 25, u'e', true,
          [](N n) {
              return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
-        {B::Final, 81, 33, 61, u'e', true, Canhoto},
-        {B::Final, 81, 94, 10, u'e', true, Numero},
+         ComDevolucaoNota},
+        {B::Final, 81, 33, 61, u'e', true, ClienteNota},
+        {B::Final, 81, 94, 10, u'e', true, NumeroNota},
 
         // The closing block of a continued form: stars where the totals and the references would be.
-        {B::Continuacao, 57, 1, 114, u'e', true, [](N n) { return Estrelas(n, 114); }},
-        {B::Continuacao, 59, 1, 114, u'e', true, [](N n) { return Estrelas(n, 114); }},
-        {B::Continuacao, 62, 1, 114, u'e', true, [](N n) { return Estrelas(n, 114); }},
-        {B::Continuacao, 64, 1, 114, u'e', true, [](N n) { return Estrelas(n, 114); }},
-        {B::Continuacao, 66, 1, 114, u'e', true, [](N n) { return Estrelas(n, 114); }},
+        {B::Continuacao, 57, 1, 114, u'e', true, Estrelas(114)},
+        {B::Continuacao, 59, 1, 114, u'e', true, Estrelas(114)},
+        {B::Continuacao, 62, 1, 114, u'e', true, Estrelas(114)},
+        {B::Continuacao, 64, 1, 114, u'e', true, Estrelas(114)},
+        {B::Continuacao, 66, 1, 114, u'e', true, Estrelas(114)},
         {B::Continuacao, 68, 1, 25, u'e', true, FolhaNota},
     };
     for (int coluna : {6, 11, 7, 8, 7})
-        c.push_back({B::Continuacao, 0, coluna, 10, u'e', true, [](N n) { return Estrelas(n, 10); }});
-    c.push_back({B::Continuacao, 81, 33, 61, u'e', true, Canhoto});
-    c.push_back({B::Continuacao, 81, 94, 10, u'e', true, Numero});
+        c.push_back({B::Continuacao, 0, coluna, 10, u'e', true, Estrelas(10)});
+    c.push_back({B::Continuacao, 81, 33, 61, u'e', true, ClienteNota});
+    c.push_back({B::Continuacao, 81, 94, 10, u'e', true, NumeroNota});
     return c;
 }
 
