@@ -4,6 +4,7 @@
 // Which items belong to the basket is the order item's (pvi_cesta_id), whether the invoice has one its items'
 // (nfi_cesta_id); an item of a basket on an invoice without one, or of a basket id below 0, never prints. ESC J 1 and
 // the form feeds on a printer only; "Nota.txt" as the engine marks it (never).
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -17,10 +18,6 @@ namespace {
 using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
 
 // Per invoice: the basket's summary ("cesta" > 0 when the invoice has one): its model, the rate and CFOP of the
 // company's state against the client's, the sum of the basket items' totals and its unit value over the number of
@@ -95,16 +92,16 @@ std::vector<TCampoFormulario> CamposCesta()
 {
     return {
         {B::Resumo, 33, 1, 8, u'e', true, [](N n) { return FormatFloat(QStringLiteral("#0000"), n.Valor("cesta").toDouble()); }},
-        {B::Resumo, 33, 9, 61, u'e', true, [](N n) { return Texto(n, "cesta_descricao"); }},
+        {B::Resumo, 33, 9, 61, u'e', true, DosValores("cesta_descricao")},
         {B::Resumo, 33, 70, 7, u'c', true, [](N n) { return QString::number(n.Valor("cesta_cfop").toInt()); }},
-        {B::Resumo, 33, 77, 9, u'c', true, [](N n) { return Texto(n, "cesta_cst"); }},
-        {B::Resumo, 33, 86, 4, u'e', true, [](N) { return QStringLiteral("UN"); }},
+        {B::Resumo, 33, 77, 9, u'c', true, DosValores("cesta_cst")},
+        {B::Resumo, 33, 86, 4, u'e', true, Fixo(QStringLiteral("UN"))},
         {B::Resumo, 33, 90, 10, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#000"), n.Valor("cesta_qtde").toDouble()); }},
-        {B::Resumo, 33, 100, 14, u'd', true, [](N n) { return Texto(n, "cesta_unitario"); }},
+        {B::Resumo, 33, 100, 14, u'd', true, DosValores("cesta_unitario")},
         {B::Resumo, 33, 114, 16, u'd', true, [](N n) { return DinheiroNota(n.Valor("cesta_total").toDouble()); }},
         {B::Resumo, 33, 130, 5, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#00"), n.Valor("cesta_aliq").toDouble()); }},
-        {B::Componente, 33, 1, 8, u'e', true, [](N n) { return n.Itens[u"nfipprocod"].AsString(); }},
-        {B::Componente, 33, 9, 61, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
+        {B::Componente, 33, 1, 8, u'e', true, DoItem("nfipprocod")},
+        {B::Componente, 33, 9, 61, u'e', true, DoItem("prodes")},
     };
 }
 
@@ -115,8 +112,8 @@ const TDeclaracaoFormulario& DeclaracaoLayout21()
     static const TDeclaracaoFormulario d = [] {
         TDeclaracaoFormulario l = DeclaracaoLayout20();
         SubstituirCampos(l, "saida",
-                         {{B::Cabecalho, 20, 113, 16, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }}});
-        SubstituirCampos(l, "hora", {{B::Cabecalho, 23, 114, 16, u'd', true, [](N n) { return n.Hora; }}});
+                         {{B::Cabecalho, 20, 113, 16, u'd', true, DataDaNota("nfdsai")}});
+        SubstituirCampos(l, "hora", {{B::Cabecalho, 23, 114, 16, u'd', true, HoraNota}});
         for (TCampoFormulario& c : CamposCesta())
             l.Campos.push_back(std::move(c));
         TRegrasFormulario& r = l.Regras;

@@ -4,6 +4,7 @@
 // tax-group messages of a contributor only (a supplier's on "DF" and "AR"), without a leading blank line. Its
 // control string on a printer every run and a form feed at every continuation and after every invoice (an empty
 // list too); "<Arquivo>" writes "Nota.txt", marked once delivered as a printer run is.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -17,22 +18,6 @@ namespace {
 using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
-QString Valor(N n, const char* campo)
-{
-    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
-}
-QString Numero(N n)
-{
-    return FormatarCampo(n.Nota[u"nfnum"], "000000");
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
 // The installments four to a line, joined by a blank, at most eight.
 QStringList Parcelas(N n)
 {
@@ -44,84 +29,78 @@ QStringList Parcelas(N n)
                + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00 "), p[u"cprpgv"].AsFloat()), 13, u'e', true);
     });
 }
-QString Canhoto(N n)
-{
-    return n.Cliente[u"parfan"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
-}
 
 std::vector<TCampoFormulario> Campos()
 {
     const QString estrelas(134, u'*');
     return {
         // Header, on every form.
-        {B::Cabecalho, 2, 1, 135, u'd', true, Numero},
-        {B::Cabecalho, 4, 88, 13, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 4, 88, 13, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 9, 1, 47, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 9, 48, 8, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 9, 56, 28, u'c', true, [](N n) { return Texto(n, "ufie"); }},
-        {B::Cabecalho, 13, 1, 136, u'e', true,
-         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
-        {B::Cabecalho, 16, 1, 85, u'e', true, [](N n) { return n.Cliente[u"parfan"].AsString(); }},
+        {B::Cabecalho, 2, 1, 135, u'd', true, NumeroNota},
+        {B::Cabecalho, 4, 88, 13, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 4, 88, 13, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 9, 1, 47, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 9, 48, 8, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 9, 56, 28, u'c', true, DosValores("ufie")},
+        {B::Cabecalho, 13, 1, 136, u'e', true, ClienteNota},
+        {B::Cabecalho, 16, 1, 85, u'e', true, DoCliente("parfan")},
         {B::Cabecalho, 16, 86, 20, u'c', true, [](N n) { return DocumentoNota(n.Cliente[u"parcnpjcpf"]); }},
-        {B::Cabecalho, 16, 106, 26, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 18, 1, 66, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 18, 67, 30, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 18, 97, 20, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 18, 117, 15, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 21, 1, 50, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 21, 51, 25, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 21, 76, 12, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 21, 88, 26, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        {B::Cabecalho, 21, 114, 16, u'd', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 16, 106, 26, u'd', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 18, 1, 66, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 18, 67, 30, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 18, 97, 20, u'c', true, DoCliente("clicepent")},
+        {B::Cabecalho, 18, 117, 15, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 21, 1, 50, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 21, 51, 25, u'c', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 21, 76, 12, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 21, 88, 26, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 21, 114, 16, u'd', true, HoraNota},
         {B::Cabecalho, 23, 6, 0, u'e', false, {}, {}, Parcelas},
 
         // An item line.
-        {B::Item, 29, 1, 14, u'e', true, [](N n) { return n.Itens[u"nfipprocod"].AsString(); }},
-        {B::Item, 29, 15, 52, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 29, 67, 5, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 29, 79, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 29, 84, 6, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 29, 90, 11, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 29, 101, 13, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 29, 114, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 29, 128, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 29, 1, 14, u'e', true, DoItem("nfipprocod")},
+        {B::Item, 29, 15, 52, u'e', true, DoItem("prodes")},
+        {B::Item, 29, 67, 5, u'd', true, DoItem("nfigtcfopcod")},
+        {B::Item, 29, 79, 5, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 29, 84, 6, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 29, 90, 11, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 29, 101, 13, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 29, 114, 14, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 29, 128, 6, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         // The closing block of the invoice's last form.
-        {B::Final, 58, 1, 24, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
-        {B::Final, 58, 25, 28, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
-        {B::Final, 58, 53, 28, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
-        {B::Final, 58, 81, 28, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
-        {B::Final, 58, 109, 28, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
-        {B::Final, 61, 1, 24, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
-        {B::Final, 61, 25, 28, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
-        {B::Final, 61, 53, 28, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
-        {B::Final, 61, 81, 28, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
-        {B::Final, 61, 109, 28, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
-        {B::Final, 65, 1, 79, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 65, 80, 3, u'd', true, [](N n) { return Texto(n, "frete"); }},
-        {B::Final, 67, 73, 28, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 67, 101, 6, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 70, 1, 13, u'e', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 70, 14, 36, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 70, 50, 19, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 70, 91, 24, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
-        {B::Final, 70, 115, 22, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 58, 1, 24, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 58, 25, 28, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 58, 53, 28, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 58, 81, 28, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 58, 109, 28, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 61, 1, 24, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 61, 25, 28, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 61, 53, 28, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 61, 81, 28, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 61, 109, 28, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 65, 1, 79, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 65, 80, 3, u'd', true, DosValores("frete")},
+        {B::Final, 67, 73, 28, u'c', true, DaTransportadora("mundes")},
+        {B::Final, 67, 101, 6, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 70, 1, 13, u'e', true, QuantidadeNota},
+        {B::Final, 70, 14, 36, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 70, 50, 19, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 70, 91, 24, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 70, 115, 22, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 73, 1, 129, u'e', true, FolhaNota},
-        {B::Final, 0, 1, 18, u'e', true,
-         [](N n) { return QStringLiteral("Car.: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
+        {B::Final, 0, 1, 18, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
         {B::Final, 0, 1, 18, u'e', true,
          [](N n) { return QStringLiteral("Ped.Tavoren: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
         {B::Final, 0, 1, 22, u'e', true,
-         [](N n) { return QStringLiteral("Ven.: ") + Texto(n, "pardes") + QStringLiteral(" - Cel.: ") + Texto(n, "parcel"); }},
+         [](N n) { return QStringLiteral("Ven.: ") + TextoValorNota(n, "pardes") + QStringLiteral(" - Cel.: ") + TextoValorNota(n, "parcel"); }},
         {B::Final, 0, 1, 25, u'e', true,
          [](N n) {
              return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
-        {B::Final, 83, 30, 90, u'e', true, Canhoto},
-        {B::Final, 83, 120, 10, u'e', true, Numero},
+         ComDevolucaoNota},
+        {B::Final, 83, 30, 90, u'e', true, FantasiaNota},
+        {B::Final, 83, 120, 10, u'e', true, NumeroNota},
 
         // The closing block of a continued form: stars a line above the totals.
         {B::Continuacao, 57, 1, 134, u'e', true, [estrelas](N) { return estrelas; }},
@@ -130,8 +109,8 @@ std::vector<TCampoFormulario> Campos()
         {B::Continuacao, 67, 1, 134, u'e', true, [estrelas](N) { return estrelas; }},
         {B::Continuacao, 69, 1, 134, u'e', true, [estrelas](N) { return estrelas; }},
         {B::Continuacao, 73, 1, 25, u'e', true, FolhaNota},
-        {B::Continuacao, 83, 30, 90, u'e', true, Canhoto},
-        {B::Continuacao, 83, 120, 10, u'e', true, Numero},
+        {B::Continuacao, 83, 30, 90, u'e', true, FantasiaNota},
+        {B::Continuacao, 83, 120, 10, u'e', true, NumeroNota},
     };
 }
 

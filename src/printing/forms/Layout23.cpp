@@ -1,5 +1,6 @@
 // Layout 23: the 88-line invoice form in condensed print, the number at its top and foot in double width, 21 item
 // lines from line 32 (elqinf 23), the continuation at line 53 and the closing block from line 57.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 
 #include "framework/crud/EventosDocumento.h"
@@ -13,10 +14,6 @@ namespace {
 using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 
-QString Valor(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
 QString Mascara(N n, const char* nome, const char* mascara)
 {
     return FormatFloat(QString::fromLatin1(mascara), n.Valor(nome).toDouble());
@@ -40,83 +37,79 @@ std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
         // Header, on every form.
-        {B::Cabecalho, 2, 1, 67, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfnum"], "000000"); }},
-        {B::Cabecalho, 4, 90, 11, u'd', false, [](N) { return QStringLiteral("X"); },
+        {B::Cabecalho, 2, 1, 67, u'd', true, MascaraDaNota("nfnum", "000000")},
+        {B::Cabecalho, 4, 90, 11, u'd', false, Fixo(QStringLiteral("X")),
          [](N n) { return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E"); }},
-        {B::Cabecalho, 4, 90, 11, u'e', false, [](N) { return QStringLiteral("X"); },
+        {B::Cabecalho, 4, 90, 11, u'e', false, Fixo(QStringLiteral("X")),
          [](N n) { return n.Nota[u"opnfnat"].AsString().trimmed() != QLatin1String("E"); }},
-        {B::Cabecalho, 10, 39, 49, u'e', false, [](N n) { return QStringLiteral("Tel. ") + Valor(n, "telefone"); }},
-        {B::Cabecalho, 13, 2, 71, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 13, 73, 18, u'c', true, [](N n) { return Valor(n, "cfop"); }},
-        {B::Cabecalho, 17, 2, 65, u'e', true, [](N n) { return n.Cliente[u"pardes"].AsString(); }},
-        {B::Cabecalho, 17, 67, 23, u'c', true, [](N n) { return n.Cliente[u"cliparcod"].AsString(); }},
+        {B::Cabecalho, 10, 39, 49, u'e', false, Rotulado(QStringLiteral("Tel. "), DosValores("telefone"))},
+        {B::Cabecalho, 13, 2, 71, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 13, 73, 18, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 17, 2, 65, u'e', true, DoCliente("pardes")},
+        {B::Cabecalho, 17, 67, 23, u'c', true, DoCliente("cliparcod")},
         {B::Cabecalho, 17, 90, 34, u'c', true, [](N n) { return Documento(n.Cliente[u"parcnpjcpf"]); }},
-        {B::Cabecalho, 17, 124, 13, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 20, 2, 65, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 20, 67, 33, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 20, 100, 24, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 20, 124, 13, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 23, 2, 44, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 23, 46, 33, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 23, 79, 12, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 23, 91, 33, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        {B::Cabecalho, 23, 124, 13, u'd', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 17, 124, 13, u'd', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 20, 2, 65, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 20, 67, 33, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 20, 100, 24, u'c', true, DoCliente("clicepent")},
+        {B::Cabecalho, 20, 124, 13, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 23, 2, 44, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 23, 46, 33, u'c', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 23, 79, 12, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 23, 91, 33, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 23, 124, 13, u'd', true, HoraNota},
         {B::Cabecalho, 27, 1, 22, u'c', true, [](N n) { return Mascara(n, "nfippcod", "#0000"); }},
         {B::Cabecalho, 27, 24, 22, u'c', true, [](N n) { return Mascara(n, "locrotacod", "#0000"); }},
         {B::Cabecalho, 27, 47, 22, u'c', true, [](N n) { return Mascara(n, "pvparcod", "#0000"); }},
-        {B::Cabecalho, 27, 70, 22, u'c', true, [](N n) { return Valor(n, "ppdes"); }},
-        {B::Cabecalho, 27, 93, 22, u'c', true, [](N n) { return n.Parcelas[u"tcdes"].AsString(); },
-         [](N n) { return !n.Parcelas.IsEmpty(); }},
+        {B::Cabecalho, 27, 70, 22, u'c', true, DosValores("ppdes")},
+        {B::Cabecalho, 27, 93, 22, u'c', true, [](N n) { return n.Parcelas[u"tcdes"].AsString(); }, ComParcelasNota},
         {B::Cabecalho, 27, 116, 13, u'd', true, [](N n) { return DataCampo(n.Parcelas[u"cprpgdvenc"]); },
-         [](N n) { return !n.Parcelas.IsEmpty(); }},
+         ComParcelasNota},
 
         // An item line.
-        {B::Item, 32, 2, 10, u'e', true, [](N n) { return n.Itens[u"proref"].AsString(); }},
-        {B::Item, 32, 12, 42, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 32, 57, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 32, 62, 5, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 32, 67, 8, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 32, 75, 11, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 32, 108, 16, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 32, 124, 4, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 32, 2, 10, u'e', true, DoItem("proref")},
+        {B::Item, 32, 12, 42, u'e', true, DoItem("prodes")},
+        {B::Item, 32, 57, 5, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 32, 62, 5, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 32, 67, 8, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 32, 75, 11, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 32, 108, 16, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 32, 124, 4, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         // The closing block of the invoice's last form.
-        {B::Final, 57, 1, 31, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfbcicms"], "#,##0.00"); }},
-        {B::Final, 57, 32, 33, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvicms"], "#,##0.00"); }},
-        {B::Final, 57, 65, 42, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvipi"], "#,##0.00"); }},
-        {B::Final, 57, 107, 29, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvp"], "#,##0.00"); }},
-        {B::Final, 60, 1, 31, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvf"], "#,##0.00"); }},
-        {B::Final, 60, 32, 33, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvs"], "#,##0.00"); }},
-        {B::Final, 60, 65, 42, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvodesp"], "#,##0.00"); }},
-        {B::Final, 60, 107, 29, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfvc"], "#,##0.00"); }},
-        {B::Final, 64, 1, 64, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 64, 65, 12, u'd', true, [](N n) { return Valor(n, "frete"); }},
+        {B::Final, 57, 1, 31, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 57, 32, 33, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 57, 65, 42, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 57, 107, 29, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 60, 1, 31, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 60, 32, 33, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 60, 65, 42, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 60, 107, 29, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 64, 1, 64, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 64, 65, 12, u'd', true, DosValores("frete")},
         {B::Final, 64, 110, 28, u'c', true,
          [](N n) { return Documento(n.Transportadora[u"parcnpjcpf"]); }},
         {B::Final, 66, 1, 64, u'e', true,
          [](N n) { return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 66, 65, 39, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 66, 104, 5, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 66, 109, 39, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
+        {B::Final, 66, 65, 39, u'c', true, DaTransportadora("mundes")},
+        {B::Final, 66, 104, 5, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 66, 109, 39, u'c', true, DaTransportadora("parierg")},
         {B::Final, 68, 1, 18, u'c', true, [](N n) { return FormatFloat(QStringLiteral("#,##0.00"), n.SomaQuantidade); }},
-        {B::Final, 68, 19, 21, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 68, 40, 25, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 68, 87, 29, u'c', true, [](N n) { return FormatarCampo(n.Nota[u"nfpesob"], "#,##0.00"); }},
-        {B::Final, 68, 116, 11, u'c', true, [](N n) { return FormatarCampo(n.Nota[u"nfpesol"], "#,##0.00"); }},
+        {B::Final, 68, 19, 21, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 68, 40, 25, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 68, 87, 29, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 68, 116, 11, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 71, 61, 53, u'e', false, Folha},
-        {B::Final, 0, 61, 53, u'e', true,
-         [](N n) { return QStringLiteral("Car.: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
-        {B::Final, 0, 61, 53, u'e', true,
-         [](N n) { return QStringLiteral("Fantasia: ") + n.Cliente[u"parfan"].AsString(); }},
-        {B::Final, 0, 61, 53, u'e', true, [](N n) { return QStringLiteral("Ped.Cli.: ") + Valor(n, "pvpedcli"); }},
-        {B::Final, 0, 61, 53, u'e', true,
-         [](N n) { return QStringLiteral("Contato: ") + n.Cliente[u"clicontato"].AsString(); }},
+        {B::Final, 0, 61, 53, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+        {B::Final, 0, 61, 53, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
+        {B::Final, 0, 61, 53, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
+        {B::Final, 0, 61, 53, u'e', true, Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato"))},
         {B::Final, 0, 61, 53, u'e', true,
          [](N n) {
              return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+         ComDevolucaoNota},
 
         // The closing block of a continued form: stars where the totals would be.
         {B::Continuacao, 57, 1, 134, u'e', true, [](N) { return kEstrelas134; }},
@@ -132,8 +125,8 @@ std::vector<TCampoFormulario> Campos()
     // The stub and the number again close both kinds of form.
     for (B bloco : {B::Final, B::Continuacao}) {
         c.push_back({bloco, 80, 30, 80, u'e', true,
-                     [](N n) { return n.Cliente[u"parfan"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }});
-        c.push_back({bloco, 82, 1, 67, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfnum"], "000000"); }});
+                     FantasiaNota});
+        c.push_back({bloco, 82, 1, 67, u'd', true, MascaraDaNota("nfnum", "000000")});
     }
     return c;
 }

@@ -2,6 +2,7 @@
 // the line spacing twice (ESC 3 27 after line 2, ESC 0 after line 8, in the "<Arquivo>" file too); the items print
 // their sold unit value; the message lines open with the discount below the sold values; at the foot the order's
 // data and the client's trade name with the invoice number.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -18,125 +19,100 @@ using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 constexpr int M = kMesmaLinha;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
-QString Valor(N n, const char* campo)
-{
-    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
-}
-QString Numero(N n)
-{
-    return FormatarCampo(n.Nota[u"nfnum"], "000000");
-}
-QString Estrelas(N, int q)
-{
-    return EstrelasNota(q);
-}
-QString Rodape(N n)
-{
-    return n.Cliente[u"parfan"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
-}
 
 std::vector<TCampoFormulario> Campos()
 {
-    TCampoFormulario linha2{B::Cabecalho, 2, 88, 17, u'e', true, [](N) { return QStringLiteral("X"); },
-                            [](N n) { return !Entrada(n); }};
+    TCampoFormulario linha2{B::Cabecalho, 2, 88, 17, u'e', true, Fixo(QStringLiteral("X")),
+                            SaidaNota};
     linha2.Apos = QByteArrayLiteral("\x1b\x33\x1b"); // ESC 3 27
     TCampoFormulario linha2Entrada = linha2;
     linha2Entrada.Alinhamento = u'd';
-    linha2Entrada.Quando = Entrada;
-    TCampoFormulario linha8{B::Cabecalho, 8, 1, 39, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }};
+    linha2Entrada.Quando = EntradaNota;
+    TCampoFormulario linha8{B::Cabecalho, 8, 1, 39, u'e', true, DaNota("opnfdes")};
     linha8.Apos = QByteArrayLiteral("\x1b\x30"); // ESC 0
     std::vector<TCampoFormulario> c = {
         // Header (page columns).
-        {B::Cabecalho, 1, 1, 135, u'd', true, Numero},
+        {B::Cabecalho, 1, 1, 135, u'd', true, NumeroNota},
         linha2,
         linha2Entrada,
         linha8,
-        {B::Cabecalho, 8, 40, 7, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 12, 1, 70, u'e', true, [](N n) { return n.Cliente[u"pardes"].AsString(); }},
-        {B::Cabecalho, 12, 71, 14, u'c', true, [](N n) { return n.Cliente[u"cliparcod"].AsString(); }},
-        {B::Cabecalho, 12, 85, 33, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 12, 118, 18, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 15, 1, 68, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 15, 69, 29, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 15, 98, 20, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 15, 118, 18, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 18, 1, 50, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 18, 51, 28, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 18, 79, 6, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 18, 85, 33, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
-        {B::Cabecalho, 18, 118, 18, u'd', true, [](N n) { return n.Hora; }},
+        {B::Cabecalho, 8, 40, 7, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 12, 1, 70, u'e', true, DoCliente("pardes")},
+        {B::Cabecalho, 12, 71, 14, u'c', true, DoCliente("cliparcod")},
+        {B::Cabecalho, 12, 85, 33, u'c', true, DocumentoClienteNota},
+        {B::Cabecalho, 12, 118, 18, u'd', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 15, 1, 68, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 15, 69, 29, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 15, 98, 20, u'c', true, DoCliente("clicepent")},
+        {B::Cabecalho, 15, 118, 18, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 18, 1, 50, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 18, 51, 28, u'c', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 18, 79, 6, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 18, 85, 33, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 18, 118, 18, u'd', true, HoraNota},
 
         // An item line: the sold unit value and its total.
-        {B::Item, 22, 1, 14, u'e', true, [](N n) { return n.Itens[u"proref"].AsString(); }},
-        {B::Item, 22, 15, 65, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 22, 80, 5, u'e', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 22, 85, 3, u'e', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 22, 88, 7, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 22, 95, 19, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivv"], "#,##0.00"); }},
+        {B::Item, 22, 1, 14, u'e', true, DoItem("proref")},
+        {B::Item, 22, 15, 65, u'e', true, DoItem("prodes")},
+        {B::Item, 22, 80, 5, u'e', true, DoItem("nfigtcst")},
+        {B::Item, 22, 85, 3, u'e', true, DoItem("nfipuveun")},
+        {B::Item, 22, 88, 7, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 22, 95, 19, u'd', true, DinheiroDoItem("nfivv")},
         {B::Item, 22, 114, 19, u'd', true,
          [](N n) { return DinheiroNota(n.Itens[u"nfivv"].AsFloat() * n.Itens[u"nfiqtde"].AsFloat()); }},
 
         // The closing block of the invoice's last form, pushed down by messages past its first line.
-        {B::Final, 60, 1, 19, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
-        {B::Final, 60, 20, 31, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
-        {B::Final, 60, 51, 29, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
-        {B::Final, 60, 80, 29, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
-        {B::Final, 60, 109, 26, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
-        {B::Final, 63, 1, 25, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
-        {B::Final, 63, 26, 25, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
-        {B::Final, 63, 51, 29, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
-        {B::Final, 63, 80, 29, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
-        {B::Final, 63, 109, 26, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
-        {B::Final, 67, 1, 66, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 67, 67, 15, u'd', true, [](N n) { return Texto(n, "frete"); }},
-        {B::Final, 67, 107, 29, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 60, 1, 19, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 60, 20, 31, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 60, 51, 29, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 60, 80, 29, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 60, 109, 26, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 63, 1, 25, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 63, 26, 25, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 63, 51, 29, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 63, 80, 29, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 63, 109, 26, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 67, 1, 66, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 67, 67, 15, u'd', true, DosValores("frete")},
+        {B::Final, 67, 107, 29, u'c', true, DocumentoTransportadoraNota},
         {B::Final, 69, 1, 66, u'e', true,
          [](N n) { return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 69, 67, 34, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 69, 101, 6, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 69, 107, 29, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
-        {B::Final, 71, 1, 21, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 71, 22, 27, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 71, 49, 23, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 71, 94, 22, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
-        {B::Final, 71, 116, 22, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 69, 67, 34, u'c', true, DaTransportadora("mundes")},
+        {B::Final, 69, 101, 6, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 69, 107, 29, u'c', true, DaTransportadora("parierg")},
+        {B::Final, 71, 1, 21, u'c', true, QuantidadeNota},
+        {B::Final, 71, 22, 27, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 71, 49, 23, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 71, 94, 22, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 71, 116, 22, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 74, 13, 18, u'e', true, FolhaNota},
-        {B::Final, 74, 33, 18, u'e', true,
-         [](N n) { return QStringLiteral("Car.: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
-        {B::Final, 74, 53, 18, u'e', true, [](N n) { return QStringLiteral("Ped.Cli.: ") + Texto(n, "pvpedcli"); }},
-        {B::Final, 0, 1, 35, u'e', true, [](N n) { return QStringLiteral("Pg: ") + Texto(n, "ppdes"); }},
-        {B::Final, M, 38, 35, u'e', true, [](N n) { return QStringLiteral("Cob: ") + Texto(n, "tcdes"); }},
-        {B::Final, 0, 1, 35, u'e', true, [](N n) { return QStringLiteral("Fantasia: ") + n.Cliente[u"parfan"].AsString(); }},
-        {B::Final, M, 37, 35, u'e', true, [](N n) { return QStringLiteral("Vend: ") + Texto(n, "parfan"); }},
+        {B::Final, 74, 33, 18, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+        {B::Final, 74, 53, 18, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
+        {B::Final, 0, 1, 35, u'e', true, Rotulado(QStringLiteral("Pg: "), DosValores("ppdes"))},
+        {B::Final, M, 38, 35, u'e', true, Rotulado(QStringLiteral("Cob: "), DosValores("tcdes"))},
+        {B::Final, 0, 1, 35, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
+        {B::Final, M, 37, 35, u'e', true, Rotulado(QStringLiteral("Vend: "), DosValores("parfan"))},
         {B::Final, 0, 1, 72, u'e', true,
          [](N n) {
              return QStringLiteral("Dev.NF: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
-        {B::Final, 83, 30, 95, u'e', true, Rodape},
-        {B::Final, 83, 125, 10, u'd', true, Numero},
+         ComDevolucaoNota},
+        {B::Final, 83, 30, 95, u'e', true, FantasiaNota},
+        {B::Final, 83, 125, 10, u'd', true, NumeroNota},
 
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 60, 1, 134, u'e', true, [](N n) { return Estrelas(n, 134); }},
-        {B::Continuacao, 63, 1, 134, u'e', true, [](N n) { return Estrelas(n, 134); }},
-        {B::Continuacao, 67, 1, 134, u'e', true, [](N n) { return Estrelas(n, 134); }},
-        {B::Continuacao, 69, 1, 134, u'e', true, [](N n) { return Estrelas(n, 134); }},
-        {B::Continuacao, 71, 1, 134, u'e', true, [](N n) { return Estrelas(n, 134); }},
+        {B::Continuacao, 60, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 63, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 67, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 69, 1, 134, u'e', true, Estrelas(134)},
+        {B::Continuacao, 71, 1, 134, u'e', true, Estrelas(134)},
         {B::Continuacao, 74, 13, 60, u'e', true, FolhaNota},
     };
     for (int i = 0; i < 3; ++i)
-        c.push_back({B::Continuacao, 0, 1, 72, u'e', true, [](N n) { return Estrelas(n, 72); }});
-    c.push_back({B::Continuacao, 83, 30, 95, u'e', true, Rodape});
-    c.push_back({B::Continuacao, 83, 125, 10, u'd', true, Numero});
+        c.push_back({B::Continuacao, 0, 1, 72, u'e', true, Estrelas(72)});
+    c.push_back({B::Continuacao, 83, 30, 95, u'e', true, FantasiaNota});
+    c.push_back({B::Continuacao, 83, 125, 10, u'd', true, NumeroNota});
     return c;
 }
 
