@@ -4,6 +4,7 @@
 // against the form's capacity. The reference block names the order's
 // payment term and collection type (both or neither) and, when a product's stock row asks for it, the company's
 // federal inspection registration.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -19,26 +20,6 @@ namespace {
 using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 
-QString Texto(N n, const char* nome)
-{
-    return n.Valor(nome).toString();
-}
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
-QString Valor(N n, const char* campo)
-{
-    return FormatarCampo(n.Nota[QString::fromLatin1(campo)], "#,##0.00");
-}
-QString Numero(N n)
-{
-    return FormatarCampo(n.Nota[u"nfnum"], "000000");
-}
-QString Canhoto(N n)
-{
-    return n.Cliente[u"parfan"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
-}
 QVariantList Chave(N n)
 {
     return {n.Nota[u"nfnum"].AsInteger(), n.Nota[u"nfserie"].AsString(), n.Nota[u"nfparcod"].AsInteger(),
@@ -67,85 +48,83 @@ std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
         // Header.
-        {B::Cabecalho, 4, 81, 14, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 4, 81, 14, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 4, 95, 38, u'd', true, Numero},
-        {B::Cabecalho, 11, 1, 41, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 11, 42, 9, u'c', true, [](N n) { return Texto(n, "cfop"); }},
-        {B::Cabecalho, 11, 51, 29, u'c', true, [](N n) { return Texto(n, "ufie"); }},
-        {B::Cabecalho, 14, 1, 79, u'e', true,
-         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
-        {B::Cabecalho, 14, 80, 32, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 14, 112, 24, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 16, 1, 61, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 16, 62, 32, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 16, 94, 18, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 16, 112, 24, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 18, 1, 42, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 18, 43, 32, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 18, 75, 5, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 18, 80, 32, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
+        {B::Cabecalho, 4, 81, 14, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 4, 81, 14, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 4, 95, 38, u'd', true, NumeroNota},
+        {B::Cabecalho, 11, 1, 41, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 11, 42, 9, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 11, 51, 29, u'c', true, DosValores("ufie")},
+        {B::Cabecalho, 14, 1, 79, u'e', true, ClienteNota},
+        {B::Cabecalho, 14, 80, 32, u'c', true, DocumentoClienteNota},
+        {B::Cabecalho, 14, 112, 24, u'd', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 16, 1, 61, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 16, 62, 32, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 16, 94, 18, u'c', true, DoCliente("clicepent")},
+        {B::Cabecalho, 16, 112, 24, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 18, 1, 42, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 18, 43, 32, u'c', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 18, 75, 5, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 18, 80, 32, u'c', true, DoCliente("parierg")},
 
         // An item line.
-        {B::Item, 22, 1, 12, u'e', true, [](N n) { return n.Itens[u"nfipprocod"].AsString(); }},
-        {B::Item, 22, 13, 62, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 22, 75, 8, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 22, 83, 7, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 22, 90, 8, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#0.000"); }},
-        {B::Item, 22, 98, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 22, 112, 19, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 22, 131, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#0.00"); }},
+        {B::Item, 22, 1, 12, u'e', true, DoItem("nfipprocod")},
+        {B::Item, 22, 13, 62, u'e', true, DoItem("prodes")},
+        {B::Item, 22, 75, 8, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 22, 83, 7, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 22, 90, 8, u'd', true, MascaraDoItem("nfiqtde", "#0.000")},
+        {B::Item, 22, 98, 14, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 22, 112, 19, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 22, 131, 6, u'd', true, MascaraDoItem("nfialiqicms", "#0.00")},
 
         // The closing block of the invoice's last form.
-        {B::Final, 34, 1, 24, u'd', true, [](N n) { return Valor(n, "nfbcicms"); }},
-        {B::Final, 34, 25, 25, u'd', true, [](N n) { return Valor(n, "nfvicms"); }},
-        {B::Final, 34, 50, 26, u'd', true, [](N n) { return Valor(n, "nfbcicmssub"); }},
-        {B::Final, 34, 76, 26, u'd', true, [](N n) { return Valor(n, "nfvicmssub"); }},
-        {B::Final, 34, 102, 34, u'd', true, [](N n) { return Valor(n, "nfvp"); }},
-        {B::Final, 36, 1, 24, u'd', true, [](N n) { return Valor(n, "nfvf"); }},
-        {B::Final, 36, 25, 25, u'd', true, [](N n) { return Valor(n, "nfvs"); }},
-        {B::Final, 36, 50, 26, u'd', true, [](N n) { return Valor(n, "nfvodesp"); }},
-        {B::Final, 36, 76, 26, u'd', true, [](N n) { return Valor(n, "nfvipi"); }},
-        {B::Final, 36, 102, 34, u'd', true, [](N n) { return Valor(n, "nfvc"); }},
-        {B::Final, 40, 1, 60, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 40, 61, 14, u'd', true, [](N n) { return Texto(n, "frete"); }},
-        {B::Final, 40, 97, 40, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 34, 1, 24, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 34, 25, 25, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 34, 50, 26, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 34, 76, 26, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 34, 102, 34, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 36, 1, 24, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 36, 25, 25, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 36, 50, 26, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 36, 76, 26, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 36, 102, 34, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 40, 1, 60, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 40, 61, 14, u'd', true, DosValores("frete")},
+        {B::Final, 40, 97, 40, u'c', true, DocumentoTransportadoraNota},
         {B::Final, 42, 1, 60, u'e', true,
          [](N n) { return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 42, 61, 30, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 42, 91, 6, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 42, 97, 40, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
-        {B::Final, 44, 1, 12, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 44, 13, 22, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 44, 35, 26, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 44, 83, 31, u'c', true, [](N n) { return Valor(n, "nfpesob"); }},
-        {B::Final, 44, 114, 23, u'c', true, [](N n) { return Valor(n, "nfpesol"); }},
+        {B::Final, 42, 61, 30, u'c', true, DaTransportadora("mundes")},
+        {B::Final, 42, 91, 6, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 42, 97, 40, u'c', true, DaTransportadora("parierg")},
+        {B::Final, 44, 1, 12, u'c', true, QuantidadeNota},
+        {B::Final, 44, 13, 22, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 44, 35, 26, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 44, 83, 31, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 44, 114, 23, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 47, 1, 56, u'e', true, FolhaNota},
-        {B::Final, 0, 1, 56, u'e', true,
-         [](N n) { return QStringLiteral("Car.: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
-        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Fantasia: ") + n.Cliente[u"parfan"].AsString(); }},
-        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Ped.Cli.: ") + Texto(n, "pvpedcli"); }},
-        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Contato: ") + n.Cliente[u"clicontato"].AsString(); }},
-        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("F.Pgto: ") + Texto(n, "ppdes"); }},
-        {B::Final, 0, 1, 56, u'e', true, [](N n) { return QStringLiteral("Cob: ") + Texto(n, "tctdoc"); }},
-        {B::Final, 0, 1, 56, u'e', true, [](N n) { return Texto(n, "sif"); }, [](N n) { return !Texto(n, "sif").isEmpty(); }},
+        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
+        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
+        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato"))},
+        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("F.Pgto: "), DosValores("ppdes"))},
+        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Cob: "), DosValores("tctdoc"))},
+        {B::Final, 0, 1, 56, u'e', true, DosValores("sif"), [](N n) { return !TextoValorNota(n, "sif").isEmpty(); }},
         {B::Final, 0, 1, 56, u'e', true,
          [](N n) {
              return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
-        {B::Final, 61, 30, 80, u'e', true, Canhoto},
-        {B::Final, 62, 1, 132, u'd', true, Numero},
+         ComDevolucaoNota},
+        {B::Final, 61, 30, 80, u'e', true, FantasiaNota},
+        {B::Final, 62, 1, 132, u'd', true, NumeroNota},
     };
     // The closing block of a continued form: stars where the totals and the references would be.
     for (int linha : {34, 36, 40, 42, 44})
-        c.push_back({B::Continuacao, linha, 1, 132, u'e', true, [](N) { return EstrelasNota(132); }});
+        c.push_back({B::Continuacao, linha, 1, 132, u'e', true, Estrelas(132)});
     c.push_back({B::Continuacao, 47, 1, 53, u'e', true, FolhaNota});
     for (int i = 0; i < 8; ++i)
-        c.push_back({B::Continuacao, kLinhaSeguinte, 1, 56, u'e', true, [](N) { return EstrelasNota(56); }});
-    c.push_back({B::Continuacao, 61, 30, 80, u'e', true, Canhoto});
-    c.push_back({B::Continuacao, 62, 1, 132, u'd', true, Numero});
+        c.push_back({B::Continuacao, kLinhaSeguinte, 1, 56, u'e', true, Estrelas(56)});
+    c.push_back({B::Continuacao, 61, 30, 80, u'e', true, FantasiaNota});
+    c.push_back({B::Continuacao, 62, 1, 132, u'd', true, NumeroNota});
     return c;
 }
 

@@ -2,6 +2,7 @@
 // stored totals; the continuation written inside the totals area (line 58) and the reference lines on every form,
 // the form ending with line 91; the installments behind 39 columns, moving left when the invoice has a fifth.
 #include "FamiliaCondensada.h"
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -54,33 +55,33 @@ QString PedidoCorrente(N n, bool Continua)
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
-        {B::Cabecalho, 7, 93, 20, u'e', false, [](N) { return QStringLiteral("XX"); }, Saida},
-        {B::Cabecalho, 7, 93, 20, u'd', false, [](N) { return QStringLiteral("XX"); }, [](N n) { return !Saida(n); }},
+        {B::Cabecalho, 7, 93, 20, u'e', false, Fixo(QStringLiteral("XX")), Saida},
+        {B::Cabecalho, 7, 93, 20, u'd', false, Fixo(QStringLiteral("XX")), [](N n) { return !Saida(n); }},
         {B::Cabecalho, 7, 113, 33, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
-        {B::Cabecalho, 17, 16, 33, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 17, 49, 6, u'e', true, [](N n) { return n.Valor("cfop").toString(); }},
+        {B::Cabecalho, 17, 16, 33, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 17, 49, 6, u'e', true, DosValores("cfop")},
         {B::Cabecalho, 20, 16, 80, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
         {B::Cabecalho, 20, 96, 18, u'e', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
-        {B::Cabecalho, 20, 114, 25, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 20, 114, 25, u'd', true, DataDaNota("nfdemi")},
         {B::Cabecalho, 23, 16, 63, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
         {B::Cabecalho, 23, 79, 30, u'e', true, [](N n) { return Cli(n, u"clibaient"); }},
         {B::Cabecalho, 23, 109, 12, u'e', true, [](N n) { return Cli(n, u"clicepent"); }},
-        {B::Cabecalho, 23, 121, 18, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
+        {B::Cabecalho, 23, 121, 18, u'd', true, DataDaNota("nfdsai")},
         {B::Cabecalho, 25, 16, 50, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
         {B::Cabecalho, 25, 66, 20, u'e', true, [](N n) { return Cli(n, u"clifoneent"); }},
         {B::Cabecalho, 25, 86, 8, u'e', true, [](N n) { return Cli(n, u"munufsigla"); }},
         {B::Cabecalho, 25, 94, 25, u'e', true, [](N n) { return Cli(n, u"parierg"); }},
         {B::Cabecalho, 26, 1, 0, u'e', false, Parcelas},
 
-        {B::Item, 30, 17, 9, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#000000"); }},
-        {B::Item, 30, 26, 50, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 30, 76, 5, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 30, 81, 6, u'd', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 30, 87, 9, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 30, 96, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 30, 102, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 30, 116, 20, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 30, 136, 5, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 30, 17, 9, u'e', true, MascaraDoItem("nfipprocod", "#000000")},
+        {B::Item, 30, 26, 50, u'e', true, DoItem("prodes")},
+        {B::Item, 30, 76, 5, u'd', true, DoItem("nfigtcfopcod")},
+        {B::Item, 30, 81, 6, u'd', true, DoItem("nfigtcst")},
+        {B::Item, 30, 87, 9, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 30, 96, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 30, 102, 14, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 30, 116, 20, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 30, 136, 5, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         {B::Final, 58, 1, 37, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
         {B::Final, 58, 38, 25, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
@@ -93,17 +94,17 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 60, 88, 25, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
         {B::Final, 60, 113, 25, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
         {B::Final, 64, 17, 72, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
-        {B::Final, 64, 89, 4, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
-        {B::Final, 64, 93, 10, u'd', true, [](N n) { return n.Valor("veiplaca").toString(); }},
-        {B::Final, 64, 103, 4, u'c', true, [](N n) { return n.Valor("veiufplaca").toString(); }},
-        {B::Final, 64, 107, 30, u'd', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 64, 89, 4, u'd', true, DosValores("frete")},
+        {B::Final, 64, 93, 10, u'd', true, DosValores("veiplaca")},
+        {B::Final, 64, 103, 4, u'c', true, DosValores("veiufplaca")},
+        {B::Final, 64, 107, 30, u'd', true, DocumentoTransportadoraNota},
         {B::Final, 67, 17, 61, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
         {B::Final, 67, 78, 33, u'e', true, [](N n) { return Transp(n, u"mundes"); }},
         {B::Final, 67, 111, 4, u'c', true, [](N n) { return Transp(n, u"munufsigla"); }},
         {B::Final, 67, 115, 18, u'd', true, [](N n) { return Transp(n, u"parierg"); }},
-        {B::Final, 69, 17, 11, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 69, 28, 23, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 69, 51, 18, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 69, 17, 11, u'c', true, QuantidadeNota},
+        {B::Final, 69, 28, 23, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 69, 51, 18, u'c', true, Fixo(QStringLiteral("Diversas"))},
         {B::Final, 69, 69, 45, u'd', true, [](N n) { return Nota(n, "nfpesob"); }},
         {B::Final, 69, 114, 25, u'd', true, [](N n) { return Nota(n, "nfpesol"); }},
 
@@ -127,7 +128,7 @@ std::vector<TCampoFormulario> Campos()
                      }});
         c.push_back({bloco, 89, 36, 85, u'e', true, StubClienteCondensada});
         c.push_back({bloco, 89, 121, 18, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }});
-        c.push_back({bloco, 91, 1, 0, u'e', false, [](N) { return QStringLiteral(" "); }});
+        c.push_back({bloco, 91, 1, 0, u'e', false, Fixo(QStringLiteral(" "))});
     }
     return c;
 }

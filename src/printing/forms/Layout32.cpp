@@ -2,6 +2,7 @@
 // there are), the items from line 28 (elqinf - 1 a form), the continuation at line 62, the closing block from line
 // 65 and the stub at line 91. Its table is built on a geometry that layout 33 gives its own form.
 #include "FormularioBoleto.h"
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -33,17 +34,9 @@ namespace {
 using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
 QString Dinheiro(const TField& Campo)
 {
     return FormatarCampo(Campo, "#,##0.00");
-}
-QString Canhoto(N n)
-{
-    return n.Cliente[u"parfan"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
 }
 
 } // namespace
@@ -67,26 +60,26 @@ std::vector<TCampoFormulario> CamposBoleto(const TGeometriaBoleto& g)
 
     // Header, on every form: the "X" at the end of its field for an entry, at its start otherwise (not cut).
     c.push_back({B::Cabecalho, g.Marca.Linha, g.Marca.Coluna, g.Marca.Largura, u'd', false,
-                 [](N) { return QStringLiteral("X"); }, Entrada});
+                 Fixo(QStringLiteral("X")), EntradaNota});
     c.push_back({B::Cabecalho, g.Marca.Linha, g.Marca.Coluna, g.Marca.Largura, u'e', false,
-                 [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }});
-    campo(B::Cabecalho, g.Numero, u'd', [](N n) { return FormatarCampo(n.Nota[u"nfnum"], "000000"); });
-    campo(B::Cabecalho, g.Operacao, u'e', [](N n) { return n.Nota[u"opnfdes"].AsString(); });
-    campo(B::Cabecalho, g.CFOP, u'c', [](N n) { return n.Valor("cfop").toString(); });
+                 Fixo(QStringLiteral("X")), SaidaNota});
+    campo(B::Cabecalho, g.Numero, u'd', MascaraDaNota("nfnum", "000000"));
+    campo(B::Cabecalho, g.Operacao, u'e', DaNota("opnfdes"));
+    campo(B::Cabecalho, g.CFOP, u'c', DosValores("cfop"));
     campo(B::Cabecalho, g.Cliente, u'e', [](N n) {
         return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString();
     });
     campo(B::Cabecalho, g.Documento, u'c', [](N n) { return DocumentoNota(n.Cliente[u"parcnpjcpf"]); });
-    campo(B::Cabecalho, g.Emissao, u'd', [](N n) { return DataCampo(n.Nota[u"nfdemi"]); });
+    campo(B::Cabecalho, g.Emissao, u'd', DataDaNota("nfdemi"));
     campo(B::Cabecalho, g.Rua, u'e', texto("cliruaent"));
     campo(B::Cabecalho, g.Bairro, u'c', texto("clibaient"));
     campo(B::Cabecalho, g.CEP, u'c', texto("clicepent"));
-    campo(B::Cabecalho, g.Saida, u'd', [](N n) { return DataCampo(n.Nota[u"nfdsai"]); });
+    campo(B::Cabecalho, g.Saida, u'd', DataDaNota("nfdsai"));
     campo(B::Cabecalho, g.Municipio, u'e', texto("mundes"));
     campo(B::Cabecalho, g.Fone, u'c', texto("clifoneent"));
     campo(B::Cabecalho, g.UF, u'c', texto("munufsigla"));
     campo(B::Cabecalho, g.Inscricao, u'c', texto("parierg"));
-    campo(B::Cabecalho, g.Hora, u'd', [](N n) { return n.Hora; });
+    campo(B::Cabecalho, g.Hora, u'd', HoraNota);
     const TFaturaBoleto fatura = g.Fatura;
     c.push_back({B::Cabecalho, g.LinhaFatura, g.ColunaFatura, 0, u'e', false, {}, {},
                  [fatura](N n) { return LinhasFaturaBoleto(n, fatura); }});
@@ -95,19 +88,19 @@ std::vector<TCampoFormulario> CamposBoleto(const TGeometriaBoleto& g)
     const auto item = [&](const TPosicaoBoleto& p, QChar alinhamento, std::function<QString(const TNotaFormulario&)> v) {
         campo(B::Item, {g.LinhaItem, p.Coluna, p.Largura}, alinhamento, std::move(v));
     };
-    item(g.Codigo, u'e', [](N n) { return n.Itens[u"nfipprocod"].AsString(); });
-    item(g.Descricao, u'e', [](N n) { return n.Itens[u"prodes"].AsString(); });
-    item(g.CFOPItem, u'd', [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); });
+    item(g.Codigo, u'e', DoItem("nfipprocod"));
+    item(g.Descricao, u'e', DoItem("prodes"));
+    item(g.CFOPItem, u'd', DoItem("nfigtcfopcod"));
     const bool semOrigem = g.CSTSemOrigem;
     item(g.CST, u'd', [semOrigem](N n) {
         const QString cst = n.Itens[u"nfigtcst"].AsString();
         return semOrigem ? cst.mid(1, 2) : cst;
     });
-    item(g.Unidade, u'd', [](N n) { return n.Itens[u"nfipuveun"].AsString(); });
-    item(g.Quantidade, u'd', [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); });
+    item(g.Unidade, u'd', DoItem("nfipuveun"));
+    item(g.Quantidade, u'd', MascaraDoItem("nfiqtde", "#000"));
     item(g.Unitario, u'd', [](N n) { return Dinheiro(n.Itens[u"vun"]); });
     item(g.TotalItem, u'd', [](N n) { return Dinheiro(n.Itens[u"nfivt"]); });
-    item(g.Aliquota, u'd', [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); });
+    item(g.Aliquota, u'd', MascaraDoItem("nfialiqicms", "#00"));
 
     // The closing block of the invoice's last form.
     const char* impostos[] = {"nfbcicms", "nfvicms", "nfbcicmssub", "nfvicmssub", "nfvp"};
@@ -117,33 +110,33 @@ std::vector<TCampoFormulario> CamposBoleto(const TGeometriaBoleto& g)
     for (int i = 0; i < 5; ++i)
         campo(B::Final, g.Valores[i], u'd', nota(valores[i]));
     campo(B::Final, g.Transportadora, u'e', transportadora("pardes"));
-    campo(B::Final, g.Frete, u'd', [](N n) { return n.Valor("frete").toString(); });
-    campo(B::Final, g.DocumentoTransportadora, u'c', [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); });
+    campo(B::Final, g.Frete, u'd', DosValores("frete"));
+    campo(B::Final, g.DocumentoTransportadora, u'c', DocumentoTransportadoraNota);
     campo(B::Final, g.Endereco, u'e', [](N n) {
         return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString();
     });
     campo(B::Final, g.MunicipioTransportadora, u'c', transportadora("mundes"));
     campo(B::Final, g.UFTransportadora, u'c', transportadora("munufsigla"));
     campo(B::Final, g.InscricaoTransportadora, u'c', transportadora("parierg"));
-    campo(B::Final, g.Soma, u'c', [](N n) { return DinheiroNota(n.SomaQuantidade); });
-    campo(B::Final, g.Especie, u'c', [](N) { return QStringLiteral("Diversas"); });
-    campo(B::Final, g.Marcas, u'c', [](N) { return QStringLiteral("Diversas"); });
+    campo(B::Final, g.Soma, u'c', QuantidadeNota);
+    campo(B::Final, g.Especie, u'c', Fixo(QStringLiteral("Diversas")));
+    campo(B::Final, g.Marcas, u'c', Fixo(QStringLiteral("Diversas")));
     campo(B::Final, g.PesoBruto, u'c', nota("nfpesob"));
     campo(B::Final, g.PesoLiquido, u'c', nota("nfpesol"));
     campo(B::Final, g.Folha, u'e', FolhaNota);
     TPosicaoBoleto referencia{kLinhaSeguinte, g.Referencias.Coluna, g.Referencias.Largura};
     campo(B::Final, referencia, u'e',
-          [](N n) { return QStringLiteral("Car.: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); });
-    campo(B::Final, referencia, u'e', [](N n) { return QStringLiteral("Fantasia: ") + n.Cliente[u"parfan"].AsString(); });
+          Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000")));
+    campo(B::Final, referencia, u'e', Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan")));
     campo(B::Final, referencia, u'e', [](N n) { return QStringLiteral("Ped.Cli.: ") + n.Valor("pvpedcli").toString(); });
-    campo(B::Final, referencia, u'e', [](N n) { return QStringLiteral("Contato: ") + n.Cliente[u"clicontato"].AsString(); });
+    campo(B::Final, referencia, u'e', Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato")));
     campo(
         B::Final, referencia, u'e',
         [](N n) {
             return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                    + n.Nota[u"nfdevserie"].AsString();
         },
-        [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; });
+        ComDevolucaoNota);
 
     // A continued form: stars in place of the totals and references.
     const QString estrelas = EstrelasNota(g.Estrelas.Largura);
@@ -158,9 +151,9 @@ std::vector<TCampoFormulario> CamposBoleto(const TGeometriaBoleto& g)
     // The stub closes both kinds of form; the party's document as stored.
     for (B bloco : {B::Final, B::Continuacao}) {
         campo(bloco, g.Rodape, u'e', [](N n) {
-            return QStringLiteral("CNPJ: ") + n.Cliente[u"parcnpjcpf"].AsString() + QStringLiteral("  ") + Canhoto(n);
+            return QStringLiteral("CNPJ: ") + n.Cliente[u"parcnpjcpf"].AsString() + QStringLiteral("  ") + FantasiaNota(n);
         });
-        campo(bloco, g.NumeroRodape, u'd', [](N n) { return FormatarCampo(n.Nota[u"nfnum"], "000000"); });
+        campo(bloco, g.NumeroRodape, u'd', MascaraDaNota("nfnum", "000000"));
     }
     return c;
 }

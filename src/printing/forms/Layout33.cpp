@@ -3,6 +3,7 @@
 // items from line 25 with the CST's last two characters; no print time; the messages 98 wide.
 // Its columns below are those of the text after the blank (the form's column less one).
 #include "FormularioBoleto.h"
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 
 namespace tavoren {

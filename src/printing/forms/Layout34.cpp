@@ -2,6 +2,7 @@
 // municipality line at 17, at most four fatura lines from line 22 (the first after two blanks, the others after
 // four) and the items from line 29.
 #include "FormularioBoleto.h"
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 
 namespace tavoren {
