@@ -1,6 +1,7 @@
 // Layout 2: the order slip in condensed pica on continuous paper, one flowing slip per invoice, the items of grouped
 // products summed into a line per group, an unconditional-discount line, the totals and the observation. Layouts 5
 // and 3 are this declaration and their differences.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "PedidoFormulario.h"
 
@@ -30,16 +31,14 @@ std::vector<TCampoFormulario> Campos()
     std::vector<TCampoFormulario> c = {
         // Header (its columns count from the text's first, column 9 of the page after the 8-blank margin).
         {B::Cabecalho, 1, 1, 30, u'e', false, [](N n) { return QStringLiteral("PEDIDO: ") + NumeroPedido(n, "pedido", "0000000"); }},
-        {B::Cabecalho, 1, 31, 0, u'e', false,
-         [](N n) { return QStringLiteral("CONTROLE: ") + FormatarCampo(n.Nota[u"nfnum"], "000000"); }},
+        {B::Cabecalho, 1, 31, 0, u'e', false, Rotulado(QStringLiteral("CONTROLE: "), MascaraDaNota("nfnum", "000000"))},
         {B::Cabecalho, 2, 1, 40, u'e', false, [](N n) { return QStringLiteral("Op: ") + OperacaoPedido(n); }},
         {B::Cabecalho, 4, 1, 30, u'e', false,
          [](N n) { return QStringLiteral("DATA DE EMISSAO: ") + DataCampo(n.Nota[u"nfdemi"]); }},
         {B::Cabecalho, 4, 31, 0, u'e', false, [](N n) { return QStringLiteral("HORA: ") + n.Hora; }},
         {B::Cabecalho, 5, 1, 30, u'e', false,
-         [](N n) { return QStringLiteral("CARREGAMENTO: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "0000000"); }},
-        {B::Cabecalho, 5, 31, 0, u'e', false,
-         [](N n) { return QStringLiteral("PESO: ") + FormatarCampo(n.Nota[u"nfpesob"], "#,##0.00"); }},
+         Rotulado(QStringLiteral("CARREGAMENTO: "), MascaraDaNota("nfpvcarcod", "0000000"))},
+        {B::Cabecalho, 5, 31, 0, u'e', false, Rotulado(QStringLiteral("PESO: "), MascaraDaNota("nfpesob", "#,##0.00"))},
         {B::Cabecalho, 7, 1, 0, u'e', false, VendedorPedido},
         // ESC 2 opens the client block, ESC 0 closes it: line spacing 1/6 inch for it, 1/8 again after.
         {B::Cabecalho, 9, 1, 0, u'e', false,
@@ -50,8 +49,7 @@ std::vector<TCampoFormulario> Campos()
         Nomeado("apelido", {B::Cabecalho, 0, 1, 0, u'e', false,
                             [](N n) { return QStringLiteral("APELIDO: ") + n.Valor("apelido").toString(); },
                             [](N n) { return !n.Valor("apelido").toString().isEmpty(); }}),
-        {B::Cabecalho, 0, 1, 0, u'e', false,
-         [](N n) { return QStringLiteral("NOME FANTASIA: ") + n.Cliente[u"parfan"].AsString(); }},
+        {B::Cabecalho, 0, 1, 0, u'e', false, Rotulado(QStringLiteral("NOME FANTASIA: "), DoCliente("parfan"))},
         {B::Cabecalho, 0, 1, 0, u'e', false,
          [](N n) {
              return QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString())
@@ -75,33 +73,32 @@ std::vector<TCampoFormulario> Campos()
                                   [](N n) { return !n.Valor("abastecimento").toString().isEmpty(); }}),
 
         // Payment conditions.
-        {B::Cabecalho, 15, 1, 0, u'e', false, [](N) { return QStringLiteral("COND. PAGAMENTO"); }},
+        {B::Cabecalho, 15, 1, 0, u'e', false, Fixo(QStringLiteral("COND. PAGAMENTO"))},
         {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
         {B::Cabecalho, 0, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasParcelasPedido(n.Parcelas, 4); }},
-        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); },
-         [](N n) { return !n.Parcelas.IsEmpty(); }},
+        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }, ComParcelasNota},
 
         // The item heading, after one filler line, and its blank line.
-        Nomeado("titulo-itens", {B::Cabecalho, kLinhaAposUma, 1, 12, u'e', false, [](N) { return QStringLiteral("QUANTIDADE"); }}),
-        Nomeado("titulo-itens", {B::Cabecalho, M, 13, 51, u'e', false, [](N) { return QStringLiteral("DESCRICAO"); }}),
-        Nomeado("titulo-itens", {B::Cabecalho, M, 64, 9, u'e', false, [](N) { return QStringLiteral("UNIDADE"); }}),
-        Nomeado("titulo-itens", {B::Cabecalho, M, 73, 11, u'e', false, [](N) { return QStringLiteral("CODIGO"); }}),
-        Nomeado("titulo-itens", {B::Cabecalho, M, 84, 11, u'e', false, [](N) { return QStringLiteral("REFERENCIA"); }}),
-        Nomeado("titulo-itens", {B::Cabecalho, M, 95, 13, u'd', false, [](N) { return QStringLiteral("PR.UNIT."); }}),
-        Nomeado("titulo-itens", {B::Cabecalho, M, 108, 13, u'd', false, [](N) { return QStringLiteral("PR.TOTAL"); }}),
-        Nomeado("titulo-itens", {B::Cabecalho, M, 121, 6, u'd', false, [](N) { return QStringLiteral("CFOP"); }}),
-        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return QStringLiteral(" "); }},
+        Nomeado("titulo-itens", {B::Cabecalho, kLinhaAposUma, 1, 12, u'e', false, Fixo(QStringLiteral("QUANTIDADE"))}),
+        Nomeado("titulo-itens", {B::Cabecalho, M, 13, 51, u'e', false, Fixo(QStringLiteral("DESCRICAO"))}),
+        Nomeado("titulo-itens", {B::Cabecalho, M, 64, 9, u'e', false, Fixo(QStringLiteral("UNIDADE"))}),
+        Nomeado("titulo-itens", {B::Cabecalho, M, 73, 11, u'e', false, Fixo(QStringLiteral("CODIGO"))}),
+        Nomeado("titulo-itens", {B::Cabecalho, M, 84, 11, u'e', false, Fixo(QStringLiteral("REFERENCIA"))}),
+        Nomeado("titulo-itens", {B::Cabecalho, M, 95, 13, u'd', false, Fixo(QStringLiteral("PR.UNIT."))}),
+        Nomeado("titulo-itens", {B::Cabecalho, M, 108, 13, u'd', false, Fixo(QStringLiteral("PR.TOTAL"))}),
+        Nomeado("titulo-itens", {B::Cabecalho, M, 121, 6, u'd', false, Fixo(QStringLiteral("CFOP"))}),
+        {B::Cabecalho, 0, 1, 0, u'e', false, Fixo(QStringLiteral(" "))},
 
         // A plain item line.
-        {B::Item, 0, 1, 12, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#,##0.00"); }},
-        {B::Item, M, 13, 51, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, M, 64, 9, u'e', false, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, M, 73, 11, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "0000000"); }},
-        {B::Item, M, 84, 11, u'e', false, [](N n) { return n.Itens[u"proref"].AsString(); }},
+        {B::Item, 0, 1, 12, u'e', false, DinheiroDoItem("nfiqtde")},
+        {B::Item, M, 13, 51, u'e', true, DoItem("prodes")},
+        {B::Item, M, 64, 9, u'e', false, DoItem("nfipuveun")},
+        {B::Item, M, 73, 11, u'e', false, MascaraDoItem("nfipprocod", "0000000")},
+        {B::Item, M, 84, 11, u'e', false, DoItem("proref")},
         Nomeado("unitario", {B::Item, M, 95, 13, u'd', false,
                              [](N n) { return Dinheiro(Dividir(n.Itens[u"nfivt"].AsFloat(), n.Itens[u"nfiqtde"].AsFloat())); }}),
-        {B::Item, M, 108, 13, u'd', false, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, M, 121, 6, u'd', false, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, M, 108, 13, u'd', false, DinheiroDoItem("nfivt")},
+        {B::Item, M, 121, 6, u'd', false, DoItem("nfigtcfopcod")},
 
         // A group line: its description whole (it pushes the rest of the line).
         {B::Grupo, 0, 1, 12, u'e', false, [](N n) { return Dinheiro(n.Grupo->Quantidade); }},
@@ -115,24 +112,24 @@ std::vector<TCampoFormulario> Campos()
         {B::Grupo, M, 121, 6, u'd', false, [](N n) { return QString::number(n.Grupo->CFOP); }},
 
         // The unconditional discount, when there is one.
-        Nomeado("desconto", {B::Final, 25, 1, 0, u'e', false, [](N) { return QStringLiteral(" "); },
+        Nomeado("desconto", {B::Final, 25, 1, 0, u'e', false, Fixo(QStringLiteral(" ")),
                              [](N n) { return n.Valor("desconto").toDouble() > 0; }}),
-        Nomeado("desconto", {B::Final, 0, 1, 107, u'd', true, [](N) { return QStringLiteral(" Desconto Incondicional : "); },
+        Nomeado("desconto", {B::Final, 0, 1, 107, u'd', true, Fixo(QStringLiteral(" Desconto Incondicional : ")),
                              [](N n) { return n.Valor("desconto").toDouble() > 0; }}),
         Nomeado("desconto", {B::Final, M, 108, 13, u'd', true,
                              [](N n) { return FormatFloat(QStringLiteral("##,##0.00"), n.Valor("desconto").toDouble()); },
                              [](N n) { return n.Valor("desconto").toDouble() > 0; }}),
-        Nomeado("desconto", {B::Final, 0, 1, 0, u'e', false, [](N) { return QStringLiteral(" "); },
+        Nomeado("desconto", {B::Final, 0, 1, 0, u'e', false, Fixo(QStringLiteral(" ")),
                              [](N n) { return n.Valor("desconto").toDouble() > 0; }}),
 
         // The totals.
         {B::Final, 27, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
         Nomeado("volumes", {B::Final, 0, 1, 30, u'e', false,
-                            [](N n) { return QStringLiteral("QTDE DE VOLUMES: ") + FormatarCampo(n.Nota[u"nfvol"], "#0000"); }}),
+                            Rotulado(QStringLiteral("QTDE DE VOLUMES: "), MascaraDaNota("nfvol", "#0000"))}),
         {B::Final, M, 31, 47, u'e', false,
          [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItens); }},
         {B::Final, M, 78, 49, u'd', false,
-         [](N n) { return QStringLiteral("VALOR TOTAL: ") + FormatarCampo(n.Nota[u"nfvc"], "#,##0.00"); }},
+         Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
         {B::Final, 27, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
     };
     for (TCampoFormulario& f : CamposObservacaoPedido())

@@ -1,6 +1,7 @@
 // Layout 3: layout 2's order slip on 44-line forms, every item on a line of its own: the header, the payment
 // conditions and the item heading on every form, a form full after line 36; the slip ends with the item count and
 // the total value.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "PedidoFormulario.h"
 
@@ -36,20 +37,20 @@ const TDeclaracaoFormulario& DeclaracaoLayout3()
                           {B::Cabecalho, M, 120, 6, u'c', false, texto("CFOP")}});
         std::erase_if(l.Campos, [](const TCampoFormulario& c) { return c.Bloco != B::Cabecalho; });
         std::vector<TCampoFormulario> resto = {
-            {B::Item, 0, 1, 12, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#,##0.00"); }},
-            {B::Item, M, 13, 50, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-            {B::Item, M, 63, 9, u'e', false, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-            {B::Item, M, 72, 11, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "0000000"); }},
-            {B::Item, M, 83, 11, u'e', false, [](N n) { return n.Itens[u"proref"].AsString(); }},
-            {B::Item, M, 94, 13, u'd', false, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-            {B::Item, M, 107, 13, u'd', false, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-            {B::Item, M, 120, 6, u'c', false, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+            {B::Item, 0, 1, 12, u'e', false, DinheiroDoItem("nfiqtde")},
+            {B::Item, M, 13, 50, u'e', true, DoItem("prodes")},
+            {B::Item, M, 63, 9, u'e', false, DoItem("nfipuveun")},
+            {B::Item, M, 72, 11, u'e', false, MascaraDoItem("nfipprocod", "0000000")},
+            {B::Item, M, 83, 11, u'e', false, DoItem("proref")},
+            {B::Item, M, 94, 13, u'd', false, DinheiroDoItem("vun")},
+            {B::Item, M, 107, 13, u'd', false, DinheiroDoItem("nfivt")},
+            {B::Item, M, 120, 6, u'c', false, DoItem("nfigtcfopcod")},
 
             {B::Final, 27, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
             {B::Final, 0, 1, 47, u'e', false,
              [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItens); }},
             {B::Final, M, 48, 79, u'd', false,
-             [](N n) { return QStringLiteral("VALOR TOTAL: ") + FormatarCampo(n.Nota[u"nfvc"], "#,##0.00"); }},
+             Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
         };
         for (TCampoFormulario& f : CamposObservacaoPedido())
             resto.push_back(std::move(f));

@@ -3,6 +3,7 @@
 // the continuation at line 54; the carrier the invoice's transporter, or its driver, with or without a load. The
 // model of 37, 31 and 40.
 #include "FamiliaCondensada.h"
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -63,14 +64,6 @@ QString Codigo(N n, const char* nome, const char* mascara)
 {
     return FormatFloat(QString::fromLatin1(mascara), n.Valor(nome).toDouble());
 }
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
-QString Estrelas(int q)
-{
-    return QString(q, u'*');
-}
 
 // The installment `i` of the statement's order, three to a line: " | ", code-number, kind, due date, value.
 QStringList LinhasParcelas(N n)
@@ -90,34 +83,34 @@ QStringList LinhasParcelas(N n)
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
-        {B::Cabecalho, 2, 87, 14, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 2, 87, 14, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
+        {B::Cabecalho, 2, 87, 14, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 2, 87, 14, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
         {B::Cabecalho, 2, 101, 35, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
-        {B::Cabecalho, 9, 1, 45, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 9, 46, 10, u'c', true, [](N n) { return n.Valor("cfop").toString(); }},
+        {B::Cabecalho, 9, 1, 45, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 9, 46, 10, u'c', true, DosValores("cfop")},
         {B::Cabecalho, 13, 1, 77, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
         {B::Cabecalho, 13, 78, 37, u'c', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
-        {B::Cabecalho, 13, 115, 21, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 13, 115, 21, u'd', true, DataDaNota("nfdemi")},
         {B::Cabecalho, 16, 1, 72, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
         {B::Cabecalho, 16, 73, 24, u'c', true, [](N n) { return Cli(n, u"clibaient"); }},
         {B::Cabecalho, 16, 97, 18, u'c', true, [](N n) { return Cli(n, u"clicepent"); }},
-        {B::Cabecalho, 16, 115, 21, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
+        {B::Cabecalho, 16, 115, 21, u'd', true, DataDaNota("nfdsai")},
         {B::Cabecalho, 19, 1, 51, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
         {B::Cabecalho, 19, 52, 20, u'c', true, [](N n) { return Cli(n, u"clifoneent"); }},
         {B::Cabecalho, 19, 72, 6, u'c', true, [](N n) { return Cli(n, u"munufsigla"); }},
         {B::Cabecalho, 19, 78, 37, u'c', true, [](N n) { return Cli(n, u"parierg"); }},
         Nomeado("parcelas", {B::Cabecalho, 22, 1, 0, u'e', false, {}, {}, LinhasParcelas}),
-        {B::Cabecalho, 25, 1, 78, u'd', true, [](N) { return QStringLiteral("CFOP"); }},
+        {B::Cabecalho, 25, 1, 78, u'd', true, Fixo(QStringLiteral("CFOP"))},
 
-        {B::Item, 27, 1, 13, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#0000"); }},
-        {B::Item, 27, 14, 61, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 27, 75, 4, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 27, 79, 7, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 27, 86, 6, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 27, 92, 10, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 27, 102, 15, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 27, 117, 16, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 27, 133, 4, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 27, 1, 13, u'e', true, MascaraDoItem("nfipprocod", "#0000")},
+        {B::Item, 27, 14, 61, u'e', true, DoItem("prodes")},
+        {B::Item, 27, 75, 4, u'd', true, DoItem("nfigtcfopcod")},
+        {B::Item, 27, 79, 7, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 27, 86, 6, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 27, 92, 10, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 27, 102, 15, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 27, 117, 16, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 27, 133, 4, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         {B::Final, 57, 1, 23, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
         {B::Final, 57, 24, 27, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
@@ -130,15 +123,15 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 60, 80, 27, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
         {B::Final, 60, 107, 29, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
         {B::Final, 64, 1, 60, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
-        {B::Final, 64, 61, 16, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
-        {B::Final, 64, 100, 36, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 64, 61, 16, u'd', true, DosValores("frete")},
+        {B::Final, 64, 100, 36, u'c', true, DocumentoTransportadoraNota},
         {B::Final, 67, 1, 68, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
         {B::Final, 67, 69, 26, u'c', true, [](N n) { return Transp(n, u"mundes"); }},
         {B::Final, 67, 95, 6, u'c', true, [](N n) { return Transp(n, u"munufsigla"); }},
         {B::Final, 67, 101, 35, u'c', true, [](N n) { return Transp(n, u"parierg"); }},
-        {B::Final, 70, 1, 14, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 70, 15, 33, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 70, 48, 21, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 70, 1, 14, u'c', true, QuantidadeNota},
+        {B::Final, 70, 15, 33, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 70, 48, 21, u'c', true, Fixo(QStringLiteral("Diversas"))},
         {B::Final, 70, 88, 25, u'c', true, [](N n) { return Nota(n, "nfpesob"); }},
         {B::Final, 70, 113, 23, u'c', true, [](N n) { return Nota(n, "nfpesol"); }},
         {B::Final, 73, 1, 17, u'e', true, [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }},
@@ -154,14 +147,14 @@ std::vector<TCampoFormulario> Campos()
          [](N n) {
              return QStringLiteral("Dev.NF:") + Nota(n, "nfdevnum", "#000000") + u'-' + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+         ComDevolucaoNota},
     };
     for (int linha : {57, 60, 64, 67, 70})
-        c.push_back({B::Continuacao, linha, 1, 134, u'e', true, [](N) { return Estrelas(134); }});
+        c.push_back({B::Continuacao, linha, 1, 134, u'e', true, Estrelas(134)});
     c.push_back({B::Continuacao, 73, 1, 53, u'e', true,
                  [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }});
     for (int linha : {74, 75, 76})
-        c.push_back({B::Continuacao, linha, 1, 70, u'e', true, [](N) { return Estrelas(70); }});
+        c.push_back({B::Continuacao, linha, 1, 70, u'e', true, Estrelas(70)});
     for (B bloco : {B::Final, B::Continuacao}) {
         c.push_back({bloco, 83, 21, 92, u'e', true, StubClienteCondensada});
         c.push_back({bloco, 83, 113, 22, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }});
@@ -186,7 +179,7 @@ TRegrasFormulario Regras()
     r.FolgaItens = 1;
     r.LinhaItens = 27;
     r.LinhaContinua = 54;
-    r.ContinuaItens = r.ContinuaMensagens = Estrelas(119) + QStringLiteral(" Continua ") + Estrelas(6);
+    r.ContinuaItens = r.ContinuaMensagens = EstrelasNota(119) + QStringLiteral(" Continua ") + EstrelasNota(6);
     r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
     r.Mensagens.Largura = 135;
     r.SQLCliente = irma.SQLCliente;

@@ -2,6 +2,7 @@
 // the forms; the payment plan, the vehicle and one line of four installments; the observation after the company's
 // message, 146 wide; the number only on the stub, without zeros. Its preparation is that of 31 and 40 too.
 #include "FamiliaCondensada.h"
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -29,14 +30,6 @@ QString Transp(N n, const char16_t* coluna)
 {
     return n.Transportadora[QStringView(coluna)].AsString();
 }
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
-QString Estrelas(int q)
-{
-    return QString(q, u'*');
-}
 
 // The reference line: the form, the client, the load, seller, driver and last order, then the client's order and
 // contact, or the returned invoice.
@@ -59,12 +52,12 @@ QString Referencia(N n)
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
-        {B::Cabecalho, 5, 78, 17, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 5, 78, 17, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 7, 100, 0, u'e', false, [](N) { return QStringLiteral("D   F"); }},
-        {B::Cabecalho, 12, 1, 44, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 12, 46, 50, u'c', true, [](N n) { return n.Valor("ppdes").toString(); }},
-        {B::Cabecalho, 12, 97, 14, u'c', true, [](N n) { return n.Valor("cfop").toString(); }},
+        {B::Cabecalho, 5, 78, 17, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 5, 78, 17, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 7, 100, 0, u'e', false, Fixo(QStringLiteral("D   F"))},
+        {B::Cabecalho, 12, 1, 44, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 12, 46, 50, u'c', true, DosValores("ppdes")},
+        {B::Cabecalho, 12, 97, 14, u'c', true, DosValores("cfop")},
         {B::Cabecalho, 16, 1, 146, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
         {B::Cabecalho, 18, 1, 146, u'e', true, [](N n) { return Cli(n, u"cliruaent") + QStringLiteral(", ") + Cli(n, u"clibaient"); }},
         {B::Cabecalho, 21, 1, 35, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
@@ -72,22 +65,22 @@ std::vector<TCampoFormulario> Campos()
         {B::Cabecalho, 21, 64, 9, u'c', true, [](N n) { return Cli(n, u"munufsigla"); }},
         {B::Cabecalho, 21, 74, 21, u'c', true, [](N n) { return Cli(n, u"clibaient"); }},
         {B::Cabecalho, 21, 97, 29, u'c', true, [](N n) { return Cli(n, u"clicepent"); }},
-        {B::Cabecalho, 21, 128, 21, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 21, 128, 21, u'd', true, DataDaNota("nfdemi")},
         {B::Cabecalho, 23, 1, 49, u'c', true, [](N n) { return Cli(n, u"parierg"); }},
         {B::Cabecalho, 23, 51, 50, u'c', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
         // Four installments at most, none leaving the line out.
         Nomeado("parcelas", {B::Cabecalho, 26, 1, 0, u'e', false, [](N n) { return ParcelasCondensadas(n, 4); },
-                             [](N n) { return !n.Parcelas.IsEmpty(); }}),
+                             ComParcelasNota}),
 
-        {B::Item, 31, 1, 7, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#0000"); }},
-        {B::Item, 31, 10, 74, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 31, 85, 6, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 31, 92, 5, u'd', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 31, 98, 6, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 31, 105, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 31, 113, 9, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 31, 124, 13, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 31, 139, 5, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 31, 1, 7, u'e', true, MascaraDoItem("nfipprocod", "#0000")},
+        {B::Item, 31, 10, 74, u'e', true, DoItem("prodes")},
+        {B::Item, 31, 85, 6, u'd', true, DoItem("nfigtcfopcod")},
+        {B::Item, 31, 92, 5, u'd', true, DoItem("nfigtcst")},
+        {B::Item, 31, 98, 6, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 31, 105, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 31, 113, 9, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 31, 124, 13, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 31, 139, 5, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         {B::Final, 66, 1, 28, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
         {B::Final, 66, 30, 20, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
@@ -100,23 +93,23 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 68, 90, 28, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
         {B::Final, 68, 119, 30, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
         {B::Final, 72, 1, 52, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
-        {B::Final, 72, 54, 15, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
-        {B::Final, 72, 87, 22, u'd', true, [](N n) { return n.Valor("veiplaca").toString(); }},
-        {B::Final, 72, 110, 11, u'd', true, [](N n) { return n.Valor("veiufplaca").toString(); }},
-        {B::Final, 72, 122, 28, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 72, 54, 15, u'd', true, DosValores("frete")},
+        {B::Final, 72, 87, 22, u'd', true, DosValores("veiplaca")},
+        {B::Final, 72, 110, 11, u'd', true, DosValores("veiufplaca")},
+        {B::Final, 72, 122, 28, u'c', true, DocumentoTransportadoraNota},
         {B::Final, 74, 1, 52, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
         {B::Final, 74, 54, 55, u'c', true, [](N n) { return Transp(n, u"mundes"); }},
         {B::Final, 74, 110, 11, u'c', true, [](N n) { return Transp(n, u"munufsigla"); }},
         {B::Final, 74, 122, 28, u'c', true, [](N n) { return Transp(n, u"parierg"); }},
-        {B::Final, 76, 1, 15, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 76, 17, 17, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 76, 35, 17, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 76, 1, 15, u'c', true, QuantidadeNota},
+        {B::Final, 76, 17, 17, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 76, 35, 17, u'c', true, Fixo(QStringLiteral("Diversas"))},
         {B::Final, 76, 91, 29, u'c', true, [](N n) { return Nota(n, "nfpesob"); }},
         {B::Final, 76, 121, 28, u'c', true, [](N n) { return Nota(n, "nfpesol"); }},
         {B::Final, 79, 1, 0, u'e', false, Referencia},
     };
     for (int linha : {66, 68, 72, 74, 76})
-        c.push_back({B::Continuacao, linha, 1, 146, u'e', true, [](N) { return Estrelas(146); }});
+        c.push_back({B::Continuacao, linha, 1, 146, u'e', true, Estrelas(146)});
     c.push_back({B::Continuacao, 79, 1, 55, u'e', true,
                  [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }});
     for (B bloco : {B::Final, B::Continuacao}) {
@@ -161,7 +154,7 @@ const TDeclaracaoFormulario& DeclaracaoLayout37()
         l.Regras.Escritor.Margem = 6;
         l.Regras.LinhaItens = 31;
         l.Regras.LinhaContinua = 63;
-        l.Regras.ContinuaItens = l.Regras.ContinuaMensagens = Estrelas(136) + QStringLiteral(" Continua");
+        l.Regras.ContinuaItens = l.Regras.ContinuaMensagens = EstrelasNota(136) + QStringLiteral(" Continua");
         l.PrepararNota = PrepararVeiculoCondensada;
         return l;
     }();

@@ -3,6 +3,7 @@
 // continuation at line 51 (its shorter mark before a message line), the closing block from line 54, the order and
 // seller under the form mark and the stub at line 82. "Pedido.txt" for "<Arquivo>", marked and with the form feed
 // of every continued form (not between invoices). Columns below are those of the text after the first blank.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -15,10 +16,6 @@ namespace {
 using B = TBlocoFormulario;
 using N = const TNotaFormulario&;
 
-bool Entrada(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("E");
-}
 QString Dinheiro(const TField& Campo)
 {
     return FormatarCampo(Campo, "#,##0.00");
@@ -32,34 +29,33 @@ std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
         // Header, on every form.
-        {B::Cabecalho, 1, 91, 6, u'd', true, [](N n) { return FormatarCampo(n.Nota[u"nfnum"], "000000"); }},
-        {B::Cabecalho, 4, 61, 13, u'd', false, [](N) { return QStringLiteral("X"); }, Entrada},
-        {B::Cabecalho, 4, 61, 13, u'e', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Entrada(n); }},
-        {B::Cabecalho, 11, 2, 28, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 11, 30, 4, u'c', true, [](N n) { return n.Valor("cfop").toString(); }},
-        {B::Cabecalho, 14, 2, 56, u'e', true,
-         [](N n) { return n.Cliente[u"pardes"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }},
+        {B::Cabecalho, 1, 91, 6, u'd', true, MascaraDaNota("nfnum", "000000")},
+        {B::Cabecalho, 4, 61, 13, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
+        {B::Cabecalho, 4, 61, 13, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
+        {B::Cabecalho, 11, 2, 28, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 11, 30, 4, u'c', true, DosValores("cfop")},
+        {B::Cabecalho, 14, 2, 56, u'e', true, ClienteNota},
         {B::Cabecalho, 14, 58, 30, u'c', true, [](N n) { return DocumentoNota(n.Cliente[u"parcnpjcpf"]); }},
-        {B::Cabecalho, 14, 88, 10, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 16, 2, 46, u'e', true, [](N n) { return n.Cliente[u"cliruaent"].AsString(); }},
-        {B::Cabecalho, 16, 48, 17, u'c', true, [](N n) { return n.Cliente[u"clibaient"].AsString(); }},
-        {B::Cabecalho, 16, 65, 23, u'c', true, [](N n) { return n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 16, 88, 10, u'd', true, [](N n) { return DataCampo(n.Nota[u"nfdsai"]); }},
-        {B::Cabecalho, 18, 2, 29, u'e', true, [](N n) { return n.Cliente[u"mundes"].AsString(); }},
-        {B::Cabecalho, 18, 31, 25, u'c', true, [](N n) { return n.Cliente[u"clifoneent"].AsString(); }},
-        {B::Cabecalho, 18, 56, 3, u'c', true, [](N n) { return n.Cliente[u"munufsigla"].AsString(); }},
-        {B::Cabecalho, 18, 59, 20, u'c', true, [](N n) { return n.Cliente[u"parierg"].AsString(); }},
+        {B::Cabecalho, 14, 88, 10, u'd', true, DataDaNota("nfdemi")},
+        {B::Cabecalho, 16, 2, 46, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 16, 48, 17, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 16, 65, 23, u'c', true, DoCliente("clicepent")},
+        {B::Cabecalho, 16, 88, 10, u'd', true, DataDaNota("nfdsai")},
+        {B::Cabecalho, 18, 2, 29, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 18, 31, 25, u'c', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 18, 56, 3, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 18, 59, 20, u'c', true, DoCliente("parierg")},
 
         // An item line, right after the margin.
-        {B::Item, 22, 1, 9, u'e', true, [](N n) { return n.Itens[u"nfipprocod"].AsString(); }},
-        {B::Item, 22, 10, 47, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 22, 57, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 22, 62, 5, u'c', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 22, 67, 3, u'e', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 22, 70, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
+        {B::Item, 22, 1, 9, u'e', true, DoItem("nfipprocod")},
+        {B::Item, 22, 10, 47, u'e', true, DoItem("prodes")},
+        {B::Item, 22, 57, 5, u'c', true, DoItem("nfigtcfopcod")},
+        {B::Item, 22, 62, 5, u'c', true, DoItem("nfigtcst")},
+        {B::Item, 22, 67, 3, u'e', true, DoItem("nfipuveun")},
+        {B::Item, 22, 70, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
         {B::Item, 22, 76, 10, u'd', true, [](N n) { return Dinheiro(n.Itens[u"vun"]); }},
         {B::Item, 22, 86, 11, u'd', true, [](N n) { return Dinheiro(n.Itens[u"nfivt"]); }},
-        {B::Item, 22, 97, 4, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 22, 97, 4, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         // The closing block of the invoice's last form.
         {B::Final, 54, 2, 18, u'd', true, [](N n) { return Dinheiro(n.Nota[u"nfbcicms"]); }},
@@ -73,24 +69,24 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 56, 43, 15, u'd', true, [](N n) { return Dinheiro(n.Nota[u"nfvipi"]); }},
         {B::Final, 56, 58, 16, u'd', true, [](N) { return DinheiroNota(0); }},
         {B::Final, 56, 74, 25, u'd', true, [](N n) { return Dinheiro(n.Nota[u"nfvc"]); }},
-        {B::Final, 59, 2, 54, u'e', true, [](N n) { return n.Transportadora[u"pardes"].AsString(); }},
-        {B::Final, 59, 56, 2, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
-        {B::Final, 59, 78, 18, u'e', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 59, 2, 54, u'e', true, DaTransportadora("pardes")},
+        {B::Final, 59, 56, 2, u'd', true, DosValores("frete")},
+        {B::Final, 59, 78, 18, u'e', true, DocumentoTransportadoraNota},
         {B::Final, 61, 2, 55, u'e', true,
          [](N n) {
              return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString();
          }},
-        {B::Final, 61, 57, 15, u'c', true, [](N n) { return n.Transportadora[u"mundes"].AsString(); }},
-        {B::Final, 61, 72, 5, u'c', true, [](N n) { return n.Transportadora[u"munufsigla"].AsString(); }},
-        {B::Final, 61, 77, 18, u'c', true, [](N n) { return n.Transportadora[u"parierg"].AsString(); }},
-        {B::Final, 63, 2, 15, u'e', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 63, 17, 20, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 63, 37, 17, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 61, 57, 15, u'c', true, DaTransportadora("mundes")},
+        {B::Final, 61, 72, 5, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 61, 77, 18, u'c', true, DaTransportadora("parierg")},
+        {B::Final, 63, 2, 15, u'e', true, QuantidadeNota},
+        {B::Final, 63, 17, 20, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 63, 37, 17, u'c', true, Fixo(QStringLiteral("Diversas"))},
         {B::Final, 63, 69, 15, u'c', true, [](N n) { return Dinheiro(n.Nota[u"nfpesob"]); }},
         {B::Final, 63, 84, 15, u'c', true, [](N n) { return Dinheiro(n.Nota[u"nfpesol"]); }},
         {B::Final, 65, 2, 70, u'e', true, FolhaNota},
         {B::Final, 0, 2, 70, u'e', true,
-         [](N n) { return QStringLiteral("Carregamento: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000"); }},
+         Rotulado(QStringLiteral("Carregamento: "), MascaraDaNota("nfpvcarcod", "#0000"))},
         {B::Final, 0, 2, 70, u'e', true,
          [](N n) {
              return QStringLiteral("Ped.Vardel: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble());
@@ -105,7 +101,7 @@ std::vector<TCampoFormulario> Campos()
              return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
                     + n.Nota[u"nfdevserie"].AsString();
          },
-         [](N n) { return n.Nota[u"nfdevnum"].AsInteger() > 0; }},
+         ComDevolucaoNota},
 
         // A continued form: stars where the totals, the carrier, the volumes and the first reference would be.
         {B::Continuacao, 54, 2, 79, u'e', true, Estrelas79},
@@ -114,13 +110,13 @@ std::vector<TCampoFormulario> Campos()
         {B::Continuacao, 61, 2, 79, u'e', true, Estrelas79},
         {B::Continuacao, 63, 2, 79, u'e', true, Estrelas79},
         {B::Continuacao, 65, 2, 70, u'e', true, FolhaNota},
-        {B::Continuacao, 0, 2, 70, u'e', true, [](N) { return EstrelasNota(70); }},
+        {B::Continuacao, 0, 2, 70, u'e', true, Estrelas(70)},
     };
     // The stub closes both kinds of form.
     for (B bloco : {B::Final, B::Continuacao}) {
         c.push_back({bloco, 82, 30, 57, u'e', true,
-                     [](N n) { return n.Cliente[u"parfan"].AsString() + QStringLiteral(" - ") + n.Cliente[u"cliparcod"].AsString(); }});
-        c.push_back({bloco, 82, 87, 6, u'e', true, [](N n) { return FormatarCampo(n.Nota[u"nfnum"], "000000"); }});
+                     FantasiaNota});
+        c.push_back({bloco, 82, 87, 6, u'e', true, MascaraDaNota("nfnum", "000000")});
     }
     return c;
 }

@@ -1,6 +1,7 @@
 // Layout 4: the order slip twice on one 88-line page, one copy under the other, each of 43 lines counted from its
 // own first (a long list pushes the rest of its copy down); only the observation's first three lines; a dotted cut
 // line ends each copy.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "PedidoFormulario.h"
 
@@ -22,15 +23,15 @@ std::vector<TCampoFormulario> Campos()
         // Header (columns of the text, the page's column 9 its first).
         {B::Cabecalho, 1, 1, 30, u'e', false, [](N n) { return QStringLiteral("PEDIDO: ") + NumeroPedido(n, "pedido", "0000000"); }},
         {B::Cabecalho, 1, 31, 30, u'e', false,
-         [](N n) { return QStringLiteral("CONTROLE: ") + FormatarCampo(n.Nota[u"nfnum"], "000000"); }},
+         Rotulado(QStringLiteral("CONTROLE: "), MascaraDaNota("nfnum", "000000"))},
         {B::Cabecalho, 1, 61, 60, u'e', false, [](N n) { return QStringLiteral("Operacao: ") + OperacaoPedido(n); }},
         {B::Cabecalho, 3, 1, 30, u'e', false,
          [](N n) { return QStringLiteral("DATA DE EMISSAO: ") + DataCampo(n.Nota[u"nfdemi"]); }},
         {B::Cabecalho, 3, 31, 30, u'e', false, [](N n) { return QStringLiteral("HORA: ") + n.Hora; }},
         {B::Cabecalho, 3, 61, 30, u'e', false,
-         [](N n) { return QStringLiteral("CARREGAMENTO: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "0000000"); }},
+         Rotulado(QStringLiteral("CARREGAMENTO: "), MascaraDaNota("nfpvcarcod", "0000000"))},
         {B::Cabecalho, 3, 91, 20, u'e', false,
-         [](N n) { return QStringLiteral("PESO: ") + FormatarCampo(n.Nota[u"nfpesob"], "#,##0.00"); }},
+         Rotulado(QStringLiteral("PESO: "), MascaraDaNota("nfpesob", "#,##0.00"))},
         {B::Cabecalho, 5, 1, 0, u'e', false, VendedorPedido},
         {B::Cabecalho, 7, 1, 65, u'e', false,
          [](N n) {
@@ -39,9 +40,8 @@ std::vector<TCampoFormulario> Campos()
          }},
         {B::Cabecalho, 7, 66, 60, u'e', false,
          [](N n) { return QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 8, 1, 65, u'e', false,
-         [](N n) { return QStringLiteral("NOME FANTASIA: ") + n.Cliente[u"parfan"].AsString(); }},
-        {B::Cabecalho, 8, 66, 60, u'e', false, [](N n) { return QStringLiteral("I.E.: ") + n.Cliente[u"parierg"].AsString(); }},
+        {B::Cabecalho, 8, 1, 65, u'e', false, Rotulado(QStringLiteral("NOME FANTASIA: "), DoCliente("parfan"))},
+        {B::Cabecalho, 8, 66, 60, u'e', false, Rotulado(QStringLiteral("I.E.: "), DoCliente("parierg"))},
         {B::Cabecalho, 9, 1, 65, u'e', false,
          [](N n) {
              return QStringLiteral("ENDERECO: ") + n.Cliente[u"cliruaent"].AsString() + u' ' + n.Cliente[u"clibaient"].AsString();
@@ -50,16 +50,15 @@ std::vector<TCampoFormulario> Campos()
          [](N n) {
              return QStringLiteral("CIDADE: ") + n.Cliente[u"mundes"].AsString() + u'-' + n.Cliente[u"munufsigla"].AsString();
          }},
-        {B::Cabecalho, 9, 115, 14, u'e', true, [](N n) { return QStringLiteral("CEP: ") + n.Cliente[u"clicepent"].AsString(); }},
-        {B::Cabecalho, 10, 1, 65, u'e', false,
-         [](N n) { return QStringLiteral("FONE: ") + n.Cliente[u"clifoneent"].AsString(); }},
+        {B::Cabecalho, 9, 115, 14, u'e', true, Rotulado(QStringLiteral("CEP: "), DoCliente("clicepent"))},
+        {B::Cabecalho, 10, 1, 65, u'e', false, Rotulado(QStringLiteral("FONE: "), DoCliente("clifoneent"))},
         {B::Cabecalho, 10, 66, 60, u'e', true, LocalidadePedido},
 
         // Payment conditions.
         {B::Cabecalho, 12, 1, 0, u'e', false, texto("COND. PAGAMENTO")},
         {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
         {B::Cabecalho, 0, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasParcelasPedido(n.Parcelas, 4); }},
-        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }, [](N n) { return !n.Parcelas.IsEmpty(); }},
+        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }, ComParcelasNota},
 
         // The item heading after one filler line, and its blank line.
         {B::Cabecalho, kLinhaAposUma, 1, 12, u'e', false, texto("QUANTIDADE")},
@@ -73,21 +72,21 @@ std::vector<TCampoFormulario> Campos()
         {B::Cabecalho, 0, 1, 0, u'e', false, texto(" ")},
 
         // An item line, no field cut.
-        {B::Item, 0, 1, 12, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#,##0.000"); }},
-        {B::Item, M, 13, 51, u'e', false, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, M, 64, 9, u'e', false, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, M, 73, 11, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "0000000"); }},
-        {B::Item, M, 84, 11, u'e', false, [](N n) { return n.Itens[u"proref"].AsString(); }},
-        {B::Item, M, 95, 13, u'd', false, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, M, 108, 13, u'd', false, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, M, 121, 6, u'c', false, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, 0, 1, 12, u'e', false, MascaraDoItem("nfiqtde", "#,##0.000")},
+        {B::Item, M, 13, 51, u'e', false, DoItem("prodes")},
+        {B::Item, M, 64, 9, u'e', false, DoItem("nfipuveun")},
+        {B::Item, M, 73, 11, u'e', false, MascaraDoItem("nfipprocod", "0000000")},
+        {B::Item, M, 84, 11, u'e', false, DoItem("proref")},
+        {B::Item, M, 95, 13, u'd', false, DinheiroDoItem("vun")},
+        {B::Item, M, 108, 13, u'd', false, DinheiroDoItem("nfivt")},
+        {B::Item, M, 121, 6, u'c', false, DoItem("nfigtcfopcod")},
 
         // Totals.
         {B::Final, 35, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
         {B::Final, 0, 1, 47, u'e', false,
          [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItens); }},
         {B::Final, M, 48, 79, u'd', false,
-         [](N n) { return QStringLiteral("VALOR TOTAL: ") + FormatarCampo(n.Nota[u"nfvc"], "#,##0.00"); }},
+         Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
     };
     for (TCampoFormulario& f : CamposObservacaoPedido(3))
         c.push_back(std::move(f));

@@ -2,6 +2,7 @@
 // the number, the incoming one on the line below; the plate's and the carrier's state letter by letter in their
 // boxes; three reference lines and the number on the stub without zeros.
 #include "FamiliaCondensada.h"
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "NotaFormulario.h"
 
@@ -46,13 +47,13 @@ QString Letra(const QString& Estado, int i)
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
-        {B::Cabecalho, 7, 94, 3, u'd', false, [](N) { return QStringLiteral("X"); }, Saida},
+        {B::Cabecalho, 7, 94, 3, u'd', false, Fixo(QStringLiteral("X")), Saida},
         {B::Cabecalho, 7, 97, 53, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
-        {B::Cabecalho, 9, 94, 3, u'd', false, [](N) { return QStringLiteral("X"); }, [](N n) { return !Saida(n); }},
-        {B::Cabecalho, 14, 1, 28, u'e', true, [](N n) { return n.Nota[u"opnfdes"].AsString(); }},
-        {B::Cabecalho, 14, 30, 11, u'c', true, [](N n) { return n.Valor("cfop").toString(); }},
+        {B::Cabecalho, 9, 94, 3, u'd', false, Fixo(QStringLiteral("X")), [](N n) { return !Saida(n); }},
+        {B::Cabecalho, 14, 1, 28, u'e', true, DaNota("opnfdes")},
+        {B::Cabecalho, 14, 30, 11, u'c', true, DosValores("cfop")},
         {B::Cabecalho, 17, 19, 100, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
-        {B::Cabecalho, 17, 121, 30, u'c', true, [](N n) { return DataCampo(n.Nota[u"nfdemi"]); }},
+        {B::Cabecalho, 17, 121, 30, u'c', true, DataDaNota("nfdemi")},
         {B::Cabecalho, 19, 10, 109, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
         {B::Cabecalho, 21, 9, 26, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
         {B::Cabecalho, 21, 36, 30, u'c', true, [](N n) { return Cli(n, u"clifoneent"); }},
@@ -63,15 +64,15 @@ std::vector<TCampoFormulario> Campos()
         {B::Cabecalho, 22, 93, 26, u'c', true, [](N n) { return Cli(n, u"clicepent"); }},
         {B::Cabecalho, 25, 1, 0, u'e', false, [](N n) { return QStringLiteral("    ") + ParcelasCondensadas(n, 4); }},
 
-        {B::Item, 31, 1, 7, u'e', true, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "#0000"); }},
-        {B::Item, 31, 10, 6, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#000"); }},
-        {B::Item, 31, 19, 8, u'c', true, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, 31, 28, 63, u'e', true, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, 31, 92, 6, u'd', true, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
-        {B::Item, 31, 99, 7, u'd', true, [](N n) { return n.Itens[u"nfigtcst"].AsString(); }},
-        {B::Item, 31, 107, 14, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, 31, 123, 17, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, 31, 142, 5, u'd', true, [](N n) { return FormatarCampo(n.Itens[u"nfialiqicms"], "#00"); }},
+        {B::Item, 31, 1, 7, u'e', true, MascaraDoItem("nfipprocod", "#0000")},
+        {B::Item, 31, 10, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+        {B::Item, 31, 19, 8, u'c', true, DoItem("nfipuveun")},
+        {B::Item, 31, 28, 63, u'e', true, DoItem("prodes")},
+        {B::Item, 31, 92, 6, u'd', true, DoItem("nfigtcfopcod")},
+        {B::Item, 31, 99, 7, u'd', true, DoItem("nfigtcst")},
+        {B::Item, 31, 107, 14, u'd', true, DinheiroDoItem("vun")},
+        {B::Item, 31, 123, 17, u'd', true, DinheiroDoItem("nfivt")},
+        {B::Item, 31, 142, 5, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
         {B::Final, 66, 1, 23, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
         {B::Final, 66, 25, 22, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
@@ -84,19 +85,19 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 68, 86, 29, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
         {B::Final, 68, 116, 33, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
         {B::Final, 72, 1, 54, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
-        {B::Final, 72, 56, 4, u'd', true, [](N n) { return n.Valor("frete").toString(); }},
-        {B::Final, 72, 77, 21, u'd', true, [](N n) { return n.Valor("veiplaca").toString(); }},
+        {B::Final, 72, 56, 4, u'd', true, DosValores("frete")},
+        {B::Final, 72, 77, 21, u'd', true, DosValores("veiplaca")},
         {B::Final, 72, 105, 5, u'c', true, [](N n) { return Letra(n.Valor("veiufplaca").toString(), 0); }},
         {B::Final, 72, 110, 5, u'c', true, [](N n) { return Letra(n.Valor("veiufplaca").toString(), 1); }},
-        {B::Final, 72, 116, 36, u'c', true, [](N n) { return DocumentoNota(n.Transportadora[u"parcnpjcpf"]); }},
+        {B::Final, 72, 116, 36, u'c', true, DocumentoTransportadoraNota},
         {B::Final, 74, 1, 54, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
         {B::Final, 74, 56, 42, u'c', true, [](N n) { return Transp(n, u"mundes"); }},
         {B::Final, 74, 105, 5, u'c', true, [](N n) { return Letra(Transp(n, u"munufsigla"), 0); }},
         {B::Final, 74, 110, 5, u'c', true, [](N n) { return Letra(Transp(n, u"munufsigla"), 1); }},
         {B::Final, 74, 116, 36, u'c', true, [](N n) { return Transp(n, u"parierg"); }},
-        {B::Final, 76, 1, 11, u'c', true, [](N n) { return DinheiroNota(n.SomaQuantidade); }},
-        {B::Final, 76, 13, 23, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
-        {B::Final, 76, 37, 18, u'c', true, [](N) { return QStringLiteral("Diversas"); }},
+        {B::Final, 76, 1, 11, u'c', true, QuantidadeNota},
+        {B::Final, 76, 13, 23, u'c', true, Fixo(QStringLiteral("Diversas"))},
+        {B::Final, 76, 37, 18, u'c', true, Fixo(QStringLiteral("Diversas"))},
         {B::Final, 76, 77, 39, u'c', true, [](N n) { return Nota(n, "nfpesob"); }},
         {B::Final, 76, 117, 36, u'c', true, [](N n) { return Nota(n, "nfpesol"); }},
         {B::Final, 79, 1, 89, u'e', true, [](N n) {

@@ -1,5 +1,6 @@
 // Layout 5: layout 2's order slip without the nickname, the supply line and the discount block; the unit value is
 // the statement's and the volumes are the quantities printed.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "PedidoFormulario.h"
 
@@ -18,7 +19,7 @@ const TDeclaracaoFormulario& DeclaracaoLayout5()
         SubstituirCampos(l, "abastecimento");
         SubstituirCampos(l, "desconto");
         SubstituirCampos(l, "unitario", {{B::Item, kMesmaLinha, 95, 13, u'd', false,
-                                          [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }}});
+                                          DinheiroDoItem("vun")}});
         // The quantities of the lines printed, a group line's summed quantity among them.
         SubstituirCampos(l, "volumes", {{B::Final, 0, 1, 30, u'e', false, [](N n) {
                                              return QStringLiteral("QTDE DE VOLUMES: ")

@@ -3,6 +3,7 @@
 // wrote): an item line that finds it at 27 or more goes to a new page after a line of "-" (the header and the item
 // heading again, the payment conditions not). Every slip and every page break end with a form feed and a line end,
 // also in the file.
+#include "CamposFormulario.h"
 #include "LayoutsFormulario.h"
 #include "PedidoFormulario.h"
 
@@ -46,26 +47,26 @@ std::vector<TCampoFormulario> Campos()
         Cabecalho(M, 113, 0, false, [](N n) { return QStringLiteral("HORA: ") + n.Hora; }),
         Cabecalho(0, 1, 67, true, [](N n) { return QStringLiteral("Op: ") + OperacaoPedido(n); }),
         Cabecalho(M, 68, 45, false,
-                  [](N n) { return QStringLiteral("CARREGAMENTO: ") + FormatarCampo(n.Nota[u"nfpvcarcod"], "0000000"); }),
-        Cabecalho(M, 113, 0, false, [](N n) { return QStringLiteral("PESO: ") + FormatarCampo(n.Nota[u"nfpesob"], "#,##0.00"); }),
+                  Rotulado(QStringLiteral("CARREGAMENTO: "), MascaraDaNota("nfpvcarcod", "0000000"))),
+        Cabecalho(M, 113, 0, false, Rotulado(QStringLiteral("PESO: "), MascaraDaNota("nfpesob", "#,##0.00"))),
         Cabecalho(0, 1, 67, true, VendedorPedido),
-        Cabecalho(M, 68, 48, false, [](N n) { return QStringLiteral("CONTROLE: ") + FormatarCampo(n.Nota[u"nfnum"], "000000"); }),
+        Cabecalho(M, 68, 48, false, Rotulado(QStringLiteral("CONTROLE: "), MascaraDaNota("nfnum", "000000"))),
         // H4 to H7, the counter at 8 after them.
         Cabecalho(0, 1, 0, false, texto(" ")),
         Cabecalho(0, 1, 20, true,
                   [](N n) { return QStringLiteral("CLIENTE: ") + FormatarCampo(n.Cliente[u"cliparcod"], "000000000"); }),
-        Cabecalho(M, 21, 47, true, [](N n) { return QStringLiteral(" - ") + n.Cliente[u"pardes"].AsString(); }),
-        Cabecalho(M, 68, 30, true, [](N n) { return QStringLiteral("ENDERECO: ") + n.Cliente[u"cliruaent"].AsString(); }),
+        Cabecalho(M, 21, 47, true, Rotulado(QStringLiteral(" - "), DoCliente("pardes"))),
+        Cabecalho(M, 68, 30, true, Rotulado(QStringLiteral("ENDERECO: "), DoCliente("cliruaent"))),
         Cabecalho(M, 98, 0, false, [](N n) { return u' ' + n.Cliente[u"clibaient"].AsString(); }),
-        Cabecalho(0, 1, 67, false, [](N n) { return QStringLiteral("NOME FANTASIA: ") + n.Cliente[u"parfan"].AsString(); }),
-        Cabecalho(M, 68, 15, true, [](N n) { return QStringLiteral("CIDADE: ") + n.Cliente[u"mundes"].AsString(); }),
+        Cabecalho(0, 1, 67, false, Rotulado(QStringLiteral("NOME FANTASIA: "), DoCliente("parfan"))),
+        Cabecalho(M, 68, 15, true, Rotulado(QStringLiteral("CIDADE: "), DoCliente("mundes"))),
         Cabecalho(M, 83, 10, false, [](N n) { return u'-' + n.Cliente[u"munufsigla"].AsString(); }),
-        Cabecalho(M, 93, 15, false, [](N n) { return QStringLiteral("CEP: ") + n.Cliente[u"clicepent"].AsString(); }),
-        Cabecalho(M, 108, 23, false, [](N n) { return QStringLiteral("FONE: ") + n.Cliente[u"clifoneent"].AsString(); }),
+        Cabecalho(M, 93, 15, false, Rotulado(QStringLiteral("CEP: "), DoCliente("clicepent"))),
+        Cabecalho(M, 108, 23, false, Rotulado(QStringLiteral("FONE: "), DoCliente("clifoneent"))),
         Cabecalho(0, 1, 37, false, [](N n) {
             return QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString());
         }, 0, 8),
-        Cabecalho(M, 38, 30, false, [](N n) { return QStringLiteral("I.E.: ") + n.Cliente[u"parierg"].AsString(); }),
+        Cabecalho(M, 38, 30, false, Rotulado(QStringLiteral("I.E.: "), DoCliente("parierg"))),
         Cabecalho(M, 68, 0, false, LocalidadePedido),
         // H8, then ESC 0 (1/8 inch from there on).
         {B::Cabecalho, 0, 1, 0, u'e', false,
@@ -91,14 +92,14 @@ std::vector<TCampoFormulario> Campos()
         Cabecalho(0, 1, 0, false, texto(" "), 3),
 
         // An item line, no field cut.
-        {B::Item, 0, 1, 12, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfiqtde"], "#,##0.00"); }},
-        {B::Item, M, 13, 51, u'e', false, [](N n) { return n.Itens[u"prodes"].AsString(); }},
-        {B::Item, M, 64, 9, u'e', false, [](N n) { return n.Itens[u"nfipuveun"].AsString(); }},
-        {B::Item, M, 73, 11, u'e', false, [](N n) { return FormatarCampo(n.Itens[u"nfipprocod"], "0000000"); }},
-        {B::Item, M, 84, 11, u'e', false, [](N n) { return n.Itens[u"proref"].AsString(); }},
-        {B::Item, M, 95, 13, u'd', false, [](N n) { return FormatarCampo(n.Itens[u"vun"], "#,##0.00"); }},
-        {B::Item, M, 108, 13, u'd', false, [](N n) { return FormatarCampo(n.Itens[u"nfivt"], "#,##0.00"); }},
-        {B::Item, M, 121, 6, u'c', false, [](N n) { return n.Itens[u"nfigtcfopcod"].AsString(); }},
+        {B::Item, 0, 1, 12, u'e', false, DinheiroDoItem("nfiqtde")},
+        {B::Item, M, 13, 51, u'e', false, DoItem("prodes")},
+        {B::Item, M, 64, 9, u'e', false, DoItem("nfipuveun")},
+        {B::Item, M, 73, 11, u'e', false, MascaraDoItem("nfipprocod", "0000000")},
+        {B::Item, M, 84, 11, u'e', false, DoItem("proref")},
+        {B::Item, M, 95, 13, u'd', false, DinheiroDoItem("vun")},
+        {B::Item, M, 108, 13, u'd', false, DinheiroDoItem("nfivt")},
+        {B::Item, M, 121, 6, u'c', false, DoItem("nfigtcfopcod")},
 
         // T1, T2: the items since the last header.
         Conta({B::Final, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }}, 0),
@@ -106,7 +107,7 @@ std::vector<TCampoFormulario> Campos()
                [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItensFormulario); }},
               2),
         {B::Final, M, 48, 79, u'd', false,
-         [](N n) { return QStringLiteral("VALOR TOTAL: ") + FormatarCampo(n.Nota[u"nfvc"], "#,##0.00"); }},
+         Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
         // O1 to O3.
         Conta({B::Final, 0, 1, 0, u'e', false, texto(" ")}, 0),
         Conta({B::Final, 0, 1, 0, u'e', false, texto(" Observacao:")}, 2),
