@@ -16,6 +16,7 @@
 #include "tests/support/ScriptedAnswers.h"
 
 #include "framework/data/Database.h"
+#include "framework/data/Sessao.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
@@ -523,17 +524,19 @@ protected:
                                                    "confdirsintegra, confespsintegra, confdtisintegra) from conf "
                                                    "where confempparcod = 1"));
     }
-    // Answers as scripted; the message that ends a run is also shown in its real box and pictured where
-    // TAVOREN_CAPTURA_RESUMO names (the picture of docs/sintegra.md).
+    // Answers as scripted; the message that ends a run is also shown in its real box, which must show the summary
+    // the run worked out from its file, and pictured as "sintegra-resumo.png" (the picture of docs/sintegra.md).
     class TRespostasComRetrato : public ScriptedAnswers {
     public:
         int ExibirMensagem(TFormMens& janela, const TMensagemExibida& mensagem) override
         {
-            const QString destino = qEnvironmentVariable("TAVOREN_CAPTURA_RESUMO");
-            if (!destino.isEmpty() && mensagem.mensagem.startsWith(QStringLiteral("Arquivo gerado com sucesso"))) {
+            if (mensagem.mensagem.startsWith(QStringLiteral("Arquivo gerado com sucesso"))) {
                 janela.show();
                 QApplication::processEvents();
-                EXPECT_TRUE(janela.grab().save(destino, "PNG"));
+                // The box shows the message after the upper-cased login and a line end.
+                FotografarTela(&janela, {.Textos = {{"Memo1", Sessao().Login.toUpper() + u'\n'
+                                                                  + QString(mensagem.mensagem).replace("\r\n", "\n")}},
+                                         .Arquivo = "sintegra-resumo.png"});
                 janela.hide();
             }
             return ScriptedAnswers::ExibirMensagem(janela, mensagem);

@@ -154,15 +154,18 @@ TEST_F(GerencialTest, RequiredCodesAndNoReportServer)
     EXPECT_FALSE(janela);
 }
 
-// docs/gerencial.png: the accumulated sales page.
+// docs/gerencial.png: the accumulated sales page, the company typed as a clerk types it and named by what its lookup
+// found.
 TEST_F(GerencialTest, Screenshot)
 {
+    const QString empresa = valor("select pardes from par where parcod = 1");
+    ASSERT_FALSE(empresa.isEmpty());
     TFormGerencial f;
-    f.show();
-    Achar<QLineEdit>(&f, "EditEmpVenAcum")->setText(QStringLiteral("1"));
+    MostrarAtiva(&f);
+    DigitarESair(Achar<QLineEdit>(&f, "EditEmpVenAcum"), QStringLiteral("1"));
     FotografarTela(&f, {.Abas = "PageControl1", .Aba = 0,
                         .Textos = {{"Panel9", "GERENCIAL [V14.02.15.1]"}, {"EditEmpVenAcum", "1"},
-                                   {"bbImprVenAcum", "&Imprimir"}}});
+                                   {"EditEmpDesVenAcum", empresa}, {"bbImprVenAcum", "&Imprimir"}}});
 }
 
 } // namespace

@@ -644,7 +644,10 @@ TEST_F(RelatoriosPrecosTest, SalesToIndividualsWithIcmsDebitAndCredit)
         EXPECT_DOUBLE_EQ(DebitoItemVenCPF(c.qtde, c.aliquota, c.base), c.debito);
         EXPECT_DOUBLE_EQ(CreditoItemVenCPF(c.qtde, c.qtdeCompra, c.baseCompra, c.aliquotaCompra), c.credito);
     }
-    FotografarTela(f, {.Textos = {{"Label_EditCPF", "CPF"}}});
+    // The client's CPF typed as a clerk types it: the name beside it is what the lookup found.
+    DigitarESair(achar<QLineEdit>(f, "EditCPF"), QStringLiteral("12345678901"));
+    FotografarTela(f, {.Textos = {{"Label_EditCPF", "CPF"}, {"EditCPF", "12345678901"},
+                                  {"EditCPRDes", valor("select pardes from par where parcnpjcpf = '12345678901'")}}});
     delete f;
 }
 

@@ -232,7 +232,10 @@ TEST_F(RelatoriosVendasEstoqueTest, SalesByClientAndProductPrints)
     EXPECT_TRUE(deRacao.contains(QStringLiteral("4,00 80,00")) || deRacao.contains(QStringLiteral("4,00 100,00")))
         << deRacao.toStdString();
     EXPECT_FALSE(impresso.contains(QStringLiteral("1.000,00")));
-    FotografarTela(f, {.Textos = {{"Label_EditCli", "Cliente"}, {"GroupBox1", "Período"}}});
+    // A client typed as a clerk types it: its name is what the lookup found.
+    DigitarESair(achar<QLineEdit>(f, "EditCli"), QStringLiteral("50"));
+    FotografarTela(f, {.Textos = {{"Label_EditCli", "Cliente"}, {"GroupBox1", "Período"}, {"EditCli", "50"},
+                                  {"EditCliDes", valor("select pardes from par where parcod = 50")}}});
     delete f;
 }
 
@@ -381,7 +384,9 @@ TEST_F(RelatoriosVendasEstoqueTest, ClientsByHeadOfCattle)
         for (const char* t : c.ausente)
             EXPECT_FALSE(impresso.contains(QString::fromUtf8(t))) << t << "\n" << impresso.toStdString();
     }
-    FotografarTela(f, {.Textos = {{"EditCli", "52"}, {"Label_ComboFlagV", "Qtde de Animais"}, {"ComboFlagV", "Superior a :"}}});
+    DigitarESair(achar<QLineEdit>(f, "EditCli"), QStringLiteral("52"));
+    FotografarTela(f, {.Textos = {{"EditCli", "52"}, {"EditCliDes", valor("select pardes from par where parcod = 52")},
+                                  {"Label_ComboFlagV", "Qtde de Animais"}, {"ComboFlagV", "Superior a :"}}});
     delete f;
 }
 

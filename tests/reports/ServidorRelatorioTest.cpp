@@ -105,7 +105,8 @@ TEST_F(ServidorRelatorioTest, TheResultPageShowsProgressThePageAndEveryFailureAs
     modelo.AdicionarParametro(QStringLiteral("P_NOME"), kNome);
     const auto alvo = [&](int tipo) { return modelo.MontarURL(tipo).mid(servidor.Base().size()).toLatin1(); };
     QByteArray pagina = "<html><body><h1>Clientes sem venda</h1>";
-    pagina += QByteArray(200000, ' ') + "</body></html>";
+    // A long answer, for the progress to show, whose padding the page does not show.
+    pagina += "<!--" + QByteArray(200000, ' ') + "--></body></html>";
     servidor.Responder(alvo(3), {200, pagina, "text/html; charset=utf-8"});
     servidor.Responder(alvo(1), {500, "erro interno", "text/plain"});
     servidor.NaoResponder(alvo(2));
@@ -125,7 +126,9 @@ TEST_F(ServidorRelatorioTest, TheResultPageShowsProgressThePageAndEveryFailureAs
     EXPECT_EQ(f->ProgressBar1->value(), f->ProgressBar1->maximum());
     EXPECT_TRUE(f->Visor->WebBrowser1->isVisibleTo(f.get()));
     EXPECT_TRUE(f->Visor->WebBrowser1->toPlainText().contains(QStringLiteral("Clientes sem venda")));
-    FotografarTela(f.get(), {.Abas = "PageControl1", .Aba = 1, .Textos = {{"tbGerar", "&Gerar"}, {"tbSair", "&Sair"}}}); // docs/relatorio-servidor-resultado.png
+    // docs/relatorio-servidor-resultado.png: the report the page fetched from the server and shows.
+    FotografarTela(f.get(), {.Abas = "PageControl1", .Aba = 1,
+                             .Textos = {{"tbGerar", "&Gerar"}, {"tbSair", "&Sair"}, {"WebBrowser1", "Clientes sem venda"}}});
 
     // A server error and a stalled server: a message on the page and a warning, no blank page.
     const struct {

@@ -369,30 +369,40 @@ TEST_F(TelasRelatorioClientesTest, AMissingProductOrPriceBookSendsNothing)
     EXPECT_TRUE(gerenciador.isEmpty());
 }
 
-// docs/relatorio-lista-clientes.png, docs/relatorio-faturado-financeiro.png, docs/relatorio-cadastro-produto.png.
+// docs/relatorio-lista-clientes.png, docs/relatorio-faturado-financeiro.png, docs/relatorio-cadastro-produto.png: the
+// code typed as a clerk types it (its edit left with Tab), its description what the lookup found in the database.
 TEST_F(TelasRelatorioClientesTest, ScreenshotClientList)
 {
+    const QString estado = valor("select ufdes from uf where ufsigla = 'GO'");
+    ASSERT_FALSE(estado.isEmpty());
     TFormRelListaCliente f;
-    f.show();
-    Texto(f, "EditUF", QStringLiteral("GO"));
-    FotografarTela(&f, {.Textos = {{"Panel5", "RELATÓRIO LISTA DE CLIENTES"}, {"EditUF", "GO"}, {"bbImprimir", "&Imprimir"}}});
+    MostrarAtiva(&f);
+    DigitarESair(Achar<QLineEdit>(&f, "EditUF"), QStringLiteral("GO"));
+    FotografarTela(&f, {.Textos = {{"Panel5", "RELATÓRIO LISTA DE CLIENTES"}, {"EditUF", "GO"}, {"EditUFDes", estado},
+                                   {"bbImprimir", "&Imprimir"}}});
 }
 
 TEST_F(TelasRelatorioClientesTest, ScreenshotInvoicedAgainstFinancial)
 {
+    db().exec("insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) values (4, '30/60/90 DIAS', 3,"
+              " 'S', '30;60;90') on conflict do nothing");
     TFormRelFatXFinanceiro f;
-    f.show();
+    MostrarAtiva(&f);
     Texto(f, "EditTipoOpnfCod", QStringLiteral("VE"));
+    DigitarESair(Achar<QLineEdit>(&f, "EditPPCod"), QStringLiteral("4"));
     FotografarTela(&f, {.Textos = {{"Panel5", "RELATÓRIO - FATURADO X FINANCEIRO"}, {"EditTipoOpnfCod", "VE"},
+                                   {"EditPPCod", "4"}, {"EditPPCodDes", valor("select plpgdes from plpg where plpgcod = 4")},
                                    {"bbImprimir", "&Imprimir"}}});
 }
 
 TEST_F(TelasRelatorioClientesTest, ScreenshotProductRegister)
 {
+    db().exec("insert into lp (lpcod, lpdes, lpempparcod) values (7, 'LIVRO ATACADO DF', 1)");
     TFormRelCadastroProduto f;
-    f.show();
-    Texto(f, "EditLivro", QStringLiteral("7"));
+    MostrarAtiva(&f);
+    DigitarESair(Achar<QLineEdit>(&f, "EditLivro"), QStringLiteral("7"));
     FotografarTela(&f, {.Textos = {{"Panel5", "RELAÇÃO DE CADASTRO DE PRODUTO"}, {"EditLivro", "7"},
+                                   {"EditLivroDes", valor("select lpdes from lp where lpcod = 7")},
                                    {"bbImprimir", "&Imprimir"}}});
 }
 

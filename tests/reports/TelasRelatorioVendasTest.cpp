@@ -447,13 +447,19 @@ TEST_F(TelasRelatorioServidorTest, TheClientsWithoutSalesGoToTheReportServer)
 // docs/relatorio-clientes-sem-vendas.png: the filters page with a supervisor and a supplier.
 TEST_F(TelasRelatorioServidorTest, ScreenshotClientsWithoutSales)
 {
+    // The supervisor and the supplier typed as a clerk types them, each named by what its lookup found.
+    db().exec("insert into par (parcod, pardes, parsit) values (5, 'SUPERVISORA NORTE', 'A'), (12, 'DISTRIBUIDORA DE"
+              " RACOES', 'A') on conflict do nothing; insert into supervisor values (5) on conflict do nothing;"
+              " insert into forn (forparcod) values (12) on conflict do nothing");
     TFormRelCliSemVen f;
-    f.show();
-    Texto(f, "EditSup", QStringLiteral("5"));
-    Texto(f, "EditForn", QStringLiteral("12"));
+    MostrarAtiva(&f);
+    DigitarESair(Achar<QLineEdit>(&f, "EditSup"), QStringLiteral("5"));
+    DigitarESair(Achar<QLineEdit>(&f, "EditForn"), QStringLiteral("12"));
     FotografarTela(&f, {.Abas = "PageControl1",
                         .Aba = 0,
-                        .Textos = {{"EditSup", "5"}, {"EditForn", "12"}, {"tbGerar", "&Gerar"}}});
+                        .Textos = {{"EditSup", "5"}, {"EditSupDes", valor("select pardes from par where parcod = 5")},
+                                   {"EditForn", "12"}, {"EditFornDes", valor("select pardes from par where parcod = 12")},
+                                   {"tbGerar", "&Gerar"}}});
 }
 
 // The viewer's request of the clients without sales: every filter empty, several codes chosen, and a representative

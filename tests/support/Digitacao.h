@@ -58,6 +58,13 @@ inline void Redigitar(QLineEdit* e, const QString& texto)
     Digitar(e, texto);
 }
 
+// Types the edit's text anew and leaves it with Tab, as a clerk fills a code whose lookup runs on leaving.
+inline void DigitarESair(QLineEdit* e, const QString& texto)
+{
+    Redigitar(e, texto);
+    QTest::keyClick(e, Qt::Key_Tab);
+}
+
 // Shows the screen and makes it the active window, as the user's click would (focus moves, and so OnEnter and
 // OnExit, need it); whether it became active. A loaded machine can let the activation lapse: offscreen it is asked
 // again before giving up. Under a bare X server (the documentation's pictures) no window manager activates it.
