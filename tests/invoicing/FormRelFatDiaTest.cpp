@@ -217,6 +217,66 @@ TEST_F(FormRelFatDiaTest, TheManagersManifestOfALoad)
     EXPECT_TRUE(gerencial.contains("\r\n*000100-1      28,40"));
 }
 
+// The manifests' key fields where their layouts put them, read as the printer lays load 10's pages out (its two
+// invoices of client 50 in cash, 28,40 and 73,50): the load on the load header's first line; in the delivery
+// manifest the client's name and document on its header's first two lines and the first invoice's number and value
+// on its first invoice line; the load's total on the closing block's "TOTAL GERAL :" line, right-aligned in the 20
+// columns after the label's 30. The daily billing report in summary mode prints only the headers and the closing
+// block. Written from the layouts' tables, not from the goldens.
+TEST_F(FormRelFatDiaTest, KeyFieldsWhereEachManifestHasThem)
+{
+    respostas.AceitarAvisos();
+    ASSERT_TRUE(FaturarCarga(10, 1, {}, dados(), QString(), false));
+    sql("update conf set conf_imprromcontato = 'N' where confempparcod = 1");
+    struct TSonda {
+        const char* campo;
+        int linha, coluna, largura;
+        bool direita;
+        QString texto;
+    };
+    const QString titulo = QString::fromLatin1(kTituloFaturamentoDiario);
+    const struct {
+        const char* layout;
+        QByteArray impresso;
+        QList<TSonda> sondas;
+    } manifestos[] = {
+        // Lines 1-4 the page header, 5-6 the load, 7-9 the locality, 10-12 the client, 13 empty, 14 the headings.
+        {"delivery manifest", TextoRomaneioEntrega({10}, fila.Fila()),
+         {{"load", 5, 1, 22, false, QStringLiteral("CARREGAMENTO : 0000010")},
+          {"client", 10, 1, 60, false, QStringLiteral("RAZAO SOCIAL: 50-MERCADO BOA VISTA LTDA")},
+          {"document", 11, 1, 60, false, QStringLiteral("CNPJ: 11.222.333/0001-81")},
+          {"invoice number", 15, 1, 15, false, QStringLiteral(" 000100-1")},
+          {"invoice value", 15, 16, 10, false, QStringLiteral("28,40")}}},
+        // Lines 1-4 the page header, 5-7 the load header, 8 the rule, 9 the total.
+        {"daily billing, layout 1", TextoRomaneioLayout1({10}, fila.Fila(), titulo, true),
+         {{"load", 5, 1, 22, false, QStringLiteral("CARREGAMENTO : 0000010")},
+          {"total", 9, 1, 50, true, QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("101,90")}}},
+        {"daily billing, layout 2", TextoRomaneioLayout2({10}, fila.Fila(), titulo, true),
+         {{"load", 5, 1, 22, false, QStringLiteral("CARREGAMENTO : 0000010")},
+          {"total", 9, 1, 50, true, QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("101,90")}}},
+    };
+    for (const auto& m : manifestos) {
+        const TImpressoEscP p = LerEscP(m.impresso);
+        for (const TSonda& s : m.sondas) {
+            QString lido = TextoEm(p, 1, s.linha, s.coluna, s.largura);
+            while (lido.endsWith(u' '))
+                lido.chop(1);
+            // A right-aligned value ends the field: the label's 30 columns, then the value's 20 ending at column 50.
+            const QString esperado = s.direita ? s.texto.left(30) + s.texto.mid(30).rightJustified(s.largura - 30)
+                                               : s.texto;
+            EXPECT_EQ(lido, esperado) << m.layout << ", " << s.campo << " at line " << s.linha << " column " << s.coluna;
+        }
+        if (QLatin1String(m.layout) == QLatin1String("delivery manifest")) {
+            QString total;
+            for (const QString& l : p.Linhas())
+                if (l.startsWith(QLatin1String("TOTAL GERAL :")))
+                    total = l.left(50);
+            EXPECT_EQ(total, QStringLiteral("TOTAL GERAL :").leftJustified(30) + QStringLiteral("101,90").rightJustified(20))
+                << m.layout;
+        }
+    }
+}
+
 } // namespace
 
 namespace {

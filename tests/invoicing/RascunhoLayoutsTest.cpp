@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <algorithm>
+
 using namespace tavoren;
 using namespace tavoren::test;
 
@@ -643,6 +645,110 @@ TEST_F(RascunhosOitentaTest, AllEightDraftLayouts)
         }
         EXPECT_EQ(respostas.TextosMensagens(), QStringList{QStringLiteral("Foi impresso um rascunho.")}) << rotulo;
         nomeia(impresso, rotulo);
+    }
+}
+
+// Every draft layout's key fields where its form has them, read as the printer lays the page out: the invoice
+// number, the client's name and document (where the layout prints one), the first item's code, quantity, unit and
+// line value, and the invoice total, each at the line and column of the layout's table (the margin included), through
+// the dispatcher. Written from the layouts' tables, not from the goldens. An invoice of three items of 2 x 3,50,
+// ARROZ PARBOILIZADO (200, "R0") first in description order, two installments, 21,00 in all.
+TEST_F(RascunhosOitentaTest, KeyFieldsWhereEachDraftHasThem)
+{
+    preparar(23040);
+    nota(2320, 3, 2);
+    const QString num = valor("select lpad(nfnum::text, 6, '0') from nf where nfpvcod = 2320");
+    ASSERT_EQ(num, QStringLiteral("023041"));
+    const QString doc = QStringLiteral("11.222.333/0001-81");
+    struct TSonda {
+        const char* campo;
+        int linha, coluna, largura;
+        char alinhamento; // 'e' left, 'd' right, 'c' centred, as the layouts pad
+        QString texto;
+    };
+    const struct {
+        const char* chave;
+        QList<TSonda> sondas;
+    } layouts[] = {
+        {"lay0001", {{"number", 1, 39, 25, 'e', QStringLiteral("CONTROLE: ") + num},
+                     {"name", 8, 9, 41, 'e', QStringLiteral("CLIENTE: 000000050 - MERCADO CENTRAL LTDA")},
+                     {"document", 10, 9, 35, 'e', QStringLiteral("C.N.P.J./C.P.F.: ") + doc},
+                     {"item code", 22, 82, 11, 'e', QStringLiteral("0000200")},
+                     {"quantity", 22, 9, 12, 'e', QStringLiteral("2,00")},
+                     {"unit value", 22, 104, 15, 'd', QStringLiteral("3,50")},
+                     {"item total", 22, 119, 15, 'd', QStringLiteral("7,00")},
+                     {"total", 35, 109, 29, 'd', QStringLiteral("VALOR TOTAL   :         21,00")}}},
+        {"lay0002", {{"number", 1, 39, 25, 'e', QStringLiteral("CONTROLE: ") + num},
+                     {"name", 8, 9, 41, 'e', QStringLiteral("CLIENTE: 000000050 - MERCADO CENTRAL LTDA")},
+                     {"document", 10, 9, 35, 'e', QStringLiteral("C.N.P.J./C.P.F.: ") + doc},
+                     {"item code", 22, 77, 11, 'e', QStringLiteral("0000200")},
+                     {"quantity", 22, 9, 12, 'e', QStringLiteral("2,00")},
+                     {"unit value", 22, 99, 15, 'd', QStringLiteral("3,50")},
+                     {"item total", 22, 124, 15, 'd', QStringLiteral("7,00")},
+                     {"total", 35, 109, 29, 'd', QStringLiteral("VALOR TOTAL   :         21,00")}}},
+        // The title on line 1; no document.
+        {"lay0003", {{"number", 2, 26, 25, 'e', QStringLiteral("CONTROLE: ") + num},
+                     {"name", 8, 1, 80, 'e', QStringLiteral("CLIENTE: 0050 - MERCADO CENTRAL LTDA")},
+                     {"item code", 22, 64, 7, 'd', QStringLiteral("R0")},
+                     {"quantity", 22, 1, 5, 'e', QStringLiteral("2")},
+                     {"unit value", 22, 71, 10, 'd', QStringLiteral("3,50")},
+                     {"item total", 22, 81, 10, 'd', QStringLiteral("7,00")},
+                     {"total", 51, 46, 34, 'd', QStringLiteral("VALOR TOTAL: 21,00")}}},
+        {"LAY_RASCUNHO_QUENTARO", {{"number", 1, 26, 25, 'e', QStringLiteral("CONTROLE: ") + num},
+                                   {"name", 8, 1, 80, 'e', QStringLiteral("CLIENTE: 0050 - MERCADO CENTRAL LTDA")},
+                                   {"item code", 22, 54, 12, 'd', QStringLiteral("R0")},
+                                   {"quantity", 22, 1, 5, 'e', QStringLiteral("2")},
+                                   {"unit value", 22, 66, 10, 'd', QStringLiteral("3,50")},
+                                   {"item total", 22, 76, 10, 'd', QStringLiteral("7,00")},
+                                   {"total", 51, 46, 34, 'd', QStringLiteral("VALOR TOTAL: 21,00")}}},
+        // The title and the spacer first; no prices.
+        {"LAY_RASCUNHO_MURKO", {{"number", 3, 26, 25, 'e', QStringLiteral("Nº DA NOTA: ") + num},
+                                {"name", 8, 1, 80, 'e', QStringLiteral("CLIENTE: 0050 - MERCADO CENTRAL LTDA")},
+                                {"item code", 22, 54, 7, 'd', QStringLiteral("200")},
+                                {"quantity", 22, 1, 5, 'e', QStringLiteral("2")},
+                                {"total", 41, 60, 34, 'e', QStringLiteral("VALOR TOTAL: 21,00")}}},
+        {"LAY_RASCUNHO_TEMBRAVI", {{"number", 1, 26, 25, 'e', QStringLiteral("CONTROLE: ") + num},
+                                   {"name", 8, 1, 80, 'e', QStringLiteral("CLIENTE: 0050 - MERCADO CENTRAL LTDA")},
+                                   {"item code", 22, 54, 7, 'd', QStringLiteral("200")},
+                                   {"quantity", 22, 1, 5, 'e', QStringLiteral("2")},
+                                   {"unit value", 22, 61, 10, 'd', QStringLiteral("3,50")},
+                                   {"item total", 22, 71, 10, 'd', QStringLiteral("7,00")},
+                                   {"total", 51, 46, 34, 'd', QStringLiteral("VALOR TOTAL: 21,00")}}},
+        // One column of margin; the installments from line 7.
+        {"LAY_RASCUNHO_DARNUPEL", {{"number", 1, 61, 20, 'e', QStringLiteral("CONTROLE: ") + num},
+                                   {"name", 3, 14, 60, 'e', QStringLiteral("MERCADO CENTRAL LTDA - 50")},
+                                   {"document", 4, 14, 60, 'e', doc},
+                                   {"item code", 13, 96, 11, 'e', QStringLiteral("0000200")},
+                                   {"quantity", 13, 2, 5, 'd', QStringLiteral("2")},
+                                   {"unit value", 13, 107, 12, 'd', QStringLiteral("3,50")},
+                                   {"item total", 13, 119, 12, 'd', QStringLiteral("7,00")},
+                                   {"total", 37, 102, 29, 'd', QStringLiteral("VALOR TOTAL: 21,00")}}},
+        {"LAY_RASCUNHO_SOLMIRET", {{"number", 1, 39, 25, 'e', QStringLiteral("CONTROLE: ") + num},
+                                   {"name", 8, 9, 41, 'e', QStringLiteral("CLIENTE: 000000050 - MERCADO CENTRAL LTDA")},
+                                   {"document", 10, 9, 35, 'e', QStringLiteral("C.N.P.J./C.P.F.: ") + doc},
+                                   {"item code", 22, 82, 11, 'e', QStringLiteral("0000200")},
+                                   {"quantity", 22, 9, 12, 'e', QStringLiteral("2,00")},
+                                   {"unit value", 22, 104, 15, 'd', QStringLiteral("3,50")},
+                                   {"item total", 22, 119, 15, 'd', QStringLiteral("7,00")},
+                                   {"total", 28, 86, 49, 'd', QStringLiteral("VALOR TOTAL: 21,00")}}},
+    };
+    // The field as the layout pads it, compared without the blanks that end it (a line need not run on in blanks).
+    const auto semFinal = [](QString t) {
+        while (t.endsWith(u' '))
+            t.chop(1);
+        return t;
+    };
+    const auto campo = [&](const QString& t, int largura, char alinhamento) {
+        const int folga = std::max<int>(0, largura - int(t.size()));
+        return semFinal(alinhamento == 'd'   ? QString(folga, u' ') + t
+                        : alinhamento == 'c' ? QString(folga / 2, u' ') + t + QString(folga - folga / 2, u' ')
+                                             : t + QString(folga, u' '));
+    };
+    for (const auto& l : layouts) {
+        const TImpressoEscP p = LerEscP(pelaGerencia(l.chave, "P_PVCOD=2320", QStringLiteral("Foi impresso um rascunho.")));
+        for (const TSonda& s : l.sondas)
+            EXPECT_EQ(semFinal(TextoEm(p, 1, s.linha, s.coluna, s.largura)), campo(s.texto, s.largura, s.alinhamento))
+                << l.chave << ", " << s.campo << " at line " << s.linha << " column " << s.coluna;
     }
 }
 

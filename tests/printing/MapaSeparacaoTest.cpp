@@ -29,7 +29,9 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 using namespace tavoren;
@@ -1519,6 +1521,94 @@ TEST_F(MapaFolhaTest, Layout11)
     EXPECT_TRUE(porta.Paginas[1].value(1).contains(QStringLiteral("Pedido : 20 ")));
     EXPECT_EQ(porta.Linhas().filter(QStringLiteral("Pagina: 0")).size(), 1);
 
+}
+
+// Every text map's key fields where its layout puts them, read as the printer lays load 10's map out on a port: the
+// load, the first item's quantity, unit, code (or reference) and description at the line and columns of the
+// layout's header and item blocks, layout 11's client, and the totals block's "Valor total:" (265,00, the bale's
+// 70,00 among it) with its value right-aligned to column 55. Written from the layouts' tables, not from the goldens. The first
+// item is the bale of six of product 100 ("ARROZ TIO JOAO FARDO 12X1KG", ref "ARZ-5"), first by description in
+// address A-01-02; the page header then takes lines 1 to 9 (title lines, load, weight, one route line, vehicle,
+// rule), the address header 10 to 13.
+TEST_F(MapaFolhaTest, KeyFieldsWhereEachMapLayoutHasThem)
+{
+    sql("update pv set pvparcod = 60");
+    struct TSonda {
+        const char* campo;
+        int linha, coluna, largura;
+        char alinhamento; // 'e' left, 'd' right, 'c' centred, as the layouts pad
+        QString texto;
+    };
+    const QString descricao = QStringLiteral("ARROZ TIO JOAO FARDO 12X1KG");
+    // Layout 0 and 4 (widths 19, 9, 15, 25, 88): the quantity and the reference in double width (the codes take no
+    // column on paper), then the description, the fraction mark and the code.
+    const QList<TSonda> largo = {{"load", 5, 1, 20, 'e', QStringLiteral("Carregamento : 00010")},
+                                 {"quantity", 14, 2, 8, 'd', QStringLiteral("1,00")},
+                                 {"unit", 14, 13, 8, 'c', QStringLiteral("FD")},
+                                 {"reference", 14, 37, 12, 'e', QStringLiteral("ARZ-5")},
+                                 {"description", 14, 50, 65, 'e', descricao},
+                                 {"fraction", 14, 115, 13, 'e', QStringLiteral("(FRACIONADO)")},
+                                 {"code", 14, 128, 10, 'e', QStringLiteral("100")}};
+    // Layouts 1 to 3 (widths 12, 7, 12, 10, 60).
+    const QList<TSonda> estreito = {{"load", 5, 1, 30, 'e', QStringLiteral("Carregamento : 00010")},
+                                    {"quantity", 14, 2, 10, 'c', QStringLiteral("1")},
+                                    {"unit", 14, 14, 6, 'c', QStringLiteral("FD")},
+                                    {"description", 14, 43, 60, 'e', descricao}};
+    const struct {
+        const char* layout;
+        std::function<QByteArray()> mapa;
+        QList<TSonda> sondas;
+        QString valor;
+    } mapas[] = {
+        {"0", [] { return TextoMapaSeparacaoPadrao(1, 10, QStringLiteral("()"), QStringLiteral("fila")); }, largo, "265,00"},
+        {"4", [] { return TextoMapaSeparacaoLayout4(1, 10, QStringLiteral("fila")); }, largo, "265,00"},
+        {"1", [] { return TextoMapaSeparacaoFolha(1, 1, 10, QStringLiteral("fila")); },
+         estreito + QList<TSonda>{{"code", 14, 33, 9, 'c', QStringLiteral("100")},
+                                  {"price", 14, 104, 11, 'd', QStringLiteral("72,00")},
+                                  {"mean price", 14, 117, 11, 'd', QStringLiteral("70,00")}},
+         "265,00"},
+        {"2", [] { return TextoMapaSeparacaoFolha(2, 1, 10, QStringLiteral("fila")); },
+         estreito + QList<TSonda>{{"code", 14, 33, 9, 'c', QStringLiteral("100")}}, "265,00"},
+        {"3", [] { return TextoMapaSeparacaoFolha(3, 1, 10, QStringLiteral("fila")); },
+         estreito + QList<TSonda>{{"reference", 14, 33, 9, 'c', QStringLiteral("ARZ-5")}}, "265,00"},
+        // No load line in the page header (lines 1 to 7): order 20's header from line 8, its first item on line 16.
+        {"11", [] { return TextoMapaSeparacaoFolha(11, 1, 10, QStringLiteral("fila")); },
+         {{"load", 9, 1, 30, 'e', QStringLiteral("Carregamento : 00010")},
+          {"order", 9, 31, 50, 'e', QStringLiteral("Pedido : 20")},
+          {"client", 11, 1, 60, 'e', QStringLiteral("Cliente:   50 - MERCADO BOA VISTA LTDA")},
+          {"quantity", 16, 2, 10, 'c', QStringLiteral("1")},
+          {"unit", 16, 14, 6, 'c', QStringLiteral("FD")},
+          {"reference", 16, 33, 9, 'c', QStringLiteral("ARZ-5")},
+          {"description", 16, 43, 60, 'e', descricao}},
+         "265,00"},
+    };
+    const auto semFinal = [](QString t) {
+        while (t.endsWith(u' '))
+            t.chop(1);
+        return t;
+    };
+    const auto campo = [&](const QString& t, int largura, char alinhamento) {
+        const int folga = std::max<int>(0, largura - int(t.size()));
+        return semFinal(alinhamento == 'd'   ? QString(folga, u' ') + t
+                        : alinhamento == 'c' ? QString(folga / 2, u' ') + t + QString(folga - folga / 2, u' ')
+                                             : t + QString(folga, u' '));
+    };
+    for (const auto& m : mapas) {
+        SCOPED_TRACE(m.layout);
+        const TImpressoEscP p = LerEscP(m.mapa());
+        for (const TSonda& s : m.sondas)
+            EXPECT_EQ(semFinal(TextoEm(p, 1, s.linha, s.coluna, s.largura)), campo(s.texto, s.largura, s.alinhamento))
+                << "layout " << m.layout << ", " << s.campo << " at line " << s.linha << " column " << s.coluna;
+        // The totals block's line, wherever the pages leave it: the label from column 1, the value ending at 55.
+        QString total;
+        for (int pg = 1; pg <= p.Paginas.size() && total.isNull(); ++pg)
+            for (int l = 1; l <= p.Paginas[pg - 1].size(); ++l)
+                if (TextoEm(p, pg, l, 1, 12) == QLatin1String("Valor total:")) {
+                    total = TextoEm(p, pg, l, 41, 15);
+                    break;
+                }
+        EXPECT_EQ(total, campo(m.valor, 15, 'd')) << "layout " << m.layout << ", Valor total:";
+    }
 }
 
 } // namespace
