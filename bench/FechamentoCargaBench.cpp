@@ -1,8 +1,8 @@
 // The load closing report of one load of 2,000 invoices (200 clients in 40 localities, two installments each, one
 // order each): read and drawn to its PDF (ImprimirFechamentoCarga) against a bare select of the load's invoices
-// straight from nf, in turn, in one run, so that a bad plan of the report's statements shows (counter
-// "relatorio/sql", at most 10). Run by hand, it starts a private cluster of its
-// own.
+// straight from nf, the eleven columns of it the report reads, each read on every row, in turn, in one run, so that a
+// bad plan of the report's statements shows (counter "relatorio/sql", at most 10). Run by hand, it starts a private
+// cluster of its own.
 #include "BancoBench.h"
 #include "TelasBench.h"
 #include "framework/data/EventosConsulta.h"
@@ -58,8 +58,9 @@ void BM_FechamentoCarga(benchmark::State& state)
 {
     static Banco banco;
     DMImpressao().Visualizador = [](const QString& pdf) { QFile::remove(pdf); };
-    TQuery simples(QStringLiteral("select * from nf where nfpvcarcod = any(cast(:0 as integer[])) and nfempparcod = :1 "
-                                  "and nfsta <> 'EX' order by nfnum"));
+    TQuery simples(QStringLiteral("select nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfvc, nfpesob, nfpesol, "
+                                  "nfpvcarcod, nf_car_ordenacao, nfrcaparcod from nf where nfpvcarcod = "
+                                  "any(cast(:0 as integer[])) and nfempparcod = :1 and nfsta <> 'EX' order by nfnum"));
     using Relogio = std::chrono::steady_clock;
     Relogio::duration tempoRelatorio{}, tempoSimples{};
     for (auto _ : state) {
@@ -69,7 +70,8 @@ void BM_FechamentoCarga(benchmark::State& state)
         simples.Close();
         simples.Open(QVariantList{ListaInteiros({1}), 1});
         for (; !simples.Eof(); simples.Next())
-            benchmark::DoNotOptimize(simples.Fields(0).AsString());
+            for (int i = 0; i < simples.FieldCount(); ++i)
+                benchmark::DoNotOptimize(simples.Fields(i).AsString());
         const auto t2 = Relogio::now();
         if (r.Notas != simples.RecordCount() || r.Notas != kNotas) {
             state.SkipWithError("the report and the bare statement read other invoices");

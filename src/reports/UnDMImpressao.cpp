@@ -1,5 +1,7 @@
 #include "UnDMImpressao.h"
 
+#include "PdfTexto.h"
+
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/AvisosSaida.h"
 #include "framework/data/EventosConsulta.h"
@@ -125,14 +127,30 @@ bool TDMImpressao::ExecutarRelatorioPapel(const QString& Relatorio, const QPageS
     return executarPagina(Relatorio, Papel, false, Resolucao, Desenho);
 }
 
-bool TDMImpressao::executarPagina(const QString& Relatorio, const QPageSize& Papel, bool Paisagem, int Resolucao,
-                                  const TDesenhoRelatorio& Desenho)
+TDMImpressao::TExecucao TDMImpressao::novaExecucao(const QString& Relatorio) const
 {
     TExecucao execucao;
     execucao.Projeto = Relatorio;
     execucao.Pdf = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                        .filePath(QStringLiteral("%1-%2.pdf")
                                      .arg(Relatorio, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmsszzz"))));
+    return execucao;
+}
+
+void TDMImpressao::mostrar(const TExecucao& Execucao)
+{
+    m_ultima = Execucao;
+    if (Visualizador)
+        Visualizador(Execucao.Pdf);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(Execucao.Pdf));
+    AvisarSaida(AvisoArquivoGravado(Execucao.Pdf));
+}
+
+bool TDMImpressao::executarPagina(const QString& Relatorio, const QPageSize& Papel, bool Paisagem, int Resolucao,
+                                  const TDesenhoRelatorio& Desenho)
+{
+    const TExecucao execucao = novaExecucao(Relatorio);
     {
         QPdfWriter pdf(execucao.Pdf);
         pdf.setPageSize(Papel);
@@ -148,12 +166,22 @@ bool TDMImpressao::executarPagina(const QString& Relatorio, const QPageSize& Pap
         }
         Desenho(pdf, p);
     }
-    m_ultima = execucao;
-    if (Visualizador)
-        Visualizador(execucao.Pdf);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(execucao.Pdf));
-    AvisarSaida(AvisoArquivoGravado(execucao.Pdf));
+    mostrar(execucao);
+    return true;
+}
+
+bool TDMImpressao::ExecutarRelatorioTexto(const QString& Relatorio, const QSizeF& Pagina,
+                                          const std::function<void(TPdfTexto& Pdf)>& Desenho)
+{
+    const TExecucao execucao = novaExecucao(Relatorio);
+    TPdfTexto pdf(Pagina, Relatorio);
+    Desenho(pdf);
+    if (!pdf.Gravar(execucao.Pdf)) {
+        AvisarSaida(QStringLiteral("Nada foi gravado: o relatório %1 não pôde ser escrito em %2.")
+                        .arg(Relatorio, execucao.Pdf));
+        return false;
+    }
+    mostrar(execucao);
     return true;
 }
 

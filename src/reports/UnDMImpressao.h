@@ -18,8 +18,11 @@
 class QPageSize;
 class QPainter;
 class QPdfWriter;
+class QSizeF;
 
 namespace tavoren {
+
+class TPdfTexto;
 
 class TDMImpressao : public QObject {
     Q_OBJECT
@@ -56,6 +59,11 @@ public:
     bool ExecutarRelatorioPapel(const QString& Relatorio, const QPageSize& Papel, int Resolucao,
                                 const TDesenhoRelatorio& Desenho);
 
+    // A report of texts and rules alone on pages of `Pagina` points, written by TPdfTexto (reports/PdfTexto.h) as
+    // `Desenho` draws it and shown like the others.
+    bool ExecutarRelatorioTexto(const QString& Relatorio, const QSizeF& Pagina,
+                                const std::function<void(TPdfTexto& Pdf)>& Desenho);
+
     const TExecucao& UltimaExecucao() const { return m_ultima; }
 
     // Shows the PDF of a run; by default the desktop's viewer. Tests put their own.
@@ -64,6 +72,8 @@ public:
 private:
     bool executarPagina(const QString& Relatorio, const QPageSize& Papel, bool Paisagem, int Resolucao,
                         const TDesenhoRelatorio& Desenho);
+    TExecucao novaExecucao(const QString& Relatorio) const;
+    void mostrar(const TExecucao& Execucao);
     TParametros ParametrosPadrao() const;
     void Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                   const std::function<void(const TExecucao&, const QString& Logo)>& Pintar,

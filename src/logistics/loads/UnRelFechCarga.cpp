@@ -3,16 +3,13 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
+#include "reports/PdfTexto.h"
 #include "reports/UnDMImpressao.h"
 
 #include <QDate>
 #include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QHash>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QPageSize>
 
 namespace tavoren {
 
@@ -85,11 +82,12 @@ TDadosFechamento lerDados(const QList<int>& Cargas, int Empresa)
     if (d.Notas.isEmpty())
         return d;
     const QString notasDasCargas = QString::fromLatin1(kNotasDasCargas);
-    // The installments of each invoice's receivable entry of the company, in their order.
+    // The installments of each invoice's receivable entry of the company, in their order: each invoice's gathered
+    // apart below, so their number alone orders them.
     TQuery parcelas(QStringLiteral("select cprparcod, cprdocnum, cprdocserie, tctdoc, cprpgdvenc, cprpgv from cpr join "
                                    "cprpg on cprcod = cprpgcprcod and cprpgcprempparcod = cprempparcod join tc on tccod "
                                    "= cprpgtccod where cprempparcod = :1 and (cprdocnum, cprdocserie, cprparcod) in (")
-                    + notasDasCargas + QStringLiteral(") order by cprparcod, cprdocnum, cprdocserie, cprpgcod"));
+                    + notasDasCargas + QStringLiteral(") order by cprpgcod"));
     // Markers take their values in the order they stand.
     const QVariantList empresaCargasEmpresa{Empresa, ListaInteiros(Cargas), Empresa};
     parcelas.Open(empresaCargasEmpresa);
@@ -136,8 +134,7 @@ TDadosFechamento lerDados(const QList<int>& Cargas, int Empresa)
 // The run of one report: the position Y in centimetres on the current page, the totals of the locality and load.
 class TDesenhoFechamento {
 public:
-    TDesenhoFechamento(QPdfWriter& pdf, QPainter& pintor, const TDadosFechamento& dados)
-        : m_pdf(pdf), m_p(pintor), m_d(dados)
+    TDesenhoFechamento(TPdfTexto& pdf, const TDadosFechamento& dados) : m_pdf(pdf), m_d(dados)
     {
         // The report's font where it is installed, else the system's sans.
         const QString familia = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
@@ -148,95 +145,22 @@ public:
                 QFont f(familia);
                 f.setPointSizeF(tamanho);
                 f.setBold(negrito);
-                // Plain text of a form: no shaping needed, which keeps thousands of cells quick to lay out.
-                f.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
                 f.setHintingPreference(QFont::PreferNoHinting);
-                f.setKerning(false);
-                QRawFont bruta = QRawFont::fromFont(f);
-                bruta.setPixelSize(tamanho * m_pdf.resolution() / 72.0);
-                m_fontes.insert(tamanho * 2 + negrito, {f, QFontMetricsF(f, &m_pdf), bruta, {}, {}, {}});
+                m_fontes.insert(tamanho * 2 + negrito, m_pdf.Fonte(f));
             }
     }
 
     int Desenhar();
 
 private:
-    // A text's glyphs in one font and their offsets along the line; no glyphs when the font lacks one of its
-    // characters (drawn as text then, through the font's fallbacks).
-    struct TGlifos {
-        QList<quint32> Indices;
-        QList<qreal> X;
-    };
-    struct TFonte {
-        QFont Fonte;
-        QFontMetricsF Metricas;
-        QRawFont Bruta;
-        // Each text laid out once: names, dates and captions repeat over thousands of invoices.
-        QHash<QString, TGlifos> Glifos;
-        // The page's glyphs in this font not drawn yet: the PDF writer's cost is per call, so a page's cells go to
-        // it as one run per font.
-        QList<quint32> Indices;
-        QList<QPointF> Posicoes;
-    };
-    double cm(double v) const { return v * m_pdf.resolution() / 2.54; }
-    void fonte(int tamanho, bool negrito)
-    {
-        TFonte* f = &m_fontes.find(tamanho * 2 + negrito).value();
-        if (f != m_fonte)
-            m_p.setFont((m_fonte = f)->Fonte);
-    }
-    double alturaLinha() const { return m_fonte->Metricas.height() * 2.54 / m_pdf.resolution(); }
+    static double cm(double v) { return v * 72 / 2.54; }
+    void fonte(int tamanho, bool negrito) { m_fonte = m_fontes.value(tamanho * 2 + negrito); }
+    double alturaLinha() const { return m_pdf.Altura(m_fonte) * 2.54 / 72; }
     void texto(double x, const QString& t)
     {
         if (m_y >= kLimite)
             novaPagina();
-        if (t.isEmpty())
-            return;
-        const double base = cm(m_y) + m_fonte->Metricas.ascent();
-        const TGlifos& g = glifos(t);
-        if (g.Indices.isEmpty()) {
-            m_p.drawText(QPointF(cm(x), base), t);
-            return;
-        }
-        m_fonte->Indices.append(g.Indices);
-        const double inicio = cm(x);
-        for (const qreal gx : g.X)
-            m_fonte->Posicoes.emplace_back(inicio + gx, base);
-    }
-    void descarregar()
-    {
-        for (TFonte& f : m_fontes) {
-            if (f.Indices.isEmpty())
-                continue;
-            QGlyphRun run;
-            run.setRawFont(f.Bruta);
-            run.setGlyphIndexes(f.Indices);
-            run.setPositions(f.Posicoes);
-            m_p.drawGlyphRun(QPointF(0, 0), run);
-            f.Indices.clear();
-            f.Posicoes.clear();
-        }
-    }
-    const TGlifos& glifos(const QString& t)
-    {
-        TFonte& f = *m_fonte;
-        auto it = f.Glifos.constFind(t);
-        if (it != f.Glifos.cend())
-            return *it;
-        TGlifos g;
-        const QList<quint32> indices = f.Bruta.glyphIndexesForString(t);
-        bool completo = indices.size() == t.size();
-        for (qsizetype i = 0; completo && i < indices.size(); ++i)
-            completo = indices[i] != 0 || t[i].isSpace();
-        if (completo) {
-            qreal x = 0;
-            for (const QPointF& a : f.Bruta.advancesForGlyphIndexes(indices)) {
-                g.X << x;
-                x += a.x();
-            }
-            g.Indices = indices;
-        }
-        return *f.Glifos.insert(t, g);
+        m_pdf.Texto(m_fonte, cm(x), cm(m_y) + m_pdf.Ascendente(m_fonte), t);
     }
     // A due date as the report writes it, formatted once per day.
     const QString& data(const QDate& d)
@@ -254,21 +178,18 @@ private:
     void novaLinha() { m_y += alturaLinha() + 0.1; }
     void separador()
     {
-        m_p.setPen(QPen(Qt::black, 1));
-        m_p.drawLine(QPointF(cm(0.3), cm(m_y)), QPointF(cm(31), cm(m_y)));
+        m_pdf.Linha(cm(0.3), cm(31), cm(m_y), 0.1);
         novaLinha();
     }
     // The page closed and the load's header repeated; the text goes on in the font it was in.
     void novaPagina()
     {
-        TFonte* atual = m_fonte;
+        const int atual = m_fonte;
         separador();
-        descarregar();
-        m_pdf.newPage();
+        m_pdf.NovaPagina();
         ++m_paginas;
         cabecalhoCarga();
-        if (atual && atual != m_fonte)
-            m_p.setFont((m_fonte = atual)->Fonte);
+        m_fonte = atual;
     }
     // A block that needs the position above `limite` starts on a new page otherwise.
     void garantir(double limite)
@@ -283,11 +204,10 @@ private:
     void totalCarga();
 
     static constexpr double kLimite = 20;
-    QPdfWriter& m_pdf;
-    QPainter& m_p;
+    TPdfTexto& m_pdf;
     const TDadosFechamento& m_d;
-    QHash<int, TFonte> m_fontes; // by size and weight, all made up front: the pointers below stay valid
-    TFonte* m_fonte = nullptr;
+    QHash<int, int> m_fontes; // by size and weight
+    int m_fonte = 0;
     QHash<qint64, QString> m_datas;
     double m_y = 1;
     int m_paginas = 1;
@@ -398,8 +318,7 @@ int TDesenhoFechamento::Desenhar()
             totalLocalidade();
             totalCarga();
             separador();
-            descarregar();
-            m_pdf.newPage();
+            m_pdf.NovaPagina();
             ++m_paginas;
             m_carga = n.Carga;
             cabecalhoCarga();
@@ -412,7 +331,6 @@ int TDesenhoFechamento::Desenhar()
     }
     totalLocalidade();
     totalCarga();
-    descarregar();
     return m_paginas;
 }
 
@@ -420,10 +338,12 @@ int TDesenhoFechamento::Desenhar()
 
 QString SQLNotasFechamento()
 {
+    // The order's columns first: the rows are sorted on them, and a sort reaches a column past texts and nulls by
+    // walking every column before it.
     return QStringLiteral(
-        "select distinct nfnum, nfserie, nfparcod, nfempparcod, nfopnfcod, nfvc, nfpesob, nfpesol, nfpvcarcod, "
-        "cliloccod, opnfdes, pardes, parfan, clicontato, clicontent, clicontcob, cliruacob, clibaicob, "
-        "nf_car_ordenacao, nfrcaparcod, parfone from nf join opnf on nfpvcarcod = any(cast(:0 as integer[])) and "
+        "select distinct nfpvcarcod, nf_car_ordenacao, cliloccod, nfparcod, nfnum, nfserie, nfempparcod, nfopnfcod, "
+        "nfvc, nfpesob, nfpesol, opnfdes, pardes, parfan, clicontato, clicontent, clicontcob, cliruacob, clibaicob, "
+        "nfrcaparcod, parfone from nf join opnf on nfpvcarcod = any(cast(:0 as integer[])) and "
         "nfempparcod = :1 and nfsta <> 'EX' and nfopnfcod = opnfcod join cli on nfparcod = cliparcod join par on "
         "nfparcod = parcod order by nfpvcarcod, nf_car_ordenacao, cliloccod, nfparcod, nfnum, nfserie");
 }
@@ -435,10 +355,9 @@ TResultadoFechamento ImprimirFechamentoCarga(const QList<int>& Cargas, int Empre
     r.Notas = int(dados.Notas.size());
     if (r.Notas == 0)
         return r;
-    DMImpressao().ExecutarRelatorioA4(
-        QStringLiteral("RelFechCarga"),
-        [&](QPdfWriter& pdf, QPainter& pintor) { r.Paginas = TDesenhoFechamento(pdf, pintor, dados).Desenhar(); },
-        true);
+    DMImpressao().ExecutarRelatorioTexto(QStringLiteral("RelFechCarga"),
+                                         QPageSize(QPageSize::A4).size(QPageSize::Point).transposed(),
+                                         [&](TPdfTexto& pdf) { r.Paginas = TDesenhoFechamento(pdf, dados).Desenhar(); });
     r.Pdf = DMImpressao().UltimaExecucao().Pdf;
     return r;
 }

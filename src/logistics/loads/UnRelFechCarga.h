@@ -1,8 +1,8 @@
 #pragma once
 // The load closing report ("Romaneio de entrega"): per load and, within it, per client locality, every invoice of the
 // company on the load with its receivable installments, its order's payment plan and its representative, with a
-// total per locality and per load. Drawn on A4 landscape pages (QPainter on the print module's PDF, previewed by the
-// viewer), positions in centimetres from the paper's corner. Each load starts on a page of its own under its header
+// total per locality and per load. Drawn on A4 landscape pages (the print module's PDF of texts, TPdfTexto, previewed
+// by the viewer), positions in centimetres from the paper's corner. Each load starts on a page of its own under its header
 // and ends with its own totals; a page that fills up closes with a rule and the next one repeats the load's header.
 // Everything is read up front in a few statements, whatever the number of invoices. See docs/loads.md.
 
