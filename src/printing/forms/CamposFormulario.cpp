@@ -3,6 +3,9 @@
 #include "NotaFormulario.h"
 
 #include "framework/crud/EventosDocumento.h"
+#include "framework/data/FormatoNumero.h"
+
+#include <stdexcept>
 
 namespace tavoren {
 
@@ -36,6 +39,16 @@ TLeitorFormulario DosValores(const char* Nome)
 QString TextoValorNota(N n, const char* Nome)
 {
     return n.Valor(Nome).toString();
+}
+
+QString MascaraValorNota(N n, const char* Nome, const char* Mascara)
+{
+    return FormatFloat(QString::fromLatin1(Mascara), n.Valor(Nome).toDouble());
+}
+
+TLeitorFormulario MascaraDosValores(const char* Nome, const char* Mascara)
+{
+    return [Nome, Mascara](N n) { return MascaraValorNota(n, Nome, Mascara); };
 }
 
 QString DinheiroNota(N n, const char* Coluna)
@@ -118,6 +131,30 @@ QString EnderecoTransportadoraNota(N n)
     return n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString();
 }
 
+QString RuaEBairroTransportadoraNota(N n)
+{
+    return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString();
+}
+
+TLeitorFormulario DevolvidaNota(const QString& Rotulo)
+{
+    return [Rotulo](N n) {
+        return Rotulo + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-' + n.Nota[u"nfdevserie"].AsString();
+    };
+}
+
+TLeitorFormulario VendedorNota(const QString& Rotulo)
+{
+    return [Rotulo](N n) {
+        return Rotulo + TextoValorNota(n, "pardes") + QStringLiteral(" - Cel.: ") + TextoValorNota(n, "parcel");
+    };
+}
+
+QString MarcaContinua(int Antes, int Depois)
+{
+    return QString(Antes, u'*') + QStringLiteral(" Continua ") + QString(Depois, u'*');
+}
+
 QString HoraNota(N n)
 {
     return n.Hora;
@@ -141,6 +178,11 @@ bool SaidaNota(N n)
 bool ComCargaNota(N n)
 {
     return n.Nota[u"nfpvcarcod"].AsInteger() > 0;
+}
+
+bool SemCargaNota(N n)
+{
+    return !ComCargaNota(n);
 }
 
 bool ComDevolucaoNota(N n)
@@ -168,22 +210,27 @@ std::vector<TCampoFormulario> MarcaEntradaSaida(int Linha, int Coluna, int Largu
 namespace {
 
 std::vector<TCampoFormulario> LinhaDinheiro(TBlocoFormulario Bloco, int Linha, const std::array<const char*, 5>& Colunas,
-                                            const std::array<TPosicaoCampo, 5>& Posicoes)
+                                            std::initializer_list<TPosicaoCampo> Posicoes)
 {
+    if (Posicoes.size() != Colunas.size())
+        throw std::logic_error("a line of the invoice's money takes the five positions of its columns");
     std::vector<TCampoFormulario> c;
-    for (size_t i = 0; i < Colunas.size(); ++i)
-        c.push_back({Bloco, Linha, Posicoes[i].Coluna, Posicoes[i].Largura, u'd', true, DinheiroDaNota(Colunas[i])});
+    const TPosicaoCampo* p = Posicoes.begin();
+    for (const char* coluna : Colunas) {
+        c.push_back({Bloco, Linha, p->Coluna, p->Largura, u'd', true, DinheiroDaNota(coluna)});
+        ++p;
+    }
     return c;
 }
 
 } // namespace
 
-std::vector<TCampoFormulario> ImpostosNota(TBlocoFormulario Bloco, int Linha, const std::array<TPosicaoCampo, 5>& Posicoes)
+std::vector<TCampoFormulario> ImpostosNota(TBlocoFormulario Bloco, int Linha, std::initializer_list<TPosicaoCampo> Posicoes)
 {
     return LinhaDinheiro(Bloco, Linha, {"nfbcicms", "nfvicms", "nfbcicmssub", "nfvicmssub", "nfvp"}, Posicoes);
 }
 
-std::vector<TCampoFormulario> TotaisNota(TBlocoFormulario Bloco, int Linha, const std::array<TPosicaoCampo, 5>& Posicoes)
+std::vector<TCampoFormulario> TotaisNota(TBlocoFormulario Bloco, int Linha, std::initializer_list<TPosicaoCampo> Posicoes)
 {
     return LinhaDinheiro(Bloco, Linha, {"nfvf", "nfvs", "nfvodesp", "nfvipi", "nfvc"}, Posicoes);
 }
@@ -195,6 +242,30 @@ std::vector<TCampoFormulario> EstrelasNasLinhas(TBlocoFormulario Bloco, std::ini
     for (int linha : Linhas)
         c.push_back({Bloco, linha, Coluna, Largura, u'e', true, Estrelas(Largura)});
     return c;
+}
+
+QString SQLClienteContatoNota()
+{
+    return QStringLiteral(
+        "Select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,mundes,clifoneent,munufsigla,"
+        "clicontricms,cliloccod,clicontato,clihoraent,sabado From par join (select cliparcod,cliruaent,clibaient,"
+        "clicepent,mundes,clifoneent,munufsigla,clicontricms,cliloccod,clicontato,clihoraent,cast(case when "
+        "clientsab='S' then 'SIM' else 'NAO' end as char(3)) as sabado  from cli join mun on climuncodent=muncod union "
+        "(select p.parcod,p.parrua,p.parbai,p.parcep,mundes,p.parfone,munufsigla,'S' as c,0 as l,cast(' ' as "
+        "varchar(40)) as contato,cast(' ' as varchar(40)) as h,cast('NAO' as char(3)) as s from par as p join mun on "
+        "p.parmuncod=muncod join (select parcod from par except select cliparcod from cli) as p2 on "
+        "p.parcod=p2.parcod)) as m on m.cliparcod=parcod where parcod = :0");
+}
+
+QString SQLItensVendidosNota()
+{
+    return QStringLiteral(
+        "select nfipprocod,prodes,nfigtcst,nfipuveun,nfiqtde,"
+        "(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as vun,(nfi_val_vendido*nfiqtde) as nfivt,"
+        "nfialiqicms,proref,nfippcod,nfigtcfopcod,gtlegenda from nfi join vw_produto on nfinfnum = :0 and "
+        "nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 and nfipprocod = procod and "
+        "uvessegcod is not distinct from nfipuvessegcod and estempparcod = nfinfempparcod "
+        "left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
 }
 
 std::vector<TCampoFormulario> JuntarCampos(std::initializer_list<std::vector<TCampoFormulario>> Partes)

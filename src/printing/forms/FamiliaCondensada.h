@@ -12,6 +12,9 @@ QString MarcaFolhasCondensada(const TNotaFormulario& Nota);
 QString ParcelaCondensada(TQuery& Parcelas);
 // The first `Maximo` installments (the query left at its first row), one entry after another.
 QString ParcelasCondensadas(const TNotaFormulario& Nota, int Maximo);
+// The exit mark of 31 and 40: an exit operation (opnfnat 'S'), and any other.
+bool SaidaCondensada(const TNotaFormulario& Nota);
+bool SemSaidaCondensada(const TNotaFormulario& Nota);
 // A number of the invoice list, a client or carrier column, the order statement's value as text.
 QString CampoNotaCondensada(const TNotaFormulario& Nota, const char* Coluna, const char* Mascara);
 // The client's document, trade name and code of the stub ("11.222.333/0001-81 - MERCADO - 50").

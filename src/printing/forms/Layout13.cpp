@@ -16,8 +16,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
 QString Numero(N n, const char* mascara)
 {
@@ -50,30 +49,33 @@ QStringList Lotes(N n)
 
 std::vector<TCampoFormulario> Campos()
 {
-    std::vector<TCampoFormulario> c = {
-        // Header (columns of the text, the page's column 3 its first).
-        {B::Cabecalho, 2, 126, 0, u'e', false,
-         [](N n) { return Numero(n, "000000") + QStringLiteral(" - ") + Marca(n); }},
-        {B::Cabecalho, 3, 98, 15, u'd', true, Fixo(QStringLiteral("X")), EntradaNota},
-        {B::Cabecalho, 3, 98, 15, u'e', true, Fixo(QStringLiteral("X")), SaidaNota},
-        {B::Cabecalho, 6, 90, 31, u'c', true, [](N n) { return FormatarCPFCNPJ(TextoValorNota(n, "empresacnpj")); }},
-        {B::Cabecalho, 8, 7, 45, u'e', true, DaNota("opnfdes")},
-        {B::Cabecalho, 8, 52, 12, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 8, 64, 33, u'e', true, DosValores("ufie")},
-        {B::Cabecalho, 8, 97, 10, u'c', true, DosValores("empresaie")},
-        {B::Cabecalho, 11, 7, 89, u'e', true, ClienteNota},
-        {B::Cabecalho, 11, 96, 24, u'e', true, DocumentoClienteNota},
-        {B::Cabecalho, 11, 123, 10, u'e', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 13, 7, 73, u'e', true, DoCliente("cliruaent")},
-        {B::Cabecalho, 13, 80, 27, u'e', true, DoCliente("clibaient")},
-        {B::Cabecalho, 13, 107, 16, u'e', true, DoCliente("clicepent")},
-        {B::Cabecalho, 13, 123, 10, u'd', true, DataDaNota("nfdsai")},
-        {B::Cabecalho, 15, 7, 68, u'e', true, DoCliente("mundes")},
-        {B::Cabecalho, 15, 75, 16, u'e', true, DoCliente("clifoneent")},
-        {B::Cabecalho, 15, 91, 2, u'c', true, DoCliente("munufsigla")},
-        {B::Cabecalho, 15, 93, 18, u'c', true, DoCliente("parierg")},
-        {B::Cabecalho, 15, 123, 10, u'd', true, HoraNota},
-    };
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        {
+            // Header (columns of the text, the page's column 3 its first).
+            {B::Cabecalho, 2, 126, 0, u'e', false,
+             [](N n) { return Numero(n, "000000") + QStringLiteral(" - ") + Marca(n); }},
+        },
+        MarcaEntradaSaida(3, 98, 15),
+        {
+            {B::Cabecalho, 6, 90, 31, u'c', true, [](N n) { return FormatarCPFCNPJ(TextoValorNota(n, "empresacnpj")); }},
+            {B::Cabecalho, 8, 7, 45, u'e', true, DaNota("opnfdes")},
+            {B::Cabecalho, 8, 52, 12, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 8, 64, 33, u'e', true, DosValores("ufie")},
+            {B::Cabecalho, 8, 97, 10, u'c', true, DosValores("empresaie")},
+            {B::Cabecalho, 11, 7, 89, u'e', true, ClienteNota},
+            {B::Cabecalho, 11, 96, 24, u'e', true, DocumentoClienteNota},
+            {B::Cabecalho, 11, 123, 10, u'e', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 13, 7, 73, u'e', true, DoCliente("cliruaent")},
+            {B::Cabecalho, 13, 80, 27, u'e', true, DoCliente("clibaient")},
+            {B::Cabecalho, 13, 107, 16, u'e', true, DoCliente("clicepent")},
+            {B::Cabecalho, 13, 123, 10, u'd', true, DataDaNota("nfdsai")},
+            {B::Cabecalho, 15, 7, 68, u'e', true, DoCliente("mundes")},
+            {B::Cabecalho, 15, 75, 16, u'e', true, DoCliente("clifoneent")},
+            {B::Cabecalho, 15, 91, 2, u'c', true, DoCliente("munufsigla")},
+            {B::Cabecalho, 15, 93, 18, u'c', true, DoCliente("parierg")},
+            {B::Cabecalho, 15, 123, 10, u'd', true, HoraNota},
+        },
+    });
     // The three installment lines, written blank where there is no installment.
     for (int i = 1; i <= 3; ++i) {
         const int linha = 17 + i;
@@ -139,8 +141,7 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 0, 7, 51, u'e', true, Rotulado(QStringLiteral("Pagto: "), DosValores("ppdes"))},
         {B::Final, 0, 7, 0, u'e', false, Rotulado(QStringLiteral("Pedido Cliente: "), DosValores("pvcodrem"))},
         {B::Final, 0, 7, 0, u'e', false, Rotulado(QStringLiteral("Cliente: "), DoCliente("parfan"))},
-        {B::Final, 0, 7, 0, u'e', false,
-         [](N n) { return QStringLiteral("Vend.: ") + TextoValorNota(n, "pardes") + QStringLiteral(" - Cel.: ") + TextoValorNota(n, "parcel"); }},
+        {B::Final, 0, 7, 0, u'e', false, VendedorNota(QStringLiteral("Vend.: "))},
         {B::Final, 0, 7, 0, u'e', false,
          [](N n) { return QStringLiteral("Tipo de Cobr.: ") + TipoCobrancaNota(n, 3); }},
         {B::Final, 0, 7, 0, u'e', false, Fixo(QStringLiteral("-- DEUS É PODER --")), {}, {}, 1, -1, nullptr,
@@ -179,7 +180,7 @@ TRegrasFormulario Regras()
     r.FolgaItens = 2;
     r.LinhaItens = 23;
     r.LinhaContinua = 56;
-    r.ContinuaItens = r.ContinuaMensagens = QString(119, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = r.ContinuaMensagens = MarcaContinua(119);
     r.CFOPsDistintos = false;
     r.Mensagens.ObservacaoSempre = true;
     r.Mensagens.MensagensItens = TMensagensItens::Nenhuma;

@@ -16,9 +16,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
-constexpr int M = kMesmaLinha;
+using namespace campos;
 
 QString Tipo(N n)
 {
@@ -92,100 +90,88 @@ QStringList Entrega(N n)
 
 std::vector<TCampoFormulario> Campos()
 {
-    std::vector<TCampoFormulario> c = {
-        // Header (page columns).
-        {B::Cabecalho, 2, 1, 0, u'e', false, NumeroLargo},
-        {B::Cabecalho, 5, 100, 13, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
-        {B::Cabecalho, 5, 100, 13, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
-        {B::Cabecalho, 10, 1, 44, u'e', true, DaNota("opnfdes")},
-        {B::Cabecalho, 10, 45, 18, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 10, 63, 37, u'c', true, DosValores("ufie")},
-        {B::Cabecalho, 13, 1, 94, u'e', true, ClienteNota},
-        {B::Cabecalho, 13, 95, 30, u'c', true, DocumentoClienteNota},
-        {B::Cabecalho, 13, 125, 17, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 15, 1, 78, u'e', true, Endereco("parrua", "cliruaent")},
-        {B::Cabecalho, 15, 79, 31, u'c', true, Endereco("parbai", "clibaient")},
-        {B::Cabecalho, 15, 110, 15, u'c', true, Endereco("parcep", "clicepent")},
-        {B::Cabecalho, 17, 1, 55, u'e', true, Endereco("mundes", "mundesent")},
-        {B::Cabecalho, 17, 56, 27, u'c', true, Endereco("parfone", "clifoneent")},
-        {B::Cabecalho, 17, 83, 9, u'c', true, Endereco("munufsigla", "munufsiglaent")},
-        {B::Cabecalho, 17, 92, 33, u'c', true, DosValores("inscricao")},
-        {B::Cabecalho, 20, 1, 0, u'e', false, {}, {}, Titulos},
-        {B::Cabecalho, 24, 73, 0, u'e', false, {}, {}, Entrega},
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        {
+            // Header (page columns).
+            {B::Cabecalho, 2, 1, 0, u'e', false, NumeroLargo},
+        },
+        MarcaEntradaSaida(5, 100, 13, false),
+        {
+            {B::Cabecalho, 10, 1, 44, u'e', true, DaNota("opnfdes")},
+            {B::Cabecalho, 10, 45, 18, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 10, 63, 37, u'c', true, DosValores("ufie")},
+            {B::Cabecalho, 13, 1, 94, u'e', true, ClienteNota},
+            {B::Cabecalho, 13, 95, 30, u'c', true, DocumentoClienteNota},
+            {B::Cabecalho, 13, 125, 17, u'd', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 15, 1, 78, u'e', true, Endereco("parrua", "cliruaent")},
+            {B::Cabecalho, 15, 79, 31, u'c', true, Endereco("parbai", "clibaient")},
+            {B::Cabecalho, 15, 110, 15, u'c', true, Endereco("parcep", "clicepent")},
+            {B::Cabecalho, 17, 1, 55, u'e', true, Endereco("mundes", "mundesent")},
+            {B::Cabecalho, 17, 56, 27, u'c', true, Endereco("parfone", "clifoneent")},
+            {B::Cabecalho, 17, 83, 9, u'c', true, Endereco("munufsigla", "munufsiglaent")},
+            {B::Cabecalho, 17, 92, 33, u'c', true, DosValores("inscricao")},
+            {B::Cabecalho, 20, 1, 0, u'e', false, {}, {}, Titulos},
+            {B::Cabecalho, 24, 73, 0, u'e', false, {}, {}, Entrega},
 
-        // An item line: its classification's letter, the sold unit value and total.
-        {B::Item, 29, 1, 13, u'e', true, MascaraDoItem("nfipprocod", "#000000")},
-        {B::Item, 29, 14, 46, u'e', true, DoItem("prodes")},
-        {B::Item, 29, 60, 4, u'c', true, Letra},
-        {B::Item, 29, 64, 4, u'c', true, DoItem("nfigtcst")},
-        {B::Item, 29, 68, 4, u'c', true, DoItem("nfipuveun")},
-        {B::Item, 29, 72, 14, u'd', true, MascaraDoItem("nfiqtde", "#,##0.0000")},
-        {B::Item, 29, 86, 17, u'd', true, DinheiroDoItem("vun")},
-        {B::Item, 29, 103, 20, u'd', true, DinheiroDoItem("nfivt")},
-        {B::Item, 29, 123, 6, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
-        {B::Item, 29, 129, 13, u'e', true, [](N) { return QString(); }},
-
+            // An item line: its classification's letter, the sold unit value and total.
+            {B::Item, 29, 1, 13, u'e', true, MascaraDoItem("nfipprocod", "#000000")},
+            {B::Item, 29, 14, 46, u'e', true, DoItem("prodes")},
+            {B::Item, 29, 60, 4, u'c', true, Letra},
+            {B::Item, 29, 64, 4, u'c', true, DoItem("nfigtcst")},
+            {B::Item, 29, 68, 4, u'c', true, DoItem("nfipuveun")},
+            {B::Item, 29, 72, 14, u'd', true, MascaraDoItem("nfiqtde", "#,##0.0000")},
+            {B::Item, 29, 86, 17, u'd', true, DinheiroDoItem("vun")},
+            {B::Item, 29, 103, 20, u'd', true, DinheiroDoItem("nfivt")},
+            {B::Item, 29, 123, 6, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
+            {B::Item, 29, 129, 13, u'e', true, [](N) { return QString(); }},
+        },
         // The closing block of the invoice's last form, pushed down by messages past its first line.
-        {B::Final, 58, 1, 29, u'd', true, DinheiroDaNota("nfbcicms")},
-        {B::Final, 58, 30, 31, u'd', true, DinheiroDaNota("nfvicms")},
-        {B::Final, 58, 61, 30, u'd', true, DinheiroDaNota("nfbcicmssub")},
-        {B::Final, 58, 91, 27, u'd', true, DinheiroDaNota("nfvicmssub")},
-        {B::Final, 58, 118, 24, u'd', true, DinheiroDaNota("nfvp")},
-        {B::Final, 60, 1, 29, u'd', true, DinheiroDaNota("nfvf")},
-        {B::Final, 60, 30, 31, u'd', true, DinheiroDaNota("nfvs")},
-        {B::Final, 60, 61, 30, u'd', true, DinheiroDaNota("nfvodesp")},
-        {B::Final, 60, 91, 27, u'd', true, DinheiroDaNota("nfvipi")},
-        {B::Final, 60, 118, 24, u'd', true, DinheiroDaNota("nfvc")},
-        {B::Final, 63, 1, 70, u'e', true, DaTransportadora("pardes")},
-        {B::Final, 63, 71, 16, u'd', true, DosValores("frete")},
-        {B::Final, 63, 116, 26, u'c', true, DocumentoTransportadoraNota},
-        {B::Final, 65, 1, 71, u'e', true,
-         EnderecoTransportadoraNota,
-         ComTransportadoraNota},
-        {B::Final, 65, 72, 34, u'c', true, DaTransportadora("mundes"), ComTransportadoraNota},
-        {B::Final, 65, 106, 10, u'c', true, DaTransportadora("munufsigla"), ComTransportadoraNota},
-        {B::Final, 65, 116, 26, u'c', true, DaTransportadora("parierg"), ComTransportadoraNota},
-        {B::Final, 67, 26, 26, u'c', false, Fixo(QStringLiteral("VOLUMES"))},
-        {B::Final, 67, 104, 26, u'c', true, [](N n) { return Peso(n, "nfpesob"); }},
-        {B::Final, 67, 130, 12, u'c', true, [](N n) { return Peso(n, "nfpesol"); }},
-        {B::Final, 70, 1, 15, u'e', true, FolhaNota},
-        {B::Final, 70, 16, 39, u'e', true,
-         Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000"))},
-        {B::Final, 70, 55, 0, u'e', false, Fixo(QStringLiteral(" Legenda Cl.Fisc"))},
-        {B::Final, 0, 1, 15, u'e', true,
-         [](N n) { return QStringLiteral("Vendedor: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("pvparcod").toDouble()); }},
-        {B::Final, M, 16, 39, u'e', true, Rotulado(QStringLiteral(" "), DosValores("pardes"))},
-        Legenda(M, 0),
-        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("FANTASIA: "), DoCliente("parfan"))},
-        Legenda(M, 1),
-        {B::Final, 0, 1, 20, u'e', true,
-         [](N n) { return QStringLiteral("Cliente: ") + FormatarCampo(n.Cliente[u"cliparcod"], "#0000"); }},
-        {B::Final, M, 21, 34, u'e', true, [](N n) { return QStringLiteral("Forma de Pagto: ") + FormaPagamento(n); }},
-        Legenda(M, 2),
-        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Horario de Entrega: "), DoCliente("clihoraent"))},
-        Legenda(M, 3),
-        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Recebe Sabado - "), DoCliente("sabado"))},
-        Legenda(M, 4),
-        {B::Final, 0, 1, 20, u'e', true,
-         [](N n) { return QStringLiteral("Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
-        {B::Final, M, 21, 34, u'e', true, Rotulado(QStringLiteral("Pedido do Cliente: "), DosValores("pvpedcli"))},
-        Legenda(M, 5),
-        {B::Final, 0, 1, 0, u'e', false,
-         [](N n) {
-             return QStringLiteral("Dev. ref. Nota Fiscal: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
-        {B::Final, 83, 1, 0, u'e', false, NumeroLargo},
-
+        ImpostosNota(B::Final, 58, {{1, 29}, {30, 31}, {61, 30}, {91, 27}, {118, 24}}),
+        TotaisNota(B::Final, 60, {{1, 29}, {30, 31}, {61, 30}, {91, 27}, {118, 24}}),
+        {
+            {B::Final, 63, 1, 70, u'e', true, DaTransportadora("pardes")},
+            {B::Final, 63, 71, 16, u'd', true, DosValores("frete")},
+            {B::Final, 63, 116, 26, u'c', true, DocumentoTransportadoraNota},
+            {B::Final, 65, 1, 71, u'e', true, EnderecoTransportadoraNota, ComTransportadoraNota},
+            {B::Final, 65, 72, 34, u'c', true, DaTransportadora("mundes"), ComTransportadoraNota},
+            {B::Final, 65, 106, 10, u'c', true, DaTransportadora("munufsigla"), ComTransportadoraNota},
+            {B::Final, 65, 116, 26, u'c', true, DaTransportadora("parierg"), ComTransportadoraNota},
+            {B::Final, 67, 26, 26, u'c', false, Fixo(QStringLiteral("VOLUMES"))},
+            {B::Final, 67, 104, 26, u'c', true, [](N n) { return Peso(n, "nfpesob"); }},
+            {B::Final, 67, 130, 12, u'c', true, [](N n) { return Peso(n, "nfpesol"); }},
+            {B::Final, 70, 1, 15, u'e', true, FolhaNota},
+            {B::Final, 70, 16, 39, u'e', true,
+             Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+            {B::Final, 70, 55, 0, u'e', false, Fixo(QStringLiteral(" Legenda Cl.Fisc"))},
+            {B::Final, 0, 1, 15, u'e', true,
+             [](N n) { return QStringLiteral("Vendedor: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("pvparcod").toDouble()); }},
+            {B::Final, M, 16, 39, u'e', true, Rotulado(QStringLiteral(" "), DosValores("pardes"))},
+            Legenda(M, 0),
+            {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("FANTASIA: "), DoCliente("parfan"))},
+            Legenda(M, 1),
+            {B::Final, 0, 1, 20, u'e', true,
+             [](N n) { return QStringLiteral("Cliente: ") + FormatarCampo(n.Cliente[u"cliparcod"], "#0000"); }},
+            {B::Final, M, 21, 34, u'e', true, [](N n) { return QStringLiteral("Forma de Pagto: ") + FormaPagamento(n); }},
+            Legenda(M, 2),
+            {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Horario de Entrega: "), DoCliente("clihoraent"))},
+            Legenda(M, 3),
+            {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Recebe Sabado - "), DoCliente("sabado"))},
+            Legenda(M, 4),
+            {B::Final, 0, 1, 20, u'e', true,
+             [](N n) { return QStringLiteral("Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
+            {B::Final, M, 21, 34, u'e', true, Rotulado(QStringLiteral("Pedido do Cliente: "), DosValores("pvpedcli"))},
+            Legenda(M, 5),
+            {B::Final, 0, 1, 0, u'e', false,
+             DevolvidaNota(QStringLiteral("Dev. ref. Nota Fiscal: ")),
+             ComDevolucaoNota},
+            {B::Final, 83, 1, 0, u'e', false, NumeroLargo},
+        },
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 58, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 60, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 63, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 65, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 67, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 70, 1, 25, u'e', true, FolhaNota},
-    };
+        EstrelasNasLinhas(B::Continuacao, {58, 60, 63, 65, 67}, 1, 141),
+        {
+            {B::Continuacao, 70, 1, 25, u'e', true, FolhaNota},
+        },
+    });
     for (int i = 0; i < 7; ++i)
         c.push_back({B::Continuacao, 0, 1, 70, u'e', true, Estrelas(70)});
     c.push_back({B::Continuacao, 83, 1, 0, u'e', false, NumeroLargo});
@@ -205,7 +191,7 @@ TRegrasFormulario Regras()
     r.FolgaItens = 1;
     r.LinhaItens = 29;
     r.LinhaContinua = 55;
-    r.ContinuaItens = r.ContinuaMensagens = QString(120, u'*') + QStringLiteral(" Continua ") + QString(11, u'*');
+    r.ContinuaItens = r.ContinuaMensagens = MarcaContinua(120, 11);
     r.Mensagens = irma.Mensagens;
     r.SQLCliente = irma.SQLCliente;
     r.SQLParcelas = irma.SQLParcelas;

@@ -16,21 +16,9 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
-constexpr int M = kMesmaLinha;
+using namespace campos;
 
 // Columns below are those of the text after the margin: the page's column 23 is its first.
-// The installments three to a line, at most six.
-QStringList Parcelas(N n)
-{
-    return LinhasEntradasNota(n.Parcelas, 3, 2, [&n](int) {
-        TQuery& p = n.Parcelas;
-        return AlinharTexto(p[u"cprpgcod"].AsString(), 9, u'e', true)
-               + AlinharTexto(DataCampo(p[u"cprpgdvenc"]), 11, u'c', true)
-               + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00 "), p[u"cprpgv"].AsFloat()), 18, u'c', true);
-    });
-}
 // The item's discount over its total; an item without total has no percentage.
 QString PercentualDesconto(N n)
 {
@@ -55,93 +43,81 @@ std::vector<TCampoFormulario> Campos()
     entrada.Alinhamento = u'd';
     entrada.Quando = EntradaNota;
     saida.Apos = entrada.Apos = QByteArrayLiteral("\r\n");
-    std::vector<TCampoFormulario> c = {
-        // Header.
-        saida,
-        entrada,
-        {B::Cabecalho, 2, 81, 33, u'd', true, NumeroNota},
-        {B::Cabecalho, 6, 1, 29, u'e', true, DaNota("opnfdes")},
-        {B::Cabecalho, 6, 30, 6, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 6, 36, 30, u'c', true, DosValores("ufie")},
-        {B::Cabecalho, 9, 1, 76, u'e', true, ClienteNota},
-        {B::Cabecalho, 9, 77, 20, u'c', true, DocumentoClienteNota},
-        {B::Cabecalho, 9, 97, 16, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 11, 1, 56, u'e', true, DoCliente("cliruaent")},
-        {B::Cabecalho, 11, 57, 20, u'c', true, DoCliente("clibaient")},
-        {B::Cabecalho, 11, 77, 20, u'c', true, DoCliente("clicepent")},
-        {B::Cabecalho, 11, 97, 16, u'd', true, DataDaNota("nfdsai")},
-        {B::Cabecalho, 13, 1, 49, u'e', true, DoCliente("mundes")},
-        {B::Cabecalho, 13, 50, 18, u'c', true, DoCliente("clifoneent")},
-        {B::Cabecalho, 13, 68, 6, u'c', true, DoCliente("munufsigla")},
-        {B::Cabecalho, 13, 74, 21, u'c', true, DoCliente("parierg")},
-        {B::Cabecalho, 13, 95, 16, u'd', true, HoraNota},
-        {B::Cabecalho, 16, 1, 0, u'e', false, {}, {}, Parcelas},
-        {B::Cabecalho, 20, 1, 110, u'e', true, DoCliente("parfan")},
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        {
+            // Header.
+            saida,
+            entrada,
+            {B::Cabecalho, 2, 81, 33, u'd', true, NumeroNota},
+            {B::Cabecalho, 6, 1, 29, u'e', true, DaNota("opnfdes")},
+            {B::Cabecalho, 6, 30, 6, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 6, 36, 30, u'c', true, DosValores("ufie")},
+            {B::Cabecalho, 9, 1, 76, u'e', true, ClienteNota},
+            {B::Cabecalho, 9, 77, 20, u'c', true, DocumentoClienteNota},
+            {B::Cabecalho, 9, 97, 16, u'd', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 11, 1, 56, u'e', true, DoCliente("cliruaent")},
+            {B::Cabecalho, 11, 57, 20, u'c', true, DoCliente("clibaient")},
+            {B::Cabecalho, 11, 77, 20, u'c', true, DoCliente("clicepent")},
+            {B::Cabecalho, 11, 97, 16, u'd', true, DataDaNota("nfdsai")},
+            {B::Cabecalho, 13, 1, 49, u'e', true, DoCliente("mundes")},
+            {B::Cabecalho, 13, 50, 18, u'c', true, DoCliente("clifoneent")},
+            {B::Cabecalho, 13, 68, 6, u'c', true, DoCliente("munufsigla")},
+            {B::Cabecalho, 13, 74, 21, u'c', true, DoCliente("parierg")},
+            {B::Cabecalho, 13, 95, 16, u'd', true, HoraNota},
+            {B::Cabecalho, 16, 1, 0, u'e', false, {}, {},
+             [](N n) { return LinhasParcelasCodigoNota(n, 3, 2, false, 9, 11, 18); }},
+            {B::Cabecalho, 20, 1, 110, u'e', true, DoCliente("parfan")},
 
-        // An item line with its discount's percentage and value.
-        {B::Item, 25, 1, 8, u'e', true, DoItem("nfipprocod")},
-        {B::Item, 25, 9, 50, u'e', true, DoItem("prodes")},
-        {B::Item, 25, 59, 4, u'c', true, DoItem("nfigtcfopcod")},
-        {B::Item, 25, 63, 5, u'c', true, DoItem("nfigtcst")},
-        {B::Item, 25, 68, 4, u'c', true, DoItem("nfipuveun")},
-        {B::Item, 25, 72, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
-        {B::Item, 25, 78, 8, u'd', true, DinheiroDoItem("vun")},
-        {B::Item, 25, 86, 11, u'd', true, DinheiroDoItem("nfivt")},
-        {B::Item, 25, 97, 5, u'd', true, PercentualDesconto},
-        {B::Item, 25, 102, 10, u'd', true, DinheiroDoItem("nfivdesc")},
-        {B::Item, 25, 112, 3, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
-
+            // An item line with its discount's percentage and value.
+            {B::Item, 25, 1, 8, u'e', true, DoItem("nfipprocod")},
+            {B::Item, 25, 9, 50, u'e', true, DoItem("prodes")},
+            {B::Item, 25, 59, 4, u'c', true, DoItem("nfigtcfopcod")},
+            {B::Item, 25, 63, 5, u'c', true, DoItem("nfigtcst")},
+            {B::Item, 25, 68, 4, u'c', true, DoItem("nfipuveun")},
+            {B::Item, 25, 72, 6, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+            {B::Item, 25, 78, 8, u'd', true, DinheiroDoItem("vun")},
+            {B::Item, 25, 86, 11, u'd', true, DinheiroDoItem("nfivt")},
+            {B::Item, 25, 97, 5, u'd', true, PercentualDesconto},
+            {B::Item, 25, 102, 10, u'd', true, DinheiroDoItem("nfivdesc")},
+            {B::Item, 25, 112, 3, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
+        },
         // The closing block of the invoice's last form, pushed down by messages past its first line.
-        {B::Final, 57, 1, 23, u'd', true, DinheiroDaNota("nfbcicms")},
-        {B::Final, 57, 24, 23, u'd', true, DinheiroDaNota("nfvicms")},
-        {B::Final, 57, 47, 23, u'd', true, DinheiroDaNota("nfbcicmssub")},
-        {B::Final, 57, 70, 23, u'd', true, DinheiroDaNota("nfvicmssub")},
-        {B::Final, 57, 93, 21, u'd', true, DinheiroDaNota("nfvp")},
-        {B::Final, 59, 1, 23, u'd', true, DinheiroDaNota("nfvf")},
-        {B::Final, 59, 24, 23, u'd', true, DinheiroDaNota("nfvs")},
-        {B::Final, 59, 47, 23, u'd', true, DinheiroDaNota("nfvodesp")},
-        {B::Final, 59, 70, 23, u'd', true, DinheiroDaNota("nfvipi")},
-        {B::Final, 59, 93, 21, u'd', true, DinheiroDaNota("nfvc")},
-        {B::Final, 62, 1, 58, u'e', true, DaTransportadora("pardes")},
-        {B::Final, 62, 59, 16, u'd', true, DosValores("frete")},
-        {B::Final, 62, 98, 18, u'c', true, DocumentoTransportadoraNota},
-        {B::Final, 64, 1, 58, u'e', true, EnderecoTransportadoraNota},
-        {B::Final, 64, 59, 35, u'c', true, DaTransportadora("mundes")},
-        {B::Final, 64, 94, 4, u'c', true, DaTransportadora("munufsigla")},
-        {B::Final, 64, 98, 18, u'c', true, DaTransportadora("parierg")},
-        {B::Final, 66, 1, 19, u'e', true, [](N n) { return FormatFloat(QStringLiteral("#,##0"), n.SomaQuantidade); }},
-        {B::Final, 66, 20, 19, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 66, 39, 20, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 66, 80, 18, u'c', true, DinheiroDaNota("nfpesob")},
-        {B::Final, 66, 98, 18, u'c', true, DinheiroDaNota("nfpesol")},
-        {B::Final, 68, 1, 25, u'e', true, FolhaNota},
-        {B::Final, 68, 26, 25, u'e', true,
-         Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000")), ComCargaNota},
-        {B::Final, 68, 26, 25, u'e', true, Fixo(QStringLiteral("No Carga: ")), [](N n) { return !ComCargaNota(n); }},
-        {B::Final, 0, 6, 20, u'c', true,
-         [](N n) { return FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
-        {B::Final, 0, 11, 15, u'c', true, DataPedido},
-        {B::Final, 0, 7, 20, u'c', true, [](N n) { return FormatarCampo(n.Cliente[u"cliparcod"], "#0000"); }},
-        {B::Final, 0, 8, 18, u'e', true, DosValores("pardes")},
-        {B::Final, 0, 7, 19, u'e', true, Rotulado(QStringLiteral("Cel.: "), DosValores("parcel"))},
-        {B::Final, 0, 1, 25, u'e', true, Rotulado(QStringLiteral("Ped.Cli: "), DosValores("pvpedcli"))},
-        {B::Final, 0, 1, 25, u'e', true,
-         [](N n) {
-             return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
-        {B::Final, 81, 33, 61, u'e', true, ClienteNota},
-        {B::Final, 81, 94, 10, u'e', true, NumeroNota},
-
+        ImpostosNota(B::Final, 57, {{1, 23}, {24, 23}, {47, 23}, {70, 23}, {93, 21}}),
+        TotaisNota(B::Final, 59, {{1, 23}, {24, 23}, {47, 23}, {70, 23}, {93, 21}}),
+        {
+            {B::Final, 62, 1, 58, u'e', true, DaTransportadora("pardes")},
+            {B::Final, 62, 59, 16, u'd', true, DosValores("frete")},
+            {B::Final, 62, 98, 18, u'c', true, DocumentoTransportadoraNota},
+            {B::Final, 64, 1, 58, u'e', true, EnderecoTransportadoraNota},
+            {B::Final, 64, 59, 35, u'c', true, DaTransportadora("mundes")},
+            {B::Final, 64, 94, 4, u'c', true, DaTransportadora("munufsigla")},
+            {B::Final, 64, 98, 18, u'c', true, DaTransportadora("parierg")},
+            {B::Final, 66, 1, 19, u'e', true, [](N n) { return FormatFloat(QStringLiteral("#,##0"), n.SomaQuantidade); }},
+            {B::Final, 66, 20, 19, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 66, 39, 20, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 66, 80, 18, u'c', true, DinheiroDaNota("nfpesob")},
+            {B::Final, 66, 98, 18, u'c', true, DinheiroDaNota("nfpesol")},
+            {B::Final, 68, 1, 25, u'e', true, FolhaNota},
+            {B::Final, 68, 26, 25, u'e', true,
+             Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000")), ComCargaNota},
+            {B::Final, 68, 26, 25, u'e', true, Fixo(QStringLiteral("No Carga: ")), SemCargaNota},
+            {B::Final, 0, 6, 20, u'c', true,
+             [](N n) { return FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
+            {B::Final, 0, 11, 15, u'c', true, DataPedido},
+            {B::Final, 0, 7, 20, u'c', true, [](N n) { return FormatarCampo(n.Cliente[u"cliparcod"], "#0000"); }},
+            {B::Final, 0, 8, 18, u'e', true, DosValores("pardes")},
+            {B::Final, 0, 7, 19, u'e', true, Rotulado(QStringLiteral("Cel.: "), DosValores("parcel"))},
+            {B::Final, 0, 1, 25, u'e', true, Rotulado(QStringLiteral("Ped.Cli: "), DosValores("pvpedcli"))},
+            {B::Final, 0, 1, 25, u'e', true, DevolvidaNota(QStringLiteral("Dev.NF:")), ComDevolucaoNota},
+            {B::Final, 81, 33, 61, u'e', true, ClienteNota},
+            {B::Final, 81, 94, 10, u'e', true, NumeroNota},
+        },
         // The closing block of a continued form: stars where the totals and the references would be.
-        {B::Continuacao, 57, 1, 114, u'e', true, Estrelas(114)},
-        {B::Continuacao, 59, 1, 114, u'e', true, Estrelas(114)},
-        {B::Continuacao, 62, 1, 114, u'e', true, Estrelas(114)},
-        {B::Continuacao, 64, 1, 114, u'e', true, Estrelas(114)},
-        {B::Continuacao, 66, 1, 114, u'e', true, Estrelas(114)},
-        {B::Continuacao, 68, 1, 25, u'e', true, FolhaNota},
-    };
+        EstrelasNasLinhas(B::Continuacao, {57, 59, 62, 64, 66}, 1, 114),
+        {
+            {B::Continuacao, 68, 1, 25, u'e', true, FolhaNota},
+        },
+    });
     for (int coluna : {6, 11, 7, 8, 7})
         c.push_back({B::Continuacao, 0, coluna, 10, u'e', true, Estrelas(10)});
     c.push_back({B::Continuacao, 81, 33, 61, u'e', true, ClienteNota});
@@ -166,7 +142,7 @@ TRegrasFormulario Regras()
     r.LinhaItens = 25;
     r.LinhaContinua = 54;
     r.LinhaAposItens = QStringLiteral(" ");
-    r.ContinuaItens = r.ContinuaMensagens = QString(100, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = r.ContinuaMensagens = MarcaContinua(100);
     // The observation, " " and the company's message as one paragraph.
     r.Mensagens.ObservacaoSempre = true;
     r.Mensagens.MensagensItens = TMensagensItens::Nenhuma;

@@ -37,6 +37,16 @@ QString CampoNotaCondensada(const TNotaFormulario& n, const char* Coluna, const 
     return FormatarCampo(n.Nota[QString::fromLatin1(Coluna)], Mascara);
 }
 
+bool SaidaCondensada(const TNotaFormulario& n)
+{
+    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("S");
+}
+
+bool SemSaidaCondensada(const TNotaFormulario& n)
+{
+    return !SaidaCondensada(n);
+}
+
 QString StubClienteCondensada(const TNotaFormulario& n)
 {
     return FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()) + QStringLiteral(" - ") + n.Cliente[u"parfan"].AsString()
@@ -45,25 +55,8 @@ QString StubClienteCondensada(const TNotaFormulario& n)
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
-QString Nota(N n, const char* coluna, const char* mascara = "#,##0.00")
-{
-    return CampoNotaCondensada(n, coluna, mascara);
-}
-QString Cli(N n, const char16_t* coluna)
-{
-    return n.Cliente[QStringView(coluna)].AsString();
-}
-QString Transp(N n, const char16_t* coluna)
-{
-    return n.Transportadora[QStringView(coluna)].AsString();
-}
-QString Codigo(N n, const char* nome, const char* mascara)
-{
-    return FormatFloat(QString::fromLatin1(mascara), n.Valor(nome).toDouble());
-}
 
 // The installment `i` of the statement's order, three to a line: " | ", code-number, kind, due date, value.
 QStringList LinhasParcelas(N n)
@@ -82,73 +75,70 @@ QStringList LinhasParcelas(N n)
 // Columns of the text: the form's column 2 is its first (the writer's one blank before it).
 std::vector<TCampoFormulario> Campos()
 {
-    std::vector<TCampoFormulario> c = {
-        {B::Cabecalho, 2, 87, 14, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
-        {B::Cabecalho, 2, 87, 14, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
-        {B::Cabecalho, 2, 101, 35, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
-        {B::Cabecalho, 9, 1, 45, u'e', true, DaNota("opnfdes")},
-        {B::Cabecalho, 9, 46, 10, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 13, 1, 77, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
-        {B::Cabecalho, 13, 78, 37, u'c', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
-        {B::Cabecalho, 13, 115, 21, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 16, 1, 72, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
-        {B::Cabecalho, 16, 73, 24, u'c', true, [](N n) { return Cli(n, u"clibaient"); }},
-        {B::Cabecalho, 16, 97, 18, u'c', true, [](N n) { return Cli(n, u"clicepent"); }},
-        {B::Cabecalho, 16, 115, 21, u'd', true, DataDaNota("nfdsai")},
-        {B::Cabecalho, 19, 1, 51, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
-        {B::Cabecalho, 19, 52, 20, u'c', true, [](N n) { return Cli(n, u"clifoneent"); }},
-        {B::Cabecalho, 19, 72, 6, u'c', true, [](N n) { return Cli(n, u"munufsigla"); }},
-        {B::Cabecalho, 19, 78, 37, u'c', true, [](N n) { return Cli(n, u"parierg"); }},
-        Nomeado("parcelas", {B::Cabecalho, 22, 1, 0, u'e', false, {}, {}, LinhasParcelas}),
-        {B::Cabecalho, 25, 1, 78, u'd', true, Fixo(QStringLiteral("CFOP"))},
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        MarcaEntradaSaida(2, 87, 14, false),
+        {
+            {B::Cabecalho, 2, 101, 35, u'd', true, MascaraDaNota("nfnum", "000000")},
+            {B::Cabecalho, 9, 1, 45, u'e', true, DaNota("opnfdes")},
+            {B::Cabecalho, 9, 46, 10, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 13, 1, 77, u'e', true, ClienteNota},
+            {B::Cabecalho, 13, 78, 37, u'c', true, DocumentoClienteNota},
+            {B::Cabecalho, 13, 115, 21, u'd', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 16, 1, 72, u'e', true, DoCliente("cliruaent")},
+            {B::Cabecalho, 16, 73, 24, u'c', true, DoCliente("clibaient")},
+            {B::Cabecalho, 16, 97, 18, u'c', true, DoCliente("clicepent")},
+            {B::Cabecalho, 16, 115, 21, u'd', true, DataDaNota("nfdsai")},
+            {B::Cabecalho, 19, 1, 51, u'e', true, DoCliente("mundes")},
+            {B::Cabecalho, 19, 52, 20, u'c', true, DoCliente("clifoneent")},
+            {B::Cabecalho, 19, 72, 6, u'c', true, DoCliente("munufsigla")},
+            {B::Cabecalho, 19, 78, 37, u'c', true, DoCliente("parierg")},
+            Nomeado("parcelas", {B::Cabecalho, 22, 1, 0, u'e', false, {}, {}, LinhasParcelas}),
+            {B::Cabecalho, 25, 1, 78, u'd', true, Fixo(QStringLiteral("CFOP"))},
 
-        {B::Item, 27, 1, 13, u'e', true, MascaraDoItem("nfipprocod", "#0000")},
-        {B::Item, 27, 14, 61, u'e', true, DoItem("prodes")},
-        {B::Item, 27, 75, 4, u'd', true, DoItem("nfigtcfopcod")},
-        {B::Item, 27, 79, 7, u'c', true, DoItem("nfigtcst")},
-        {B::Item, 27, 86, 6, u'c', true, DoItem("nfipuveun")},
-        {B::Item, 27, 92, 10, u'd', true, MascaraDoItem("nfiqtde", "#000")},
-        {B::Item, 27, 102, 15, u'd', true, DinheiroDoItem("vun")},
-        {B::Item, 27, 117, 16, u'd', true, DinheiroDoItem("nfivt")},
-        {B::Item, 27, 133, 4, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
+            {B::Item, 27, 1, 13, u'e', true, MascaraDoItem("nfipprocod", "#0000")},
+            {B::Item, 27, 14, 61, u'e', true, DoItem("prodes")},
+            {B::Item, 27, 75, 4, u'd', true, DoItem("nfigtcfopcod")},
+            {B::Item, 27, 79, 7, u'c', true, DoItem("nfigtcst")},
+            {B::Item, 27, 86, 6, u'c', true, DoItem("nfipuveun")},
+            {B::Item, 27, 92, 10, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+            {B::Item, 27, 102, 15, u'd', true, DinheiroDoItem("vun")},
+            {B::Item, 27, 117, 16, u'd', true, DinheiroDoItem("nfivt")},
+            {B::Item, 27, 133, 4, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
-        {B::Final, 57, 1, 23, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
-        {B::Final, 57, 24, 27, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
-        {B::Final, 57, 51, 29, u'd', true, [](N n) { return Nota(n, "nfbcicmssub"); }},
-        {B::Final, 57, 80, 27, u'd', true, [](N n) { return Nota(n, "nfvicmssub"); }},
-        {B::Final, 57, 107, 29, u'd', true, [](N n) { return Nota(n, "nfvp"); }},
-        {B::Final, 60, 1, 23, u'd', true, [](N n) { return Nota(n, "nfvf"); }},
-        {B::Final, 60, 24, 27, u'd', true, [](N n) { return Nota(n, "nfvs"); }},
-        {B::Final, 60, 51, 29, u'd', true, [](N n) { return Nota(n, "nfvodesp"); }},
-        {B::Final, 60, 80, 27, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
-        {B::Final, 60, 107, 29, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
-        {B::Final, 64, 1, 60, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
-        {B::Final, 64, 61, 16, u'd', true, DosValores("frete")},
-        {B::Final, 64, 100, 36, u'c', true, DocumentoTransportadoraNota},
-        {B::Final, 67, 1, 68, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
-        {B::Final, 67, 69, 26, u'c', true, [](N n) { return Transp(n, u"mundes"); }},
-        {B::Final, 67, 95, 6, u'c', true, [](N n) { return Transp(n, u"munufsigla"); }},
-        {B::Final, 67, 101, 35, u'c', true, [](N n) { return Transp(n, u"parierg"); }},
-        {B::Final, 70, 1, 14, u'c', true, QuantidadeNota},
-        {B::Final, 70, 15, 33, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 70, 48, 21, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 70, 88, 25, u'c', true, [](N n) { return Nota(n, "nfpesob"); }},
-        {B::Final, 70, 113, 23, u'c', true, [](N n) { return Nota(n, "nfpesol"); }},
-        {B::Final, 73, 1, 17, u'e', true, [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }},
-        {B::Final, 73, 18, 17, u'e', true, [](N n) { return QStringLiteral("Car: ") + Nota(n, "nfpvcarcod", "#0000"); }},
-        {B::Final, 73, 35, 17, u'e', true, [](N n) { return QStringLiteral("RCA: ") + Codigo(n, "pvparcod", "#0000"); }},
-        {B::Final, 73, 52, 17, u'e', true, [](N n) { return QStringLiteral("MOT: ") + Nota(n, "nfmotcod", "#0000"); }},
-        {B::Final, 74, 1, 20, u'e', true,
-         [](N n) { return QStringLiteral("Ped.Vardel: ") + QString::number(n.Valor("nfippcodultimo").toInt()); }},
-        {B::Final, 74, 21, 50, u'e', true, [](N n) { return QStringLiteral("Fantasia: ") + Cli(n, u"parfan"); }},
-        {B::Final, 75, 1, 20, u'e', true, [](N n) { return QStringLiteral("Ped.Cli.: ") + n.Valor("pvpedcli").toString(); }},
-        {B::Final, 75, 21, 50, u'e', true, [](N n) { return QStringLiteral("Contato: ") + Cli(n, u"clicontato"); }},
-        {B::Final, 76, 1, 70, u'e', true,
-         [](N n) {
-             return QStringLiteral("Dev.NF:") + Nota(n, "nfdevnum", "#000000") + u'-' + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
-    };
+            {B::Final, 57, 1, 23, u'd', true, DinheiroDaNota("nfbcicms")},
+            {B::Final, 57, 24, 27, u'd', true, DinheiroDaNota("nfvicms")},
+            {B::Final, 57, 51, 29, u'd', true, DinheiroDaNota("nfbcicmssub")},
+            {B::Final, 57, 80, 27, u'd', true, DinheiroDaNota("nfvicmssub")},
+            {B::Final, 57, 107, 29, u'd', true, DinheiroDaNota("nfvp")},
+            {B::Final, 60, 1, 23, u'd', true, DinheiroDaNota("nfvf")},
+            {B::Final, 60, 24, 27, u'd', true, DinheiroDaNota("nfvs")},
+            {B::Final, 60, 51, 29, u'd', true, DinheiroDaNota("nfvodesp")},
+            {B::Final, 60, 80, 27, u'd', true, DinheiroDaNota("nfvipi")},
+            {B::Final, 60, 107, 29, u'd', true, DinheiroDaNota("nfvc")},
+            {B::Final, 64, 1, 60, u'e', true, DaTransportadora("pardes")},
+            {B::Final, 64, 61, 16, u'd', true, DosValores("frete")},
+            {B::Final, 64, 100, 36, u'c', true, DocumentoTransportadoraNota},
+            {B::Final, 67, 1, 68, u'e', true, RuaEBairroTransportadoraNota},
+            {B::Final, 67, 69, 26, u'c', true, DaTransportadora("mundes")},
+            {B::Final, 67, 95, 6, u'c', true, DaTransportadora("munufsigla")},
+            {B::Final, 67, 101, 35, u'c', true, DaTransportadora("parierg")},
+            {B::Final, 70, 1, 14, u'c', true, QuantidadeNota},
+            {B::Final, 70, 15, 33, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 70, 48, 21, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 70, 88, 25, u'c', true, DinheiroDaNota("nfpesob")},
+            {B::Final, 70, 113, 23, u'c', true, DinheiroDaNota("nfpesol")},
+            {B::Final, 73, 1, 17, u'e', true, [](N n) { return QStringLiteral("FOLHA ") + MarcaFolhasCondensada(n); }},
+            {B::Final, 73, 18, 17, u'e', true, Rotulado(QStringLiteral("Car: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+            {B::Final, 73, 35, 17, u'e', true, Rotulado(QStringLiteral("RCA: "), MascaraDosValores("pvparcod", "#0000"))},
+            {B::Final, 73, 52, 17, u'e', true, Rotulado(QStringLiteral("MOT: "), MascaraDaNota("nfmotcod", "#0000"))},
+            {B::Final, 74, 1, 20, u'e', true,
+             [](N n) { return QStringLiteral("Ped.Vardel: ") + QString::number(n.Valor("nfippcodultimo").toInt()); }},
+            {B::Final, 74, 21, 50, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
+            {B::Final, 75, 1, 20, u'e', true, [](N n) { return QStringLiteral("Ped.Cli.: ") + n.Valor("pvpedcli").toString(); }},
+            {B::Final, 75, 21, 50, u'e', true, Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato"))},
+            {B::Final, 76, 1, 70, u'e', true, DevolvidaNota(QStringLiteral("Dev.NF:")), ComDevolucaoNota},
+        },
+    });
     for (int linha : {57, 60, 64, 67, 70})
         c.push_back({B::Continuacao, linha, 1, 134, u'e', true, Estrelas(134)});
     c.push_back({B::Continuacao, 73, 1, 53, u'e', true,
@@ -157,7 +147,7 @@ std::vector<TCampoFormulario> Campos()
         c.push_back({B::Continuacao, linha, 1, 70, u'e', true, Estrelas(70)});
     for (B bloco : {B::Final, B::Continuacao}) {
         c.push_back({bloco, 83, 21, 92, u'e', true, StubClienteCondensada});
-        c.push_back({bloco, 83, 113, 22, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }});
+        c.push_back({bloco, 83, 113, 22, u'd', true, MascaraDaNota("nfnum", "000000")});
     }
     return c;
 }
@@ -179,7 +169,7 @@ TRegrasFormulario Regras()
     r.FolgaItens = 1;
     r.LinhaItens = 27;
     r.LinhaContinua = 54;
-    r.ContinuaItens = r.ContinuaMensagens = EstrelasNota(119) + QStringLiteral(" Continua ") + EstrelasNota(6);
+    r.ContinuaItens = r.ContinuaMensagens = MarcaContinua(119);
     r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
     r.Mensagens.Largura = 135;
     r.SQLCliente = irma.SQLCliente;

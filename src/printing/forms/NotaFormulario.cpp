@@ -1,4 +1,5 @@
 #include "NotaFormulario.h"
+#include "PedidoFormulario.h"
 
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/EventosConsulta.h"
@@ -88,6 +89,18 @@ QStringList LinhasEntradasNota(TQuery& q, int PorLinha, int Linhas, const std::f
     return linhas;
 }
 
+QStringList LinhasParcelasCodigoNota(const TNotaFormulario& n, int PorLinha, int Linhas, bool ComForma, int Codigo,
+                                     int Vencimento, int Valor)
+{
+    return LinhasEntradasNota(n.Parcelas, PorLinha, Linhas, [&](int) {
+        TQuery& p = n.Parcelas;
+        const QString vencimento = DataCampo(p[u"cprpgdvenc"]) + (ComForma ? u'-' + p[u"fpgto"].AsString() : QString());
+        return AlinharTexto(p[u"cprpgcod"].AsString(), Codigo, u'e', true)
+               + AlinharTexto(vencimento, Vencimento, u'c', true)
+               + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00 "), p[u"cprpgv"].AsFloat()), Valor, u'c', true);
+    });
+}
+
 void PrepararInscricaoProdutorNota(TNotaFormulario& n)
 {
     const QString produtor = n.Cliente[u"par_inscr_produtor"].AsString().trimmed();
@@ -159,6 +172,22 @@ void MensagemDescontoNota(TNotaFormulario& n, QStringList& Mensagens)
     Mensagens = {QString(),
                  AlinharTexto(QStringLiteral(" Desconto Incondicional : "), 104, u'd', true)
                      + AlinharTexto(FormatFloat(QStringLiteral("##,##0.00"), desconto), 23, u'd', true)};
+}
+
+QString SQLPedidoRemotoNota()
+{
+    return QStringLiteral(
+        "select pvparcod,pardes,pvcodrem,pvpedcli,parcel from pv join par on pvcod = :0 and "
+        "pvempparcod = :1 and pvparcod=parcod");
+}
+
+void ConsultasNotaAgrupada(TRegrasFormulario& r)
+{
+    r.SQLCliente = SQLClientePedido();
+    r.SQLParcelas = SQLParcelasPedido();
+    r.SQLItens = SQLItensPedido(QStringLiteral("nfippcod,nfigtcfopcod,gtlegenda,est_agrupamento,nfi_val_vendido"), true);
+    r.SQLPedido = SQLPedidoRemotoNota();
+    r.PedidoDoUltimoItem = true;
 }
 
 } // namespace tavoren

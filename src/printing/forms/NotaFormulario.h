@@ -25,6 +25,11 @@ void PrepararSubstitutoNota(TNotaFormulario& Nota);
 // The installments (their query from the first) three to a line, each entry nfnum-cprpgcod, value ("#,##0.00 ")
 // and due date right-aligned in the widths given; at most three lines (nine installments), none without any.
 QStringList LinhasParcelasNota(const TNotaFormulario& Nota, int Numero, int Valor, int Vencimento);
+// The installments `PorLinha` to a line, at most `Linhas` lines: each entry its code left-aligned in `Codigo`, its
+// due date (with "-" and the form of payment, fpgto, when `ComForma`) centred in `Vencimento` and its value
+// ("#,##0.00 ") centred in `Valor`.
+QStringList LinhasParcelasCodigoNota(const TNotaFormulario& Nota, int PorLinha, int Linhas, bool ComForma, int Codigo,
+                                     int Vencimento, int Valor);
 // Entries of `Consulta` from its first row, `PorLinha` to a line and at most `Linhas` lines (the rest left out), each
 // the text `Entrada` gives at its row (with its sequence from 1); a line not full ends the list; the query is left
 // at its first row.
@@ -49,5 +54,11 @@ QString TotalGrupoNota(const TNotaFormulario& Nota);
 void PrepararDescontoVendidoNota(TNotaFormulario& Nota);
 // With a discount the message lines become an empty line and " Desconto Incondicional : " with it.
 void MensagemDescontoNota(TNotaFormulario& Nota, QStringList& Mensagens);
+
+// The order of the invoice's last item with its seller, the client's order and the remote code (15, 16).
+QString SQLPedidoRemotoNota();
+// The statements of the forms that group their items (15, 16): the slips' client and installments, the items with
+// their tax legend, grouping and sold value, and the last item's order (SQLPedidoRemotoNota).
+void ConsultasNotaAgrupada(TRegrasFormulario& Regras);
 
 } // namespace tavoren

@@ -1,5 +1,7 @@
 #include "PedidoFormulario.h"
 
+#include "CamposFormulario.h"
+
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
@@ -111,6 +113,40 @@ QString SQLClientePedido()
         "p.parbai,p.parcep,mundes,p.parfone,munufsigla,'S' as c,0 as l from par as p join mun on p.parmuncod=muncod "
         "join (select parcod from par except select cliparcod from cli) as p2 on p.parcod=p2.parcod)) as m on "
         "m.cliparcod=parcod where parcod = :0");
+}
+
+QString SQLPedidoVendedorPedido()
+{
+    return QStringLiteral(
+        "select pvparcod,parfan,pvcodrem,parcel from pv join par on pvcod = :0 and "
+        "pvempparcod = :1 and pvparcod=parcod");
+}
+
+void RegrasPedido(TRegrasFormulario& r, const QString& ColunasItens, bool Legenda)
+{
+    r.LinhasMensagem = false;
+    r.ContagemNotasFiscais = false;
+    r.CFOPsDistintos = false;
+    r.SQLCliente = SQLClientePedido();
+    r.SQLParcelas = SQLParcelasPedido();
+    r.SQLItens = SQLItensPedido(ColunasItens, Legenda);
+    r.SQLPedido = SQLPedidoVendedorPedido();
+}
+
+std::vector<TCampoFormulario> CamposItemPedido(const char* MascaraQuantidade)
+{
+    using B = TBlocoFormulario;
+    constexpr int M = kMesmaLinha;
+    return {
+        {B::Item, 0, 1, 12, u'e', false, MascaraDoItem("nfiqtde", MascaraQuantidade)},
+        {B::Item, M, 13, 51, u'e', false, DoItem("prodes")},
+        {B::Item, M, 64, 9, u'e', false, DoItem("nfipuveun")},
+        {B::Item, M, 73, 11, u'e', false, MascaraDoItem("nfipprocod", "0000000")},
+        {B::Item, M, 84, 11, u'e', false, DoItem("proref")},
+        {B::Item, M, 95, 13, u'd', false, DinheiroDoItem("vun")},
+        {B::Item, M, 108, 13, u'd', false, DinheiroDoItem("nfivt")},
+        {B::Item, M, 121, 6, u'c', false, DoItem("nfigtcfopcod")},
+    };
 }
 
 QString SQLParcelasPedido()

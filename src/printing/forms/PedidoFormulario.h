@@ -30,6 +30,16 @@ void PrepararPedidoFormulario(TNotaFormulario& Nota, bool Apelido);
 // `Legenda`; grouped products last.
 QString SQLItensPedido(const QString& Colunas, bool Legenda);
 
+// The order of the invoice's first item with its seller's trade name, the remote code and the mobile.
+QString SQLPedidoVendedorPedido();
+// What every slip of 2, 4 and 7 runs by: no message lines after the items, its count in the slips' words, the CFOP
+// text of the item rows, the frame's client and installments, the items (SQLItensPedido) and the first item's order
+// (SQLPedidoVendedorPedido).
+void RegrasPedido(TRegrasFormulario& Regras, const QString& ColunasItens, bool Legenda);
+// The item line of slips 4 and 7, no field cut: the quantity by `MascaraQuantidade`, description, unit, code,
+// reference, unit value, total and CFOP.
+std::vector<TCampoFormulario> CamposItemPedido(const char* MascaraQuantidade);
+
 // The frame's client and installment statements (the installments with their document kind).
 QString SQLClientePedido();
 QString SQLParcelasPedido();
