@@ -15,8 +15,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
 // The installments four to a line, joined by a blank, at most eight.
 QStringList Parcelas(N n)
@@ -91,14 +90,8 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 0, 1, 18, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
         {B::Final, 0, 1, 18, u'e', true,
          [](N n) { return QStringLiteral("Ped.Tavoren: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
-        {B::Final, 0, 1, 22, u'e', true,
-         [](N n) { return QStringLiteral("Ven.: ") + TextoValorNota(n, "pardes") + QStringLiteral(" - Cel.: ") + TextoValorNota(n, "parcel"); }},
-        {B::Final, 0, 1, 25, u'e', true,
-         [](N n) {
-             return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
+        {B::Final, 0, 1, 22, u'e', true, VendedorNota(QStringLiteral("Ven.: "))},
+        {B::Final, 0, 1, 25, u'e', true, DevolvidaNota(QStringLiteral("Dev.NF:")), ComDevolucaoNota},
         {B::Final, 83, 30, 90, u'e', true, FantasiaNota},
         {B::Final, 83, 120, 10, u'e', true, NumeroNota},
 

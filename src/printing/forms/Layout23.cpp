@@ -11,13 +11,8 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
-QString Mascara(N n, const char* nome, const char* mascara)
-{
-    return FormatFloat(QString::fromLatin1(mascara), n.Valor(nome).toDouble());
-}
 // A party's CPF or CNPJ masked; none when there is none (an invoice without a load has no carrier).
 QString Documento(const TField& Campo)
 {
@@ -58,9 +53,9 @@ std::vector<TCampoFormulario> Campos()
         {B::Cabecalho, 23, 79, 12, u'c', true, DoCliente("munufsigla")},
         {B::Cabecalho, 23, 91, 33, u'c', true, DoCliente("parierg")},
         {B::Cabecalho, 23, 124, 13, u'd', true, HoraNota},
-        {B::Cabecalho, 27, 1, 22, u'c', true, [](N n) { return Mascara(n, "nfippcod", "#0000"); }},
-        {B::Cabecalho, 27, 24, 22, u'c', true, [](N n) { return Mascara(n, "locrotacod", "#0000"); }},
-        {B::Cabecalho, 27, 47, 22, u'c', true, [](N n) { return Mascara(n, "pvparcod", "#0000"); }},
+        {B::Cabecalho, 27, 1, 22, u'c', true, MascaraDosValores("nfippcod", "#0000")},
+        {B::Cabecalho, 27, 24, 22, u'c', true, MascaraDosValores("locrotacod", "#0000")},
+        {B::Cabecalho, 27, 47, 22, u'c', true, MascaraDosValores("pvparcod", "#0000")},
         {B::Cabecalho, 27, 70, 22, u'c', true, DosValores("ppdes")},
         {B::Cabecalho, 27, 93, 22, u'c', true, [](N n) { return n.Parcelas[u"tcdes"].AsString(); }, ComParcelasNota},
         {B::Cabecalho, 27, 116, 13, u'd', true, [](N n) { return DataCampo(n.Parcelas[u"cprpgdvenc"]); },
@@ -89,8 +84,7 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 64, 65, 12, u'd', true, DosValores("frete")},
         {B::Final, 64, 110, 28, u'c', true,
          [](N n) { return Documento(n.Transportadora[u"parcnpjcpf"]); }},
-        {B::Final, 66, 1, 64, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString(); }},
+        {B::Final, 66, 1, 64, u'e', true, RuaEBairroTransportadoraNota},
         {B::Final, 66, 65, 39, u'c', true, DaTransportadora("mundes")},
         {B::Final, 66, 104, 5, u'c', true, DaTransportadora("munufsigla")},
         {B::Final, 66, 109, 39, u'c', true, DaTransportadora("parierg")},
@@ -104,12 +98,7 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 0, 61, 53, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
         {B::Final, 0, 61, 53, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
         {B::Final, 0, 61, 53, u'e', true, Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato"))},
-        {B::Final, 0, 61, 53, u'e', true,
-         [](N n) {
-             return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
+        {B::Final, 0, 61, 53, u'e', true, DevolvidaNota(QStringLiteral("Dev.NF:")), ComDevolucaoNota},
 
         // The closing block of a continued form: stars where the totals would be.
         {B::Continuacao, 57, 1, 134, u'e', true, [](N) { return kEstrelas134; }},
@@ -142,18 +131,10 @@ TRegrasFormulario Regras()
     r.FolgaItens = 2;
     r.LinhaItens = 32;
     r.LinhaContinua = 53;
-    r.ContinuaItens = QString(119, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
-    r.ContinuaMensagens = QString(105, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = MarcaContinua(119);
+    r.ContinuaMensagens = MarcaContinua(105);
     r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
-    r.SQLCliente = QStringLiteral(
-        "Select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,mundes,clifoneent,munufsigla,"
-        "clicontricms,cliloccod,clicontato,clihoraent,sabado From par join (select cliparcod,cliruaent,clibaient,"
-        "clicepent,mundes,clifoneent,munufsigla,clicontricms,cliloccod,clicontato,clihoraent,cast(case when "
-        "clientsab='S' then 'SIM' else 'NAO' end as char(3)) as sabado  from cli join mun on climuncodent=muncod union "
-        "(select p.parcod,p.parrua,p.parbai,p.parcep,mundes,p.parfone,munufsigla,'S' as c,0 as l,cast(' ' as "
-        "varchar(40)) as contato,cast(' ' as varchar(40)) as h,cast('NAO' as char(3)) as s from par as p join mun on "
-        "p.parmuncod=muncod join (select parcod from par except select cliparcod from cli) as p2 on "
-        "p.parcod=p2.parcod)) as m on m.cliparcod=parcod where parcod = :0");
+    r.SQLCliente = SQLClienteContatoNota();
     r.SQLParcelas = QStringLiteral(
         "Select cprpgcprcod,cprpgcod,cprpgdvenc,cprpgv,cast(case when tctdoc='CH' then 'CH/DH' else tctdoc end as "
         "varchar(5)) as fpgto,tcdes from cpr join cprpg on cprtipo='CRC' and cprdocnum = :0 and cprdocserie = :1 and "
@@ -161,13 +142,7 @@ TRegrasFormulario Regras()
         "cprpgsta <> 'D' join tc on tccod = cprpgtccod order by cprpgcprcod,cprpgcod");
     // A quantity of 0 gives a unit value of 0 rather than a division error that would end the run. The item's row of
     // the product view is its packaging's in the invoice's company.
-    r.SQLItens = QStringLiteral(
-        "select nfipprocod,prodes,nfigtcst,nfipuveun,nfiqtde,"
-        "(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as vun,(nfi_val_vendido*nfiqtde) as nfivt,"
-        "nfialiqicms,proref,nfippcod,nfigtcfopcod,gtlegenda from nfi join vw_produto on nfinfnum = :0 and "
-        "nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 and nfipprocod = procod and "
-        "uvessegcod is not distinct from nfipuvessegcod and estempparcod = nfinfempparcod "
-        "left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
+    r.SQLItens = SQLItensVendidosNota();
     r.SQLPedido = QStringLiteral("select pvparcod,pardes,pvpedcli,pvcodrem,parcel,pvdlanc,pvppcod from pv join par on "
                                  "pvcod = :0 and pvempparcod = :1 and pvparcod=parcod");
     return r;

@@ -16,9 +16,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
-constexpr int M = kMesmaLinha;
+using namespace campos;
 
 bool Acompanhamento(N n)
 {
@@ -34,87 +32,75 @@ std::function<QString(N)> Endereco(const char* proprio, const char* entrega)
 
 std::vector<TCampoFormulario> Campos()
 {
-    std::vector<TCampoFormulario> c = {
-        // Header (columns of the text, the page's column 9 its first).
-        {B::Cabecalho, 4, 1, 131, u'd', false, NumeroNota},
-        {B::Cabecalho, 5, 87, 7, u'd', true, Fixo(QStringLiteral("X")), EntradaNota},
-        {B::Cabecalho, 5, 87, 7, u'e', true, Fixo(QStringLiteral("X")), SaidaNota},
-        {B::Cabecalho, 11, 1, 48, u'e', true, DaNota("opnfdes")},
-        {B::Cabecalho, 11, 49, 4, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 14, 1, 89, u'e', true, ClienteNota},
-        {B::Cabecalho, 14, 90, 32, u'c', true, DocumentoClienteNota},
-        {B::Cabecalho, 14, 122, 10, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 16, 1, 70, u'e', true, Endereco("parrua", "cliruaent")},
-        {B::Cabecalho, 16, 71, 34, u'c', true, Endereco("parbai", "clibaient")},
-        {B::Cabecalho, 16, 105, 11, u'c', true, Endereco("parcep", "clicepent")},
-        {B::Cabecalho, 18, 1, 64, u'e', true, Endereco("mundes", "mundesent")},
-        {B::Cabecalho, 18, 65, 20, u'c', true, Endereco("parfone", "clifoneent")},
-        {B::Cabecalho, 18, 85, 3, u'c', true, Endereco("munufsigla", "munufsiglaent")},
-        {B::Cabecalho, 18, 88, 17, u'c', true, DosValores("inscricao")},
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        {
+            // Header (columns of the text, the page's column 9 its first).
+            {B::Cabecalho, 4, 1, 131, u'd', false, NumeroNota},
+        },
+        MarcaEntradaSaida(5, 87, 7),
+        {
+            {B::Cabecalho, 11, 1, 48, u'e', true, DaNota("opnfdes")},
+            {B::Cabecalho, 11, 49, 4, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 14, 1, 89, u'e', true, ClienteNota},
+            {B::Cabecalho, 14, 90, 32, u'c', true, DocumentoClienteNota},
+            {B::Cabecalho, 14, 122, 10, u'd', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 16, 1, 70, u'e', true, Endereco("parrua", "cliruaent")},
+            {B::Cabecalho, 16, 71, 34, u'c', true, Endereco("parbai", "clibaient")},
+            {B::Cabecalho, 16, 105, 11, u'c', true, Endereco("parcep", "clicepent")},
+            {B::Cabecalho, 18, 1, 64, u'e', true, Endereco("mundes", "mundesent")},
+            {B::Cabecalho, 18, 65, 20, u'c', true, Endereco("parfone", "clifoneent")},
+            {B::Cabecalho, 18, 85, 3, u'c', true, Endereco("munufsigla", "munufsiglaent")},
+            {B::Cabecalho, 18, 88, 17, u'c', true, DosValores("inscricao")},
 
-        // An item line: the net unit value and the sold total.
-        {B::Item, 22, 1, 8, u'e', true, MascaraDoItem("nfipprocod", "#000000")},
-        {B::Item, 22, 9, 56, u'e', true, DoItem("prodes")},
-        {B::Item, 22, 65, 4, u'c', true, DoItem("nfigtcfopcod")},
-        {B::Item, 22, 69, 6, u'c', true, DoItem("nfigtcst")},
-        {B::Item, 22, 75, 4, u'c', true, DoItem("nfipuveun")},
-        {B::Item, 22, 79, 11, u'd', true, MascaraDoItem("nfiqtde", "#,##0.0000")},
-        {B::Item, 22, 90, 10, u'd', true, DinheiroDoItem("vun")},
-        {B::Item, 22, 100, 22, u'd', true, DinheiroDoItem("nfivt")},
-        {B::Item, 22, 122, 15, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
-        {B::Item, 22, 137, 13, u'e', true, [](N) { return QString(); }},
-
+            // An item line: the net unit value and the sold total.
+            {B::Item, 22, 1, 8, u'e', true, MascaraDoItem("nfipprocod", "#000000")},
+            {B::Item, 22, 9, 56, u'e', true, DoItem("prodes")},
+            {B::Item, 22, 65, 4, u'c', true, DoItem("nfigtcfopcod")},
+            {B::Item, 22, 69, 6, u'c', true, DoItem("nfigtcst")},
+            {B::Item, 22, 75, 4, u'c', true, DoItem("nfipuveun")},
+            {B::Item, 22, 79, 11, u'd', true, MascaraDoItem("nfiqtde", "#,##0.0000")},
+            {B::Item, 22, 90, 10, u'd', true, DinheiroDoItem("vun")},
+            {B::Item, 22, 100, 22, u'd', true, DinheiroDoItem("nfivt")},
+            {B::Item, 22, 122, 15, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
+            {B::Item, 22, 137, 13, u'e', true, [](N) { return QString(); }},
+        },
         // The closing block of the invoice's last form, pushed down by messages past its first line.
-        {B::Final, 42, 1, 16, u'd', true, DinheiroDaNota("nfbcicms")},
-        {B::Final, 42, 17, 23, u'd', true, DinheiroDaNota("nfvicms")},
-        {B::Final, 42, 40, 29, u'd', true, DinheiroDaNota("nfbcicmssub")},
-        {B::Final, 42, 69, 33, u'd', true, DinheiroDaNota("nfvicmssub")},
-        {B::Final, 42, 102, 20, u'd', true, DinheiroDaNota("nfvp")},
-        {B::Final, 44, 1, 16, u'd', true, DinheiroDaNota("nfvf")},
-        {B::Final, 44, 17, 23, u'd', true, DinheiroDaNota("nfvs")},
-        {B::Final, 44, 40, 29, u'd', true, DinheiroDaNota("nfvodesp")},
-        {B::Final, 44, 69, 33, u'd', true, DinheiroDaNota("nfvipi")},
-        {B::Final, 44, 102, 20, u'd', true, DinheiroDaNota("nfvc")},
-        {B::Final, 47, 1, 45, u'e', true, DaTransportadora("pardes")},
-        {B::Final, 47, 46, 34, u'd', true, DosValores("frete")},
-        {B::Final, 47, 98, 32, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Transportadora[u"parcnpjcpf"].AsString()); }},
-        {B::Final, 49, 1, 45, u'e', true,
-         EnderecoTransportadoraNota,
-         ComTransportadoraNota},
-        {B::Final, 49, 46, 57, u'c', true, DaTransportadora("mundes"), ComTransportadoraNota},
-        {B::Final, 49, 103, 5, u'c', true, DaTransportadora("munufsigla"), ComTransportadoraNota},
-        {B::Final, 49, 108, 16, u'c', true, DaTransportadora("parierg"), ComTransportadoraNota},
-        {B::Final, 53, 1, 15, u'e', true, FolhaNota},
-        {B::Final, 53, 16, 30, u'e', true,
-         Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000"))},
-        {B::Final, 53, 46, 0, u'e', false, Fixo(QStringLiteral(" Legenda Cl.Fisc"))},
-        {B::Final, 0, 1, 70, u'e', false, Rotulado(QStringLiteral("Cond.Pag.: "), DosValores("ppdes"))},
-        {B::Final, 0, 1, 70, u'e', false, [](N n) { return QStringLiteral("T.Cob.: ") + n.Parcelas[u"fpgto"].AsString(); }},
-        {B::Final, 0, 1, 15, u'e', true,
-         [](N n) { return QStringLiteral("Vendedor: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("pvparcod").toDouble()); }},
-        {B::Final, M, 16, 39, u'e', true, Rotulado(QStringLiteral(" "), DosValores("pardes"))},
-        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("FANTASIA: "), DoCliente("parfan"))},
-        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Horario de Entrega: "), DoCliente("clihoraent"))},
-        {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Recebe Sabado - "), DoCliente("sabado"))},
-        {B::Final, 0, 1, 20, u'e', true,
-         [](N n) { return QStringLiteral("Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
-        {B::Final, M, 21, 34, u'e', true, Rotulado(QStringLiteral("Pedido do Cliente: "), DosValores("pvpedcli"))},
-        {B::Final, 0, 1, 0, u'e', false,
-         [](N n) {
-             return QStringLiteral("Dev. ref. Nota Fiscal: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
-        {B::Final, 65, 90, 75, u'c', true, NumeroNota},
-
+        ImpostosNota(B::Final, 42, {{1, 16}, {17, 23}, {40, 29}, {69, 33}, {102, 20}}),
+        TotaisNota(B::Final, 44, {{1, 16}, {17, 23}, {40, 29}, {69, 33}, {102, 20}}),
+        {
+            {B::Final, 47, 1, 45, u'e', true, DaTransportadora("pardes")},
+            {B::Final, 47, 46, 34, u'd', true, DosValores("frete")},
+            {B::Final, 47, 98, 32, u'c', true, [](N n) { return FormatarCPFCNPJ(n.Transportadora[u"parcnpjcpf"].AsString()); }},
+            {B::Final, 49, 1, 45, u'e', true, EnderecoTransportadoraNota, ComTransportadoraNota},
+            {B::Final, 49, 46, 57, u'c', true, DaTransportadora("mundes"), ComTransportadoraNota},
+            {B::Final, 49, 103, 5, u'c', true, DaTransportadora("munufsigla"), ComTransportadoraNota},
+            {B::Final, 49, 108, 16, u'c', true, DaTransportadora("parierg"), ComTransportadoraNota},
+            {B::Final, 53, 1, 15, u'e', true, FolhaNota},
+            {B::Final, 53, 16, 30, u'e', true,
+             Rotulado(QStringLiteral("No Carga: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+            {B::Final, 53, 46, 0, u'e', false, Fixo(QStringLiteral(" Legenda Cl.Fisc"))},
+            {B::Final, 0, 1, 70, u'e', false, Rotulado(QStringLiteral("Cond.Pag.: "), DosValores("ppdes"))},
+            {B::Final, 0, 1, 70, u'e', false, [](N n) { return QStringLiteral("T.Cob.: ") + n.Parcelas[u"fpgto"].AsString(); }},
+            {B::Final, 0, 1, 15, u'e', true,
+             [](N n) { return QStringLiteral("Vendedor: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("pvparcod").toDouble()); }},
+            {B::Final, M, 16, 39, u'e', true, Rotulado(QStringLiteral(" "), DosValores("pardes"))},
+            {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("FANTASIA: "), DoCliente("parfan"))},
+            {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Horario de Entrega: "), DoCliente("clihoraent"))},
+            {B::Final, 0, 1, 54, u'e', true, Rotulado(QStringLiteral("Recebe Sabado - "), DoCliente("sabado"))},
+            {B::Final, 0, 1, 20, u'e', true,
+             [](N n) { return QStringLiteral("Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
+            {B::Final, M, 21, 34, u'e', true, Rotulado(QStringLiteral("Pedido do Cliente: "), DosValores("pvpedcli"))},
+            {B::Final, 0, 1, 0, u'e', false,
+             DevolvidaNota(QStringLiteral("Dev. ref. Nota Fiscal: ")),
+             ComDevolucaoNota},
+            {B::Final, 65, 90, 75, u'c', true, NumeroNota},
+        },
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 58, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 60, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 63, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 65, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 67, 1, 141, u'e', true, Estrelas(141)},
-        {B::Continuacao, 0, 1, 24, u'e', true, FolhaNota},
-    };
+        EstrelasNasLinhas(B::Continuacao, {58, 60, 63, 65, 67}, 1, 141),
+        {
+            {B::Continuacao, 0, 1, 24, u'e', true, FolhaNota},
+        },
+    });
     for (int i = 0; i < 7; ++i)
         c.push_back({B::Continuacao, 0, 1, 70, u'e', true, Estrelas(70)});
     c.push_back({B::Continuacao, 0, 90, 75, u'c', true, NumeroNota});
@@ -133,7 +119,7 @@ TRegrasFormulario Regras()
     r.LinhaItens = 22;
     r.LinhaMensagens = 29;
     r.LinhaContinua = 55;
-    r.ContinuaItens = r.ContinuaMensagens = QString(120, u'*') + QStringLiteral(" Continua ") + QString(11, u'*');
+    r.ContinuaItens = r.ContinuaMensagens = MarcaContinua(120, 11);
     r.Mensagens.ObservacaoSempre = true;
     r.Mensagens.MensagensItens = TMensagensItens::Nenhuma;
     r.Mensagens.Branco = TBrancoMensagens::Nenhum;
@@ -158,12 +144,7 @@ TRegrasFormulario Regras()
         "cprempparcod = :3 and cdecprpgcprempparcod = cprempparcod and cdecprpgcprcod = cprcod join doc on "
         "cdedoccod=doccod and docempparcod=cprempparcod and (docsta not in ('EX','RN')) join tc on tccod = doctccod "
         "order by docdvenc, doccod");
-    r.SQLItens = QStringLiteral(
-        "select nfipprocod,prodes,nfigtcst,nfipuveun,nfiqtde,(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as "
-        "vun,(nfi_val_vendido*nfiqtde) as nfivt,nfialiqicms,proref,nfippcod,nfigtcfopcod,gtlegenda from "
-        "nfi join vw_produto on nfinfnum = :0 and nfinfserie = :1 and nfinfparcod = :2 and nfinfempparcod = :3 and "
-        "nfipprocod = procod and uvessegcod is not distinct from nfipuvessegcod and estempparcod = nfinfempparcod "
-        "left join gt on nfigtcod=gtcod Order by prodes, nfiseq");
+    r.SQLItens = SQLItensVendidosNota();
     r.SQLPedido = QStringLiteral("select pvparcod,pardes,pvpedcli,pvcodrem,parcel,ppdes from pv join par on pvcod = :0 "
                                  "and pvempparcod = :1 and pvparcod=parcod left join pp on pvppcod=ppcod");
     return r;

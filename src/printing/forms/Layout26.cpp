@@ -15,9 +15,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
-constexpr int M = kMesmaLinha;
+using namespace campos;
 
 
 std::vector<TCampoFormulario> Campos()
@@ -30,85 +28,71 @@ std::vector<TCampoFormulario> Campos()
     linha2Entrada.Quando = EntradaNota;
     TCampoFormulario linha8{B::Cabecalho, 8, 1, 39, u'e', true, DaNota("opnfdes")};
     linha8.Apos = QByteArrayLiteral("\x1b\x30"); // ESC 0
-    std::vector<TCampoFormulario> c = {
-        // Header (page columns).
-        {B::Cabecalho, 1, 1, 135, u'd', true, NumeroNota},
-        linha2,
-        linha2Entrada,
-        linha8,
-        {B::Cabecalho, 8, 40, 7, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 12, 1, 70, u'e', true, DoCliente("pardes")},
-        {B::Cabecalho, 12, 71, 14, u'c', true, DoCliente("cliparcod")},
-        {B::Cabecalho, 12, 85, 33, u'c', true, DocumentoClienteNota},
-        {B::Cabecalho, 12, 118, 18, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 15, 1, 68, u'e', true, DoCliente("cliruaent")},
-        {B::Cabecalho, 15, 69, 29, u'c', true, DoCliente("clibaient")},
-        {B::Cabecalho, 15, 98, 20, u'c', true, DoCliente("clicepent")},
-        {B::Cabecalho, 15, 118, 18, u'd', true, DataDaNota("nfdsai")},
-        {B::Cabecalho, 18, 1, 50, u'e', true, DoCliente("mundes")},
-        {B::Cabecalho, 18, 51, 28, u'c', true, DoCliente("clifoneent")},
-        {B::Cabecalho, 18, 79, 6, u'c', true, DoCliente("munufsigla")},
-        {B::Cabecalho, 18, 85, 33, u'c', true, DoCliente("parierg")},
-        {B::Cabecalho, 18, 118, 18, u'd', true, HoraNota},
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        {
+            // Header (page columns).
+            {B::Cabecalho, 1, 1, 135, u'd', true, NumeroNota},
+            linha2,
+            linha2Entrada,
+            linha8,
+            {B::Cabecalho, 8, 40, 7, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 12, 1, 70, u'e', true, DoCliente("pardes")},
+            {B::Cabecalho, 12, 71, 14, u'c', true, DoCliente("cliparcod")},
+            {B::Cabecalho, 12, 85, 33, u'c', true, DocumentoClienteNota},
+            {B::Cabecalho, 12, 118, 18, u'd', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 15, 1, 68, u'e', true, DoCliente("cliruaent")},
+            {B::Cabecalho, 15, 69, 29, u'c', true, DoCliente("clibaient")},
+            {B::Cabecalho, 15, 98, 20, u'c', true, DoCliente("clicepent")},
+            {B::Cabecalho, 15, 118, 18, u'd', true, DataDaNota("nfdsai")},
+            {B::Cabecalho, 18, 1, 50, u'e', true, DoCliente("mundes")},
+            {B::Cabecalho, 18, 51, 28, u'c', true, DoCliente("clifoneent")},
+            {B::Cabecalho, 18, 79, 6, u'c', true, DoCliente("munufsigla")},
+            {B::Cabecalho, 18, 85, 33, u'c', true, DoCliente("parierg")},
+            {B::Cabecalho, 18, 118, 18, u'd', true, HoraNota},
 
-        // An item line: the sold unit value and its total.
-        {B::Item, 22, 1, 14, u'e', true, DoItem("proref")},
-        {B::Item, 22, 15, 65, u'e', true, DoItem("prodes")},
-        {B::Item, 22, 80, 5, u'e', true, DoItem("nfigtcst")},
-        {B::Item, 22, 85, 3, u'e', true, DoItem("nfipuveun")},
-        {B::Item, 22, 88, 7, u'd', true, MascaraDoItem("nfiqtde", "#000")},
-        {B::Item, 22, 95, 19, u'd', true, DinheiroDoItem("nfivv")},
-        {B::Item, 22, 114, 19, u'd', true,
-         [](N n) { return DinheiroNota(n.Itens[u"nfivv"].AsFloat() * n.Itens[u"nfiqtde"].AsFloat()); }},
-
+            // An item line: the sold unit value and its total.
+            {B::Item, 22, 1, 14, u'e', true, DoItem("proref")},
+            {B::Item, 22, 15, 65, u'e', true, DoItem("prodes")},
+            {B::Item, 22, 80, 5, u'e', true, DoItem("nfigtcst")},
+            {B::Item, 22, 85, 3, u'e', true, DoItem("nfipuveun")},
+            {B::Item, 22, 88, 7, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+            {B::Item, 22, 95, 19, u'd', true, DinheiroDoItem("nfivv")},
+            {B::Item, 22, 114, 19, u'd', true,
+             [](N n) { return DinheiroNota(n.Itens[u"nfivv"].AsFloat() * n.Itens[u"nfiqtde"].AsFloat()); }},
+        },
         // The closing block of the invoice's last form, pushed down by messages past its first line.
-        {B::Final, 60, 1, 19, u'd', true, DinheiroDaNota("nfbcicms")},
-        {B::Final, 60, 20, 31, u'd', true, DinheiroDaNota("nfvicms")},
-        {B::Final, 60, 51, 29, u'd', true, DinheiroDaNota("nfbcicmssub")},
-        {B::Final, 60, 80, 29, u'd', true, DinheiroDaNota("nfvicmssub")},
-        {B::Final, 60, 109, 26, u'd', true, DinheiroDaNota("nfvp")},
-        {B::Final, 63, 1, 25, u'd', true, DinheiroDaNota("nfvf")},
-        {B::Final, 63, 26, 25, u'd', true, DinheiroDaNota("nfvs")},
-        {B::Final, 63, 51, 29, u'd', true, DinheiroDaNota("nfvodesp")},
-        {B::Final, 63, 80, 29, u'd', true, DinheiroDaNota("nfvipi")},
-        {B::Final, 63, 109, 26, u'd', true, DinheiroDaNota("nfvc")},
-        {B::Final, 67, 1, 66, u'e', true, DaTransportadora("pardes")},
-        {B::Final, 67, 67, 15, u'd', true, DosValores("frete")},
-        {B::Final, 67, 107, 29, u'c', true, DocumentoTransportadoraNota},
-        {B::Final, 69, 1, 66, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 69, 67, 34, u'c', true, DaTransportadora("mundes")},
-        {B::Final, 69, 101, 6, u'c', true, DaTransportadora("munufsigla")},
-        {B::Final, 69, 107, 29, u'c', true, DaTransportadora("parierg")},
-        {B::Final, 71, 1, 21, u'c', true, QuantidadeNota},
-        {B::Final, 71, 22, 27, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 71, 49, 23, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 71, 94, 22, u'c', true, DinheiroDaNota("nfpesob")},
-        {B::Final, 71, 116, 22, u'c', true, DinheiroDaNota("nfpesol")},
-        {B::Final, 74, 13, 18, u'e', true, FolhaNota},
-        {B::Final, 74, 33, 18, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
-        {B::Final, 74, 53, 18, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
-        {B::Final, 0, 1, 35, u'e', true, Rotulado(QStringLiteral("Pg: "), DosValores("ppdes"))},
-        {B::Final, M, 38, 35, u'e', true, Rotulado(QStringLiteral("Cob: "), DosValores("tcdes"))},
-        {B::Final, 0, 1, 35, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
-        {B::Final, M, 37, 35, u'e', true, Rotulado(QStringLiteral("Vend: "), DosValores("parfan"))},
-        {B::Final, 0, 1, 72, u'e', true,
-         [](N n) {
-             return QStringLiteral("Dev.NF: ") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
-        {B::Final, 83, 30, 95, u'e', true, FantasiaNota},
-        {B::Final, 83, 125, 10, u'd', true, NumeroNota},
-
+        ImpostosNota(B::Final, 60, {{1, 19}, {20, 31}, {51, 29}, {80, 29}, {109, 26}}),
+        TotaisNota(B::Final, 63, {{1, 25}, {26, 25}, {51, 29}, {80, 29}, {109, 26}}),
+        {
+            {B::Final, 67, 1, 66, u'e', true, DaTransportadora("pardes")},
+            {B::Final, 67, 67, 15, u'd', true, DosValores("frete")},
+            {B::Final, 67, 107, 29, u'c', true, DocumentoTransportadoraNota},
+            {B::Final, 69, 1, 66, u'e', true, RuaEBairroTransportadoraNota},
+            {B::Final, 69, 67, 34, u'c', true, DaTransportadora("mundes")},
+            {B::Final, 69, 101, 6, u'c', true, DaTransportadora("munufsigla")},
+            {B::Final, 69, 107, 29, u'c', true, DaTransportadora("parierg")},
+            {B::Final, 71, 1, 21, u'c', true, QuantidadeNota},
+            {B::Final, 71, 22, 27, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 71, 49, 23, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 71, 94, 22, u'c', true, DinheiroDaNota("nfpesob")},
+            {B::Final, 71, 116, 22, u'c', true, DinheiroDaNota("nfpesol")},
+            {B::Final, 74, 13, 18, u'e', true, FolhaNota},
+            {B::Final, 74, 33, 18, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+            {B::Final, 74, 53, 18, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
+            {B::Final, 0, 1, 35, u'e', true, Rotulado(QStringLiteral("Pg: "), DosValores("ppdes"))},
+            {B::Final, M, 38, 35, u'e', true, Rotulado(QStringLiteral("Cob: "), DosValores("tcdes"))},
+            {B::Final, 0, 1, 35, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
+            {B::Final, M, 37, 35, u'e', true, Rotulado(QStringLiteral("Vend: "), DosValores("parfan"))},
+            {B::Final, 0, 1, 72, u'e', true, DevolvidaNota(QStringLiteral("Dev.NF: ")), ComDevolucaoNota},
+            {B::Final, 83, 30, 95, u'e', true, FantasiaNota},
+            {B::Final, 83, 125, 10, u'd', true, NumeroNota},
+        },
         // The closing block of a continued form: stars where the totals would be.
-        {B::Continuacao, 60, 1, 134, u'e', true, Estrelas(134)},
-        {B::Continuacao, 63, 1, 134, u'e', true, Estrelas(134)},
-        {B::Continuacao, 67, 1, 134, u'e', true, Estrelas(134)},
-        {B::Continuacao, 69, 1, 134, u'e', true, Estrelas(134)},
-        {B::Continuacao, 71, 1, 134, u'e', true, Estrelas(134)},
-        {B::Continuacao, 74, 13, 60, u'e', true, FolhaNota},
-    };
+        EstrelasNasLinhas(B::Continuacao, {60, 63, 67, 69, 71}, 1, 134),
+        {
+            {B::Continuacao, 74, 13, 60, u'e', true, FolhaNota},
+        },
+    });
     for (int i = 0; i < 3; ++i)
         c.push_back({B::Continuacao, 0, 1, 72, u'e', true, Estrelas(72)});
     c.push_back({B::Continuacao, 83, 30, 95, u'e', true, FantasiaNota});
@@ -125,19 +109,11 @@ TRegrasFormulario Regras()
     r.Controle = QByteArrayLiteral("\x1bx\x00\x1bP\x1b\x0f\x1b\x30\x1b\x39\x1b\x43\x58");
     r.LinhaItens = 22;
     r.LinhaContinua = 54;
-    r.ContinuaItens = r.ContinuaMensagens = QString(119, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = r.ContinuaMensagens = MarcaContinua(119);
     r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
     r.Mensagens.ObservacaoPedido = true;
     r.Mensagens.Largura = 136;
-    r.SQLCliente = QStringLiteral(
-        "Select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,mundes,clifoneent,munufsigla,"
-        "clicontricms,cliloccod,clicontato,clihoraent,sabado From par join (select cliparcod,cliruaent,clibaient,"
-        "clicepent,mundes,clifoneent,munufsigla,clicontricms,cliloccod,clicontato,clihoraent,cast(case when "
-        "clientsab='S' then 'SIM' else 'NAO' end as char(3)) as sabado  from cli join mun on climuncodent=muncod union "
-        "(select p.parcod,p.parrua,p.parbai,p.parcep,mundes,p.parfone,munufsigla,'S' as c,0 as l,cast(' ' as "
-        "varchar(40)) as contato,cast(' ' as varchar(40)) as h,cast('NAO' as char(3)) as s from par as p join mun on "
-        "p.parmuncod=muncod join (select parcod from par except select cliparcod from cli) as p2 on "
-        "p.parcod=p2.parcod)) as m on m.cliparcod=parcod where parcod = :0");
+    r.SQLCliente = SQLClienteContatoNota();
     r.SQLItens = QStringLiteral(
         "select nfipprocod,prodes,nfigtcst,nfipuveun,nfiqtde,(case when nfiqtde = 0 then 0 else nfivt/nfiqtde end) as "
         "vun,(nfi_val_vendido*nfiqtde) as nfivt,nfialiqicms,proref,nfippcod,nfigtcfopcod,gtlegenda,nfivv from "
