@@ -14,23 +14,12 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
 // Columns below are those of the text after the margin: the page's column 4 is its first.
 bool Operacao214(N n)
 {
     return !ComSaidaNota(n);
-}
-// The installments three to a line, at most six.
-QStringList Parcelas(N n)
-{
-    return LinhasEntradasNota(n.Parcelas, 3, 2, [&n](int) {
-        TQuery& p = n.Parcelas;
-        return AlinharTexto(p[u"cprpgcod"].AsString(), 9, u'e', true)
-               + AlinharTexto(DataCampo(p[u"cprpgdvenc"]) + u'-' + p[u"fpgto"].AsString(), 14, u'c', true)
-               + AlinharTexto(FormatFloat(QStringLiteral("#,##0.00 "), p[u"cprpgv"].AsFloat()), 13, u'c', true);
-    });
 }
 
 std::vector<TCampoFormulario> Campos()
@@ -59,7 +48,8 @@ std::vector<TCampoFormulario> Campos()
         {B::Cabecalho, 17, 88, 26, u'c', true, DoCliente("parierg"), Operacao214},
         {B::Cabecalho, 17, 88, 34, u'c', true, DoCliente("parierg"), ComSaidaNota},
         {B::Cabecalho, 17, 122, 11, u'd', true, HoraNota, ComSaidaNota},
-        {B::Cabecalho, 21, 16, 0, u'e', false, {}, {}, Parcelas},
+        {B::Cabecalho, 21, 16, 0, u'e', false, {}, {},
+         [](N n) { return LinhasParcelasCodigoNota(n, 3, 2, true, 9, 14, 13); }},
 
         // An item line.
         {B::Item, 26, 1, 8, u'e', true, DoItem("nfipprocod")},
@@ -102,14 +92,8 @@ std::vector<TCampoFormulario> Campos()
         {B::Final, 0, 1, 18, u'e', true,
          [](N n) { return QStringLiteral("Ped.Vardel: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
         // Cut to its width as a whole: the seller's name shows its first eight characters.
-        {B::Final, 0, 1, 18, u'e', true,
-         [](N n) { return QStringLiteral("Vendedor: ") + TextoValorNota(n, "pardes") + QStringLiteral(" - Cel.: ") + TextoValorNota(n, "parcel"); }},
-        {B::Final, 0, 1, 25, u'e', true,
-         [](N n) {
-             return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
+        {B::Final, 0, 1, 18, u'e', true, VendedorNota(QStringLiteral("Vendedor: "))},
+        {B::Final, 0, 1, 25, u'e', true, DevolvidaNota(QStringLiteral("Dev.NF:")), ComDevolucaoNota},
         {B::Final, 82, 25, 90, u'e', true, FantasiaNota},
         {B::Final, 82, 115, 10, u'e', true, NumeroNota},
 

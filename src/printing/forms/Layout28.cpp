@@ -17,8 +17,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
 QVariantList Chave(N n)
 {
@@ -46,77 +45,65 @@ void Preparar(TNotaFormulario& n)
 
 std::vector<TCampoFormulario> Campos()
 {
-    std::vector<TCampoFormulario> c = {
+    std::vector<TCampoFormulario> c = JuntarCampos({
         // Header.
-        {B::Cabecalho, 4, 81, 14, u'd', false, Fixo(QStringLiteral("X")), EntradaNota},
-        {B::Cabecalho, 4, 81, 14, u'e', false, Fixo(QStringLiteral("X")), SaidaNota},
-        {B::Cabecalho, 4, 95, 38, u'd', true, NumeroNota},
-        {B::Cabecalho, 11, 1, 41, u'e', true, DaNota("opnfdes")},
-        {B::Cabecalho, 11, 42, 9, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 11, 51, 29, u'c', true, DosValores("ufie")},
-        {B::Cabecalho, 14, 1, 79, u'e', true, ClienteNota},
-        {B::Cabecalho, 14, 80, 32, u'c', true, DocumentoClienteNota},
-        {B::Cabecalho, 14, 112, 24, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 16, 1, 61, u'e', true, DoCliente("cliruaent")},
-        {B::Cabecalho, 16, 62, 32, u'c', true, DoCliente("clibaient")},
-        {B::Cabecalho, 16, 94, 18, u'c', true, DoCliente("clicepent")},
-        {B::Cabecalho, 16, 112, 24, u'd', true, DataDaNota("nfdsai")},
-        {B::Cabecalho, 18, 1, 42, u'e', true, DoCliente("mundes")},
-        {B::Cabecalho, 18, 43, 32, u'c', true, DoCliente("clifoneent")},
-        {B::Cabecalho, 18, 75, 5, u'c', true, DoCliente("munufsigla")},
-        {B::Cabecalho, 18, 80, 32, u'c', true, DoCliente("parierg")},
+        MarcaEntradaSaida(4, 81, 14, false),
+        {
+            {B::Cabecalho, 4, 95, 38, u'd', true, NumeroNota},
+            {B::Cabecalho, 11, 1, 41, u'e', true, DaNota("opnfdes")},
+            {B::Cabecalho, 11, 42, 9, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 11, 51, 29, u'c', true, DosValores("ufie")},
+            {B::Cabecalho, 14, 1, 79, u'e', true, ClienteNota},
+            {B::Cabecalho, 14, 80, 32, u'c', true, DocumentoClienteNota},
+            {B::Cabecalho, 14, 112, 24, u'd', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 16, 1, 61, u'e', true, DoCliente("cliruaent")},
+            {B::Cabecalho, 16, 62, 32, u'c', true, DoCliente("clibaient")},
+            {B::Cabecalho, 16, 94, 18, u'c', true, DoCliente("clicepent")},
+            {B::Cabecalho, 16, 112, 24, u'd', true, DataDaNota("nfdsai")},
+            {B::Cabecalho, 18, 1, 42, u'e', true, DoCliente("mundes")},
+            {B::Cabecalho, 18, 43, 32, u'c', true, DoCliente("clifoneent")},
+            {B::Cabecalho, 18, 75, 5, u'c', true, DoCliente("munufsigla")},
+            {B::Cabecalho, 18, 80, 32, u'c', true, DoCliente("parierg")},
 
-        // An item line.
-        {B::Item, 22, 1, 12, u'e', true, DoItem("nfipprocod")},
-        {B::Item, 22, 13, 62, u'e', true, DoItem("prodes")},
-        {B::Item, 22, 75, 8, u'c', true, DoItem("nfigtcst")},
-        {B::Item, 22, 83, 7, u'c', true, DoItem("nfipuveun")},
-        {B::Item, 22, 90, 8, u'd', true, MascaraDoItem("nfiqtde", "#0.000")},
-        {B::Item, 22, 98, 14, u'd', true, DinheiroDoItem("vun")},
-        {B::Item, 22, 112, 19, u'd', true, DinheiroDoItem("nfivt")},
-        {B::Item, 22, 131, 6, u'd', true, MascaraDoItem("nfialiqicms", "#0.00")},
-
+            // An item line.
+            {B::Item, 22, 1, 12, u'e', true, DoItem("nfipprocod")},
+            {B::Item, 22, 13, 62, u'e', true, DoItem("prodes")},
+            {B::Item, 22, 75, 8, u'c', true, DoItem("nfigtcst")},
+            {B::Item, 22, 83, 7, u'c', true, DoItem("nfipuveun")},
+            {B::Item, 22, 90, 8, u'd', true, MascaraDoItem("nfiqtde", "#0.000")},
+            {B::Item, 22, 98, 14, u'd', true, DinheiroDoItem("vun")},
+            {B::Item, 22, 112, 19, u'd', true, DinheiroDoItem("nfivt")},
+            {B::Item, 22, 131, 6, u'd', true, MascaraDoItem("nfialiqicms", "#0.00")},
+        },
         // The closing block of the invoice's last form.
-        {B::Final, 34, 1, 24, u'd', true, DinheiroDaNota("nfbcicms")},
-        {B::Final, 34, 25, 25, u'd', true, DinheiroDaNota("nfvicms")},
-        {B::Final, 34, 50, 26, u'd', true, DinheiroDaNota("nfbcicmssub")},
-        {B::Final, 34, 76, 26, u'd', true, DinheiroDaNota("nfvicmssub")},
-        {B::Final, 34, 102, 34, u'd', true, DinheiroDaNota("nfvp")},
-        {B::Final, 36, 1, 24, u'd', true, DinheiroDaNota("nfvf")},
-        {B::Final, 36, 25, 25, u'd', true, DinheiroDaNota("nfvs")},
-        {B::Final, 36, 50, 26, u'd', true, DinheiroDaNota("nfvodesp")},
-        {B::Final, 36, 76, 26, u'd', true, DinheiroDaNota("nfvipi")},
-        {B::Final, 36, 102, 34, u'd', true, DinheiroDaNota("nfvc")},
-        {B::Final, 40, 1, 60, u'e', true, DaTransportadora("pardes")},
-        {B::Final, 40, 61, 14, u'd', true, DosValores("frete")},
-        {B::Final, 40, 97, 40, u'c', true, DocumentoTransportadoraNota},
-        {B::Final, 42, 1, 60, u'e', true,
-         [](N n) { return n.Transportadora[u"parrua"].AsString() + u' ' + n.Transportadora[u"parbai"].AsString(); }},
-        {B::Final, 42, 61, 30, u'c', true, DaTransportadora("mundes")},
-        {B::Final, 42, 91, 6, u'c', true, DaTransportadora("munufsigla")},
-        {B::Final, 42, 97, 40, u'c', true, DaTransportadora("parierg")},
-        {B::Final, 44, 1, 12, u'c', true, QuantidadeNota},
-        {B::Final, 44, 13, 22, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 44, 35, 26, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 44, 83, 31, u'c', true, DinheiroDaNota("nfpesob")},
-        {B::Final, 44, 114, 23, u'c', true, DinheiroDaNota("nfpesol")},
-        {B::Final, 47, 1, 56, u'e', true, FolhaNota},
-        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
-        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
-        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
-        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato"))},
-        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("F.Pgto: "), DosValores("ppdes"))},
-        {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Cob: "), DosValores("tctdoc"))},
-        {B::Final, 0, 1, 56, u'e', true, DosValores("sif"), [](N n) { return !TextoValorNota(n, "sif").isEmpty(); }},
-        {B::Final, 0, 1, 56, u'e', true,
-         [](N n) {
-             return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
-        {B::Final, 61, 30, 80, u'e', true, FantasiaNota},
-        {B::Final, 62, 1, 132, u'd', true, NumeroNota},
-    };
+        ImpostosNota(B::Final, 34, {{1, 24}, {25, 25}, {50, 26}, {76, 26}, {102, 34}}),
+        TotaisNota(B::Final, 36, {{1, 24}, {25, 25}, {50, 26}, {76, 26}, {102, 34}}),
+        {
+            {B::Final, 40, 1, 60, u'e', true, DaTransportadora("pardes")},
+            {B::Final, 40, 61, 14, u'd', true, DosValores("frete")},
+            {B::Final, 40, 97, 40, u'c', true, DocumentoTransportadoraNota},
+            {B::Final, 42, 1, 60, u'e', true, RuaEBairroTransportadoraNota},
+            {B::Final, 42, 61, 30, u'c', true, DaTransportadora("mundes")},
+            {B::Final, 42, 91, 6, u'c', true, DaTransportadora("munufsigla")},
+            {B::Final, 42, 97, 40, u'c', true, DaTransportadora("parierg")},
+            {B::Final, 44, 1, 12, u'c', true, QuantidadeNota},
+            {B::Final, 44, 13, 22, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 44, 35, 26, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 44, 83, 31, u'c', true, DinheiroDaNota("nfpesob")},
+            {B::Final, 44, 114, 23, u'c', true, DinheiroDaNota("nfpesol")},
+            {B::Final, 47, 1, 56, u'e', true, FolhaNota},
+            {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Car.: "), MascaraDaNota("nfpvcarcod", "#0000"))},
+            {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Fantasia: "), DoCliente("parfan"))},
+            {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Ped.Cli.: "), DosValores("pvpedcli"))},
+            {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato"))},
+            {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("F.Pgto: "), DosValores("ppdes"))},
+            {B::Final, 0, 1, 56, u'e', true, Rotulado(QStringLiteral("Cob: "), DosValores("tctdoc"))},
+            {B::Final, 0, 1, 56, u'e', true, DosValores("sif"), [](N n) { return !TextoValorNota(n, "sif").isEmpty(); }},
+            {B::Final, 0, 1, 56, u'e', true, DevolvidaNota(QStringLiteral("Dev.NF:")), ComDevolucaoNota},
+            {B::Final, 61, 30, 80, u'e', true, FantasiaNota},
+            {B::Final, 62, 1, 132, u'd', true, NumeroNota},
+        },
+    });
     // The closing block of a continued form: stars where the totals and the references would be.
     for (int linha : {34, 36, 40, 42, 44})
         c.push_back({B::Continuacao, linha, 1, 132, u'e', true, Estrelas(132)});
@@ -138,19 +125,11 @@ TRegrasFormulario Regras()
     r.FolgaItens = 1;
     r.LinhaItens = 22;
     r.LinhaContinua = 31;
-    r.ContinuaItens = r.ContinuaMensagens = QString(105, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = r.ContinuaMensagens = MarcaContinua(105);
     r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
     r.Mensagens.MensagensItens = TMensagensItens::Todas;
     r.Mensagens.Largura = 136;
-    r.SQLCliente = QStringLiteral(
-        "Select cliparcod,pardes,parcnpjcpf,parierg,parfan,cliruaent,clibaient,clicepent,mundes,clifoneent,munufsigla,"
-        "clicontricms,cliloccod,clicontato,clihoraent,sabado From par join (select cliparcod,cliruaent,clibaient,"
-        "clicepent,mundes,clifoneent,munufsigla,clicontricms,cliloccod,clicontato,clihoraent,cast(case when "
-        "clientsab='S' then 'SIM' else 'NAO' end as char(3)) as sabado  from cli join mun on climuncodent=muncod union "
-        "(select p.parcod,p.parrua,p.parbai,p.parcep,mundes,p.parfone,munufsigla,'S' as c,0 as l,cast(' ' as "
-        "varchar(40)) as contato,cast(' ' as varchar(40)) as h,cast('NAO' as char(3)) as s from par as p join mun on "
-        "p.parmuncod=muncod join (select parcod from par except select cliparcod from cli) as p2 on "
-        "p.parcod=p2.parcod)) as m on m.cliparcod=parcod where parcod = :0");
+    r.SQLCliente = SQLClienteContatoNota();
     r.SQLItens = QStringLiteral(
         "select nfipprocod,proref,cast(trim(coalesce(segdes,'')||' '||coalesce(ssegdes,'')) as varchar(254)) as prodes,"
         "nfigtcst,nfipuveun,nfiqtde,"

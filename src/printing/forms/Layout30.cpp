@@ -18,8 +18,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
 // Columns below are those of the text after the margin: the page's column 19 is its first.
 QString Plano(const QString& texto)
@@ -73,90 +72,80 @@ TCampoFormulario ComAcentos(TCampoFormulario c)
 std::vector<TCampoFormulario> Campos()
 {
     const auto estrelas = [](int q) { return [q](N) { return EstrelasNota(q); }; };
-    std::vector<TCampoFormulario> c = {
-        // Header: the number and the nature mark in double width.
-        {B::Cabecalho, 2, 1, 0, u'e', false,
-         [](N n) { return u'\x0e' + AlinharTexto(NumeroNota(n), 50, u'd', true) + u'\x0e'; }},
-        {B::Cabecalho, 4, 1, 0, u'e', false,
-         [](N n) {
-             return u'\x0e' + QString(32, u' ') + AlinharTexto(QStringLiteral("X"), 6, EntradaNota(n) ? u'd' : u'e', false)
-                    + u'\x14';
-         }},
-        ComAcentos({B::Cabecalho, 10, 1, 35, u'e', true, DaNota("opnfdes")}),
-        {B::Cabecalho, 10, 36, 7, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 10, 43, 20, u'c', true, DosValores("ufie")},
-        {B::Cabecalho, 13, 1, 62, u'e', true, [](N n) { return Plano(ClienteNota(n)); }},
-        {B::Cabecalho, 13, 63, 23, u'c', true, DocumentoClienteNota},
-        {B::Cabecalho, 13, 86, 14, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 15, 1, 56, u'e', true, [](N n) { return Plano(n.Cliente[u"cliruaent"].AsString()); }},
-        {B::Cabecalho, 15, 57, 20, u'c', true, [](N n) { return Plano(n.Cliente[u"clibaient"].AsString()); }},
-        {B::Cabecalho, 15, 77, 9, u'd', true, DoCliente("clicepent")},
-        {B::Cabecalho, 15, 86, 14, u'e', true, [](N) { return QString(); }},
-        {B::Cabecalho, 17, 1, 35, u'e', true, [](N n) { return Plano(n.Cliente[u"mundes"].AsString()); }},
-        {B::Cabecalho, 17, 36, 22, u'c', true, DoCliente("clifoneent")},
-        {B::Cabecalho, 17, 58, 5, u'c', true, DoCliente("munufsigla")},
-        {B::Cabecalho, 17, 63, 23, u'c', true, DoCliente("parierg")},
-        {B::Cabecalho, 17, 86, 14, u'e', true, [](N) { return QString(); }},
-        {B::Cabecalho, 20, 1, 0, u'e', false, {}, {}, Parcelas},
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        {
+            // Header: the number and the nature mark in double width.
+            {B::Cabecalho, 2, 1, 0, u'e', false,
+             [](N n) { return u'\x0e' + AlinharTexto(NumeroNota(n), 50, u'd', true) + u'\x0e'; }},
+            {B::Cabecalho, 4, 1, 0, u'e', false,
+             [](N n) {
+                 return u'\x0e' + QString(32, u' ') + AlinharTexto(QStringLiteral("X"), 6, EntradaNota(n) ? u'd' : u'e', false)
+                        + u'\x14';
+             }},
+            ComAcentos({B::Cabecalho, 10, 1, 35, u'e', true, DaNota("opnfdes")}),
+            {B::Cabecalho, 10, 36, 7, u'c', true, DosValores("cfop")},
+            {B::Cabecalho, 10, 43, 20, u'c', true, DosValores("ufie")},
+            {B::Cabecalho, 13, 1, 62, u'e', true, [](N n) { return Plano(ClienteNota(n)); }},
+            {B::Cabecalho, 13, 63, 23, u'c', true, DocumentoClienteNota},
+            {B::Cabecalho, 13, 86, 14, u'd', true, DataDaNota("nfdemi")},
+            {B::Cabecalho, 15, 1, 56, u'e', true, [](N n) { return Plano(n.Cliente[u"cliruaent"].AsString()); }},
+            {B::Cabecalho, 15, 57, 20, u'c', true, [](N n) { return Plano(n.Cliente[u"clibaient"].AsString()); }},
+            {B::Cabecalho, 15, 77, 9, u'd', true, DoCliente("clicepent")},
+            {B::Cabecalho, 15, 86, 14, u'e', true, [](N) { return QString(); }},
+            {B::Cabecalho, 17, 1, 35, u'e', true, [](N n) { return Plano(n.Cliente[u"mundes"].AsString()); }},
+            {B::Cabecalho, 17, 36, 22, u'c', true, DoCliente("clifoneent")},
+            {B::Cabecalho, 17, 58, 5, u'c', true, DoCliente("munufsigla")},
+            {B::Cabecalho, 17, 63, 23, u'c', true, DoCliente("parierg")},
+            {B::Cabecalho, 17, 86, 14, u'e', true, [](N) { return QString(); }},
+            {B::Cabecalho, 20, 1, 0, u'e', false, {}, {}, Parcelas},
 
-        // An item line: its description keeps its accents.
-        ComAcentos({B::Item, 26, 1, 9, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#00000000"), n.Itens[u"nfipprocod"].AsInteger()); }}),
-        {B::Item, 26, 11, 53, u'e', true, DoItem("prodes")},
-        {B::Item, 26, 64, 3, u'd', true, DoItem("nfigtcst")},
-        {B::Item, 26, 67, 4, u'd', true, DoItem("nfipuveun")},
-        {B::Item, 26, 71, 8, u'd', true, MascaraDoItem("nfiqtde", "#000")},
-        {B::Item, 26, 79, 9, u'd', true, DinheiroDoItem("vun")},
-        {B::Item, 26, 88, 9, u'd', true, DinheiroDoItem("nfivt")},
-        {B::Item, 26, 97, 4, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
-
+            // An item line: its description keeps its accents.
+            ComAcentos({B::Item, 26, 1, 9, u'd', true, [](N n) { return FormatFloat(QStringLiteral("#00000000"), n.Itens[u"nfipprocod"].AsInteger()); }}),
+            {B::Item, 26, 11, 53, u'e', true, DoItem("prodes")},
+            {B::Item, 26, 64, 3, u'd', true, DoItem("nfigtcst")},
+            {B::Item, 26, 67, 4, u'd', true, DoItem("nfipuveun")},
+            {B::Item, 26, 71, 8, u'd', true, MascaraDoItem("nfiqtde", "#000")},
+            {B::Item, 26, 79, 9, u'd', true, DinheiroDoItem("vun")},
+            {B::Item, 26, 88, 9, u'd', true, DinheiroDoItem("nfivt")},
+            {B::Item, 26, 97, 4, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
+        },
         // The closing block of the invoice's last form.
-        {B::Final, 56, 1, 19, u'd', true, DinheiroDaNota("nfbcicms")},
-        {B::Final, 56, 20, 20, u'd', true, DinheiroDaNota("nfvicms")},
-        {B::Final, 56, 40, 20, u'd', true, DinheiroDaNota("nfbcicmssub")},
-        {B::Final, 56, 60, 18, u'd', true, DinheiroDaNota("nfvicmssub")},
-        {B::Final, 56, 78, 21, u'd', true, DinheiroDaNota("nfvp")},
-        {B::Final, 58, 1, 19, u'd', true, DinheiroDaNota("nfvf")},
-        {B::Final, 58, 20, 20, u'd', true, DinheiroDaNota("nfvs")},
-        {B::Final, 58, 40, 20, u'd', true, DinheiroDaNota("nfvodesp")},
-        {B::Final, 58, 60, 18, u'd', true, DinheiroDaNota("nfvipi")},
-        {B::Final, 58, 78, 21, u'd', true, DinheiroDaNota("nfvc")},
-        {B::Final, 61, 1, 51, u'e', true, [](N n) { return Plano(n.Transportadora[u"pardes"].AsString()); }},
-        {B::Final, 61, 52, 10, u'd', true, DosValores("frete")},
-        {B::Final, 61, 79, 21, u'c', true, DocumentoTransportadoraNota},
-        {B::Final, 63, 1, 51, u'e', true,
-         [](N n) {
-             return Plano(n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString());
-         }},
-        {B::Final, 63, 52, 23, u'c', true, [](N n) { return Plano(n.Transportadora[u"mundes"].AsString()); }},
-        {B::Final, 63, 75, 4, u'c', true, DaTransportadora("munufsigla")},
-        {B::Final, 63, 79, 21, u'c', true, DaTransportadora("parierg")},
-        {B::Final, 65, 1, 16, u'e', true, [](N n) { return FormatFloat(QStringLiteral("#,##0"), n.SomaQuantidade); }},
-        {B::Final, 65, 17, 18, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 65, 35, 12, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 65, 66, 17, u'c', true, DinheiroDaNota("nfpesob")},
-        {B::Final, 65, 83, 17, u'c', true, DinheiroDaNota("nfpesol")},
-        {B::Final, 68, 1, 1, u'e', true, Fixo(QStringLiteral(" "))},
-        {B::Final, 68, 2, 18, u'e', true, FolhaCarga},
-        {B::Final, 68, 20, 25, u'e', true,
-         [](N n) {
-             return QStringLiteral("No Carga: ")
-                    + (ComCargaNota(n) ? FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000") : QString());
-         }},
-        {B::Final, 0, 1, 18, u'e', true,
-         [](N n) { return QStringLiteral(" Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
-        {B::Final, kMesmaLinha, 19, 25, u'e', true, DosValores("cfops")},
-        {B::Final, 0, 1, 0, u'e', false, [](N n) { return QStringLiteral(" Data Ped: ") + DataPedido(n); }},
-        {B::Final, 0, 1, 39, u'e', true, [](N n) { return Plano(QStringLiteral(" Fantasia: ") + n.Cliente[u"parfan"].AsString()); }},
-        {B::Final, 0, 1, 39, u'e', true, [](N n) { return Plano(QStringLiteral(" Vendedor: ") + TextoValorNota(n, "pardes")); }},
-        ComAcentos({B::Final, 0, 1, 0, u'e', false, Rotulado(QStringLiteral(" Cel.: "), DosValores("parcel"))}),
-        ComAcentos({B::Final, 0, 1, 0, u'e', false, Rotulado(QStringLiteral(" Ped.Cli: "), DosValores("pvpedcli"))}),
-        {B::Final, 0, 1, 0, u'e', false,
-         [](N n) {
-             return QStringLiteral(" Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                    + n.Nota[u"nfdevserie"].AsString();
-         },
-         ComDevolucaoNota},
-    };
+        ImpostosNota(B::Final, 56, {{1, 19}, {20, 20}, {40, 20}, {60, 18}, {78, 21}}),
+        TotaisNota(B::Final, 58, {{1, 19}, {20, 20}, {40, 20}, {60, 18}, {78, 21}}),
+        {
+            {B::Final, 61, 1, 51, u'e', true, [](N n) { return Plano(n.Transportadora[u"pardes"].AsString()); }},
+            {B::Final, 61, 52, 10, u'd', true, DosValores("frete")},
+            {B::Final, 61, 79, 21, u'c', true, DocumentoTransportadoraNota},
+            {B::Final, 63, 1, 51, u'e', true,
+             [](N n) {
+                 return Plano(n.Transportadora[u"parrua"].AsString() + QStringLiteral(", ") + n.Transportadora[u"parbai"].AsString());
+             }},
+            {B::Final, 63, 52, 23, u'c', true, [](N n) { return Plano(n.Transportadora[u"mundes"].AsString()); }},
+            {B::Final, 63, 75, 4, u'c', true, DaTransportadora("munufsigla")},
+            {B::Final, 63, 79, 21, u'c', true, DaTransportadora("parierg")},
+            {B::Final, 65, 1, 16, u'e', true, [](N n) { return FormatFloat(QStringLiteral("#,##0"), n.SomaQuantidade); }},
+            {B::Final, 65, 17, 18, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 65, 35, 12, u'c', true, Fixo(QStringLiteral("Diversas"))},
+            {B::Final, 65, 66, 17, u'c', true, DinheiroDaNota("nfpesob")},
+            {B::Final, 65, 83, 17, u'c', true, DinheiroDaNota("nfpesol")},
+            {B::Final, 68, 1, 1, u'e', true, Fixo(QStringLiteral(" "))},
+            {B::Final, 68, 2, 18, u'e', true, FolhaCarga},
+            {B::Final, 68, 20, 25, u'e', true,
+             [](N n) {
+                 return QStringLiteral("No Carga: ")
+                        + (ComCargaNota(n) ? FormatarCampo(n.Nota[u"nfpvcarcod"], "#0000") : QString());
+             }},
+            {B::Final, 0, 1, 18, u'e', true,
+             [](N n) { return QStringLiteral(" Pedido: ") + FormatFloat(QStringLiteral("#0000"), n.Valor("nfippcodultimo").toDouble()); }},
+            {B::Final, kMesmaLinha, 19, 25, u'e', true, DosValores("cfops")},
+            {B::Final, 0, 1, 0, u'e', false, [](N n) { return QStringLiteral(" Data Ped: ") + DataPedido(n); }},
+            {B::Final, 0, 1, 39, u'e', true, [](N n) { return Plano(QStringLiteral(" Fantasia: ") + n.Cliente[u"parfan"].AsString()); }},
+            {B::Final, 0, 1, 39, u'e', true, [](N n) { return Plano(QStringLiteral(" Vendedor: ") + TextoValorNota(n, "pardes")); }},
+            ComAcentos({B::Final, 0, 1, 0, u'e', false, Rotulado(QStringLiteral(" Cel.: "), DosValores("parcel"))}),
+            ComAcentos({B::Final, 0, 1, 0, u'e', false, Rotulado(QStringLiteral(" Ped.Cli: "), DosValores("pvpedcli"))}),
+            {B::Final, 0, 1, 0, u'e', false, DevolvidaNota(QStringLiteral(" Dev.NF:")), ComDevolucaoNota},
+        },
+    });
     // The stub: the client's name with its accents, the number in double width.
     const std::vector<TCampoFormulario> canhoto = {
         ComAcentos({B::Final, 81, 15, 70, u'e', true, ClienteNota}),
@@ -195,8 +184,8 @@ TRegrasFormulario Regras()
     r.LinhaItens = 26;
     r.LinhaContinua = 53;
     r.LinhaAposItens = QStringLiteral(" ");
-    r.ContinuaItens = QString(84, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
-    r.ContinuaMensagens = QString(73, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = MarcaContinua(84);
+    r.ContinuaMensagens = MarcaContinua(73);
     // The observation, " " and the company's message as one paragraph, whatever the operation.
     r.Mensagens.ObservacaoSempre = true;
     r.Mensagens.MensagensItens = TMensagensItens::Nenhuma;
