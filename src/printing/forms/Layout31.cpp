@@ -14,25 +14,8 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
-QString Nota(N n, const char* coluna, const char* mascara = "#,##0.00")
-{
-    return CampoNotaCondensada(n, coluna, mascara);
-}
-QString Cli(N n, const char16_t* coluna)
-{
-    return n.Cliente[QStringView(coluna)].AsString();
-}
-QString Transp(N n, const char16_t* coluna)
-{
-    return n.Transportadora[QStringView(coluna)].AsString();
-}
-bool Saida(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("S");
-}
 QString Seis(double v)
 {
     return FormatFloat(QStringLiteral("#000000"), v);
@@ -55,22 +38,22 @@ QString PedidoCorrente(N n, bool Continua)
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
-        {B::Cabecalho, 7, 93, 20, u'e', false, Fixo(QStringLiteral("XX")), Saida},
-        {B::Cabecalho, 7, 93, 20, u'd', false, Fixo(QStringLiteral("XX")), [](N n) { return !Saida(n); }},
-        {B::Cabecalho, 7, 113, 33, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
+        {B::Cabecalho, 7, 93, 20, u'e', false, Fixo(QStringLiteral("XX")), SaidaCondensada},
+        {B::Cabecalho, 7, 93, 20, u'd', false, Fixo(QStringLiteral("XX")), SemSaidaCondensada},
+        {B::Cabecalho, 7, 113, 33, u'd', true, MascaraDaNota("nfnum", "000000")},
         {B::Cabecalho, 17, 16, 33, u'e', true, DaNota("opnfdes")},
         {B::Cabecalho, 17, 49, 6, u'e', true, DosValores("cfop")},
-        {B::Cabecalho, 20, 16, 80, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
-        {B::Cabecalho, 20, 96, 18, u'e', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
+        {B::Cabecalho, 20, 16, 80, u'e', true, ClienteNota},
+        {B::Cabecalho, 20, 96, 18, u'e', true, DocumentoClienteNota},
         {B::Cabecalho, 20, 114, 25, u'd', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 23, 16, 63, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
-        {B::Cabecalho, 23, 79, 30, u'e', true, [](N n) { return Cli(n, u"clibaient"); }},
-        {B::Cabecalho, 23, 109, 12, u'e', true, [](N n) { return Cli(n, u"clicepent"); }},
+        {B::Cabecalho, 23, 16, 63, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 23, 79, 30, u'e', true, DoCliente("clibaient")},
+        {B::Cabecalho, 23, 109, 12, u'e', true, DoCliente("clicepent")},
         {B::Cabecalho, 23, 121, 18, u'd', true, DataDaNota("nfdsai")},
-        {B::Cabecalho, 25, 16, 50, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
-        {B::Cabecalho, 25, 66, 20, u'e', true, [](N n) { return Cli(n, u"clifoneent"); }},
-        {B::Cabecalho, 25, 86, 8, u'e', true, [](N n) { return Cli(n, u"munufsigla"); }},
-        {B::Cabecalho, 25, 94, 25, u'e', true, [](N n) { return Cli(n, u"parierg"); }},
+        {B::Cabecalho, 25, 16, 50, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 25, 66, 20, u'e', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 25, 86, 8, u'e', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 25, 94, 25, u'e', true, DoCliente("parierg")},
         {B::Cabecalho, 26, 1, 0, u'e', false, Parcelas},
 
         {B::Item, 30, 17, 9, u'e', true, MascaraDoItem("nfipprocod", "#000000")},
@@ -83,30 +66,30 @@ std::vector<TCampoFormulario> Campos()
         {B::Item, 30, 116, 20, u'd', true, DinheiroDoItem("nfivt")},
         {B::Item, 30, 136, 5, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
-        {B::Final, 58, 1, 37, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
-        {B::Final, 58, 38, 25, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
-        {B::Final, 58, 63, 25, u'd', true, [](N n) { return Nota(n, "nfbcicmssub"); }},
-        {B::Final, 58, 88, 25, u'd', true, [](N n) { return Nota(n, "nfvicmssub"); }},
-        {B::Final, 58, 113, 25, u'd', true, [](N n) { return Nota(n, "nfvp"); }},
-        {B::Final, 60, 1, 37, u'd', true, [](N n) { return Nota(n, "nfvf"); }},
-        {B::Final, 60, 38, 25, u'd', true, [](N n) { return Nota(n, "nfvs"); }},
-        {B::Final, 60, 63, 25, u'd', true, [](N n) { return Nota(n, "nfvodesp"); }},
-        {B::Final, 60, 88, 25, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
-        {B::Final, 60, 113, 25, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
-        {B::Final, 64, 17, 72, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
+        {B::Final, 58, 1, 37, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 58, 38, 25, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 58, 63, 25, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 58, 88, 25, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 58, 113, 25, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 60, 1, 37, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 60, 38, 25, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 60, 63, 25, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 60, 88, 25, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 60, 113, 25, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 64, 17, 72, u'e', true, DaTransportadora("pardes")},
         {B::Final, 64, 89, 4, u'd', true, DosValores("frete")},
         {B::Final, 64, 93, 10, u'd', true, DosValores("veiplaca")},
         {B::Final, 64, 103, 4, u'c', true, DosValores("veiufplaca")},
         {B::Final, 64, 107, 30, u'd', true, DocumentoTransportadoraNota},
-        {B::Final, 67, 17, 61, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
-        {B::Final, 67, 78, 33, u'e', true, [](N n) { return Transp(n, u"mundes"); }},
-        {B::Final, 67, 111, 4, u'c', true, [](N n) { return Transp(n, u"munufsigla"); }},
-        {B::Final, 67, 115, 18, u'd', true, [](N n) { return Transp(n, u"parierg"); }},
+        {B::Final, 67, 17, 61, u'e', true, RuaEBairroTransportadoraNota},
+        {B::Final, 67, 78, 33, u'e', true, DaTransportadora("mundes")},
+        {B::Final, 67, 111, 4, u'c', true, DaTransportadora("munufsigla")},
+        {B::Final, 67, 115, 18, u'd', true, DaTransportadora("parierg")},
         {B::Final, 69, 17, 11, u'c', true, QuantidadeNota},
         {B::Final, 69, 28, 23, u'c', true, Fixo(QStringLiteral("Diversas"))},
         {B::Final, 69, 51, 18, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 69, 69, 45, u'd', true, [](N n) { return Nota(n, "nfpesob"); }},
-        {B::Final, 69, 114, 25, u'd', true, [](N n) { return Nota(n, "nfpesol"); }},
+        {B::Final, 69, 69, 45, u'd', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 69, 114, 25, u'd', true, DinheiroDaNota("nfpesol")},
 
         // A continued form: its mark inside the totals area.
         {B::Continuacao, 58, 17, 0, u'e', false, [](N) { return QString(110, u'*') + QStringLiteral(" Continua"); }},
@@ -118,7 +101,7 @@ std::vector<TCampoFormulario> Campos()
         const bool continua = bloco == B::Continuacao;
         c.push_back({bloco, 77, 17, 90, u'e', true, [](N n) {
                          return QStringLiteral("FOLHA:") + MarcaFolhasCondensada(n) + QStringLiteral("  Fantasia:")
-                                + Cli(n, u"parfan");
+                                + n.Cliente[u"parfan"].AsString();
                      }});
         c.push_back({bloco, 78, 17, 90, u'e', true, [continua](N n) {
                          return QStringLiteral("Carregamento: ") + Seis(n.Nota[u"nfpvcarcod"].AsFloat())
@@ -127,7 +110,7 @@ std::vector<TCampoFormulario> Campos()
                                 + QStringLiteral("  Pedido: ") + PedidoCorrente(n, continua);
                      }});
         c.push_back({bloco, 89, 36, 85, u'e', true, StubClienteCondensada});
-        c.push_back({bloco, 89, 121, 18, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }});
+        c.push_back({bloco, 89, 121, 18, u'd', true, MascaraDaNota("nfnum", "000000")});
         c.push_back({bloco, 91, 1, 0, u'e', false, Fixo(QStringLiteral(" "))});
     }
     return c;

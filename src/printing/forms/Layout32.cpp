@@ -31,8 +31,7 @@ QStringList LinhasFaturaBoleto(const TNotaFormulario& n, const TFaturaBoleto& f)
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
 QString Dinheiro(const TField& Campo)
 {
@@ -132,10 +131,7 @@ std::vector<TCampoFormulario> CamposBoleto(const TGeometriaBoleto& g)
     campo(B::Final, referencia, u'e', Rotulado(QStringLiteral("Contato: "), DoCliente("clicontato")));
     campo(
         B::Final, referencia, u'e',
-        [](N n) {
-            return QStringLiteral("Dev.NF:") + FormatarCampo(n.Nota[u"nfdevnum"], "#000000") + u'-'
-                   + n.Nota[u"nfdevserie"].AsString();
-        },
+        DevolvidaNota(QStringLiteral("Dev.NF:")),
         ComDevolucaoNota);
 
     // A continued form: stars in place of the totals and references.
@@ -228,7 +224,7 @@ TRegrasFormulario Regras()
     r.FolgaItens = 1;
     r.LinhaItens = 28;
     r.LinhaContinua = 62;
-    r.ContinuaItens = QString(119, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = MarcaContinua(119);
     r.ContinuaMensagens = r.ContinuaItens;
     r.Mensagens.TiposComObservacao = {QStringLiteral("DF"), QStringLiteral("AR")};
     r.Mensagens.Largura = 136;

@@ -77,7 +77,7 @@ TRegrasFormulario Regras()
     r.InicioFormularioNoArquivo = true;
     r.LinhaItens = 25;
     r.LinhaContinua = 55;
-    r.ContinuaItens = QString(81, u'*') + QStringLiteral(" Continua ") + QString(6, u'*');
+    r.ContinuaItens = MarcaContinua(81);
     r.ContinuaMensagens = r.ContinuaItens;
     r.Mensagens.Largura = 98;
     return r;

@@ -14,25 +14,8 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
-QString Nota(N n, const char* coluna, const char* mascara = "#,##0.00")
-{
-    return CampoNotaCondensada(n, coluna, mascara);
-}
-QString Cli(N n, const char16_t* coluna)
-{
-    return n.Cliente[QStringView(coluna)].AsString();
-}
-QString Transp(N n, const char16_t* coluna)
-{
-    return n.Transportadora[QStringView(coluna)].AsString();
-}
-bool Saida(N n)
-{
-    return n.Nota[u"opnfnat"].AsString().trimmed() == QLatin1String("S");
-}
 QString Quatro(double v)
 {
     return FormatFloat(QStringLiteral("#0000"), v);
@@ -47,21 +30,21 @@ QString Letra(const QString& Estado, int i)
 std::vector<TCampoFormulario> Campos()
 {
     std::vector<TCampoFormulario> c = {
-        {B::Cabecalho, 7, 94, 3, u'd', false, Fixo(QStringLiteral("X")), Saida},
-        {B::Cabecalho, 7, 97, 53, u'd', true, [](N n) { return Nota(n, "nfnum", "000000"); }},
-        {B::Cabecalho, 9, 94, 3, u'd', false, Fixo(QStringLiteral("X")), [](N n) { return !Saida(n); }},
+        {B::Cabecalho, 7, 94, 3, u'd', false, Fixo(QStringLiteral("X")), SaidaCondensada},
+        {B::Cabecalho, 7, 97, 53, u'd', true, MascaraDaNota("nfnum", "000000")},
+        {B::Cabecalho, 9, 94, 3, u'd', false, Fixo(QStringLiteral("X")), SemSaidaCondensada},
         {B::Cabecalho, 14, 1, 28, u'e', true, DaNota("opnfdes")},
         {B::Cabecalho, 14, 30, 11, u'c', true, DosValores("cfop")},
-        {B::Cabecalho, 17, 19, 100, u'e', true, [](N n) { return Cli(n, u"pardes") + QStringLiteral(" - ") + Cli(n, u"cliparcod"); }},
+        {B::Cabecalho, 17, 19, 100, u'e', true, ClienteNota},
         {B::Cabecalho, 17, 121, 30, u'c', true, DataDaNota("nfdemi")},
-        {B::Cabecalho, 19, 10, 109, u'e', true, [](N n) { return Cli(n, u"cliruaent"); }},
-        {B::Cabecalho, 21, 9, 26, u'e', true, [](N n) { return Cli(n, u"mundes"); }},
-        {B::Cabecalho, 21, 36, 30, u'c', true, [](N n) { return Cli(n, u"clifoneent"); }},
-        {B::Cabecalho, 21, 67, 40, u'c', true, [](N n) { return Cli(n, u"clibaient"); }},
-        {B::Cabecalho, 21, 109, 11, u'c', true, [](N n) { return Cli(n, u"munufsigla"); }},
-        {B::Cabecalho, 22, 1, 45, u'c', true, [](N n) { return FormatarCPFCNPJ(Cli(n, u"parcnpjcpf")); }},
-        {B::Cabecalho, 22, 47, 45, u'c', true, [](N n) { return Cli(n, u"parierg"); }},
-        {B::Cabecalho, 22, 93, 26, u'c', true, [](N n) { return Cli(n, u"clicepent"); }},
+        {B::Cabecalho, 19, 10, 109, u'e', true, DoCliente("cliruaent")},
+        {B::Cabecalho, 21, 9, 26, u'e', true, DoCliente("mundes")},
+        {B::Cabecalho, 21, 36, 30, u'c', true, DoCliente("clifoneent")},
+        {B::Cabecalho, 21, 67, 40, u'c', true, DoCliente("clibaient")},
+        {B::Cabecalho, 21, 109, 11, u'c', true, DoCliente("munufsigla")},
+        {B::Cabecalho, 22, 1, 45, u'c', true, DocumentoClienteNota},
+        {B::Cabecalho, 22, 47, 45, u'c', true, DoCliente("parierg")},
+        {B::Cabecalho, 22, 93, 26, u'c', true, DoCliente("clicepent")},
         {B::Cabecalho, 25, 1, 0, u'e', false, [](N n) { return QStringLiteral("    ") + ParcelasCondensadas(n, 4); }},
 
         {B::Item, 31, 1, 7, u'e', true, MascaraDoItem("nfipprocod", "#0000")},
@@ -74,34 +57,34 @@ std::vector<TCampoFormulario> Campos()
         {B::Item, 31, 123, 17, u'd', true, DinheiroDoItem("nfivt")},
         {B::Item, 31, 142, 5, u'd', true, MascaraDoItem("nfialiqicms", "#00")},
 
-        {B::Final, 66, 1, 23, u'd', true, [](N n) { return Nota(n, "nfbcicms"); }},
-        {B::Final, 66, 25, 22, u'd', true, [](N n) { return Nota(n, "nfvicms"); }},
-        {B::Final, 66, 48, 37, u'd', true, [](N n) { return Nota(n, "nfbcicmssub"); }},
-        {B::Final, 66, 86, 29, u'd', true, [](N n) { return Nota(n, "nfvicmssub"); }},
-        {B::Final, 66, 116, 33, u'd', true, [](N n) { return Nota(n, "nfvp"); }},
-        {B::Final, 68, 1, 23, u'd', true, [](N n) { return Nota(n, "nfvf"); }},
-        {B::Final, 68, 25, 22, u'd', true, [](N n) { return Nota(n, "nfvs"); }},
-        {B::Final, 68, 48, 37, u'd', true, [](N n) { return Nota(n, "nfvodesp"); }},
-        {B::Final, 68, 86, 29, u'd', true, [](N n) { return Nota(n, "nfvipi"); }},
-        {B::Final, 68, 116, 33, u'd', true, [](N n) { return Nota(n, "nfvc"); }},
-        {B::Final, 72, 1, 54, u'e', true, [](N n) { return Transp(n, u"pardes"); }},
+        {B::Final, 66, 1, 23, u'd', true, DinheiroDaNota("nfbcicms")},
+        {B::Final, 66, 25, 22, u'd', true, DinheiroDaNota("nfvicms")},
+        {B::Final, 66, 48, 37, u'd', true, DinheiroDaNota("nfbcicmssub")},
+        {B::Final, 66, 86, 29, u'd', true, DinheiroDaNota("nfvicmssub")},
+        {B::Final, 66, 116, 33, u'd', true, DinheiroDaNota("nfvp")},
+        {B::Final, 68, 1, 23, u'd', true, DinheiroDaNota("nfvf")},
+        {B::Final, 68, 25, 22, u'd', true, DinheiroDaNota("nfvs")},
+        {B::Final, 68, 48, 37, u'd', true, DinheiroDaNota("nfvodesp")},
+        {B::Final, 68, 86, 29, u'd', true, DinheiroDaNota("nfvipi")},
+        {B::Final, 68, 116, 33, u'd', true, DinheiroDaNota("nfvc")},
+        {B::Final, 72, 1, 54, u'e', true, DaTransportadora("pardes")},
         {B::Final, 72, 56, 4, u'd', true, DosValores("frete")},
         {B::Final, 72, 77, 21, u'd', true, DosValores("veiplaca")},
         {B::Final, 72, 105, 5, u'c', true, [](N n) { return Letra(n.Valor("veiufplaca").toString(), 0); }},
         {B::Final, 72, 110, 5, u'c', true, [](N n) { return Letra(n.Valor("veiufplaca").toString(), 1); }},
         {B::Final, 72, 116, 36, u'c', true, DocumentoTransportadoraNota},
-        {B::Final, 74, 1, 54, u'e', true, [](N n) { return Transp(n, u"parrua") + u' ' + Transp(n, u"parbai"); }},
-        {B::Final, 74, 56, 42, u'c', true, [](N n) { return Transp(n, u"mundes"); }},
-        {B::Final, 74, 105, 5, u'c', true, [](N n) { return Letra(Transp(n, u"munufsigla"), 0); }},
-        {B::Final, 74, 110, 5, u'c', true, [](N n) { return Letra(Transp(n, u"munufsigla"), 1); }},
-        {B::Final, 74, 116, 36, u'c', true, [](N n) { return Transp(n, u"parierg"); }},
+        {B::Final, 74, 1, 54, u'e', true, RuaEBairroTransportadoraNota},
+        {B::Final, 74, 56, 42, u'c', true, DaTransportadora("mundes")},
+        {B::Final, 74, 105, 5, u'c', true, [](N n) { return Letra(n.Transportadora[u"munufsigla"].AsString(), 0); }},
+        {B::Final, 74, 110, 5, u'c', true, [](N n) { return Letra(n.Transportadora[u"munufsigla"].AsString(), 1); }},
+        {B::Final, 74, 116, 36, u'c', true, DaTransportadora("parierg")},
         {B::Final, 76, 1, 11, u'c', true, QuantidadeNota},
         {B::Final, 76, 13, 23, u'c', true, Fixo(QStringLiteral("Diversas"))},
         {B::Final, 76, 37, 18, u'c', true, Fixo(QStringLiteral("Diversas"))},
-        {B::Final, 76, 77, 39, u'c', true, [](N n) { return Nota(n, "nfpesob"); }},
-        {B::Final, 76, 117, 36, u'c', true, [](N n) { return Nota(n, "nfpesol"); }},
+        {B::Final, 76, 77, 39, u'c', true, DinheiroDaNota("nfpesob")},
+        {B::Final, 76, 117, 36, u'c', true, DinheiroDaNota("nfpesol")},
         {B::Final, 79, 1, 89, u'e', true, [](N n) {
-             return QStringLiteral("FOLHA:") + MarcaFolhasCondensada(n) + QStringLiteral(" Fant:") + Cli(n, u"parfan");
+             return QStringLiteral("FOLHA:") + MarcaFolhasCondensada(n) + QStringLiteral(" Fant:") + n.Cliente[u"parfan"].AsString();
          }},
         {B::Final, 80, 1, 89, u'e', true, [](N n) {
              return QStringLiteral("Car:") + Quatro(n.Nota[u"nfpvcarcod"].AsFloat()) + QStringLiteral(" RCA:")
@@ -110,9 +93,9 @@ std::vector<TCampoFormulario> Campos()
          }},
         {B::Final, 81, 1, 89, u'e', true, [](N n) {
              if (n.Nota[u"nfdevnum"].AsInteger() > 0)
-                 return QStringLiteral("Dev.NF:") + Nota(n, "nfdevnum", "#000000") + u'-' + n.Nota[u"nfdevserie"].AsString();
+                 return QStringLiteral("Dev.NF:") + CampoNotaCondensada(n, "nfdevnum", "#000000") + u'-' + n.Nota[u"nfdevserie"].AsString();
              return QStringLiteral("Ped.Cli.:") + n.Valor("pvpedcli").toString() + QStringLiteral(" Contato: ")
-                    + Cli(n, u"clicontato");
+                    + n.Cliente[u"clicontato"].AsString();
          }},
     };
     for (int linha : {66, 68, 72, 74, 76})
