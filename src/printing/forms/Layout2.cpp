@@ -13,9 +13,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
-constexpr int M = kMesmaLinha;
+using namespace campos;
 
 QString Dinheiro(double v)
 {
@@ -148,15 +146,8 @@ TRegrasFormulario Regras()
     // Marked once the job is delivered, to the file too.
     r.MarcarNoArquivo = true;
     r.Quebra = TQuebraFormulario::Nenhuma;
-    r.LinhasMensagem = false;
-    r.ContagemNotasFiscais = false;
-    r.CFOPsDistintos = false;
     r.AgruparItens = true;
-    r.SQLCliente = SQLClientePedido();
-    r.SQLParcelas = SQLParcelasPedido();
-    r.SQLItens = SQLItensPedido(QStringLiteral("nfippcod,nfigtcfopcod,gtlegenda,est_agrupamento,nfi_val_vendido"), true);
-    r.SQLPedido = QStringLiteral("select pvparcod,parfan,pvcodrem,parcel from pv join par on pvcod = :0 and "
-                                 "pvempparcod = :1 and pvparcod=parcod");
+    RegrasPedido(r, QStringLiteral("nfippcod,nfigtcfopcod,gtlegenda,est_agrupamento,nfi_val_vendido"), true);
     return r;
 }
 

@@ -15,8 +15,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
+using namespace campos;
 
 
 // Per invoice: the basket's summary ("cesta" > 0 when the invoice has one): its model, the rate and CFOP of the

@@ -12,9 +12,7 @@ namespace tavoren {
 const TDeclaracaoFormulario& DeclaracaoLayout3()
 {
     static const TDeclaracaoFormulario d = [] {
-        using B = TBlocoFormulario;
-        using N = const TNotaFormulario&;
-        constexpr int M = kMesmaLinha;
+        using namespace campos;
         TDeclaracaoFormulario l = DeclaracaoLayout2();
         TRegrasFormulario& r = l.Regras;
         r.Layout = 3;

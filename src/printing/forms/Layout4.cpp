@@ -12,82 +12,75 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
-constexpr int M = kMesmaLinha;
+using namespace campos;
 
 std::vector<TCampoFormulario> Campos()
 {
     const auto texto = [](const char* t) { return [t](N) { return QString::fromLatin1(t); }; };
-    std::vector<TCampoFormulario> c = {
-        // Header (columns of the text, the page's column 9 its first).
-        {B::Cabecalho, 1, 1, 30, u'e', false, [](N n) { return QStringLiteral("PEDIDO: ") + NumeroPedido(n, "pedido", "0000000"); }},
-        {B::Cabecalho, 1, 31, 30, u'e', false,
-         Rotulado(QStringLiteral("CONTROLE: "), MascaraDaNota("nfnum", "000000"))},
-        {B::Cabecalho, 1, 61, 60, u'e', false, [](N n) { return QStringLiteral("Operacao: ") + OperacaoPedido(n); }},
-        {B::Cabecalho, 3, 1, 30, u'e', false,
-         [](N n) { return QStringLiteral("DATA DE EMISSAO: ") + DataCampo(n.Nota[u"nfdemi"]); }},
-        {B::Cabecalho, 3, 31, 30, u'e', false, [](N n) { return QStringLiteral("HORA: ") + n.Hora; }},
-        {B::Cabecalho, 3, 61, 30, u'e', false,
-         Rotulado(QStringLiteral("CARREGAMENTO: "), MascaraDaNota("nfpvcarcod", "0000000"))},
-        {B::Cabecalho, 3, 91, 20, u'e', false,
-         Rotulado(QStringLiteral("PESO: "), MascaraDaNota("nfpesob", "#,##0.00"))},
-        {B::Cabecalho, 5, 1, 0, u'e', false, VendedorPedido},
-        {B::Cabecalho, 7, 1, 65, u'e', false,
-         [](N n) {
-             return QStringLiteral("CLIENTE: ") + FormatarCampo(n.Cliente[u"cliparcod"], "000000000") + QStringLiteral(" - ")
-                    + n.Cliente[u"pardes"].AsString();
-         }},
-        {B::Cabecalho, 7, 66, 60, u'e', false,
-         [](N n) { return QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
-        {B::Cabecalho, 8, 1, 65, u'e', false, Rotulado(QStringLiteral("NOME FANTASIA: "), DoCliente("parfan"))},
-        {B::Cabecalho, 8, 66, 60, u'e', false, Rotulado(QStringLiteral("I.E.: "), DoCliente("parierg"))},
-        {B::Cabecalho, 9, 1, 65, u'e', false,
-         [](N n) {
-             return QStringLiteral("ENDERECO: ") + n.Cliente[u"cliruaent"].AsString() + u' ' + n.Cliente[u"clibaient"].AsString();
-         }},
-        {B::Cabecalho, 9, 66, 49, u'e', false,
-         [](N n) {
-             return QStringLiteral("CIDADE: ") + n.Cliente[u"mundes"].AsString() + u'-' + n.Cliente[u"munufsigla"].AsString();
-         }},
-        {B::Cabecalho, 9, 115, 14, u'e', true, Rotulado(QStringLiteral("CEP: "), DoCliente("clicepent"))},
-        {B::Cabecalho, 10, 1, 65, u'e', false, Rotulado(QStringLiteral("FONE: "), DoCliente("clifoneent"))},
-        {B::Cabecalho, 10, 66, 60, u'e', true, LocalidadePedido},
+    std::vector<TCampoFormulario> c = JuntarCampos({
+        {
+            // Header (columns of the text, the page's column 9 its first).
+            {B::Cabecalho, 1, 1, 30, u'e', false, [](N n) { return QStringLiteral("PEDIDO: ") + NumeroPedido(n, "pedido", "0000000"); }},
+            {B::Cabecalho, 1, 31, 30, u'e', false,
+             Rotulado(QStringLiteral("CONTROLE: "), MascaraDaNota("nfnum", "000000"))},
+            {B::Cabecalho, 1, 61, 60, u'e', false, [](N n) { return QStringLiteral("Operacao: ") + OperacaoPedido(n); }},
+            {B::Cabecalho, 3, 1, 30, u'e', false,
+             [](N n) { return QStringLiteral("DATA DE EMISSAO: ") + DataCampo(n.Nota[u"nfdemi"]); }},
+            {B::Cabecalho, 3, 31, 30, u'e', false, [](N n) { return QStringLiteral("HORA: ") + n.Hora; }},
+            {B::Cabecalho, 3, 61, 30, u'e', false,
+             Rotulado(QStringLiteral("CARREGAMENTO: "), MascaraDaNota("nfpvcarcod", "0000000"))},
+            {B::Cabecalho, 3, 91, 20, u'e', false,
+             Rotulado(QStringLiteral("PESO: "), MascaraDaNota("nfpesob", "#,##0.00"))},
+            {B::Cabecalho, 5, 1, 0, u'e', false, VendedorPedido},
+            {B::Cabecalho, 7, 1, 65, u'e', false,
+             [](N n) {
+                 return QStringLiteral("CLIENTE: ") + FormatarCampo(n.Cliente[u"cliparcod"], "000000000") + QStringLiteral(" - ")
+                        + n.Cliente[u"pardes"].AsString();
+             }},
+            {B::Cabecalho, 7, 66, 60, u'e', false,
+             [](N n) { return QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString()); }},
+            {B::Cabecalho, 8, 1, 65, u'e', false, Rotulado(QStringLiteral("NOME FANTASIA: "), DoCliente("parfan"))},
+            {B::Cabecalho, 8, 66, 60, u'e', false, Rotulado(QStringLiteral("I.E.: "), DoCliente("parierg"))},
+            {B::Cabecalho, 9, 1, 65, u'e', false,
+             [](N n) {
+                 return QStringLiteral("ENDERECO: ") + n.Cliente[u"cliruaent"].AsString() + u' ' + n.Cliente[u"clibaient"].AsString();
+             }},
+            {B::Cabecalho, 9, 66, 49, u'e', false,
+             [](N n) {
+                 return QStringLiteral("CIDADE: ") + n.Cliente[u"mundes"].AsString() + u'-' + n.Cliente[u"munufsigla"].AsString();
+             }},
+            {B::Cabecalho, 9, 115, 14, u'e', true, Rotulado(QStringLiteral("CEP: "), DoCliente("clicepent"))},
+            {B::Cabecalho, 10, 1, 65, u'e', false, Rotulado(QStringLiteral("FONE: "), DoCliente("clifoneent"))},
+            {B::Cabecalho, 10, 66, 60, u'e', true, LocalidadePedido},
 
-        // Payment conditions.
-        {B::Cabecalho, 12, 1, 0, u'e', false, texto("COND. PAGAMENTO")},
-        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
-        {B::Cabecalho, 0, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasParcelasPedido(n.Parcelas, 4); }},
-        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }, ComParcelasNota},
+            // Payment conditions.
+            {B::Cabecalho, 12, 1, 0, u'e', false, texto("COND. PAGAMENTO")},
+            {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
+            {B::Cabecalho, 0, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasParcelasPedido(n.Parcelas, 4); }},
+            {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }, ComParcelasNota},
 
-        // The item heading after one filler line, and its blank line.
-        {B::Cabecalho, kLinhaAposUma, 1, 12, u'e', false, texto("QUANTIDADE")},
-        {B::Cabecalho, M, 13, 51, u'e', false, texto("DESCRICAO")},
-        {B::Cabecalho, M, 64, 9, u'e', false, texto("UNIDADE")},
-        {B::Cabecalho, M, 73, 11, u'e', false, texto("CODIGO")},
-        {B::Cabecalho, M, 84, 11, u'e', false, texto("REFERENCIA")},
-        {B::Cabecalho, M, 95, 13, u'd', false, texto("PR.UNIT.")},
-        {B::Cabecalho, M, 108, 13, u'd', false, texto("PR.TOTAL")},
-        {B::Cabecalho, M, 121, 6, u'c', false, texto("CFOP")},
-        {B::Cabecalho, 0, 1, 0, u'e', false, texto(" ")},
-
+            // The item heading after one filler line, and its blank line.
+            {B::Cabecalho, kLinhaAposUma, 1, 12, u'e', false, texto("QUANTIDADE")},
+            {B::Cabecalho, M, 13, 51, u'e', false, texto("DESCRICAO")},
+            {B::Cabecalho, M, 64, 9, u'e', false, texto("UNIDADE")},
+            {B::Cabecalho, M, 73, 11, u'e', false, texto("CODIGO")},
+            {B::Cabecalho, M, 84, 11, u'e', false, texto("REFERENCIA")},
+            {B::Cabecalho, M, 95, 13, u'd', false, texto("PR.UNIT.")},
+            {B::Cabecalho, M, 108, 13, u'd', false, texto("PR.TOTAL")},
+            {B::Cabecalho, M, 121, 6, u'c', false, texto("CFOP")},
+            {B::Cabecalho, 0, 1, 0, u'e', false, texto(" ")},
+        },
         // An item line, no field cut.
-        {B::Item, 0, 1, 12, u'e', false, MascaraDoItem("nfiqtde", "#,##0.000")},
-        {B::Item, M, 13, 51, u'e', false, DoItem("prodes")},
-        {B::Item, M, 64, 9, u'e', false, DoItem("nfipuveun")},
-        {B::Item, M, 73, 11, u'e', false, MascaraDoItem("nfipprocod", "0000000")},
-        {B::Item, M, 84, 11, u'e', false, DoItem("proref")},
-        {B::Item, M, 95, 13, u'd', false, DinheiroDoItem("vun")},
-        {B::Item, M, 108, 13, u'd', false, DinheiroDoItem("nfivt")},
-        {B::Item, M, 121, 6, u'c', false, DoItem("nfigtcfopcod")},
-
-        // Totals.
-        {B::Final, 35, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
-        {B::Final, 0, 1, 47, u'e', false,
-         [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItens); }},
-        {B::Final, M, 48, 79, u'd', false,
-         Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
-    };
+        CamposItemPedido("#,##0.000"),
+        {
+            // Totals.
+            {B::Final, 35, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }},
+            {B::Final, 0, 1, 47, u'e', false,
+             [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItens); }},
+            {B::Final, M, 48, 79, u'd', false,
+             Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
+        },
+    });
     for (TCampoFormulario& f : CamposObservacaoPedido(3))
         c.push_back(std::move(f));
     // The cut line and the copy's last line.
@@ -107,14 +100,7 @@ TRegrasFormulario Regras()
     r.MarcarNoArquivo = true;
     r.Copias = 2;
     r.Quebra = TQuebraFormulario::Nenhuma;
-    r.LinhasMensagem = false;
-    r.ContagemNotasFiscais = false;
-    r.CFOPsDistintos = false;
-    r.SQLCliente = SQLClientePedido();
-    r.SQLParcelas = SQLParcelasPedido();
-    r.SQLItens = SQLItensPedido(QStringLiteral("nfippcod,nfigtcfopcod"), false);
-    r.SQLPedido = QStringLiteral("select pvparcod,parfan,pvcodrem,parcel from pv join par on pvcod = :0 and "
-                                 "pvempparcod = :1 and pvparcod=parcod");
+    RegrasPedido(r, QStringLiteral("nfippcod,nfigtcfopcod"), false);
     return r;
 }
 

@@ -11,8 +11,7 @@ namespace tavoren {
 const TDeclaracaoFormulario& DeclaracaoLayout5()
 {
     static const TDeclaracaoFormulario d = [] {
-        using B = TBlocoFormulario;
-        using N = const TNotaFormulario&;
+        using namespace campos;
         TDeclaracaoFormulario l = DeclaracaoLayout2();
         l.Regras.Layout = 5;
         SubstituirCampos(l, "apelido");

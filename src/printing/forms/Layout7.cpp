@@ -14,9 +14,7 @@ namespace tavoren {
 
 namespace {
 
-using B = TBlocoFormulario;
-using N = const TNotaFormulario&;
-constexpr int M = kMesmaLinha;
+using namespace campos;
 
 // A header field: its line leaves the counter alone.
 TCampoFormulario Cabecalho(int Linha, int Coluna, int Largura, bool Cortar,
@@ -40,79 +38,74 @@ bool PrimeiraPagina(N n)
 std::vector<TCampoFormulario> Campos()
 {
     const auto texto = [](const char* t) { return [t](N) { return QString::fromLatin1(t); }; };
-    return {
-        // H1 to H3.
-        Cabecalho(0, 1, 67, false, [](N n) { return QStringLiteral("PEDIDO: ") + NumeroPedido(n, "pedido", "0000000"); }),
-        Cabecalho(M, 68, 45, false, [](N n) { return QStringLiteral("DATA DE EMISSAO: ") + DataCampo(n.Nota[u"nfdemi"]); }),
-        Cabecalho(M, 113, 0, false, [](N n) { return QStringLiteral("HORA: ") + n.Hora; }),
-        Cabecalho(0, 1, 67, true, [](N n) { return QStringLiteral("Op: ") + OperacaoPedido(n); }),
-        Cabecalho(M, 68, 45, false,
-                  Rotulado(QStringLiteral("CARREGAMENTO: "), MascaraDaNota("nfpvcarcod", "0000000"))),
-        Cabecalho(M, 113, 0, false, Rotulado(QStringLiteral("PESO: "), MascaraDaNota("nfpesob", "#,##0.00"))),
-        Cabecalho(0, 1, 67, true, VendedorPedido),
-        Cabecalho(M, 68, 48, false, Rotulado(QStringLiteral("CONTROLE: "), MascaraDaNota("nfnum", "000000"))),
-        // H4 to H7, the counter at 8 after them.
-        Cabecalho(0, 1, 0, false, texto(" ")),
-        Cabecalho(0, 1, 20, true,
-                  [](N n) { return QStringLiteral("CLIENTE: ") + FormatarCampo(n.Cliente[u"cliparcod"], "000000000"); }),
-        Cabecalho(M, 21, 47, true, Rotulado(QStringLiteral(" - "), DoCliente("pardes"))),
-        Cabecalho(M, 68, 30, true, Rotulado(QStringLiteral("ENDERECO: "), DoCliente("cliruaent"))),
-        Cabecalho(M, 98, 0, false, [](N n) { return u' ' + n.Cliente[u"clibaient"].AsString(); }),
-        Cabecalho(0, 1, 67, false, Rotulado(QStringLiteral("NOME FANTASIA: "), DoCliente("parfan"))),
-        Cabecalho(M, 68, 15, true, Rotulado(QStringLiteral("CIDADE: "), DoCliente("mundes"))),
-        Cabecalho(M, 83, 10, false, [](N n) { return u'-' + n.Cliente[u"munufsigla"].AsString(); }),
-        Cabecalho(M, 93, 15, false, Rotulado(QStringLiteral("CEP: "), DoCliente("clicepent"))),
-        Cabecalho(M, 108, 23, false, Rotulado(QStringLiteral("FONE: "), DoCliente("clifoneent"))),
-        Cabecalho(0, 1, 37, false, [](N n) {
-            return QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString());
-        }, 0, 8),
-        Cabecalho(M, 38, 30, false, Rotulado(QStringLiteral("I.E.: "), DoCliente("parierg"))),
-        Cabecalho(M, 68, 0, false, LocalidadePedido),
-        // H8, then ESC 0 (1/8 inch from there on).
-        {B::Cabecalho, 0, 1, 0, u'e', false,
-         [](N n) { return n.Valor("abastecimento").toString() + QStringLiteral("\x1b" "0"); },
-         [](N n) { return !n.Valor("abastecimento").toString().isEmpty(); }},
+    return JuntarCampos({
+        {
+            // H1 to H3.
+            Cabecalho(0, 1, 67, false, [](N n) { return QStringLiteral("PEDIDO: ") + NumeroPedido(n, "pedido", "0000000"); }),
+            Cabecalho(M, 68, 45, false, [](N n) { return QStringLiteral("DATA DE EMISSAO: ") + DataCampo(n.Nota[u"nfdemi"]); }),
+            Cabecalho(M, 113, 0, false, [](N n) { return QStringLiteral("HORA: ") + n.Hora; }),
+            Cabecalho(0, 1, 67, true, [](N n) { return QStringLiteral("Op: ") + OperacaoPedido(n); }),
+            Cabecalho(M, 68, 45, false,
+                      Rotulado(QStringLiteral("CARREGAMENTO: "), MascaraDaNota("nfpvcarcod", "0000000"))),
+            Cabecalho(M, 113, 0, false, Rotulado(QStringLiteral("PESO: "), MascaraDaNota("nfpesob", "#,##0.00"))),
+            Cabecalho(0, 1, 67, true, VendedorPedido),
+            Cabecalho(M, 68, 48, false, Rotulado(QStringLiteral("CONTROLE: "), MascaraDaNota("nfnum", "000000"))),
+            // H4 to H7, the counter at 8 after them.
+            Cabecalho(0, 1, 0, false, texto(" ")),
+            Cabecalho(0, 1, 20, true,
+                      [](N n) { return QStringLiteral("CLIENTE: ") + FormatarCampo(n.Cliente[u"cliparcod"], "000000000"); }),
+            Cabecalho(M, 21, 47, true, Rotulado(QStringLiteral(" - "), DoCliente("pardes"))),
+            Cabecalho(M, 68, 30, true, Rotulado(QStringLiteral("ENDERECO: "), DoCliente("cliruaent"))),
+            Cabecalho(M, 98, 0, false, [](N n) { return u' ' + n.Cliente[u"clibaient"].AsString(); }),
+            Cabecalho(0, 1, 67, false, Rotulado(QStringLiteral("NOME FANTASIA: "), DoCliente("parfan"))),
+            Cabecalho(M, 68, 15, true, Rotulado(QStringLiteral("CIDADE: "), DoCliente("mundes"))),
+            Cabecalho(M, 83, 10, false, [](N n) { return u'-' + n.Cliente[u"munufsigla"].AsString(); }),
+            Cabecalho(M, 93, 15, false, Rotulado(QStringLiteral("CEP: "), DoCliente("clicepent"))),
+            Cabecalho(M, 108, 23, false, Rotulado(QStringLiteral("FONE: "), DoCliente("clifoneent"))),
+            Cabecalho(0, 1, 37, false, [](N n) {
+                return QStringLiteral("C.N.P.J./C.P.F.: ") + FormatarCPFCNPJ(n.Cliente[u"parcnpjcpf"].AsString());
+            }, 0, 8),
+            Cabecalho(M, 38, 30, false, Rotulado(QStringLiteral("I.E.: "), DoCliente("parierg"))),
+            Cabecalho(M, 68, 0, false, LocalidadePedido),
+            // H8, then ESC 0 (1/8 inch from there on).
+            {B::Cabecalho, 0, 1, 0, u'e', false,
+             [](N n) { return n.Valor("abastecimento").toString() + QStringLiteral("\x1b" "0"); },
+             [](N n) { return !n.Valor("abastecimento").toString().isEmpty(); }},
 
-        // The payment conditions, on the first page only: P1 to P3 count 2, each installment line 1.
-        {B::Cabecalho, 0, 1, 0, u'e', false, texto(" "), PrimeiraPagina, {}, 0},
-        {B::Cabecalho, 0, 1, 0, u'e', false, texto("COND. PAGAMENTO"), PrimeiraPagina, {}, 0},
-        {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }, PrimeiraPagina, {}, 2},
-        {B::Cabecalho, 0, 1, 0, u'e', false, {}, PrimeiraPagina, [](N n) { return LinhasParcelasPedido(n.Parcelas, 3); }},
+            // The payment conditions, on the first page only: P1 to P3 count 2, each installment line 1.
+            {B::Cabecalho, 0, 1, 0, u'e', false, texto(" "), PrimeiraPagina, {}, 0},
+            {B::Cabecalho, 0, 1, 0, u'e', false, texto("COND. PAGAMENTO"), PrimeiraPagina, {}, 0},
+            {B::Cabecalho, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }, PrimeiraPagina, {}, 2},
+            {B::Cabecalho, 0, 1, 0, u'e', false, {}, PrimeiraPagina, [](N n) { return LinhasParcelasPedido(n.Parcelas, 3); }},
 
-        // The item heading, I1 to I3 counting 3.
-        Cabecalho(0, 1, 0, false, [](N) { return SeparadorPedido(); }),
-        Cabecalho(0, 1, 12, false, texto("QUANTIDADE")),
-        Cabecalho(M, 13, 51, false, texto("DESCRICAO")),
-        Cabecalho(M, 64, 9, false, texto("UNIDADE")),
-        Cabecalho(M, 73, 11, false, texto("CODIGO")),
-        Cabecalho(M, 84, 11, false, texto("REFERENCIA")),
-        {B::Cabecalho, M, 95, 13, u'd', false, texto("PR.UNIT.")},
-        {B::Cabecalho, M, 108, 13, u'd', false, texto("PR.TOTAL")},
-        {B::Cabecalho, M, 121, 6, u'c', false, texto("CFOP")},
-        Cabecalho(0, 1, 0, false, texto(" "), 3),
-
+            // The item heading, I1 to I3 counting 3.
+            Cabecalho(0, 1, 0, false, [](N) { return SeparadorPedido(); }),
+            Cabecalho(0, 1, 12, false, texto("QUANTIDADE")),
+            Cabecalho(M, 13, 51, false, texto("DESCRICAO")),
+            Cabecalho(M, 64, 9, false, texto("UNIDADE")),
+            Cabecalho(M, 73, 11, false, texto("CODIGO")),
+            Cabecalho(M, 84, 11, false, texto("REFERENCIA")),
+            {B::Cabecalho, M, 95, 13, u'd', false, texto("PR.UNIT.")},
+            {B::Cabecalho, M, 108, 13, u'd', false, texto("PR.TOTAL")},
+            {B::Cabecalho, M, 121, 6, u'c', false, texto("CFOP")},
+            Cabecalho(0, 1, 0, false, texto(" "), 3),
+        },
         // An item line, no field cut.
-        {B::Item, 0, 1, 12, u'e', false, DinheiroDoItem("nfiqtde")},
-        {B::Item, M, 13, 51, u'e', false, DoItem("prodes")},
-        {B::Item, M, 64, 9, u'e', false, DoItem("nfipuveun")},
-        {B::Item, M, 73, 11, u'e', false, MascaraDoItem("nfipprocod", "0000000")},
-        {B::Item, M, 84, 11, u'e', false, DoItem("proref")},
-        {B::Item, M, 95, 13, u'd', false, DinheiroDoItem("vun")},
-        {B::Item, M, 108, 13, u'd', false, DinheiroDoItem("nfivt")},
-        {B::Item, M, 121, 6, u'c', false, DoItem("nfigtcfopcod")},
-
-        // T1, T2: the items since the last header.
-        Conta({B::Final, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }}, 0),
-        Conta({B::Final, 0, 1, 47, u'e', false,
-               [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItensFormulario); }},
-              2),
-        {B::Final, M, 48, 79, u'd', false,
-         Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
-        // O1 to O3.
-        Conta({B::Final, 0, 1, 0, u'e', false, texto(" ")}, 0),
-        Conta({B::Final, 0, 1, 0, u'e', false, texto(" Observacao:")}, 2),
-        {B::Final, 0, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasObservacaoPedido(n); }},
-    };
+        CamposItemPedido("#,##0.00"),
+        {
+            // T1, T2: the items since the last header.
+            Conta({B::Final, 0, 1, 0, u'e', false, [](N) { return SeparadorPedido(); }}, 0),
+            Conta({B::Final, 0, 1, 47, u'e', false,
+                   [](N n) { return QStringLiteral("QTDE DE ITENS: ") + FormatFloat(QStringLiteral("0000"), n.LinhasItensFormulario); }},
+                  2),
+            {B::Final, M, 48, 79, u'd', false,
+             Rotulado(QStringLiteral("VALOR TOTAL: "), MascaraDaNota("nfvc", "#,##0.00"))},
+            // O1 to O3.
+            Conta({B::Final, 0, 1, 0, u'e', false, texto(" ")}, 0),
+            Conta({B::Final, 0, 1, 0, u'e', false, texto(" Observacao:")}, 2),
+            {B::Final, 0, 1, 0, u'e', false, {}, {}, [](N n) { return LinhasObservacaoPedido(n); }},
+        },
+    });
 }
 
 TRegrasFormulario Regras()
@@ -130,14 +123,7 @@ TRegrasFormulario Regras()
     r.Salto = QByteArrayLiteral("\x0c\r\n");
     r.SaltoAposNotaNoArquivo = true;
     r.SaltoContinuacaoNoArquivo = true;
-    r.LinhasMensagem = false;
-    r.ContagemNotasFiscais = false;
-    r.CFOPsDistintos = false;
-    r.SQLCliente = SQLClientePedido();
-    r.SQLParcelas = SQLParcelasPedido();
-    r.SQLItens = SQLItensPedido(QStringLiteral("nfippcod,nfigtcfopcod"), false);
-    r.SQLPedido = QStringLiteral("select pvparcod,parfan,pvcodrem,parcel from pv join par on pvcod = :0 and "
-                                 "pvempparcod = :1 and pvparcod=parcod");
+    RegrasPedido(r, QStringLiteral("nfippcod,nfigtcfopcod"), false);
     return r;
 }
 
