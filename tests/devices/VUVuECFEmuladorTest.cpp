@@ -659,6 +659,58 @@ TEST_F(VUVuECFEmuladorTest, SaveFailingAfterPrintingReachesTheCallerWithTheFileA
     EXPECT_EQ(estado().readInteger(QStringLiteral("Variaveis"), QStringLiteral("Estado")), int(estLivre));
 }
 
+// The printer's "bad line": the plain printer goes off line at a step of the coupon. Its memory is the program's own
+// file, saved whole after the lines were printed, so a step that fails has changed nothing (the file as it was) and
+// the step done again is done once: the coupon holds each item and payment once and closes with the program's total.
+TEST_F(VUVuECFEmuladorTest, APrinterOffLineAtAnyStepLeavesTheMemoryAsItWas)
+{
+    ativar();
+    d().ProgramaAliquota(18, u'T');
+    const double gtAntes = d().GrandeTotal;
+    const int cupomAntes = d().NumCupom;
+    auto vender = [&](const char* codigo, double qtd, double preco) {
+        return [=, this] {
+            ecf.VendeItem(QLatin1String(codigo), QStringLiteral("PRODUTO"), QStringLiteral("T04"), qtd, preco, 0,
+                          QStringLiteral("UN"), QStringLiteral("$"));
+        };
+    };
+    const struct {
+        const char* passo;
+        std::function<void()> fazer;
+    } passos[] = {
+        {"abertura", [&] { ecf.AbreCupom(); }},
+        {"venda 1", vender("7891", 2, 10)},
+        {"venda 2", vender("7893", 1, 5)},
+        {"cancelamento do item", [&] { ecf.ECF().CancelaItemVendido(2); }},
+        {"venda 3", vender("7892", 1, 8.5)},
+        {"totalizacao", [&] { ecf.SubtotalizaCupom(-1.5); }},
+        {"pagamento 1", [&] { ecf.EfetuaPagamento(QStringLiteral("01"), 20); }},
+        {"pagamento 2", [&] { ecf.EfetuaPagamento(QStringLiteral("01"), 7); }},
+        {"fechamento", [&] { ecf.FechaCupom(QStringLiteral("Volte sempre")); }},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.passo);
+        const QByteArray antes = ler(arquivo());
+        const auto itens = d().ItensCupom.size();
+        const double subTotal = d().SubTotal, totalPago = d().TotalPago;
+        const TVUVuECFEstado estado = d().Estado;
+        linhas.Cts = false;
+        EXPECT_TRUE(mensagem(p.fazer).contains(QStringLiteral("não está pronta")));
+        EXPECT_EQ(ler(arquivo()), antes);
+        EXPECT_EQ(d().ItensCupom.size(), itens);
+        EXPECT_EQ(d().SubTotal, subTotal);
+        EXPECT_EQ(d().TotalPago, totalPago);
+        EXPECT_EQ(d().Estado, estado);
+        linhas.Cts = true;
+        impresso();
+        EXPECT_EQ(mensagem(p.fazer), QString());
+    }
+    EXPECT_EQ(d().Estado, estLivre);
+    EXPECT_EQ(d().NumCupom, cupomAntes + 1) << "one coupon";
+    // The grand total adds each item's gross value as it is sold: 20,00 + 5,00 + 8,50, each once.
+    EXPECT_NEAR(d().GrandeTotal - gtAntes, 33.50, 0.001) << "an item sold twice";
+}
+
 TEST_F(VUVuECFEmuladorTest, SecondProgramOnTheSamePrinterIsRefusedAndAnOffLinePrinterStopsAtTheTimeOut)
 {
     ativar();

@@ -12,6 +12,7 @@
 #include "platform/BibliotecaDaruma.h"
 #include "platform/BibliotecaEpson.h"
 #include "platform/BibliotecaImpressoraFiscal.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/ImpressoraFiscalTeste.h"
 #include "tests/support/EscECFSimulada.h"
 #include "tests/support/FalhaTeste.h"
@@ -1262,6 +1263,51 @@ TEST(VUVuECFEscECF, BibliotecaAusenteDeixaUmTransporteSerialNovo)
     k.biblioteca.Ausente.clear();
     k.ecf.Ativar();
     EXPECT_TRUE(k.driver().UsandoDLL());
+}
+
+// A whole coupon on a bad line, on a printer of each maker: an unclear answer never writes the packet again, the
+// status is asked for instead ("ENQ"); the opening, totalling and closing are told by the document state (16|5), a
+// sale, an item's cancellation and a payment by nothing the printer reports, so they are said unknown.
+void EscECFNaLinhaRuim(P::TFabricante Fabricante)
+{
+    using C = TPassoCupom;
+    const TPontoLinha enq{"ENQ"};
+    const QString itens = QStringLiteral("os itens do cupom");
+    TCupomLinhaRuim c;
+    c.Modelo = ecfEscECF;
+    c.PrepararImpressora = [Fabricante](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<P>([Fabricante](P& p) { p.Fabricante = Fabricante; });
+    };
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"01|"}, .Pedido = enq},
+        {.Passo = C::Venda1, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = itens},
+        {.Passo = C::Venda2, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = itens},
+        {.Passo = C::CancelamentoItem, .Comando = {"03|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq,
+         .Verificar = itens},
+        {.Passo = C::Venda3, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = itens},
+        {.Passo = C::Totalizacao, .Comando = {"1D|"}, .Pedido = enq},
+        {.Passo = C::Pagamento1, .Comando = {"04|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq,
+         .Verificar = QStringLiteral("os pagamentos do cupom")},
+        {.Passo = C::Pagamento2, .Comando = {"04|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq,
+         .Verificar = QStringLiteral("os pagamentos do cupom")},
+        {.Passo = C::Fechamento, .Comando = {"05|"}, .Pedido = enq},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"1A|5|0|"}},
+        {.Passo = C::Pagamento1, .Leitura = {"1A|14|0|"}},
+    };
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+TEST(VUVuECFEscECF, CupomNaLinhaRuimBematech) { EscECFNaLinhaRuim(P::Bematech); }
+TEST(VUVuECFEscECF, CupomNaLinhaRuimDaruma) { EscECFNaLinhaRuim(P::Daruma); }
+TEST(VUVuECFEscECF, CupomNaLinhaRuimEpson) { EscECFNaLinhaRuim(P::Epson); }
+
+// The X by the COO, the Z by the closings counter, the open coupon's cancellation by the document state, the last
+// one's by the COO its cancellation takes (an Epson-made printer).
+TEST(VUVuECFEscECF, DocumentosNaLinhaRuim)
+{
+    CorrerDocumentosLinhaRuim<P>(ecfEscECF, {}, DocumentosPadrao("14|", "15|", "1F|", "07|"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/fiscnet/VUVuECFFiscNET.h"
 #include "platform/IniFile.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/FiscNETSimulada.h"
 #include "tests/support/ImpressoraFiscalTeste.h"
@@ -515,6 +516,48 @@ TEST(VUVuECFFiscNET, ArquivosPelasBibliotecasDoFabricante)
          },
          QStringLiteral("11/1")},
     });
+}
+
+// A whole coupon on a bad line: the opening told by the COO and the fiscal state, a sale by the item counter, an
+// item's cancellation and the subtotal's discount by the document's subtotal, a payment by the amount paid, each
+// read before the command (a read lost or garbled is asked again), the closing by the fiscal state.
+TEST(VUVuECFFiscNET, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TPontoLinha subtotal{"LeMoeda;NomeDadoMonetario=\"TotalDocLiquido\""},
+        pago{"LeMoeda;NomeDadoMonetario=\"TotalDocValorPago\""},
+        itens{"LeInteiro;NomeInteiro=\"ContadorDocUltimoItemVendido\""};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfFiscNET;
+    c.Aliquota = QStringLiteral("T0");
+    c.Forma1 = QStringLiteral("-2");
+    c.Forma2 = QStringLiteral("0");
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"AbreCupomFiscal;"}, .Leitura = {"LeInteiro;NomeInteiro=\"COO\""}},
+        {.Passo = C::Venda1, .Comando = {"VendeItem;"}, .Leitura = itens},
+        {.Passo = C::Venda2, .Comando = {"VendeItem;"}, .Leitura = itens},
+        {.Passo = C::CancelamentoItem, .Comando = {"CancelaItemFiscal;"}, .Leitura = subtotal},
+        {.Passo = C::Venda3, .Comando = {"VendeItem;"}, .Leitura = itens},
+        {.Passo = C::Totalizacao, .Comando = {"AcresceSubtotal;"}, .Leitura = subtotal},
+        {.Passo = C::Pagamento1, .Comando = {"PagaCupom;"}, .Leitura = pago},
+        {.Passo = C::Pagamento2, .Comando = {"PagaCupom;"}, .Leitura = pago},
+        {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"LeAliquota;"}},
+        {.Passo = C::Pagamento1, .Leitura = {"LeMeioPagamento;"}},
+    };
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+// The Leitura X by the COO read before it, a cancellation by the COO it takes with no document left open. The Z is
+// told by the CRZ the same way, but each of its cases would wait out its 900 s for an answer.
+TEST(VUVuECFFiscNET, DocumentosNaLinhaRuim)
+{
+    std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("EmiteLeituraX;", "EmiteReducaoZ;", "CancelaCupom;",
+                                                          "CancelaCupom;", QStringLiteral("T0"), QStringLiteral("-2"));
+    d.erase(d.begin() + 1);
+    CorrerDocumentosLinhaRuim<P>(ecfFiscNET, {}, d);
 }
 
 } // namespace

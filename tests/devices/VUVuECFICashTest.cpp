@@ -3,6 +3,8 @@
 // daylight saving and the rate texts.
 
 #include "devices/icash/VUVuECFICash.h"
+#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/ICashSimulada.h"
@@ -119,6 +121,40 @@ TEST(VUVuECFICash, CupomInteiro)
     EXPECT_EQ(e.CuponsFechados, 1);
     EXPECT_TRUE(e.Impresso.contains(QStringLiteral("OBRIGADO")));
     EXPECT_EQ(b.comandos(QStringLiteral("21")).value(0).mid(63), QStringLiteral("T18,00%"));
+}
+
+// A whole coupon on a bad line: the printer keeps no item counter, so a sale, an item's cancellation and the
+// totalling are told by the subtotal ("2E") read before them, a payment by the amount paid, the opening and closing
+// by the status byte; a garbled or missing acknowledgement is never taken as the frame refused.
+TEST(VUVuECFICash, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TPontoLinha subtotal{"2E"};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfICash;
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"200"}},
+        {.Passo = C::Venda1, .Comando = {"21"}, .Leitura = subtotal},
+        {.Passo = C::Venda2, .Comando = {"21"}, .Leitura = subtotal},
+        {.Passo = C::CancelamentoItem, .Comando = {"25"}, .Leitura = subtotal},
+        {.Passo = C::Venda3, .Comando = {"21"}, .Leitura = subtotal},
+        {.Passo = C::Totalizacao, .Comando = {"27"}, .Leitura = subtotal},
+        {.Passo = C::Pagamento1, .Comando = {"22"}, .Leitura = subtotal},
+        {.Passo = C::Pagamento2, .Comando = {"22"}, .Leitura = subtotal},
+        {.Passo = C::Fechamento, .Comando = {"17"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"67019"}},
+        {.Passo = C::Pagamento1, .Leitura = {"67065"}},
+    };
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+// The readings by the COO and the closings counter read before them, the open coupon's cancellation by the status,
+// the last coupon's by the COO its cancellation takes.
+TEST(VUVuECFICash, DocumentosNaLinhaRuim)
+{
+    CorrerDocumentosLinhaRuim<P>(ecfICash, {}, DocumentosPadrao("510", "72", "29", "2A"));
 }
 
 } // namespace

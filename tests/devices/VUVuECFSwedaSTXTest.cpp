@@ -9,6 +9,8 @@
 #include "devices/sweda/VUVuECFSwedaSTX.h"
 #include "platform/BibliotecaSweda.h"
 #include "platform/IniFile.h"
+#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/ImpressoraFiscalTeste.h"
 #include "tests/support/SwedaSTXSimulada.h"
@@ -657,6 +659,47 @@ TEST(VUVuECFSwedaSTX, ArquivosPelaBiblioteca)
          QStringLiteral("ECF_DownloadMF(mf.bin);BINARIO;Erro ao carregar a função:ECF_GeraRegistrosCAT52MFD de: "
                         "CONVECF.DLL")},
     });
+}
+
+// A whole coupon on a bad line: an acknowledgement garbled, like one lost, may follow a command the printer did, so
+// neither sends the frame again (only a NAK says it was not taken). A sale is told by the item counter (L2), an
+// item's cancellation, the subtotal's discount and a payment by the subtotal and amount paid (L1) read before them,
+// the opening, totalling and closing by the state of "34".
+TEST(VUVuECFSwedaSTX, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TPontoLinha itens{"34|L2"}, totais{"34|L1"};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfSwedaSTX;
+    c.PrepararImpressora = [](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<P>([](P& p) { p.Registros["H2"] = "000010001SNNS"; });
+    };
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"01"}},
+        {.Passo = C::Venda1, .Comando = {"02|"}, .Leitura = itens},
+        {.Passo = C::Venda2, .Comando = {"02|"}, .Leitura = itens},
+        {.Passo = C::CancelamentoItem, .Comando = {"05|"}, .Leitura = totais},
+        {.Passo = C::Venda3, .Comando = {"02|"}, .Leitura = itens},
+        {.Passo = C::Totalizacao, .Comando = {"55|"}, .Leitura = totais},
+        {.Passo = C::Totalizacao, .Comando = {"64"}},
+        {.Passo = C::Pagamento1, .Comando = {"06|"}, .Leitura = totais},
+        {.Passo = C::Pagamento2, .Comando = {"06|"}, .Leitura = totais},
+        {.Passo = C::Fechamento, .Comando = {"07|"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"34|D4"}},
+        {.Passo = C::Pagamento1, .Leitura = {"34|B4"}},
+    };
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+// The readings by the COO and the CRZ read before them, a cancellation by the COO it takes with no coupon left open.
+TEST(VUVuECFSwedaSTX, DocumentosNaLinhaRuim)
+{
+    CorrerDocumentosLinhaRuim<P>(
+        ecfSwedaSTX,
+        [](TImpressoraSimulada& i) { i.AlterarProtocolo<P>([](P& p) { p.Registros["H2"] = "000010001SNNS"; }); },
+        DocumentosPadrao("15", "16", "08", "08"));
 }
 
 } // namespace

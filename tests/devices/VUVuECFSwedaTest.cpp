@@ -6,6 +6,7 @@
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/sweda/VUVuECFSweda.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "platform/BibliotecaSweda.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <mutex>
 
@@ -606,6 +608,80 @@ TEST(VUVuECFSweda, ArquivosPelaBiblioteca)
         EXPECT_TRUE(b.driver().Ativo());
     }
 }
+
+// A whole coupon on a bad line, on a generation-3 and a generation-5 printer: a sale told by the item counter of
+// "28" against the items this driver sold, an item's cancellation and the subtotal's discount by the subtotal of
+// "28" read before them, the totalling by the payment state, a payment by the amount paid, the opening and closing
+// by the state. The faults of the steps `Passos` only (all when none is named): a generation-3 printer waits long
+// for a lost answer, so its table runs in two parts side by side.
+void SwedaNaLinhaRuim(Modelo m, std::initializer_list<TPassoCupom> Passos = {})
+{
+    using C = TPassoCupom;
+    const TPontoLinha estado{"28"};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfSweda;
+    c.PrepararImpressora = [m](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<P>([m](P& p) {
+            p.Letra = m.letra;
+            p.Versao = m.versao;
+            p.Geracao = m.geracao;
+        });
+    };
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"17"}},
+        {.Passo = C::Venda1, .Comando = {"01"}},
+        {.Passo = C::Venda2, .Comando = {"01"}},
+        {.Passo = C::CancelamentoItem, .Comando = {"04"}, .Leitura = estado},
+        {.Passo = C::Venda3, .Comando = {"01"}},
+        {.Passo = C::Totalizacao, .Comando = {"03"}, .Leitura = estado},
+        {.Passo = C::Totalizacao, .Comando = {"10"}},
+        {.Passo = C::Pagamento1, .Comando = {"10"}, .Leitura = estado},
+        {.Passo = C::Pagamento2, .Comando = {"10"}, .Leitura = estado},
+        {.Passo = C::Fechamento, .Comando = {"12"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"293"}},
+        {.Passo = C::Pagamento1, .Leitura = {"295"}},
+    };
+    if (Passos.size() > 0)
+        std::erase_if(c.Passos, [&](const TPassoLinhaRuim& t) {
+            return std::find(Passos.begin(), Passos.end(), t.Passo) == Passos.end();
+        });
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+TEST(VUVuECFSweda, CupomNaLinhaRuimGeracao3Vendas)
+{
+    SwedaNaLinhaRuim({'C', "1.2", 3}, {TPassoCupom::Abertura, TPassoCupom::Venda1, TPassoCupom::Venda2,
+                                       TPassoCupom::CancelamentoItem, TPassoCupom::Venda3});
+}
+TEST(VUVuECFSweda, CupomNaLinhaRuimGeracao3Fechamento)
+{
+    SwedaNaLinhaRuim({'C', "1.2", 3}, {TPassoCupom::Totalizacao, TPassoCupom::Pagamento1, TPassoCupom::Pagamento2,
+                                       TPassoCupom::Fechamento});
+}
+TEST(VUVuECFSweda, CupomNaLinhaRuimGeracao5) { SwedaNaLinhaRuim({'G', "1.0", 5}); }
+
+// The X, the Z and both cancellations on a generation-5 printer (the others wait minutes for a reading's answer);
+// the Z apart, each of its cases waiting out its own time-out.
+void SwedaDocumentosNaLinhaRuim(bool ReducaoZ)
+{
+    std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("13N", "14", "05", "05");
+    std::erase_if(d, [&](const TDocumentoLinhaRuim& x) { return (x.Comando.Inicio == "14") != ReducaoZ; });
+    CorrerDocumentosLinhaRuim<P>(
+        ecfSweda,
+        [](TImpressoraSimulada& i) {
+            i.AlterarProtocolo<P>([](P& p) {
+                p.Letra = 'G';
+                p.Versao = "1.0";
+                p.Geracao = 5;
+            });
+        },
+        d);
+}
+
+TEST(VUVuECFSweda, DocumentosNaLinhaRuim) { SwedaDocumentosNaLinhaRuim(false); }
+TEST(VUVuECFSweda, ReducaoZNaLinhaRuim) { SwedaDocumentosNaLinhaRuim(true); }
 
 } // namespace
 } // namespace tavoren::test

@@ -1,13 +1,17 @@
 // The Urano driver through the fiscal printer component on the simulated Urano printer of a pseudo-terminal: the
 // status character and its texts, the state letters, the item and subtotal fields, the reports in blocks of 480
-// bytes, the registers and the serial fiscal-memory reading that arrives in pieces.
+// bytes, the registers and the serial fiscal-memory reading that arrives in pieces, however slowly.
 
 #include "devices/urano/VUVuECFUrano.h"
+#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/UranoSimulada.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tavoren::test {
 namespace {
@@ -99,6 +103,14 @@ TEST(VUVuECFUrano, ProtocoloEOperacoes)
              EXPECT_TRUE(l.contains(QStringLiteral("FIM"))) << l.join(u'|').toStdString();
              EXPECT_EQ(l.value(0), QStringLiteral("LEITURA DA MEMORIA FISCAL"));
          }},
+        {"a slow printer's reading, a piece every 1.5 s, is read whole up to its last line",
+         [](Bancada& b) {
+             b.protocolo([](P& p) { p.PausaPedacoMs = 1500; });
+             QStringList l;
+             b.ecf.ECF().LeituraMemoriaFiscalSerialPorData(QDateTime(QDate(2026, 3, 1), QTime()),
+                                                          QDateTime(QDate(2026, 3, 2), QTime()), l);
+             EXPECT_EQ(l.join(u'|'), QStringLiteral("LEITURA DA MEMORIA FISCAL|CRZ 0001 15/03/26|CRZ 0002 16/03/26|FIM|"));
+         }},
         {"registers",
          [](Bancada& b) {
              EXPECT_EQ(b.ecf.NumVersao(), QStringLiteral("01.00"));
@@ -126,6 +138,60 @@ TEST(VUVuECFUrano, CupomInteiro)
     const TEstadoImpressoraSimulada e = b.impressora.Estado();
     EXPECT_EQ(e.CuponsFechados, 1);
     EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
+}
+
+// A whole coupon on a bad line: the answer has no check of its own, so a status character no printer sends is an
+// unclear answer, never a refusal. A sale, an item's cancellation and the totalling are told by the subtotal
+// (register 00) read before them, a payment by its form's day total (registers 52 on), the opening and closing by
+// the state character. The faults of the steps `Passos` only: each case waits out the printer's own time-outs, so
+// the table runs in three parts side by side.
+void CupomNaLinhaRuim(std::initializer_list<TPassoCupom> Passos)
+{
+    using C = TPassoCupom;
+    const TPontoLinha subtotal{"2400"};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfUrano;
+    c.Forma1 = QStringLiteral("00");
+    c.Forma2 = QStringLiteral("01");
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"00"}},
+        {.Passo = C::Venda1, .Comando = {"01"}, .Leitura = subtotal},
+        {.Passo = C::Venda2, .Comando = {"01"}, .Leitura = subtotal},
+        {.Passo = C::CancelamentoItem, .Comando = {"02"}, .Leitura = subtotal},
+        {.Passo = C::Venda3, .Comando = {"01"}, .Leitura = subtotal},
+        {.Passo = C::Totalizacao, .Comando = {"100"}, .Leitura = subtotal},
+        {.Passo = C::Pagamento1, .Comando = {"04"}, .Leitura = {"2452"}},
+        {.Passo = C::Pagamento2, .Comando = {"04"}, .Leitura = {"2453"}},
+        {.Passo = C::Fechamento, .Comando = {"050"}},
+        // The rates and the payment forms the first sale and the first payment read.
+        {.Passo = C::Venda1, .Leitura = {"2434"}},
+        {.Passo = C::Pagamento1, .Leitura = {"2442"}},
+    };
+    std::erase_if(c.Passos, [&](const TPassoLinhaRuim& t) { return std::find(Passos.begin(), Passos.end(), t.Passo) == Passos.end(); });
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+TEST(VUVuECFUrano, CupomNaLinhaRuimAberturaEVendas)
+{
+    CupomNaLinhaRuim({TPassoCupom::Abertura, TPassoCupom::Venda1, TPassoCupom::Venda2});
+}
+
+TEST(VUVuECFUrano, CupomNaLinhaRuimCancelamentoETotalizacao)
+{
+    CupomNaLinhaRuim({TPassoCupom::CancelamentoItem, TPassoCupom::Venda3, TPassoCupom::Totalizacao});
+}
+
+TEST(VUVuECFUrano, CupomNaLinhaRuimPagamentosEFechamento)
+{
+    CupomNaLinhaRuim({TPassoCupom::Pagamento1, TPassoCupom::Pagamento2, TPassoCupom::Fechamento});
+}
+
+// The readings by the COO (register 18) and the closings counter (register 24) read before them, the open coupon's
+// cancellation by the state character, the last coupon's by the COO its cancellation takes.
+TEST(VUVuECFUrano, DocumentosNaLinhaRuim)
+{
+    CorrerDocumentosLinhaRuim<P>(ecfUrano, {}, DocumentosPadrao("110", "111", "07", "081", QStringLiteral("T01"), QStringLiteral("00")));
 }
 
 } // namespace

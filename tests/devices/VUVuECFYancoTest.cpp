@@ -4,6 +4,8 @@
 
 #include "devices/yanco/VUVuECFYanco.h"
 #include "framework/data/PastaPrograma.h"
+#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/YancoSimulada.h"
@@ -68,17 +70,24 @@ TEST(VUVuECFYanco, ProtocoloEOperacoes)
              partes(b, "26", {{QByteArray(1, char(6)), 0}});
              EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), QStringLiteral("Erro. Resposta da Impressora Yanco inválida"));
          }},
-        {"a retry sends the frame again and waits anew",
+        {"a retry sends the frame again and waits anew; each wait for the acknowledgement ends after 5 s",
          [](Bancada& b) {
              int perguntas = 0;
+             qint64 pergunta = 0;
+             b.ecf.SetTimeOut(30);
              b.ecf.SetOnMsgRetentar([&](const QString&, const QString& passo, bool& r) {
                  EXPECT_EQ(passo, QStringLiteral("LerACK"));
+                 pergunta = b.relogio.AgoraMs();
                  r = ++perguntas == 1;
              });
              b.impressora.Silenciar();
+             const qint64 inicio = b.relogio.AgoraMs();
              b.ecf.ECF().AbreGaveta();
              EXPECT_EQ(perguntas, 1);
              EXPECT_EQ(b.comandos(QStringLiteral("26")).size(), 2);
+             // The port's 30 s do not stretch it: 5 s, and a read of 1.5 s at most begun before they ran out.
+             EXPECT_GE(pergunta - inicio, 5000);
+             EXPECT_LT(pergunta - inicio, 6600);
          }},
         {"the third item's description, the discount and the surcharge",
          [](Bancada& b) {
@@ -134,6 +143,41 @@ TEST(VUVuECFYanco, CupomInteiroComReinicio)
     EXPECT_EQ(e.CuponsFechados, 1);
     EXPECT_NEAR(e.GrandeTotal, 28, 0.001);
     EXPECT_TRUE(QFile::exists(ArquivoPastaDados(QStringLiteral("VUVuECFYanco.ini"))));
+}
+
+// A whole coupon on a bad line: a sale, an item's cancellation and the totalling are told by the subtotal ("34072")
+// read before them, the opening and closing by the status ("25"); the printer does not tell what a coupon was paid,
+// so a payment's unclear answer is said, naming what to check, and nothing is sent again.
+TEST(VUVuECFYanco, CupomNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TPontoLinha subtotal{"34072"};
+    TCupomLinhaRuim c;
+    c.Modelo = ecfYanco;
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = C::Abertura, .Comando = {"130"}},
+        {.Passo = C::Venda1, .Comando = {"14"}, .Leitura = subtotal},
+        {.Passo = C::Venda2, .Comando = {"14"}, .Leitura = subtotal},
+        {.Passo = C::CancelamentoItem, .Comando = {"35"}, .Leitura = subtotal},
+        {.Passo = C::Venda3, .Comando = {"14"}, .Leitura = subtotal},
+        {.Passo = C::Totalizacao, .Comando = {"1B"}, .Leitura = subtotal},
+        {.Passo = C::Pagamento1, .Comando = {"15"}, .Desfecho = TDesfecho::Incerto,
+         .Verificar = QStringLiteral("o total pago do cupom")},
+        {.Passo = C::Pagamento2, .Comando = {"15"}, .Desfecho = TDesfecho::Incerto,
+         .Verificar = QStringLiteral("o total pago do cupom")},
+        {.Passo = C::Fechamento, .Comando = {"1600"}},
+        // The payment forms the first payment reads (the rate text names its index: no table read).
+        {.Passo = C::Pagamento1, .Leitura = {"2E"}},
+    };
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+// The readings by the COO ("34077") and the closings counter ("2E") read before them, the open coupon's
+// cancellation by the status, the last coupon's by the COO its cancellation takes.
+TEST(VUVuECFYanco, DocumentosNaLinhaRuim)
+{
+    CorrerDocumentosLinhaRuim<P>(ecfYanco, {}, DocumentosPadrao("241", "221", "1D", "1D"));
 }
 
 } // namespace

@@ -222,6 +222,18 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
         e.MemorizarItem(QString::fromLatin1(Params.value(2)), qtd, total, QString::fromLatin1(Params.value(0)));
         r.Campos = {QByteArray::number(e.Itens), QByteArray::number(qRound64(total * 100)),
                     QByteArray::number(qRound64(e.Subtotal * 100))};
+    } else if (CMD == 3) {
+        if (const std::optional<double> v = e.CancelarItemMemoria(Params.value(0).toInt()))
+            e.Subtotal -= *v;
+        r.Campos = {QByteArray::number(qRound64(e.Subtotal * 100))};
+    } else if (CMD == 31) {
+        // The open coupon cancelled.
+        e.DescartarCupom();
+        e.Estado = 'L';
+        Situacao = 0;
+        ++e.COO;
+        r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
+                    QByteArray::number(qRound64(e.VendaBruta * 100))};
     } else if (CMD == 29) {
         const double v = Params.value(2).toDouble() / 100;
         e.Subtotal += Params.value(0) == "0" ? -v : v;

@@ -186,6 +186,13 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
                         p.value(QStringLiteral("CodProduto")).remove(u'"'));
         return {};
     }
+    if (nome == u"CancelaItemFiscal") {
+        const std::optional<double> v = e.CancelarItemMemoria(p.value(QStringLiteral("NumItem")).toInt());
+        if (!v)
+            return erro(8054, "ErroCMDItemInexistente");
+        e.Subtotal -= *v;
+        return {};
+    }
     if (nome == u"AcresceSubtotal") {
         e.Subtotal += numero(p.value(QStringLiteral("ValorAcrescimo")));
         return {};

@@ -132,6 +132,13 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         e.MemorizarItem(QString::fromLatin1(k.mid(63)).trimmed(), qtd, total, QString::fromLatin1(k.mid(2, 14)).trimmed());
         return num(e.Itens, 3);
     }
+    if (k.startsWith("25")) {
+        if (s != 'V') return recusa();
+        const std::optional<double> v = e.CancelarItemMemoria(k.mid(2, 3).toInt());
+        if (!v) return recusa();
+        e.Subtotal -= *v;
+        return {};
+    }
     if (k.startsWith("26")) {
         const bool percentual = k[2] == '1' || k[2] == '3';
         const double v = percentual ? std::round(m_totalItem * k.mid(3, 4).toInt() / 100.0) / 100.0
@@ -158,7 +165,9 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         return {};
     }
     if (k == "29") { e.DescartarCupom(); e.Estado = 'L'; return {}; }
-    if (k == "2A") { e.CancelarUltimoCupom(); return {}; }
+    // The cancellation of the last coupon prints a document of its own.
+    if (k == "2A") { e.CancelarUltimoCupom(); ++e.COO; return {}; }
+    if (k == "39") { ++e.COO; return {}; }
     if (k == "30") { e.Estado = 'N'; e.Subtotal = e.TotalPago = 0; ++e.COO; return {}; }
     if (k.startsWith("31")) { e.Subtotal += k.mid(2, 12).toLongLong() / 100.0; return {}; }
     if (k == "18") { e.Estado = 'L'; return {}; }

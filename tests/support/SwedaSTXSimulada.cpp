@@ -170,6 +170,14 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         e.Subtotal += total;
         e.VendaBruta += total;
         e.MemorizarItem(QString::fromLatin1(p.value(5)), numero(p.value(1)), total, QString::fromLatin1(p.value(2)));
+    } else if (c == "05") {
+        const std::optional<double> v = e.CancelarItemMemoria(p.value(1).toInt());
+        if (!v) {
+            r.Tipo = '-';
+            r.Codigo = "0009";
+            return r;
+        }
+        e.Subtotal -= *v;
     } else if (c == "54" || c == "55") {
         e.Subtotal += (c == "54" ? 1 : -1) * numero(p.value(1));
     } else if (c == "64") {

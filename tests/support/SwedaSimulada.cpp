@@ -150,8 +150,13 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
         e.Subtotal -= quantia(int(k.size()) - 12, 12);
         return ok;
     }
-    if (k.startsWith("04"))
+    if (k.startsWith("04")) {
+        const std::optional<double> v = e.CancelarItemMemoria(k.mid(2, 3).toInt());
+        if (!v)
+            return recusa("Item nao encontrado");
+        e.Subtotal -= *v;
         return ok;
+    }
     if (k.startsWith("03")) {
         e.Subtotal -= quantia(k.startsWith("03        R$") ? 12 : 6, 12);
         return ok;

@@ -113,6 +113,13 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
         e.MemorizarItem(QString::fromLatin1(k.mid(97, 3)), qtd, total, QString::fromLatin1(k.mid(2, 13)).trimmed());
         return "!";
     }
+    if (k.startsWith("02")) {
+        if (s != 'V') return "5";
+        const std::optional<double> v = e.CancelarItemMemoria(k.mid(24, 3).toInt());
+        if (!v) return "T";
+        e.Subtotal -= *v;
+        return "!";
+    }
     if (k.startsWith("030")) { const double v = k.mid(29, 9).toLongLong() / 100.0; e.Subtotal -= v; return "!"; }
     if (k.startsWith("090") || k.startsWith("100")) {
         const double v = k.mid(13, 10).toLongLong() / 100.0;
@@ -123,7 +130,9 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
     if (k.startsWith("04")) {
         if (s != 'V' && s != 'P') return "5";
         e.Estado = 'P';
-        e.TotalPago += k.mid(21, 11).toLongLong() / 100.0;
+        const double v = k.mid(21, 11).toLongLong() / 100.0;
+        e.TotalPago += v;
+        e.Totais[QStringLiteral("FP%1").arg(k.mid(2, 2).toInt())] += v;
         return "!";
     }
     if (k.startsWith("170") || k.startsWith("34")) { e.Impresso << QString::fromLatin1(k.mid(3, 40)).trimmed(); return "!"; }
@@ -133,7 +142,8 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
         return "!";
     }
     if (k.startsWith("07")) { e.DescartarCupom(); e.Estado = 'L'; return "!"; }
-    if (k.startsWith("081")) { e.CancelarUltimoCupom(); return "!"; }
+    // The cancellation of the last coupon prints a document of its own.
+    if (k.startsWith("081")) { e.CancelarUltimoCupom(); ++e.COO; return "!"; }
     if (k.startsWith("06")) { e.Impresso << QString::fromLatin1(k.mid(2, 48)).trimmed(); return "!"; }
     if (k.startsWith("4400")) { e.Estado = 'R'; return "!"; }
     if (k.startsWith("12")) { e.Estado = 'L'; return "!"; }

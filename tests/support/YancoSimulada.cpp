@@ -72,6 +72,8 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         r = r.leftJustified(97, ' ');
         for (const QString& f : e.Formas)
             r += f.toLatin1().leftJustified(15, ' ', true);
+        r = r.leftJustified(749, ' ');
+        r += num(e.CRO, 4) + ' ' + num(e.CRZ, 4);
         return r.leftJustified(760, ' ');
     }
     if (k.startsWith("34")) return cent(0, 12);
@@ -86,6 +88,13 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         const double t2 = std::round(total * 100) / 100;
         ++e.Itens; e.Subtotal += t2; e.VendaBruta += t2;
         e.MemorizarItem(QString::fromLatin1(k.mid(73, 2)), k.mid(54, 7).toLongLong() / 1000.0, t2);
+        return ok;
+    }
+    if (k.startsWith("35")) {
+        if (s != 'V') return "41";
+        const std::optional<double> v = e.CancelarItemMemoria(k.mid(2, 3).toInt());
+        if (!v) return "70";
+        e.Subtotal -= *v;
         return ok;
     }
     if (k.startsWith("18")) {
@@ -118,13 +127,14 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k == "1E" || k == "1D") {
-        if (s == 'V' || s == 'P') e.DescartarCupom(); else e.CancelarUltimoCupom();
+        if (s == 'V' || s == 'P') e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
         e.Estado = 'L'; e.Subtotal = 0;
         return ok;
     }
     if (k == "132" || k.startsWith("240") || k == "120") { e.Estado = 'R'; return ok; }
     if (k.startsWith("2A0") || k.startsWith("2B0")) { e.Impresso << QString::fromLatin1(k.mid(3)).trimmed(); return ok; }
     if (k == "2C") { e.Estado = 'L'; return ok; }
+    if (k.startsWith("241") || k == "121") { ++e.COO; return ok; }
     if (k.startsWith("221")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
     if (k.startsWith("080") || k.startsWith("081")) { Verao = k == "081"; return ok; }
     return ok;

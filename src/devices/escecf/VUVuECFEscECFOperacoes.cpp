@@ -333,8 +333,12 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
     if (estado == estVenda || estado == estPagamento || estado == estNaoFiscal) {
         try {
             m_comando->Zera(31);
+            // Still in sale or payment: the printer did not take it.
             EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o cupom foi cancelado"), [this] {
-                return Situacao() == 0 ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::Desconhecido;
+                const int s = Situacao();
+                return s == 0 ? TVUVuECFConferencia::Feito
+                       : s >= 10 && s <= 13 ? TVUVuECFConferencia::NaoFeito
+                                            : TVUVuECFConferencia::Desconhecido;
             });
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
@@ -356,9 +360,11 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
                 alvo -= EstornaCCDs(ultimo, false);
         }
         try {
+            // The cancellation prints a document of its own: told by the COO, read before the packet is made.
+            const auto conferir = ConferirPelaMudanca([this] { return double(GetNumCupom().trimmed().toInt()); });
             m_comando->Zera(7);
             m_comando->AddParamInteger(alvo);
-            EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o último cupom foi cancelado"));
+            EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o último cupom foi cancelado"), conferir);
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
         } catch (const EVUVuECFErro&) {

@@ -40,7 +40,7 @@ void TVUVuECFFiscNET::consumidor()
 
 void TVUVuECFFiscNET::AbreCupom()
 {
-    const QString coo = GetNumCupom();
+    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
     ExecutarComandoMemoria(
         QStringLiteral("AbreCupom"),
         [&] {
@@ -73,7 +73,7 @@ void TVUVuECFFiscNET::vendeItem(const QString& Codigo, const QString& Descricao,
     int departamento = CodDepartamento;
     if (departamento == -1 && ArredondaItemMFD && !GetArredonda())
         departamento = 1;
-    const int itens = GetNumUltimoItem();
+    const int itens = ExecutarLeitura([this] { return GetNumUltimoItem(); });
     try {
         ExecutarComandoMemoria(
             QStringLiteral("VendeItem"),
@@ -144,38 +144,55 @@ void TVUVuECFFiscNET::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescim
             Envia();
             return QString();
         },
-        [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("os itens do cupom"));
+        ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFFiscNET::CancelaDescontoAcrescimoItem(int NumItem, const QString&)
 {
-    m_comando->IniciaComando(QStringLiteral("AcresceItemFiscal"));
-    m_comando->AdicionaParamLogico(QStringLiteral("Cancelar"), true);
-    if (NumItem > 0)
-        m_comando->AdicionaParamInteiro(QStringLiteral("NumItem"), NumItem);
+    // Each send builds its frame: a read between two (the conference's) is a frame of its own.
+    const auto conferir = ConferirPelaMudanca([this] { return GetSubTotal(); });
     ExecutarComandoMemoria(
-        QStringLiteral("CancelaDescontoAcrescimoItem"), [&] { Envia(); return QString(); },
-        [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("os itens do cupom"));
+        QStringLiteral("CancelaDescontoAcrescimoItem"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("AcresceItemFiscal"));
+            m_comando->AdicionaParamLogico(QStringLiteral("Cancelar"), true);
+            if (NumItem > 0)
+                m_comando->AdicionaParamInteiro(QStringLiteral("NumItem"), NumItem);
+            Envia();
+            return QString();
+        },
+        conferir, QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFFiscNET::CancelaItemVendido(int NumItem)
 {
-    m_comando->IniciaComando(QStringLiteral("CancelaItemFiscal"));
-    m_comando->AdicionaParamInteiro(QStringLiteral("NumItem"), NumItem);
+    // Each send builds its frame: a read between two (the conference's) is a frame of its own.
+    const auto conferir = ConferirPelaMudanca([this] { return GetSubTotal(); });
     ExecutarComandoMemoria(
-        QStringLiteral("CancelaItemVendido"), [&] { Envia(); return QString(); },
-        [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("os itens do cupom"));
+        QStringLiteral("CancelaItemVendido"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("CancelaItemFiscal"));
+            m_comando->AdicionaParamInteiro(QStringLiteral("NumItem"), NumItem);
+            Envia();
+            return QString();
+        },
+        conferir, QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFFiscNET::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     if (DescontoAcrescimo != 0) {
-        m_comando->IniciaComando(QStringLiteral("AcresceSubtotal"));
-        m_comando->AdicionaParamLogico(QStringLiteral("Cancelar"), false);
-        m_comando->AdicionaParamValor(QStringLiteral("ValorAcrescimo"), DescontoAcrescimo);
+        const auto conferir = ConferirPelaMudanca([this] { return GetSubTotal(); });
         ExecutarComandoMemoria(
-            QStringLiteral("SubtotalizaCupom"), [&] { Envia(); return QString(); },
-            [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("o subtotal do cupom"));
+            QStringLiteral("SubtotalizaCupom"),
+            [&] {
+                m_comando->IniciaComando(QStringLiteral("AcresceSubtotal"));
+                m_comando->AdicionaParamLogico(QStringLiteral("Cancelar"), false);
+                m_comando->AdicionaParamValor(QStringLiteral("ValorAcrescimo"), DescontoAcrescimo);
+                Envia();
+                return QString();
+            },
+            conferir, QStringLiteral("o subtotal do cupom"));
     }
     CupomSubtotalizado = true;
 }
@@ -187,7 +204,7 @@ void TVUVuECFFiscNET::EfetuaPagamento(const QString& CodFormaPagto, double Valor
     const int codigo = CodFormaPagto.trimmed().toInt(&ok);
     if (!ok)
         throw EVUVuECFErro(QStringLiteral("'") + CodFormaPagto + QStringLiteral("' is not a valid integer value"));
-    const double pago = GetTotalPago();
+    const double pago = ExecutarLeitura([this] { return GetTotalPago(); });
     ExecutarComandoMemoria(
         QStringLiteral("EfetuaPagamento"),
         [&] {
@@ -250,11 +267,30 @@ void TVUVuECFFiscNET::FechaCupom(const QString& Observacao, int)
 void TVUVuECFFiscNET::CancelaCupom(int)
 {
     QString falha;
+    // A cancellation prints its own document: the COO moved with no document open is done; the COO and the state
+    // as they were, not done.
+    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
+    const int estado = ExecutarLeitura([this] { return LeValorInteiro(QStringLiteral("EstadoFiscal")); });
     try {
-        m_comando->IniciaComando(QStringLiteral("CancelaCupom"));
-        m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-        m_comando->TempoEspera = 30;
-        Envia();
+        ExecutarComandoMemoria(
+            QStringLiteral("CancelaCupom"),
+            [&] {
+                m_comando->IniciaComando(QStringLiteral("CancelaCupom"));
+                m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
+                m_comando->TempoEspera = 30;
+                Envia();
+                return QString();
+            },
+            [this, coo, estado] {
+                const QString agora = GetNumCupom();
+                const int e = LeValorInteiro(QStringLiteral("EstadoFiscal"));
+                if (agora != coo && e == 1)
+                    return TVUVuECFConferencia::Feito;
+                return agora == coo && e == estado ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            },
+            QStringLiteral("se o cupom foi cancelado"));
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const EVUVuECFErro& e) {
         falha = e.Mensagem();
     }
@@ -303,13 +339,18 @@ void TVUVuECFFiscNET::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome
 
 void TVUVuECFFiscNET::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
 {
-    m_comando->IniciaComando(QStringLiteral("EmiteItemNaoFiscal"));
-    m_comando->AdicionaParamInteiro(QStringLiteral("CodNaoFiscal"), inteiro(CodCNF));
-    m_comando->AdicionaParamValor(QStringLiteral("Valor"), Valor);
-    m_comando->TempoEspera = 5;
+    const auto conferir = ConferirPelaMudanca([this] { return GetSubTotal(); });
     ExecutarComandoMemoria(
-        QStringLiteral("RegistraItemNaoFiscal"), [&] { Envia(); return QString(); },
-        [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("os itens do comprovante"));
+        QStringLiteral("RegistraItemNaoFiscal"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("EmiteItemNaoFiscal"));
+            m_comando->AdicionaParamInteiro(QStringLiteral("CodNaoFiscal"), inteiro(CodCNF));
+            m_comando->AdicionaParamValor(QStringLiteral("Valor"), Valor);
+            m_comando->TempoEspera = 5;
+            Envia();
+            return QString();
+        },
+        conferir, QStringLiteral("os itens do comprovante"));
 }
 
 void TVUVuECFFiscNET::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
@@ -439,7 +480,7 @@ void TVUVuECFFiscNET::FechaRelatorio()
 
 void TVUVuECFFiscNET::LeituraX()
 {
-    const QString coo = GetNumCupom();
+    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
     ExecutarComandoMemoria(
         QStringLiteral("LeituraX"),
         [&] {
@@ -507,7 +548,7 @@ void TVUVuECFFiscNET::LeituraXSerial(QStringList& Linhas)
 void TVUVuECFFiscNET::ReducaoZ(const QDateTime& DataHora)
 {
     const bool comHora = DataHora.isValid() && DataHora.toMSecsSinceEpoch() != 0;
-    const QString crz = GetNumCRZ();
+    const QString crz = ExecutarLeitura([this] { return GetNumCRZ(); });
     try {
         ExecutarComandoMemoria(
             QStringLiteral("ReducaoZ"),

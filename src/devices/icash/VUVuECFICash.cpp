@@ -6,10 +6,12 @@
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/devicelayer/VUVuUtil.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 
 namespace tavoren {
 
@@ -18,6 +20,13 @@ using namespace campos;
 namespace {
 
 constexpr int STX = 2, ETX = 3, ACK = 6, NAK = 21, FF = 12;
+
+// The status bytes by what they tell of the coupon.
+const char* const kLivre = "0H";
+const char* const kVenda = "12";
+const char* const kPagamento = "345";
+const char* const kCupom = "12345";
+const char* const kNaoFiscal = "6789A";
 
 struct Status {
     char byte;
@@ -110,6 +119,17 @@ QString TVUVuECFICash::TextoErro(int Byte) const
     return QStringLiteral("Erro retornado pelo ECF ") + ModeloStr + QStringLiteral(": ") + QString::number(Byte);
 }
 
+bool TVUVuECFICash::RespostaLegivel(int ByteStatus, int ByteErro)
+{
+    bool status = false;
+    for (const Status& s : kStatus)
+        status = status || s.byte == ByteStatus;
+    bool erro = ByteErro == 0x20;
+    for (const auto& e : kErros)
+        erro = erro || ByteErro == e[0][0];
+    return status && erro;
+}
+
 QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
 {
     struct Volta {
@@ -135,6 +155,9 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
         }
         if (ByteACK == ACK)
             break;
+        // Nothing or another byte where the acknowledgement goes: the printer may have done a memory command and
+        // its answer was lost or garbled, so the frame is not sent again; only a NAK says it was not taken.
+        const bool incerto = ComandoMemoria && ByteACK != NAK;
         QString msg;
         if (ByteACK == 0)
             msg = QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (ACK = 0)");
@@ -144,6 +167,10 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
             msg = QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
                   + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ByteACK);
         porta.Limpar();
+        if (incerto) {
+            RespostaIncerta = true;
+            throw EVUVuECFSemResposta(msg);
+        }
         if (++falhas < 3) {
             RelogioDispositivo().Pausar(100);
             continue;
@@ -152,7 +179,12 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
             throw EVUVuECFSemResposta(msg);
     }
     ComandoEnviado = quadro;
-    LerResposta();
+    try {
+        LerResposta();
+    } catch (const EVUVuECFTimeOut&) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     const QString& r = RespostaComando;
     auto em = [&](int i) { return i >= 0 && i < r.size() ? (r[i].unicode() & 0xFF) : 0; };
     if (LeituraLonga) {
@@ -163,6 +195,12 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
         ErroECF = em(1);
     }
     const QString resultado = r.mid(5, r.size() - 3 - 5);
+    // The status and error bytes lie outside the sum: bytes no printer sends are a garbled answer, not a refusal.
+    if (!RespostaLegivel(StatusECF, ErroECF)) {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                  + QStringLiteral(" inválida\r\n (Status = %1, Erro = %2)").arg(StatusECF).arg(ErroECF));
+    }
     const QString erro = TextoErro(ErroECF);
     if (!erro.isEmpty())
         throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
@@ -308,10 +346,45 @@ void TVUVuECFICash::identificaConsumidor()
     c.SetEnviado(true);
 }
 
+// ---- commands that change the printer's memory ----------------------------------------------------------------
+
+QString TVUVuECFICash::memoria(const QString& Nome, const QString& Comando, int Segundos,
+                               const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(
+        Nome, [&] { return Segundos > 0 ? EnviaComandoComTimeOut(Comando, Segundos) : EnviaComando(Comando); },
+        Conferir, Verificar);
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFICash::pelaSituacao(const char* Feito, const char* NaoFeito)
+{
+    return [this, Feito, NaoFeito] {
+        EnviaComando(QStringLiteral("10"));
+        const char s = char(StatusECF);
+        if (s != 0 && std::strchr(Feito, s))
+            return TVUVuECFConferencia::Feito;
+        if (s != 0 && std::strchr(NaoFeito, s))
+            return TVUVuECFConferencia::NaoFeito;
+        return TVUVuECFConferencia::Desconhecido;
+    };
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFICash::peloSubtotal()
+{
+    return ConferirPelaMudanca([this] { return GetSubTotal(); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFICash::peloCOO()
+{
+    return ConferirPelaMudanca([this] { return double(inteiro(GetNumCupom())); });
+}
+
 void TVUVuECFICash::AbreCupom()
 {
     UltimoAvisoPoucoPapel = 0;
-    EnviaComandoComTimeOut(QStringLiteral("200"), 10);
+    memoria(QStringLiteral("abertura do cupom"), QStringLiteral("200"), 10, pelaSituacao(kVenda, kLivre),
+            QStringLiteral("se há um cupom aberto na impressora"));
+    m_ultimoItem = 0;
     identificaConsumidor();
 }
 
@@ -322,31 +395,51 @@ void TVUVuECFICash::VendeItem(const QString& Codigo, const QString& Descricao, c
     if (Qtd > 9999)
         throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 9999."));
     const int d = std::abs(ValorUnitario - std::round(ValorUnitario * 100) / 100) > 1e-9 ? 3 : 2;
-    const QString r = EnviaComandoComTimeOut(QStringLiteral("21") + preenche(Codigo, 14) + preenche(Descricao, 28)
-                                                 + num(std::llround(Qtd * 1000), 7) + preenche(Unidade, 3)
-                                                 + num(escala(ValorUnitario, d), 8) + QString::number(d) + AliquotaECF,
-                                             7);
+    const QString item = QStringLiteral("se o item \"") + Descricao.trimmed().left(28) + QStringLiteral("\" foi registrado");
+    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than a cent.
+    auto conferir = Qtd * ValorUnitario >= 0.005 ? peloSubtotal() : [] { return TVUVuECFConferencia::Desconhecido; };
+    const QString r = memoria(QStringLiteral("venda do item"),
+                              QStringLiteral("21") + preenche(Codigo, 14) + preenche(Descricao, 28)
+                                  + num(std::llround(Qtd * 1000), 7) + preenche(Unidade, 3)
+                                  + num(escala(ValorUnitario, d), 8) + QString::number(d) + AliquotaECF,
+                              7, conferir, item);
+    // The answer names the item; a sale told done by the subtotal is the one after the last this driver saw.
+    const int numero = r.isEmpty() ? (m_ultimoItem >= 0 ? m_ultimoItem + 1 : -1) : int(inteiro(r.left(3)));
+    m_ultimoItem = numero;
     if (ValorDescontoAcrescimo > 0) {
+        if (numero <= 0)
+            throw EVUVuECFEstadoIncerto(QStringLiteral("A impressora ") + ModeloStr
+                                        + QStringLiteral(" não informou o número do item \"") + Descricao.trimmed()
+                                        + QStringLiteral("\": o desconto ou acréscimo não foi enviado."));
         const bool desconto = DescontoAcrescimo == u"D", percentual = TipoDescontoAcrescimo == u"%";
         const QChar tipo = percentual ? (desconto ? u'1' : u'3') : (desconto ? u'2' : u'4');
         const QString v = percentual ? num(escala(ValorDescontoAcrescimo), 4) + QString(12, u'0')
                                      : QStringLiteral("0000") + num(escala(ValorDescontoAcrescimo), 12);
-        EnviaComandoComTimeOut(QStringLiteral("26") + tipo + v + r.left(3), 4);
+        memoria(QStringLiteral("desconto/acréscimo do item"), QStringLiteral("26") + tipo + v + num(numero, 3), 4,
+                peloSubtotal(), QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(numero));
     }
 }
 
-void TVUVuECFICash::CancelaItemVendido(int NumItem) { EnviaComandoComTimeOut(QStringLiteral("25") + num(NumItem, 3), 10); }
+void TVUVuECFICash::CancelaItemVendido(int NumItem)
+{
+    memoria(QStringLiteral("cancelamento do item"), QStringLiteral("25") + num(NumItem, 3), 10, peloSubtotal(),
+            QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
+}
 
 void TVUVuECFICash::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     if (DescontoAcrescimo != 0)
-        EnviaComando(QStringLiteral("27") + (DescontoAcrescimo > 0 ? u'4' : u'2') + QStringLiteral("0000")
-                     + centavos(std::abs(DescontoAcrescimo), 12));
+        memoria(QStringLiteral("totalização do cupom"),
+                QStringLiteral("27") + (DescontoAcrescimo > 0 ? u'4' : u'2') + QStringLiteral("0000")
+                    + centavos(std::abs(DescontoAcrescimo), 12),
+                0, peloSubtotal(), QStringLiteral("se o desconto ou acréscimo do subtotal foi registrado"));
 }
 
 void TVUVuECFICash::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString&, bool, int)
 {
-    EnviaComando(QStringLiteral("22") + CodFormaPagto + centavos(Valor, 13));
+    memoria(QStringLiteral("pagamento"), QStringLiteral("22") + CodFormaPagto + centavos(Valor, 13), 0,
+            ConferirPelaMudanca([this] { return GetTotalPago(); }),
+            QStringLiteral("o total pago do cupom (pagamento de %1)").arg(FormatFloat(QLatin1String(kFormatoDinheiro), Valor)));
 }
 
 QStringList TVUVuECFICash::BlocosFechamento(const QString& Observacao) const
@@ -369,20 +462,26 @@ void TVUVuECFICash::FechaCupom(const QString& Observacao, int)
     for (const QString& b : BlocosFechamento(Observacao))
         EnviaComandoComTimeOut(QStringLiteral("23") + b, 6);
     identificaConsumidor();
-    EnviaComandoComTimeOut(QStringLiteral("17"), 5);
+    memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("17"), 5, pelaSituacao(kLivre, kPagamento),
+            QStringLiteral("se o cupom foi fechado"));
+    m_ultimoItem = -1;
 }
 
 void TVUVuECFICash::CancelaCupom(int)
 {
     if (GetEstado() == estLivre)
-        EnviaComandoComTimeOut(QStringLiteral("2A"), 20);
+        memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("2A"), 20, peloCOO(),
+                QStringLiteral("se o último cupom foi cancelado"));
     else
-        EnviaComandoComTimeOut(QStringLiteral("29"), 8);
+        memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("29"), 8, pelaSituacao(kLivre, kCupom),
+                QStringLiteral("se o cupom foi cancelado"));
+    m_ultimoItem = -1;
 }
 
 void TVUVuECFICash::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, const QString&)
 {
-    EnviaComandoComTimeOut(QStringLiteral("30"), 10);
+    memoria(QStringLiteral("abertura do comprovante não fiscal"), QStringLiteral("30"), 10,
+            pelaSituacao(kNaoFiscal, kLivre), QStringLiteral("se há um comprovante não fiscal aberto na impressora"));
     if (!CPF_CNPJ.trimmed().isEmpty())
         Consumidor().AtribuiConsumidor(CPF_CNPJ, Consumidor().Nome(), Consumidor().Endereco());
     identificaConsumidor();
@@ -390,19 +489,24 @@ void TVUVuECFICash::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, const
 
 void TVUVuECFICash::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
 {
-    EnviaComando(QStringLiteral("31") + centavos(Valor, 12) + CodCNF);
+    memoria(QStringLiteral("item não fiscal"), QStringLiteral("31") + centavos(Valor, 12) + CodCNF, 0, peloSubtotal(),
+            QStringLiteral("se o item não fiscal foi registrado"));
 }
 
 void TVUVuECFICash::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString&)
 {
     if (DescontoAcrescimo != 0)
-        EnviaComando(QStringLiteral("37") + (DescontoAcrescimo > 0 ? u'4' : u'2') + QStringLiteral("0000")
-                     + centavos(std::abs(DescontoAcrescimo), 12));
+        memoria(QStringLiteral("totalização do comprovante não fiscal"),
+                QStringLiteral("37") + (DescontoAcrescimo > 0 ? u'4' : u'2') + QStringLiteral("0000")
+                    + centavos(std::abs(DescontoAcrescimo), 12),
+                0, peloSubtotal(), QStringLiteral("se o comprovante não fiscal foi totalizado"));
 }
 
 void TVUVuECFICash::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString&, bool)
 {
-    EnviaComando(QStringLiteral("32") + CodFormaPagto + centavos(Valor, 13));
+    memoria(QStringLiteral("pagamento não fiscal"), QStringLiteral("32") + CodFormaPagto + centavos(Valor, 13), 0,
+            ConferirPelaMudanca([this] { return GetTotalPago(); }),
+            QStringLiteral("o total pago do comprovante não fiscal"));
 }
 
 void TVUVuECFICash::FechaNaoFiscal(const QString& Observacao, int)
@@ -410,12 +514,18 @@ void TVUVuECFICash::FechaNaoFiscal(const QString& Observacao, int)
     for (const QString& b : BlocosFechamento(Observacao))
         EnviaComandoComTimeOut(QStringLiteral("33") + b, 6);
     identificaConsumidor();
-    EnviaComandoComTimeOut(QStringLiteral("18"), 5);
+    memoria(QStringLiteral("fechamento do comprovante não fiscal"), QStringLiteral("18"), 5,
+            pelaSituacao(kLivre, kNaoFiscal), QStringLiteral("se o comprovante não fiscal foi fechado"));
 }
 
 void TVUVuECFICash::CancelaNaoFiscal()
 {
-    EnviaComandoComTimeOut(GetEstado() == estNaoFiscal ? QStringLiteral("38") : QStringLiteral("39"), 16);
+    if (GetEstado() == estNaoFiscal)
+        memoria(QStringLiteral("cancelamento do comprovante não fiscal"), QStringLiteral("38"), 16,
+                pelaSituacao(kLivre, kNaoFiscal), QStringLiteral("se o comprovante não fiscal foi cancelado"));
+    else
+        memoria(QStringLiteral("cancelamento do último comprovante não fiscal"), QStringLiteral("39"), 16, peloCOO(),
+                QStringLiteral("se o último comprovante não fiscal foi cancelado"));
 }
 
 void TVUVuECFICash::movimento(const QString&, double Valor, const QString& Obs, const QString& DescricaoCNF,
@@ -429,9 +539,9 @@ void TVUVuECFICash::movimento(const QString&, double Valor, const QString& Obs, 
     if (!f)
         throw EVUVuECFErro(QStringLiteral("Não existe nenhuma Forma de Pagamento cadastrada como: \"") + DescricaoFPG
                            + u'"');
-    EnviaComandoComTimeOut(QStringLiteral("41") + c->Indice + f->Indice + centavos(Valor, 13)
-                               + BlocosFechamento(Obs).value(0),
-                           15);
+    memoria(QStringLiteral("sangria/suprimento"),
+            QStringLiteral("41") + c->Indice + f->Indice + centavos(Valor, 13) + BlocosFechamento(Obs).value(0), 15,
+            peloCOO(), QStringLiteral("se o comprovante de ") + c->Descricao + QStringLiteral(" foi impresso"));
 }
 
 void TVUVuECFICash::Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
@@ -448,7 +558,10 @@ void TVUVuECFICash::Suprimento(double Valor, const QString& Obs, const QString& 
 }
 
 void TVUVuECFICash::AbreGaveta() { EnviaComando(QStringLiteral("45")); }
-void TVUVuECFICash::LeituraX() { EnviaComandoComTimeOut(QStringLiteral("510"), 50); }
+void TVUVuECFICash::LeituraX()
+{
+    memoria(QStringLiteral("leitura X"), QStringLiteral("510"), 50, peloCOO(), QStringLiteral("se a leitura X foi impressa"));
+}
 
 QStringList TVUVuECFICash::leituraLonga(const QString& Comando, int TimeOut)
 {
@@ -473,7 +586,9 @@ void TVUVuECFICash::ReducaoZ(const QDateTime& DataHora)
         if (s != 0)
             ajuste = (DataHora <= relogio ? u'1' : u'0') + QString::number(s);
     }
-    EnviaComandoComTimeOut(QStringLiteral("72") + ajuste, 50);
+    memoria(QStringLiteral("redução Z"), QStringLiteral("72") + ajuste, 50,
+            ConferirPelaMudanca([this] { return double(inteiro(GetNumCRZ())); }),
+            QStringLiteral("se a redução Z foi impressa"));
 }
 
 void TVUVuECFICash::MudaHorarioVerao() { EnviaComandoComTimeOut(QStringLiteral("71"), 3); }

@@ -22,6 +22,8 @@ public:
     static QString MontaQuadro(const QString& Comando);
     QString TextoStatus(int Byte) const;
     QString TextoErro(int Byte) const;
+    // Status and error bytes a printer sends (the error a blank for none).
+    static bool RespostaLegivel(int ByteStatus, int ByteErro);
 
     void Ativar() override;
     QString EnviaComando_ECF(const QString& cmd) override;
@@ -117,6 +119,15 @@ public:
     QStringList BlocosFechamento(const QString& Observacao) const;
 
 private:
+    // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind.
+    QString memoria(const QString& Nome, const QString& Comando, int Segundos,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // Done while the status byte is among `Feito`, not done among `NaoFeito`, otherwise unknown.
+    std::function<TVUVuECFConferencia()> pelaSituacao(const char* Feito, const char* NaoFeito);
+    std::function<TVUVuECFConferencia()> peloSubtotal();
+    std::function<TVUVuECFConferencia()> peloCOO();
+    // The printer's number of the last item this driver sold in the open coupon (-1: unknown).
+    int m_ultimoItem = -1;
     void identificaConsumidor();
     QString registro(const QString& Numero);
     double soma2(const char* a, const char* b);

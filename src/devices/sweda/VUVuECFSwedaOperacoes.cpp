@@ -156,7 +156,7 @@ void TVUVuECFSweda::enviarDescontoItem(double Valor, double Quantia_)
                                            Quantia(Quantia_, 12)
                                      : QStringLiteral("020000") + Quantia(Quantia_, 12);
     Memoria(QStringLiteral("DescontoAcrescimoItemAnterior"), [&] { return EnviaComando(cmd); },
-            [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("o desconto do último item"));
+            ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o desconto do último item"));
 }
 
 void TVUVuECFSweda::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString&, const QString&, int)
@@ -168,7 +168,7 @@ void TVUVuECFSweda::CancelaItemVendido(int NumItem)
 {
     const QString cmd = QStringLiteral("04") + numero(NumItem, 3);
     Memoria(QStringLiteral("CancelaItemVendido"), [&] { return EnviaComando(cmd); },
-            [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("se o item foi cancelado"));
+            ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("se o item foi cancelado"));
 }
 
 void TVUVuECFSweda::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
@@ -199,7 +199,7 @@ void TVUVuECFSweda::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
     }
     if (!cmd.isEmpty())
         Memoria(QStringLiteral("SubtotalizaCupom"), [&] { return EnviaComandoComTimeOut(cmd, segundos); },
-                [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("o desconto ou acréscimo do cupom"));
+                ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o desconto ou acréscimo do cupom"));
     if (Geracao > 1)
         Memoria(
             QStringLiteral("SubtotalizaCupom"), [&] { return EnviaComando(QStringLiteral("10")); },
@@ -231,7 +231,7 @@ void TVUVuECFSweda::EfetuaPagamento(const QString& CodFormaPagto, double Valor, 
     const QString obs = Geracao <= 1 || Observacao.trimmed().isEmpty() ? QString()
                                                                        : QStringLiteral("{") + Observacao.left(80);
     const QString cmd = QStringLiteral("10") + CodFormaPagto + Quantia(Valor, 12) + obs;
-    const double pagoAntes = TotalPagoImpressora();
+    const double pagoAntes = ExecutarLeitura([this] { return TotalPagoImpressora(); });
     Memoria(
         QStringLiteral("EfetuaPagamento"),
         [&] {
@@ -299,9 +299,15 @@ void TVUVuECFSweda::CancelaCupom(int)
     const int t = Tempo(10, 25);
     TotalPagoCupom = -1;
     ItensVendidos = -1;
+    // The open coupon is told cancelled by the state; the last one closed by the COO its cancellation takes.
     auto cancelar = [&] {
-        Memoria(QStringLiteral("CancelaCupom"), [&] { return ComImpressao(QStringLiteral("05"), t); },
-                [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("se o cupom foi cancelado"));
+        const bool aberto = ExecutarLeitura([this] { return GetEstado(); }) != estLivre;
+        const auto conferir = aberto ? std::function<TVUVuECFConferencia()>([this] {
+            return GetEstado() == estLivre ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+        })
+                                     : ConferirPelaMudanca([this] { return double(GetNumCupom().toInt()); });
+        Memoria(QStringLiteral("CancelaCupom"), [&] { return ComImpressao(QStringLiteral("05"), t); }, conferir,
+                QStringLiteral("se o cupom foi cancelado"));
     };
     QString mensagem;
     try {

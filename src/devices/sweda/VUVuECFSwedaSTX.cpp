@@ -354,9 +354,10 @@ QString TVUVuECFSwedaSTX::EnviaComando_ECF(const QString& cmd)
         if (b == ACK)
             break;
         try {
+            // Nothing, or a byte that is no acknowledgement (a garbled one): the printer may have taken the command
+            // and lost only its acknowledgement. Only a NAK says the frame was not taken.
+            RespostaIncerta = ComandoMemoria && b != NAK;
             if (b == 0) {
-                // Nothing came back: the printer may have taken the command and lost only its acknowledgement.
-                RespostaIncerta = ComandoMemoria;
                 throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr +
                                           QStringLiteral(" não responde (ACK = 0)"));
             }
@@ -459,9 +460,12 @@ bool TVUVuECFSwedaSTX::VerificaFimLeitura(QString& Retorno, qint64& TempoLimite)
     if (aceito) {
         const int chk = bloco.back().unicode() & 0xFF;
         if (CalculaCheckSum(bloco.chopped(1)) != chk) {
-            if (FalhasCheckSum > 3)
-                throw EVUVuECFErro(QStringLiteral("Erro no digito Verificador da Resposta.\r\nFalha: ") +
+            // Garbled every time it was asked again: the printer's answer is unknown, not a refusal.
+            if (FalhasCheckSum > 3) {
+                RespostaIncerta = ComandoMemoria;
+                throw EVUVuECFSemResposta(QStringLiteral("Erro no digito Verificador da Resposta.\r\nFalha: ") +
                                    QString::number(FalhasCheckSum));
+            }
             resposta = NAK;
             msg = QStringLiteral("Erro no CheckSum, NACK retornado");
             ++FalhasCheckSum;

@@ -101,7 +101,7 @@ void TVUVuECFSwedaSTX::VendeItem(const QString& Codigo, const QString& Descricao
     const QString cmd = QStringLiteral("02|") + FormataValor(Qtd, DecimaisQtd) + u'|' + Codigo.left(14).trimmed() +
                         u'|' + FormataValor(ValorUnitario, DecimaisPreco) + u'|' + Unidade.left(2).trimmed() + u'|' +
                         aliquota + u'|' + Descricao.left(DescricaoGrande ? 233 : 33).trimmed() + sufixo;
-    const int itens = GetNumUltimoItem();
+    const int itens = ExecutarLeitura([this] { return GetNumUltimoItem(); });
     memoria(QStringLiteral("VendeItem"), cmd,
             [this, itens] {
                 const int agora = GetNumUltimoItem();
@@ -121,17 +121,18 @@ void TVUVuECFSwedaSTX::DescontoAcrescimoItemAnterior(double ValorDescontoAcresci
                         FormataValor(ValorDescontoAcrescimo, 2) +
                         (TipoDescontoAcrescimo == u"%" ? QStringLiteral("%") : QString()) +
                         (NumItem > 0 ? u'|' + QString::number(NumItem) : QString());
-    memoria(QStringLiteral("DescontoAcrescimoItemAnterior"), cmd, {}, QStringLiteral("os itens do cupom"));
+    memoria(QStringLiteral("DescontoAcrescimoItemAnterior"), cmd, ConferirPelaMudanca([this] { return GetSubTotal(); }),
+            QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFSwedaSTX::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     if (DescontoAcrescimo < 0)
-        memoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("55|") + FormataValor(-DescontoAcrescimo, 2), {},
-                QStringLiteral("o subtotal do cupom"));
+        memoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("55|") + FormataValor(-DescontoAcrescimo, 2),
+                ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o subtotal do cupom"));
     else if (DescontoAcrescimo > 0)
-        memoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("54|") + FormataValor(DescontoAcrescimo, 2), {},
-                QStringLiteral("o subtotal do cupom"));
+        memoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("54|") + FormataValor(DescontoAcrescimo, 2),
+                ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o subtotal do cupom"));
     memoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("64"),
             [this] {
                 const TVUVuECFEstado e = GetEstado();
@@ -145,7 +146,7 @@ void TVUVuECFSwedaSTX::SubtotalizaCupom(double DescontoAcrescimo, const QString&
 void TVUVuECFSwedaSTX::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool,
                                        int)
 {
-    const double pago = GetTotalPago();
+    const double pago = ExecutarLeitura([this] { return GetTotalPago(); });
     memoria(QStringLiteral("EfetuaPagamento"),
             QStringLiteral("06|") + CodFormaPagto + u'|' + FormataValor(Valor, 2) + u'|' + Observacao.left(84),
             [this, pago, Valor] {
@@ -188,18 +189,25 @@ void TVUVuECFSwedaSTX::CancelaCupom(int)
         EnviaComandoComTimeOut(QStringLiteral("52"), 30);
         FechaCupom({}, 0);
     }
-    const QString coo = GetNumCupom();
+    // A cancellation prints its own document: the COO moved with no coupon open is done; the COO and the state as
+    // they were, not done.
+    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
+    const TVUVuECFEstado estado = ExecutarLeitura([this] { return GetEstado(); });
     memoria(QStringLiteral("CancelaCupom"), QStringLiteral("08"),
-            [this, coo] {
-                return GetNumCupom() != coo ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::Desconhecido;
+            [this, coo, estado] {
+                const QString agora = GetNumCupom();
+                const TVUVuECFEstado e = GetEstado();
+                if (agora != coo && e == estLivre)
+                    return TVUVuECFConferencia::Feito;
+                return agora == coo && e == estado ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
             },
             QStringLiteral("se o cupom foi cancelado"));
 }
 
 void TVUVuECFSwedaSTX::CancelaItemVendido(int NumItem)
 {
-    memoria(QStringLiteral("CancelaItemVendido"), QStringLiteral("05|") + QString::number(NumItem), {},
-            QStringLiteral("os itens do cupom"));
+    memoria(QStringLiteral("CancelaItemVendido"), QStringLiteral("05|") + QString::number(NumItem),
+            ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFSwedaSTX::CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto)
@@ -412,7 +420,7 @@ QString TVUVuECFSwedaSTX::LeituraCMC7()
 
 void TVUVuECFSwedaSTX::LeituraX()
 {
-    const QString coo = GetNumCupom();
+    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
     AguardaImpressao = true;
     memoria(QStringLiteral("LeituraX"), QStringLiteral("15"),
             [this, coo] {
@@ -443,7 +451,7 @@ void TVUVuECFSwedaSTX::reducaoZ(const QDateTime& DataHora, qint64 Limite)
             d = std::clamp(d, relogio.addSecs(-300), relogio.addSecs(300));
         cmd += u'|' + ddmmyyyy(d) + u'|' + d.toString(QStringLiteral("hh:mm:ss"));
     }
-    const QString crz = GetNumCRZ();
+    const QString crz = ExecutarLeitura([this] { return GetNumCRZ(); });
     AguardaImpressao = true;
     try {
         memoria(QStringLiteral("ReducaoZ"), cmd,

@@ -6,10 +6,12 @@
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/devicelayer/VUVuUtil.h"
+#include "framework/data/FormatoNumero.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <cstring>
 
 namespace tavoren {
 
@@ -18,6 +20,13 @@ using namespace campos;
 namespace {
 
 const QString X = QStringLiteral("XXXXX");
+// The registers the memory commands are told by.
+const QString kSubtotal = QStringLiteral("00"), kCOO = QStringLiteral("18"), kCRZ = QStringLiteral("24");
+// The state characters by what they tell of the coupon.
+const char* const kLivre = "v";
+const char* const kVenda = "w";
+const char* const kPagamento = "xy";
+const char* const kCupom = "wxy";
 
 const char* const kStatus[][2] = {
     {"\"", "Cancelamento inválido"}, {"#", "Abertura do Dia inválida"}, {"$", "Aliquota inexistente"},
@@ -73,6 +82,16 @@ QString TVUVuECFUrano::DescricaoStatus(QChar Status)
     return QStringLiteral("Erro retornado pelo ECF: %1").arg(Status.unicode(), 2, 10, QChar(u'0'));
 }
 
+bool TVUVuECFUrano::StatusConhecido(QChar Status)
+{
+    if (Status == u'!')
+        return true;
+    for (const auto& s : kStatus)
+        if (QString(Status) == QString::fromLatin1(s[0]))
+            return true;
+    return false;
+}
+
 QString TVUVuECFUrano::enviar(const QString& Cmd, int Tamanho, int TimeOut)
 {
     TamanhoResposta = Tamanho;
@@ -95,11 +114,20 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     RelogioDispositivo().Pausar(300);
     m_tamanhoVisto = 0;
     m_ultimaChegada = RelogioDispositivo().AgoraMs();
-    LerResposta();
+    try {
+        LerResposta();
+    } catch (const EVUVuECFTimeOut&) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     if (semStatus)
         return RespostaComando;
     const QChar status = RespostaComando.isEmpty() ? QChar(0) : RespostaComando[0];
     const QString texto = DescricaoStatus(status);
+    // The answer has no check of its own: a status character no printer sends (or none) is a garbled or lost
+    // answer, which may follow a command the printer did.
+    if (!texto.isEmpty() && ComandoMemoria && !StatusConhecido(status))
+        RespostaIncerta = true;
     if (!texto.isEmpty()) {
         if (status == u'W')
             DoOnErrorSemPapel();
@@ -112,18 +140,23 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     return RespostaComando.mid(1);
 }
 
-bool TVUVuECFUrano::VerificaFimLeitura(QString& Retorno, qint64&)
+bool TVUVuECFUrano::VerificaFimLeitura(QString& Retorno, qint64& TempoLimite)
 {
     if (TamanhoResposta >= 0)
         return Retorno.size() >= TamanhoResposta + 1;
-    // A reading of free length arrives in pieces: it is whole once the printer has been silent a while.
+    // A reading of free length has no end mark: it arrives in pieces, however slowly the printer prints them, and
+    // is whole once the printer has been silent for the command's whole time-out. Until then the base's deadline
+    // stays past that silence, so the reading ends here rather than as a printer that does not answer.
     const qint64 agora = RelogioDispositivo().AgoraMs();
     if (Retorno.size() != m_tamanhoVisto) {
         m_tamanhoVisto = int(Retorno.size());
         m_ultimaChegada = agora;
-        return false;
     }
-    return !Retorno.isEmpty() && agora - m_ultimaChegada >= SilencioFimMs;
+    if (Retorno.isEmpty())
+        return false;
+    const qint64 fim = m_ultimaChegada + qint64(TimeOut()) * 1000;
+    TempoLimite = std::max(TempoLimite, fim + 1000);
+    return agora >= fim;
 }
 
 void TVUVuECFUrano::Ativar()
@@ -216,10 +249,35 @@ bool TVUVuECFUrano::GetPoucoPapel() { return enviar(QStringLiteral("271") + X) =
 
 // ---- coupon -----------------------------------------------------------------------------------------------------
 
+QString TVUVuECFUrano::memoria(const QString& Nome, const QString& Cmd, int TimeOut,
+                               const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(Nome, [&] { return enviar(Cmd, 0, TimeOut); }, Conferir, Verificar);
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFUrano::pelaSituacao(const char* Feito, const char* NaoFeito)
+{
+    return [this, Feito, NaoFeito] {
+        const QString r = enviar(QStringLiteral("23") + X, 0);
+        const char c = r.isEmpty() ? 0 : char(r[0].unicode());
+        if (c != 0 && std::strchr(Feito, c))
+            return TVUVuECFConferencia::Feito;
+        if (c != 0 && std::strchr(NaoFeito, c))
+            return TVUVuECFConferencia::NaoFeito;
+        return TVUVuECFConferencia::Desconhecido;
+    };
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFUrano::peloRegistro(const QString& Registro)
+{
+    return ConferirPelaMudanca([this, Registro] { return LeValor(Registro); });
+}
+
 void TVUVuECFUrano::AbreCupom()
 {
     try {
-        enviar(QStringLiteral("00") + X);
+        memoria(QStringLiteral("abertura do cupom"), QStringLiteral("00") + X, 0, pelaSituacao(kVenda, kLivre),
+                QStringLiteral("se há um cupom aberto na impressora"));
     } catch (const EVUVuECFErro& e) {
         if (!e.Mensagem().contains(QLatin1String("já impresso")))
             throw;
@@ -246,36 +304,53 @@ void TVUVuECFUrano::VendeItem(const QString& Codigo, const QString& Descricao, c
         preco = num(escala(ValorUnitario, 3), 9);
         marca = QStringLiteral("2");
     }
-    enviar(QStringLiteral("01") + preenche(Codigo, 13) + preenche(Descricao.left(66), 66) + qtd + preco + AliquotaECF
-               + preenche(Unidade, 2) + marca + X,
-           0, 20);
+    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than a cent.
+    auto conferir = Qtd * ValorUnitario >= 0.005 ? peloRegistro(kSubtotal)
+                                                 : [] { return TVUVuECFConferencia::Desconhecido; };
+    memoria(QStringLiteral("venda do item"),
+            QStringLiteral("01") + preenche(Codigo, 13) + preenche(Descricao.left(66), 66) + qtd + preco + AliquotaECF
+                + preenche(Unidade, 2) + marca + X,
+            20, conferir, QStringLiteral("se o item \"") + Descricao.trimmed().left(66) + QStringLiteral("\" foi registrado"));
     if (ValorDescontoAcrescimo > 0) {
         const QString d = TipoDescontoAcrescimo == u"%"
                               ? num(std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd), 11)
                               : num(escala(ValorDescontoAcrescimo), 9);
-        enviar(QStringLiteral("030") + preenche(QStringLiteral("Desconto Aplicado"), 26) + d + X);
+        memoria(QStringLiteral("desconto do item"), QStringLiteral("030") + preenche(QStringLiteral("Desconto Aplicado"), 26) + d + X,
+                0, peloRegistro(kSubtotal), QStringLiteral("se o desconto do item foi registrado"));
     }
     TotalPago = 0;
 }
 
 void TVUVuECFUrano::CancelaItemVendido(int NumItem)
 {
-    enviar(QStringLiteral("02") + preenche(QStringLiteral("Item Cancelado"), 22) + num(NumItem, 3) + X);
+    memoria(QStringLiteral("cancelamento do item"),
+            QStringLiteral("02") + preenche(QStringLiteral("Item Cancelado"), 22) + num(NumItem, 3) + X, 0,
+            peloRegistro(kSubtotal), QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
 }
 
 void TVUVuECFUrano::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao,
                                     bool ImprimeVinculado, int)
 {
-    enviar(QStringLiteral("04") + CodFormaPagto + preenche(Observacao, 17) + centavos(Valor, 11)
-           + (ImprimeVinculado ? u'1' : u'0') + X);
+    // The printer does not tell what the coupon was paid; each form's total of the day (registers 52 on, by the
+    // form's index) moves with a payment in it.
+    bool ok = false;
+    const int indice = CodFormaPagto.trimmed().toInt(&ok);
+    const auto conferir = ok && indice >= 0 && indice <= 9 ? peloRegistro(num(52 + indice, 2))
+                                                           : [] { return TVUVuECFConferencia::Desconhecido; };
+    memoria(QStringLiteral("pagamento"),
+            QStringLiteral("04") + CodFormaPagto + preenche(Observacao, 17) + centavos(Valor, 11)
+                + (ImprimeVinculado ? u'1' : u'0') + X,
+            0, conferir, QStringLiteral("o total pago do cupom (pagamento de %1)").arg(FormatFloat(QLatin1String(kFormatoDinheiro), Valor)));
     TotalPago += std::round(Valor * 100) / 100;
 }
 
 void TVUVuECFUrano::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     if (DescontoAcrescimo != 0)
-        enviar((DescontoAcrescimo > 0 ? QStringLiteral("090") : QStringLiteral("100")) + QString(10, u' ')
-               + centavos(std::abs(DescontoAcrescimo), 10) + X);
+        memoria(QStringLiteral("totalização do cupom"),
+                (DescontoAcrescimo > 0 ? QStringLiteral("090") : QStringLiteral("100")) + QString(10, u' ')
+                    + centavos(std::abs(DescontoAcrescimo), 10) + X,
+                0, peloRegistro(kSubtotal), QStringLiteral("se o desconto ou acréscimo do subtotal foi registrado"));
     TotalPago = 0;
 }
 
@@ -287,7 +362,8 @@ void TVUVuECFUrano::FechaCupom(const QString& Observacao, int)
                + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ') + QString(42, u' ') + X);
     if (!Observacao.trimmed().isEmpty())
         enviar(QStringLiteral("170") + preenche(Observacao, 192) + X, 0, 10);
-    enviar(QStringLiteral("050") + preenche(Operador, 8) + X, 0, 10);
+    memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("050") + preenche(Operador, 8) + X, 10,
+            pelaSituacao(kLivre, kPagamento), QStringLiteral("se o cupom foi fechado"));
     TotalPago = 0;
 }
 
@@ -295,16 +371,28 @@ void TVUVuECFUrano::CancelaCupom(int)
 {
     const TVUVuECFEstado s = GetEstado();
     if (s == estLivre)
-        enviar(QStringLiteral("081") + preenche(Operador, 8) + X, 0, 20);
+        memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("081") + preenche(Operador, 8) + X, 20,
+                peloRegistro(kCOO), QStringLiteral("se o último cupom foi cancelado"));
     else if (s == estVenda || s == estPagamento)
-        enviar(QStringLiteral("07") + preenche(Operador, 8) + X, 0, 20);
+        memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("07") + preenche(Operador, 8) + X, 20,
+                pelaSituacao(kLivre, kCupom), QStringLiteral("se o cupom foi cancelado"));
     FechaRelatorio();
     TotalPago = 0;
 }
 
 void TVUVuECFUrano::AbreGaveta() { enviar(QStringLiteral("19") + X, 0, 5); }
-void TVUVuECFUrano::LeituraX() { enviar(QStringLiteral("110") + X, 0, 35); }
-void TVUVuECFUrano::ReducaoZ(const QDateTime&) { enviar(QStringLiteral("111") + X, 0, 35); }
+
+void TVUVuECFUrano::LeituraX()
+{
+    memoria(QStringLiteral("leitura X"), QStringLiteral("110") + X, 35, peloRegistro(kCOO),
+            QStringLiteral("se a leitura X foi impressa"));
+}
+
+void TVUVuECFUrano::ReducaoZ(const QDateTime&)
+{
+    memoria(QStringLiteral("redução Z"), QStringLiteral("111") + X, 35, peloRegistro(kCRZ),
+            QStringLiteral("se a redução Z foi impressa"));
+}
 
 void TVUVuECFUrano::FechaRelatorio()
 {
@@ -366,7 +454,8 @@ void TVUVuECFUrano::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInici
 
 void TVUVuECFUrano::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
 {
-    enviar(QStringLiteral("41") + CodCNF + QString(20, u' ') + centavos(Valor, 9) + X);
+    memoria(QStringLiteral("item não fiscal"), QStringLiteral("41") + CodCNF + QString(20, u' ') + centavos(Valor, 9) + X,
+            0, peloRegistro(kSubtotal), QStringLiteral("se o item não fiscal foi registrado"));
 }
 
 void TVUVuECFUrano::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,

@@ -15,13 +15,14 @@ class TVUVuECFUrano : public TVUVuECFClass {
 public:
     explicit TVUVuECFUrano(TVUVuECF* Owner);
 
-    int TamanhoResposta = 0;   // -1: an answer of free length, whole once the printer falls silent
+    // -1: an answer of free length, whole once the printer has been silent for the command's time-out
+    int TamanhoResposta = 0;
     QString NumVersao, NumECF, NumCRO;
     double TotalPago = 0;
-    // How long the printer must be silent before an answer of free length counts as whole, in milliseconds.
-    int SilencioFimMs = 500;
 
     static QString DescricaoStatus(QChar Status);
+    // "!" or a status character of the printer's table.
+    static bool StatusConhecido(QChar Status);
     double LeValor(const QString& Registro);
 
     void Ativar() override;
@@ -102,6 +103,12 @@ public:
 
 private:
     QString enviar(const QString& Cmd, int Tamanho = 0, int TimeOut = 0);
+    // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind.
+    QString memoria(const QString& Nome, const QString& Cmd, int TimeOut,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // Done while the state character is among `Feito`, not done among `NaoFeito`, otherwise unknown.
+    std::function<TVUVuECFConferencia()> pelaSituacao(const char* Feito, const char* NaoFeito);
+    std::function<TVUVuECFConferencia()> peloRegistro(const QString& Registro);
     qint64 m_ultimaChegada = 0;
     int m_tamanhoVisto = 0;
 };

@@ -5,6 +5,7 @@
 #include "devices/VUVuECFSerial.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
+#include "framework/data/FormatoNumero.h"
 #include "framework/data/PastaPrograma.h"
 #include "platform/IniFile.h"
 
@@ -138,18 +139,33 @@ QString TVUVuECFYanco::EnviaComando_ECF(const QString& cmd)
                             : ack == NAK ? QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não reconheceu o Comando")
                                          : QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida");
         porta.Limpar();
+        // No acknowledgement, or a byte that is none: a memory command the printer may have done is not sent
+        // again (its caller reads the printer back); a NAK says the frame was not taken.
+        if (ComandoMemoria && ack != NAK) {
+            RespostaIncerta = true;
+            throw EVUVuECFSemResposta(msg);
+        }
         if (!DoOnMsgRetentar(msg + DicaProblemaComunicacao(), QStringLiteral("LerACK")))
             throw EVUVuECFSemResposta(msg);
     }
     ComandoEnviado = quadro;
-    LerResposta();
+    try {
+        LerResposta();
+    } catch (const EVUVuECFTimeOut&) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     const QString& r = RespostaComando;
     const QString dados = r.mid(7, r.size() - 10);
     QString codigo = QStringLiteral("00");
-    if (r.left(5) != quadro.left(5))
+    // Another command's sequence, or a sum that does not match: the answer is not this command's as the printer
+    // sent it.
+    if (r.left(5) != quadro.left(5) || !SomaConfere(r))
         codigo = QStringLiteral("EE");
     else if (dados.size() == 2)
         codigo = dados;
+    if (codigo == u"EE")
+        RespostaIncerta = ComandoMemoria;
     if (codigo == u"00") {
         relogio.Pausar(IntervaloAposComando);
         return dados;
@@ -160,6 +176,18 @@ QString TVUVuECFYanco::EnviaComando_ECF(const QString& cmd)
     }
     throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n")
                               + DescricaoErro(codigo));
+}
+
+bool TVUVuECFYanco::SomaConfere(const QString& Resposta)
+{
+    const int n = int(Resposta.size());
+    if (n < 3)
+        return false;
+    int soma = 0;
+    for (int i = 0; i < n - 2; ++i)
+        soma += Resposta[i].unicode() & 0xFF;
+    soma %= 65536;
+    return (Resposta[n - 2].unicode() & 0xFF) == soma / 256 && (Resposta[n - 1].unicode() & 0xFF) == soma % 256;
 }
 
 bool TVUVuECFYanco::VerificaFimLeitura(QString& Retorno, qint64&)
@@ -286,9 +314,43 @@ double TVUVuECFYanco::GetTotalIsencao() { return registro("068"); }
 
 // ---- coupon -----------------------------------------------------------------------------------------------------
 
+QString TVUVuECFYanco::memoria(const QString& Nome, const QString& Comando, int Segundos,
+                               const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(
+        Nome, [&] { return Segundos > 0 ? EnviaComandoComTimeOut(Comando, Segundos) : EnviaComando(Comando); },
+        Conferir, Verificar);
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloCupom(bool Aberto)
+{
+    // Character 11 of the status: '2' sale, '4' payment, anything else no coupon open.
+    return [this, Aberto] {
+        const QChar c = car(status(), 11);
+        const bool aberto = c == u'2' || c == u'4';
+        return aberto == Aberto ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+    };
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloSubtotal()
+{
+    return ConferirPelaMudanca([this] { return GetSubTotal(); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloCOO()
+{
+    return ConferirPelaMudanca([this] { return double(inteiro(GetNumCupom())); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloCRZ()
+{
+    return ConferirPelaMudanca([this] { return double(inteiro(pos(EnviaComando(QStringLiteral("2E")), 755, 4))); });
+}
+
 void TVUVuECFYanco::AbreCupom()
 {
-    EnviaComandoComTimeOut(QStringLiteral("130"), 40);
+    memoria(QStringLiteral("abertura do cupom"), QStringLiteral("130"), 40, peloCupom(true),
+            QStringLiteral("se há um cupom aberto na impressora"));
     ItemAtual = 1;
     VendaIniciada = true;
 }
@@ -302,10 +364,13 @@ void TVUVuECFYanco::VendeItem(const QString& Codigo, const QString& Descricao, c
     if (!VendaIniciada)
         ItemAtual = 1;
     const QString descricao = preenche(num(ItemAtual, 3) + u' ' + Descricao.left(26), 30);
-    EnviaComandoComTimeOut(QStringLiteral("14") + preenche(Codigo, 13) + descricao
-                               + num(std::llround(ValorUnitario * 1000), 9) + num(std::llround(Qtd * 1000), 7)
-                               + num(std::llround(Qtd * ValorUnitario * 1000), 12) + AliquotaECF + u'0',
-                           12);
+    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than a cent.
+    auto conferir = Qtd * ValorUnitario >= 0.005 ? peloSubtotal() : [] { return TVUVuECFConferencia::Desconhecido; };
+    memoria(QStringLiteral("venda do item"),
+            QStringLiteral("14") + preenche(Codigo, 13) + descricao + num(std::llround(ValorUnitario * 1000), 9)
+                + num(std::llround(Qtd * 1000), 7) + num(std::llround(Qtd * ValorUnitario * 1000), 12) + AliquotaECF
+                + u'0',
+            12, conferir, QStringLiteral("se o item \"") + Descricao.trimmed().left(26) + QStringLiteral("\" foi registrado"));
     ++ItemAtual;
     VendaIniciada = true;
     if (ValorDescontoAcrescimo > 0) {
@@ -315,19 +380,26 @@ void TVUVuECFYanco::VendeItem(const QString& Codigo, const QString& Descricao, c
                                         + (acrescimo ? u'3' : u'1')
                                   : num(std::llround(ValorDescontoAcrescimo * 1000), 12) + QStringLiteral("0000")
                                         + (acrescimo ? u'2' : u'0');
-        EnviaComando(QStringLiteral("18") + campo);
+        memoria(QStringLiteral("desconto/acréscimo do item"), QStringLiteral("18") + campo, 0, peloSubtotal(),
+                QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(ItemAtual - 1));
     }
 }
 
-void TVUVuECFYanco::CancelaItemVendido(int NumItem) { EnviaComando(QStringLiteral("35") + num(NumItem, 3) + QString(20, u' ')); }
+void TVUVuECFYanco::CancelaItemVendido(int NumItem)
+{
+    memoria(QStringLiteral("cancelamento do item"), QStringLiteral("35") + num(NumItem, 3) + QString(20, u' '), 0,
+            peloSubtotal(), QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem));
+}
 
 void TVUVuECFYanco::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     if (Subtotalizado)
         return;
     if (DescontoAcrescimo != 0)
-        EnviaComando(QStringLiteral("1B") + num(std::llround(std::abs(DescontoAcrescimo) * 1000), 13)
-                     + QStringLiteral("0000") + (DescontoAcrescimo >= 0 ? u'2' : u'0'));
+        memoria(QStringLiteral("totalização do cupom"),
+                QStringLiteral("1B") + num(std::llround(std::abs(DescontoAcrescimo) * 1000), 13) + QStringLiteral("0000")
+                    + (DescontoAcrescimo >= 0 ? u'2' : u'0'),
+                0, peloSubtotal(), QStringLiteral("se o desconto ou acréscimo do subtotal foi registrado"));
     Subtotalizado = true;
     TotalPago = 0;
     gravaTotalPago();
@@ -335,7 +407,10 @@ void TVUVuECFYanco::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 
 void TVUVuECFYanco::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString&, bool, int)
 {
-    EnviaComandoComTimeOut(QStringLiteral("15") + CodFormaPagto + num(std::llround(Valor * 1000), 13), 10);
+    // The printer does not tell what the coupon was paid: after an unclear answer the payment is unknown.
+    memoria(QStringLiteral("pagamento"), QStringLiteral("15") + CodFormaPagto + num(std::llround(Valor * 1000), 13), 10,
+            [] { return TVUVuECFConferencia::Desconhecido; },
+            QStringLiteral("o total pago do cupom (pagamento de %1)").arg(FormatFloat(QLatin1String(kFormatoDinheiro), Valor)));
     TotalPago += Valor;
     gravaTotalPago();
     Subtotalizado = true;
@@ -346,7 +421,8 @@ void TVUVuECFYanco::FechaCupom(const QString& Observacao, int)
     QString obs = Observacao;
     obs.remove(u'\r');
     obs.remove(u'\n');
-    EnviaComandoComTimeOut(QStringLiteral("1600") + preenche(obs, 168), 40);
+    memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("1600") + preenche(obs, 168), 40, peloCupom(false),
+            QStringLiteral("se o cupom foi fechado"));
     VendaIniciada = Subtotalizado = false;
     TotalPago = 0;
     gravaTotalPago();
@@ -355,7 +431,10 @@ void TVUVuECFYanco::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFYanco::CancelaCupom(int)
 {
-    EnviaComandoComTimeOut(car(status(), 11) == u'1' ? QStringLiteral("1E") : QStringLiteral("1D"), 40);
+    const QChar c = car(status(), 11);
+    // An open coupon is told cancelled by the status, the last one closed by the COO its cancellation takes.
+    memoria(QStringLiteral("cancelamento do cupom"), c == u'1' ? QStringLiteral("1E") : QStringLiteral("1D"), 40,
+            c == u'2' || c == u'4' ? peloCupom(false) : peloCOO(), QStringLiteral("se o cupom foi cancelado"));
     Subtotalizado = false;
     VendaIniciada = GetEstado() == estVenda;
     Subtotalizado = GetSubTotal() > 0;
@@ -370,10 +449,15 @@ void TVUVuECFYanco::CancelaCupom(int)
 void TVUVuECFYanco::LeituraX()
 {
     const QString c = car(status(), 3) == u'3' ? QStringLiteral("121") : QStringLiteral("241") + preenche(Operador, 13);
-    EnviaComandoComTimeOut(c, 40);
+    memoria(QStringLiteral("leitura X"), c, 40, peloCOO(), QStringLiteral("se a leitura X foi impressa"));
 }
 
-void TVUVuECFYanco::ReducaoZ(const QDateTime&) { EnviaComandoComTimeOut(QStringLiteral("221") + preenche(Operador, 13), 40); }
+void TVUVuECFYanco::ReducaoZ(const QDateTime&)
+{
+    memoria(QStringLiteral("redução Z"), QStringLiteral("221") + preenche(Operador, 13), 40, peloCRZ(),
+            QStringLiteral("se a redução Z foi impressa"));
+    CacheNumCRZ.clear();
+}
 
 void TVUVuECFYanco::AbreRelatorioGerencial(int)
 {

@@ -28,6 +28,8 @@ public:
 
     QString MontaQuadro(const QString& Comando);
     static QString DescricaoErro(const QString& Codigo);
+    // The answer's last two bytes are the sum of the bytes before them (high byte first).
+    static bool SomaConfere(const QString& Resposta);
     TArquivoEstadoECF& ArquivoEstado() { return m_arquivo; }
 
     void Ativar() override;
@@ -96,6 +98,14 @@ public:
     void CarregaFormasPagamento() override;
 
 private:
+    // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind.
+    QString memoria(const QString& Nome, const QString& Comando, int Segundos,
+                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // Done when the status shows a coupon open (`Aberto`) or none, else not done.
+    std::function<TVUVuECFConferencia()> peloCupom(bool Aberto);
+    std::function<TVUVuECFConferencia()> peloSubtotal();
+    std::function<TVUVuECFConferencia()> peloCOO();
+    std::function<TVUVuECFConferencia()> peloCRZ();
     void gravaTotalPago();
     QString status();
     double registro(const char* Numero);

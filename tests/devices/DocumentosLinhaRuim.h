@@ -1,0 +1,126 @@
+#pragma once
+// The bad-line table of a make's documents outside the coupon's steps (CupomLinhaRuim.h has those): the Leitura X,
+// the Redução Z, the cancellation of the open coupon and of the last coupon closed, each on a fresh bench with its
+// command's answer garbled, cut, lost before the printer acts and lost after it. Every case ends with the document
+// done once - the COO moved by one for the X, the closings counter for the Z, the coupon dropped or the last one
+// marked cancelled - the command sent once (once more only when the printer had not acted and a read told so), or
+// EVUVuECFEstadoIncerto naming what to check with nothing sent again.
+//
+//   CorrerDocumentosLinhaRuim<TProtocoloICashSimulado>(ecfICash, {}, DocumentosPadrao("510", "72", "29", "2A"));
+
+#include "tests/devices/CupomLinhaRuim.h"
+
+#include <functional>
+#include <vector>
+
+namespace tavoren::test {
+
+struct TDocumentoLinhaRuim {
+    const char* Nome;
+    TPontoLinha Comando;
+    TDesfecho Desfecho = TDesfecho::Conferido;  // after an unclear answer to it
+    std::function<void(TVUVuECF&)> Antes;       // what the case does first, on a clean line
+    std::function<void(TVUVuECF&)> Executar;
+    // The printer's memory before and after the document: done once.
+    std::function<void(const TEstadoImpressoraSimulada&, const TEstadoImpressoraSimulada&)> Conferir;
+    QString Verificar;  // a piece of the unknown message
+};
+
+namespace linharuim {
+
+inline void cupomVendido(TVUVuECF& ecf, const QString& Aliquota)
+{
+    ecf.AbreCupom();
+    ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), Aliquota, 2, 10.00, 0, QStringLiteral("UN"),
+                  QStringLiteral("$"));
+}
+
+} // namespace linharuim
+
+// The X, the Z and both cancellations by the commands' first bytes as the simulated printer lists them; the coupon
+// cancelled is one item of 20,00 at `Aliquota`, the last one paid in `Forma`.
+inline std::vector<TDocumentoLinhaRuim> DocumentosPadrao(const QByteArray& X, const QByteArray& Z,
+                                                         const QByteArray& CancelaAberto, const QByteArray& CancelaUltimo,
+                                                         const QString& Aliquota = QStringLiteral("T01"),
+                                                         const QString& Forma = QStringLiteral("01"))
+{
+    using E = TEstadoImpressoraSimulada;
+    return {
+        {"leitura X", {X}, TDesfecho::Conferido, {}, [](TVUVuECF& ecf) { ecf.LeituraX(); },
+         [](const E& a, const E& d) { EXPECT_EQ(d.COO, a.COO + 1) << "one Leitura X"; }},
+        {"redução Z", {Z}, TDesfecho::Conferido, {}, [](TVUVuECF& ecf) { ecf.ReducaoZ(); },
+         [](const E& a, const E& d) {
+             EXPECT_EQ(d.CRZ, a.CRZ + 1) << "one Redução Z";
+             EXPECT_EQ(d.ReducoesMemoria.size(), a.ReducoesMemoria.size() + 1);
+         }},
+        {"cancelamento do cupom aberto", {CancelaAberto}, TDesfecho::Conferido,
+         [Aliquota](TVUVuECF& ecf) { linharuim::cupomVendido(ecf, Aliquota); },
+         [](TVUVuECF& ecf) { ecf.CancelaCupom(); },
+         [](const E&, const E& d) {
+             EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+             EXPECT_EQ(d.CuponsFechados, 0);
+             EXPECT_TRUE(d.ItensCupom.empty());
+         }},
+        {"cancelamento do último cupom", {CancelaUltimo}, TDesfecho::Conferido,
+         [Aliquota, Forma](TVUVuECF& ecf) {
+             linharuim::cupomVendido(ecf, Aliquota);
+             ecf.SubtotalizaCupom(0);
+             ecf.EfetuaPagamento(Forma, 20.00);
+             ecf.FechaCupom();
+         },
+         [](TVUVuECF& ecf) { ecf.CancelaCupom(); },
+         [](const E& a, const E& d) {
+             ASSERT_EQ(d.CuponsMemoria.size(), 1u);
+             EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+             EXPECT_EQ(d.COO, a.COO + 1) << "its cancellation printed once";
+         }},
+    };
+}
+
+template <typename Protocolo>
+void CorrerDocumentosLinhaRuim(int Modelo, const std::function<void(TImpressoraSimulada&)>& PrepararImpressora,
+                               const std::vector<TDocumentoLinhaRuim>& Documentos)
+{
+    using namespace linharuim;
+    TCupomLinhaRuim c;
+    c.Modelo = Modelo;
+    c.PrepararImpressora = PrepararImpressora;
+    for (const TDocumentoLinhaRuim& d : Documentos)
+        for (const Falha& f : kFalhas) {
+            SCOPED_TRACE(std::string(d.Nome) + ", " + f.nome);
+            auto b = bancada<Protocolo>(c);
+            try {
+                if (d.Antes)
+                    d.Antes(b->ecf);
+            } catch (const std::exception& e) {
+                FAIL() << "on a clean line: " << e.what();
+            }
+            const TEstadoImpressoraSimulada antes = b->impressora.Estado();
+            const qsizetype inicio = b->impressora.Comandos().size();
+            R r;
+            r.tipo = f.tipo;
+            r.paraComando = d.Comando.Inicio;
+            b->impressora.Roteiro(r);
+            bool incerto = false;
+            try {
+                d.Executar(b->ecf);
+                EXPECT_NE(d.Desfecho, TDesfecho::Incerto) << "an unknown document reported done";
+            } catch (const EVUVuECFEstadoIncerto& e) {
+                incerto = true;
+                EXPECT_EQ(d.Desfecho, TDesfecho::Incerto) << "said unknown: " << qPrintable(e.Mensagem());
+                EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique ") + d.Verificar)) << qPrintable(e.Mensagem());
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "reported failed: " << e.what();
+            }
+            const bool reenviado = f.tipo == R::Silencio && d.Desfecho == TDesfecho::Conferido;
+            const QStringList enviados = b->impressora.Comandos().mid(inicio);
+            EXPECT_EQ(contar(enviados, d.Comando), reenviado ? 2 : 1) << enviados.join(u' ').toStdString();
+            // The operator, told to check, finds the document not done and asks for it again.
+            if (incerto && f.tipo == R::Silencio)
+                d.Executar(b->ecf);
+            EXPECT_TRUE(b->impressora.RoteiroVazio()) << "the fault never met its command";
+            d.Conferir(antes, b->impressora.Estado());
+        }
+}
+
+} // namespace tavoren::test
