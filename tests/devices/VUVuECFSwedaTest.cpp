@@ -212,14 +212,16 @@ TEST(VUVuECFSweda, ProtocoloGeracoesERegistros)
          [](Bancada& b) {
              TImpressoraSimulada::Resposta r;
              r.tipo = TImpressoraSimulada::Resposta::Partes;
-             r.partes = {{".+0001}", 0}, {"RESTO", 20}};
+             // The rest comes well after the first block (1 s of the devices' clock, 100 ms here): a driver slowed
+             // by a busy machine still reads the block alone before the rest lies waiting.
+             r.partes = {{".+0001}", 0}, {"RESTO", 1000}};
              b.impressora.Roteiro(r);
              b.driver().EnviaComando(QStringLiteral("13|"));
-             QThread::msleep(150);
+             QThread::msleep(400);
              EXPECT_TRUE(b.driver().EnviaComando(QStringLiteral("++")).startsWith(QLatin1String("RESTO")));
              b.impressora.Roteiro(r);
              b.driver().EnviaComando(QStringLiteral("13|"));
-             QThread::msleep(150);
+             QThread::msleep(400);
              EXPECT_TRUE(b.driver().EnviaComando(QStringLiteral("28")).startsWith(QLatin1String(".+")));
          }},
         {"DTR goes down before each send and up after it", {},
