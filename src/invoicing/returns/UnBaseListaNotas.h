@@ -10,13 +10,7 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
-class QGroupBox;
-class QLineEdit;
-class QToolButton;
-
 namespace tavoren {
-
-class TDBGrid;
 
 class TFormBaseListaNotas : public TFormBase {
     Q_OBJECT

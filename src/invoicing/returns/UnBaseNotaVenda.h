@@ -16,16 +16,7 @@
 #include <utility>
 #include <vector>
 
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QTabWidget;
-class QToolButton;
-
 namespace tavoren {
-
-class TDBGrid;
 
 class TFormBaseNotaVenda : public TFormBase {
     Q_OBJECT
