@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QTest>
@@ -195,8 +196,14 @@ inline void Guardar(QWidget* w, const char* arquivo)
 {
     // Layouts changed by the last steps (a button's new caption) are laid out first.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QPixmap foto = w->grab();
+    QPixmap foto = w->grab();
     EXPECT_FALSE(foto.isNull());
+    // An open list or menu is a window of its own: it is painted over the picture where it stands.
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (janela != w && janela->isVisible() && janela->windowType() == Qt::Popup) {
+            QPainter pintor(&foto);
+            pintor.drawPixmap(janela->mapToGlobal(QPoint()) - w->mapToGlobal(QPoint()), janela->grab());
+        }
     QString destino = qEnvironmentVariable("TAVOREN_CAPTURA");
     if (arquivo) {
         const QString pasta = qEnvironmentVariable("TAVOREN_CAPTURAS", destino);

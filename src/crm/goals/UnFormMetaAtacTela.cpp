@@ -62,6 +62,9 @@ const TDeclaracaoTela& DeclaracaoFormMetaAtac()
                  {"metaiobjpospro", "Pos.Produto", 80}, {"metaiobjpospropremio", "Prêmio", 70},
                  {"metaiobjposclitipo", "Tipo", 40}, {"metaiobjposcli", "Pos.Cliente", 80},
                  {"metaiobjposclipremio", "Prêmio", 70}})
+              .ListaColuna("metaiobjvltipo", {"V = Valor", "P = Percentual"})
+              .ListaColuna("metaiobjposprotipo", {"V = Valor", "P = Percentual"})
+              .ListaColuna("metaiobjposclitipo", {"V = Valor", "P = Percentual"})
               .Colunas(6).Esticada().Em(&F::DBGridItem),
         Fim(),
         Linha(),

@@ -22,23 +22,32 @@ namespace {
 const char* const kColunasMeta[] = {"mrd_fat_valor", "fat_tipo_premio_des", "mrd_fat_premio",
                                     "mrd_mix_valor", "mix_tipo_premio_des", "mrd_mix_premio"};
 
-// A premium type column takes "P"/"V" (or the words) and keeps its letter beside.
+// A premium type column takes "Percentual" or "Valor" (or their letters) and keeps its letter beside; any other
+// text is refused.
 void ligarTipo(TDataSet& d, const char* descricao, const char* letra)
 {
     TField& f = d[descricao];
     const QString coluna = QString::fromLatin1(letra);
     f.OnSetText = [coluna](TField& Sender, const QString& Texto) {
         const QString t = Texto.trimmed().toUpper();
-        if (t.startsWith(u'P'))
-            Sender.SetValue(QStringLiteral("Percentual"));
-        else if (t.startsWith(u'V'))
-            Sender.SetValue(QStringLiteral("Valor"));
-        else if (t.isEmpty())
+        if (t.isEmpty()) {
             Sender.Clear();
-        Sender.DataSet()[coluna].SetValue(Sender.AsString() == u"Percentual" ? QStringLiteral("P")
-                                          : Sender.AsString() == u"Valor"    ? QStringLiteral("V")
-                                                                             : QString());
+            Sender.DataSet()[coluna].SetValue(QString());
+            return;
+        }
+        if (!QStringLiteral("PERCENTUAL").startsWith(t) && !QStringLiteral("VALOR").startsWith(t))
+            throw EDatabaseError(QStringLiteral("Invalid premium type '%1'").arg(Texto),
+                                 QStringLiteral("Tipo de prêmio \"%1\" inválido: escolha Percentual ou Valor.")
+                                     .arg(Texto.trimmed()));
+        const bool percentual = t.startsWith(u'P');
+        Sender.SetValue(percentual ? QStringLiteral("Percentual") : QStringLiteral("Valor"));
+        Sender.DataSet()[coluna].SetValue(percentual ? QStringLiteral("P") : QStringLiteral("V"));
     };
+}
+
+bool colunaTipo(const TColumn* c)
+{
+    return c && !c->PickList.isEmpty();
 }
 
 TDecimal decimal(const TField& f)
@@ -77,6 +86,15 @@ TFormMetaRcaDistri::TFormMetaRcaDistri(QWidget* parent) : TFormBase(parent), DsM
     QMetas.SetSQL(SQLMetasRcaDistri(m_tipoMeta));
     TEventosControle::De(EditAno)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
     EditAno->setText(QString::number(ObterDataHoraServidor().date().year()));
+    // The type columns are chosen from their list, never typed; a click opens the list at once.
+    TEventosControle::De(DBGrid1)->OnKeyPress = [this](QWidget*, QChar& k) {
+        if (k.isPrint() && colunaTipo(DBGrid1->SelectedColumn()))
+            k = QChar();
+    };
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this] {
+        if (colunaTipo(DBGrid1->SelectedColumn()))
+            DBGrid1->AbrirListaCelula();
+    });
     // Another representative: the list shown is no longer his.
     connect(EditRCA, &QLineEdit::textChanged, this, [this] { QMetas.Close(); tbAlterar->setEnabled(false); });
     alteracao(false);

@@ -46,9 +46,12 @@ const TDeclaracaoTela& DeclaracaoFormMetaRcaDistri()
                {"mrd_fat_valor", "Fat. Valor", 100}, {"fat_tipo_premio_des", "Fat. Tipo Prêmio", 110},
                {"mrd_fat_premio", "Valor Prêmio", 90}, {"mrd_mix_valor", "Mix Valor", 90},
                {"mix_tipo_premio_des", "Mix Tipo Prêmio", 110}, {"mrd_mix_premio", "Mix Prêmio", 90}})
+            .ListaColuna("fat_tipo_premio_des", {"Percentual", "Valor"})
+            .ListaColuna("mix_tipo_premio_des", {"Percentual", "Valor"})
             .Colunas(8).Esticada().Em(&F::DBGrid1),
         Linha(),
-        Rotulo("LabelDica", "Nos campos Fat. Tipo Prêmio e Mix Tipo Prêmio, digite P (Percentual) ou V (Valor).")
+        Rotulo("LabelDica", "Nos campos Fat. Tipo Prêmio e Mix Tipo Prêmio, pressione (F2 + Alt + Seta para baixo), "
+                            "para que a lista apareça instantaneamente.")
             .Colunas(8),
     };
     return t;

@@ -515,6 +515,9 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         for (const TColunaGrade& c : item.m_colunasGrade)
             g->AdicionarColuna(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo), c.largura)
                 ->SetDinheiro(c.forma == TFormaColuna::Dinheiro);
+        for (const auto& [campo, itens] : item.m_listasColunas)
+            if (TColumn* c = g->ColumnByFieldName(campo))
+                c->PickList = itens;
         w = g;
         break;
     }

@@ -35,6 +35,21 @@ bool ExecutarEvento(QWidget* grid, F&& f)
     }
 }
 
+// A pick list's cell takes only its items: a text is the item it starts (in any letter case), an empty text clears
+// the cell, any other is refused before the record is touched.
+QString ItemDaLista(const TColumn& Coluna, const QString& Texto)
+{
+    const QString t = Texto.trimmed();
+    if (t.isEmpty())
+        return t;
+    for (const QString& item : Coluna.PickList)
+        if (item.startsWith(t, Qt::CaseInsensitive))
+            return item;
+    throw EDatabaseError(QStringLiteral("Value '%1' is not in the pick list of '%2'").arg(t, Coluna.FieldName),
+                         QStringLiteral("\"%1\" não é um valor de %2: escolha %3.")
+                             .arg(t, Coluna.TitleCaption(), Coluna.PickList.join(QStringLiteral(" ou "))));
+}
+
 class TDelegadoGrade : public QStyledItemDelegate {
 public:
     explicit TDelegadoGrade(TDBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -44,6 +59,12 @@ public:
         if (const TColumn* c = coluna(index); c && !c->PickList.isEmpty()) {
             auto* lista = new QComboBox(parent);
             lista->addItems(c->PickList);
+            // An item chosen (a click in the open list, its first letter typed) is written at once.
+            auto* delegado = const_cast<TDelegadoGrade*>(this);
+            connect(lista, &QComboBox::activated, delegado, [delegado, lista] {
+                emit delegado->commitData(lista);
+                emit delegado->closeEditor(lista);
+            });
             return lista;
         }
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -248,13 +269,15 @@ bool TModeloDataSet::setData(const QModelIndex& index, const QVariant& value, in
     TField* f = index.column() < m_grid->ColumnCount() ? m_grid->Columns(index.column())->Field() : nullptr;
     if (!ds || !f)
         return false;
+    const TColumn* coluna = m_grid->Columns(index.column());
     bool escrito = false;
     ExecutarEvento(m_grid, [&] {
+        const QString texto = coluna->PickList.isEmpty() ? value.toString() : ItemDaLista(*coluna, value.toString());
         if (ds->RecNo() != index.row() + 1)
             ds->SetRecNo(index.row() + 1);
         if (!m_grid->DataSource()->Edit())
             return;
-        f->SetText(value.toString());
+        f->SetText(texto);
         escrito = true;
     });
     return escrito;
@@ -412,6 +435,25 @@ void TDBGrid::SetReadOnly(bool v)
 {
     m_readOnly = v;
     setEditTriggers(v ? QAbstractItemView::NoEditTriggers : kGatilhosEdicao);
+}
+
+bool TDBGrid::AbrirListaCelula()
+{
+    const QModelIndex i = currentIndex();
+    const TColumn* c = SelectedColumn();
+    if (!i.isValid() || !c || c->PickList.isEmpty() || !(m_modelo->flags(i) & Qt::ItemIsEditable))
+        return false;
+    edit(i);
+    QComboBox* lista = ListaCelula();
+    if (!lista)
+        return false;
+    lista->showPopup();
+    return true;
+}
+
+QComboBox* TDBGrid::ListaCelula() const
+{
+    return qobject_cast<QComboBox*>(indexWidget(currentIndex()));
 }
 
 void TDBGrid::ClicarTitulo(int coluna)

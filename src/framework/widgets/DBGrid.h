@@ -28,6 +28,8 @@
 #include <span>
 #include <vector>
 
+class QComboBox;
+
 namespace tavoren {
 
 class TDBGrid;
@@ -64,7 +66,7 @@ public:
     void SetDinheiro(bool v) { m_dinheiro = v; }
     // A pick list: the cell is edited by choosing one of these texts, which is written to the field as it stands
     // (a field shorter than the text keeps its start: "C - Comercial" stores "C"); the stored value shows the item
-    // it starts.
+    // it starts. Nothing else is taken: a typed or pasted text is the item it starts, any other refused.
     QStringList PickList;
 
 private:
@@ -153,6 +155,10 @@ public:
 
     // Clicks a column's title as the user does (tests).
     void ClicarTitulo(int coluna);
+    // Opens the current cell's pick list, as F2 and Alt+Down do: false when the cell has none or takes no edit.
+    bool AbrirListaCelula();
+    // The current cell's pick list while it is being edited, or nullptr.
+    QComboBox* ListaCelula() const;
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;

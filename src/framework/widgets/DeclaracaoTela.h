@@ -171,6 +171,12 @@ public:
     TItem& Itens(const QStringList& itens, const QStringList& valores = {});
     // An option group's items laid out in `n` columns (one by default).
     TItem& ColunasItens(int n);
+    // A grid's column edited by choosing one of these texts only (TColumn::PickList).
+    TItem& ListaColuna(const char* campo, const QStringList& itens)
+    {
+        m_listasColunas.emplace_back(QString::fromUtf8(campo), itens);
+        return *this;
+    }
     // Tags the control: the screen gets every control of a tag (TConstrutorTela::Marcados).
     TItem& Marca(const char* marca) { m_marcas << QString::fromUtf8(marca); return *this; }
     // Tags the line's companion buttons (the lookup's search button and the "+").
@@ -270,6 +276,7 @@ private:
     Qt::Orientation m_sentido = Qt::Vertical;
     QString m_rolagem;
     std::vector<TColunaGrade> m_colunasGrade;
+    std::vector<std::pair<QString, QStringList>> m_listasColunas;
     std::function<QWidget*()> m_fabrica;
     TAcaoItem m_em, m_aoClicar, m_aoEntrar, m_aoSair, m_aoMudar;
 
