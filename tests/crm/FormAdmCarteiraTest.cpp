@@ -80,6 +80,48 @@ TEST_F(FormAdmCarteiraTest, APriceBookNeedsTheFiltersState)
     EXPECT_TRUE(f->EditALP->text().isEmpty());
 }
 
+// The price-book search of the apply tab needs the filter's state: without it, the filter tab, its state focused
+// and the warning, and no list; with it, the books of that state listed.
+TEST_F(FormAdmCarteiraTest, APriceBookSearchAsksForTheFiltersStateFirst)
+{
+    sql("insert into lp (lpcod, lpdes, lpuf) values (1, 'LIVRO RS', 'RS') on conflict do nothing");
+    TFormAdmCarteira* f = tela();
+    f->PageControl1->setCurrentIndex(2);
+    respostas.Limpar();
+    clicar(f, "bbALP");
+    EXPECT_EQ(respostas.TextosMensagens(),
+              QStringList{QStringLiteral("Para aplicar livro de preços informe a UF no Filtro de Clientes")});
+    EXPECT_TRUE(respostas.Dialogos().isEmpty()) << "no list opened";
+    EXPECT_EQ(f->PageControl1->currentIndex(), 0);
+    EXPECT_EQ(f->focusWidget(), f->EditFUF);
+
+    Redigitar(f->EditFUF, QStringLiteral("RS"));
+    f->PageControl1->setCurrentIndex(2);
+    respostas.Limpar();
+    respostas.ResponderDialogo(mrCancel);
+    clicar(f, "bbALP");
+    EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u'|').toStdString();
+    EXPECT_EQ(respostas.Dialogos().size(), 1) << "the state's books listed";
+}
+
+// "Cliente sem venda": "Sim" lists the clients that never bought, "Não" those that did.
+TEST_F(FormAdmCarteiraTest, ClientsWithoutSalesYesAndNo)
+{
+    sql("update cli set cliducomp = '2026-01-10' where cliparcod = 101");
+    TFormAdmCarteira* f = tela();
+    f->CheckQualquerData->setChecked(true);
+    f->ComboSituacao->setCurrentText(QStringLiteral("Ativo"));
+    for (const auto& [escolha, clientes] : {std::pair{"Sim", "102"}, {"Não", "101"}, {"Todos", "101;102"}}) {
+        f->ComboSemVenda->setCurrentText(QString::fromUtf8(escolha));
+        clicar(f, "tbSelecionar");
+        QStringList achados;
+        for (f->QueryCli.First(); !f->QueryCli.Eof(); f->QueryCli.Next())
+            achados << f->QueryCli[u"cliparcod"].AsString();
+        achados.sort();
+        EXPECT_EQ(achados.join(u';'), QString::fromLatin1(clientes)) << escolha;
+    }
+}
+
 TEST_F(FormAdmCarteiraTest, ScreenPicture)
 {
     TFormAdmCarteira* f = tela();

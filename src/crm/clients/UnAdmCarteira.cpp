@@ -169,7 +169,7 @@ TTrechoSQL MontarSelecaoCarteira(const TFiltroCarteira& f, int Empresa)
     else if (f.TipoPessoa.startsWith(QLatin1String("CNPJ")))
         m.linha(QStringLiteral("and length(c.parcnpjcpf) > 11"));
     m.linha(f.SemVenda == QLatin1String("Sim")   ? QStringLiteral("and cliducomp is null")
-            : f.SemVenda == QLatin1String("Não") ? QStringLiteral("and cliducomp is not null")
+            : f.SemVenda == QStringLiteral("Não") ? QStringLiteral("and cliducomp is not null")
                                                  : QStringLiteral("and 1=1"));
     static const std::pair<const char*, const char*> ordens[] = {
         {"Código", "cliparcod"},           {"Razão", "pardes"},

@@ -111,6 +111,17 @@ TFormAdmCarteira::TFormAdmCarteira(QWidget* parent)
     for (QLineEdit* e : {EditFMun, EditALP})
         if (auto* l = e->findChild<TCriadorLookup*>())
             l->ValoresTela = [this] { return QVariantList{EditFUF->text().trimmed().toUpper()}; };
+    // Without that state there is no book to list: the filter's state is asked for first.
+    if (auto* l = EditALP->findChild<TCriadorLookup*>())
+        l->AntesDaLista = [this] {
+            if (!EditFUF->text().trimmed().isEmpty())
+                return true;
+            PageControl1->setCurrentIndex(0);
+            EditFUF->setFocus();
+            MostrarMensagem(QStringLiteral("Para aplicar livro de preços informe a UF no Filtro de Clientes"),
+                            tmAdvertencia);
+            return false;
+        };
 
     QueryCli.AfterScroll = [this](TDataSet& d) {
         QueryVendedores.Close();

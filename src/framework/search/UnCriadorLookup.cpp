@@ -337,6 +337,8 @@ bool TCriadorLookup::Pesquisar(QObject* Sender)
     if (Sender == m_botao && Sender) {
         if (RecusarSemRegistro())
             return false;
+        if (AntesDaLista && !AntesDaLista())
+            return false;
         const TConsultaBusca sql = Listagem();
         if (ListaVazia && ListagemSemLinhas(sql)) {
             MostrarMensagem(ListaVazia(), tmInformacao);

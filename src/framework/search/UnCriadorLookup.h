@@ -92,6 +92,8 @@ public:
     // What the clerk reads when the list has no row at all: what its rows need and where they are registered,
     // instead of a bare "Listagem vazia!".
     std::function<QString()> ListaVazia;
+    // Asked before the button's list (or a space's) opens: false leaves it closed, the screen having said why.
+    std::function<bool()> AntesDaLista;
     // The connection the lookup's statements run on (nullptr: the program's); a lookup over text a user typed runs
     // on the reporting role's.
     TDatabase* Banco = nullptr;
