@@ -93,11 +93,19 @@ TDMImpressao::TParametros TDMImpressao::ParametrosPadrao() const
 }
 
 void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
-                                       TDataSet* Dados)
+                                       TDataSet* Dados, TDataSet* Detalhe)
 {
+    int detalhe = 0;
     Executar(
-        Arquivo, Nomes, Valores, [&](const TExecucao& e, const QString& logo) { Desenhar(e, Dados, logo); },
-        [&] { return Dados && Dados->Active() ? Dados->RecordCount() : 0; });
+        Arquivo, Nomes, Valores,
+        [&](const TExecucao& e, const QString& logo) { detalhe = Desenhar(e, Dados, Detalhe, logo); },
+        [&] { return Dados && Dados->Active() ? Dados->RecordCount() : 0; },
+        [&](TExecucao& e) {
+            e.LinhasDetalhe = detalhe;
+            for (const TDataSet* d : {static_cast<const TDataSet*>(Dados), static_cast<const TDataSet*>(Detalhe)})
+                if (d)
+                    e.Conexoes << d->Name;
+        });
 }
 
 void TDMImpressao::ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
@@ -187,7 +195,7 @@ bool TDMImpressao::ExecutarRelatorioTexto(const QString& Relatorio, const QSizeF
 
 void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                             const std::function<void(const TExecucao&, const QString& Logo)>& Pintar,
-                            const std::function<int()>& Linhas)
+                            const std::function<int()>& Linhas, const std::function<void(TExecucao&)>& Completar)
 {
     TExecucao execucao;
     execucao.Projeto = Arquivo;
@@ -216,6 +224,8 @@ void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, co
         throw std::runtime_error(
             ("O relatório " + Arquivo + " não pôde ser gravado em " + execucao.Pdf).toStdString());
     execucao.Linhas = Linhas();
+    if (Completar)
+        Completar(execucao);
     m_ultima = execucao;
     if (Visualizador)
         Visualizador(execucao.Pdf);
@@ -224,7 +234,7 @@ void TDMImpressao::Executar(const QString& Arquivo, const QStringList& Nomes, co
     AvisarSaida(AvisoArquivoGravado(execucao.Pdf));
 }
 
-void TDMImpressao::Desenhar(const TExecucao& Execucao, TDataSet* Dados, const QString& Logo)
+int TDMImpressao::Desenhar(const TExecucao& Execucao, TDataSet* Dados, TDataSet* Detalhe, const QString& Logo)
 {
     QPdfWriter pdf(Execucao.Pdf);
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -267,52 +277,77 @@ void TDMImpressao::Desenhar(const TExecucao& Execucao, TDataSet* Dados, const QS
         linha(Execucao.Parametros[i].first + QStringLiteral(": ") + Execucao.Parametros[i].second);
     regua();
     if (!Dados || !Dados->Active())
-        return;
+        return 0;
 
-    // The columns that fit the page's width, each as wide as its field's display width (or its title).
+    // The columns that fit the page's width (the detail's after an indent), each as wide as its field's display width
+    // (or its title); fields by their position, as a detail reopened for each row makes its fields again.
     struct TColuna {
-        const TField* campo;
+        int campo;
         int caracteres;
     };
-    QList<TColuna> colunas;
-    int usados = 0;
     const int porCaractere = QFontMetrics(fonte).horizontalAdvance(QLatin1Char('M'));
-    for (int i = 0; i < Dados->FieldCount(); ++i) {
-        const TField& f = Dados->Fields(i);
-        if (!f.Visible())
-            continue;
-        const int n = qMax(int(f.DisplayLabel().size()), qMin(f.DisplayWidth(), 40)) + 2;
-        if ((usados + n) * porCaractere > largura)
-            break;
-        colunas.append({&f, n});
-        usados += n;
-    }
+    constexpr int kRecuo = 4;
+    const auto colunasDe = [&](const TDataSet& d, int recuo) {
+        QList<TColuna> colunas;
+        int usados = recuo;
+        for (int i = 0; i < d.FieldCount(); ++i) {
+            const TField& f = d.Fields(i);
+            if (!f.Visible())
+                continue;
+            const int n = qMax(int(f.DisplayLabel().size()), qMin(f.DisplayWidth(), 40)) + 2;
+            if ((usados + n) * porCaractere > largura)
+                break;
+            colunas.append({i, n});
+            usados += n;
+        }
+        return colunas;
+    };
     auto texto = [](const QString& t, int n) { return t.left(n - 1).leftJustified(n, QLatin1Char(' ')); };
-    auto titulos = [&] {
-        QString t;
+    auto titulosDe = [&](const TDataSet& d, const QList<TColuna>& colunas, int recuo) {
+        QString t(recuo, QLatin1Char(' '));
         for (const TColuna& c : colunas)
-            t += texto(RemoverAcentos(c.campo->DisplayLabel()).toUpper(), c.caracteres);
+            t += texto(RemoverAcentos(d.Fields(c.campo).DisplayLabel()).toUpper(), c.caracteres);
         linha(t, true);
     };
-    titulos();
-    TControlesDesligados desligados(*Dados);
-    int registros = 0;
-    for (Dados->First(); !Dados->Eof(); Dados->Next()) {
+    auto linhaDe = [&](const TDataSet& d, const QList<TColuna>& colunas, int recuo) {
+        QString t(recuo, QLatin1Char(' '));
+        for (const TColuna& c : colunas)
+            t += texto(d.Fields(c.campo).DisplayText(), c.caracteres);
+        return t;
+    };
+    const QList<TColuna> colunas = colunasDe(*Dados, 0);
+    const auto novaPaginaSeCheia = [&] {
         if (y + QFontMetrics(fonte).height() > kMargem + altura) {
             pdf.newPage();
             cabecalho();
-            titulos();
+            titulosDe(*Dados, colunas, 0);
         }
-        QString t;
-        for (const TColuna& c : colunas)
-            t += texto(c.campo->DisplayText(), c.caracteres);
-        linha(t);
+    };
+    titulosDe(*Dados, colunas, 0);
+    TControlesDesligados desligados(*Dados);
+    int registros = 0, detalhes = 0;
+    for (Dados->First(); !Dados->Eof(); Dados->Next()) {
+        novaPaginaSeCheia();
+        linha(linhaDe(*Dados, colunas, 0));
         ++registros;
+        // The detail follows the row just printed.
+        if (!Detalhe || !Detalhe->Active() || Detalhe->IsEmpty())
+            continue;
+        const QList<TColuna> colunasDetalhe = colunasDe(*Detalhe, kRecuo);
+        novaPaginaSeCheia();
+        titulosDe(*Detalhe, colunasDetalhe, kRecuo);
+        for (Detalhe->First(); !Detalhe->Eof(); Detalhe->Next()) {
+            novaPaginaSeCheia();
+            linha(linhaDe(*Detalhe, colunasDetalhe, kRecuo));
+            ++detalhes;
+        }
+        Detalhe->First();
     }
     Dados->First();
     regua();
     linha(QStringLiteral("Total de registros: ") + QString::number(registros), true);
     regua();
+    return detalhes;
 }
 
 } // namespace tavoren

@@ -36,14 +36,18 @@ public:
         TParametros Parametros;
         int QuantidadePadrao = 0; // the standard ones at the start of Parametros
         QString Pdf;
-        int Linhas = 0; // rows of the dataset printed
+        int Linhas = 0;        // rows of the dataset printed
+        int LinhasDetalhe = 0; // rows of the detail dataset printed, under all of them
+        QStringList Conexoes;  // the names of the datasets the project read, the main one first
         QString Parametro(const QString& Nome) const;
     };
 
     // Runs the project `Arquivo` ("RelMotSintetico.RAV") with the pairs Nomes[i] = Valores[i] (walked over the
     // length of Nomes; a missing value is ''). `Dados`: the rows the project lists (none: the parameters only).
+    // `Detalhe`: a second dataset that follows the current row of `Dados` (its after-scroll reopens it, as a grid of
+    // the items of the current note): its rows are listed under each row of `Dados`.
     void ExecutarProjetoRave(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
-                             TDataSet* Dados = nullptr);
+                             TDataSet* Dados = nullptr, TDataSet* Detalhe = nullptr);
     // A project whose page the program draws itself: `Desenho` paints the PDF (A4, 72 points an inch) from the
     // run's parameters (standard ones first); `Linhas` is what the run reports as rows printed.
     using TDesenhoProjeto = std::function<void(QPdfWriter& Pdf, QPainter& Pintor, const TExecucao& Execucao)>;
@@ -77,8 +81,9 @@ private:
     TParametros ParametrosPadrao() const;
     void Executar(const QString& Arquivo, const QStringList& Nomes, const QStringList& Valores,
                   const std::function<void(const TExecucao&, const QString& Logo)>& Pintar,
-                  const std::function<int()>& Linhas);
-    void Desenhar(const TExecucao& Execucao, TDataSet* Dados, const QString& Logo);
+                  const std::function<int()>& Linhas, const std::function<void(TExecucao&)>& Completar = {});
+    // Draws the run's PDF; returns the detail rows printed.
+    int Desenhar(const TExecucao& Execucao, TDataSet* Dados, TDataSet* Detalhe, const QString& Logo);
 
     TExecucao m_ultima;
 };

@@ -561,6 +561,22 @@ TEST_F(PisCofinsTest, SelectionTotalsTheAssessmentNetOfTheReductionAndPrintsWhat
     EXPECT_EQ(e.Parametro(u"TotalTrib"_s), u"1.000,00"_s);
     EXPECT_EQ(e.Parametro(u"TotalApuracao"_s), u"74,00"_s);
     EXPECT_EQ(e.Parametro(u"QtdeClientes"_s), u"2"_s);
+    EXPECT_EQ(e.Conexoes, QStringList{u"QueryNF"_s});
+    EXPECT_EQ(e.LinhasDetalhe, 0);
+
+    // The detailed print hands the report the notes and their items: each note's items printed under it.
+    auto* analitico = f->findChild<QAbstractButton*>(u"RGImpressao_1"_s);
+    ASSERT_TRUE(analitico);
+    analitico->click();
+    f->tbImprimirClick();
+    const auto& d = DMImpressao().UltimaExecucao();
+    EXPECT_TRUE(d.Projeto.endsWith(u"RelNFNFIPISCOFINS.rav"_s)) << d.Projeto.toStdString();
+    EXPECT_EQ(d.Conexoes, (QStringList{u"QueryNF"_s, u"QueryNFI"_s}));
+    EXPECT_EQ(d.Linhas, 2);
+    EXPECT_EQ(d.LinhasDetalhe, 3) << "one item of note 1001, two of 1002";
+    EXPECT_EQ(f->QueryNF[u"nfnum"].AsInteger(), 1001) << "the grid back on its first note";
+    EXPECT_EQ(f->QueryNFI.RecordCount(), 1) << "with its items";
+    f->findChild<QAbstractButton*>(u"RGImpressao_0"_s)->click();
 
     // A filter changed after the selection: the print selects again, its totals those of the note printed.
     f->Editnfnum->setText(u"1002"_s);

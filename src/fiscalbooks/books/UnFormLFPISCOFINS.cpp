@@ -302,8 +302,9 @@ void TFormLFPISCOFINS::tbImprimirClick()
         dinheiro(m_totais[3]), // the taxed total
         dinheiro(m_totais[4])};
     try {
+        // The detailed project lists each note's items under it.
         DMImpressao().ExecutarProjetoRave(analitico ? u"RelNFNFIPISCOFINS.rav"_s : u"RelNFPISCOFINS.rav"_s, nomes,
-                                          valores, &QueryNF);
+                                          valores, &QueryNF, analitico ? &QueryNFI : nullptr);
     } catch (const std::exception& e) {
         if (!ExcecaoJaAvisada(e))
             MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
