@@ -66,8 +66,17 @@ bool ExisteMarcadorInicio(const QString& pasta)
                 .isEmpty();
 }
 
+bool ExisteConfiguracaoBanco()
+{
+    return AbrirConsultaValor(QStringLiteral("select exists (select 1 from pg_attribute where attrelid = "
+                                             "to_regclass('conf') and attname = 'confrelease' and not attisdropped)"))
+        .toBool();
+}
+
 int ObterReleaseBanco()
 {
+    if (!ExisteConfiguracaoBanco())
+        return 0;
     return AbrirConsultaValor(QStringLiteral("select confrelease from conf limit 1")).toInt();
 }
 
@@ -256,6 +265,14 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     // stock closing through a schema this program does not know).
     r.releasePrograma = ObterReleasePrograma(etapas.LegendaRelease ? etapas.LegendaRelease()
                                                                    : QString::fromLatin1(kLegendaRelease));
+    if (!ExisteConfiguracaoBanco()) {
+        // An upgrade cut off before it made the configuration: release 0, and nothing to log in with, the support
+        // login included.
+        r.releaseBanco = 0;
+        VerificarRelease(r.releasePrograma, r.releaseBanco, QString());
+        r.estado = TResultadoInicio::Encerrar;
+        return r;
+    }
     r.releaseBanco = ObterReleaseBanco();
     bool conferido = false;
     bool continuar = true;

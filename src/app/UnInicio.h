@@ -40,6 +40,9 @@ bool ExisteMarcadorInicio(const QString& pasta);
 
 // "select confrelease from conf limit 1" as an integer, 0 without a row.
 int ObterReleaseBanco();
+// Whether the database has its configuration table with the release column: a first upgrade cut off half-way leaves
+// a database without it, whose release is 0 and on which no one can log in.
+bool ExisteConfiguracaoBanco();
 
 // The release check. Shows the mismatch message (information) and returns false when the program must end;
 // returns true when the releases match or the login is the support login.

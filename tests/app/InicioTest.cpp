@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 
 #include <latch>
+#include <optional>
 #include <thread>
 
 using namespace tavoren;
@@ -330,6 +331,41 @@ TEST_F(InicioTest, SequenciaCompletaEVerificacaoDeRelease)
     EXPECT_EQ(inteiro("select count(*) from estfech"), 1);
     EXPECT_EQ(inteiro("select count(*) from estfechi"), 2);
     EXPECT_EQ(logins, 5);
+}
+
+// A database without its release (an upgrade cut off half-way, before or after it made the configuration table):
+// release 0 and the message that asks for the upgrade, never the server's error; without the table nothing can log
+// in, so the start ends before the login.
+TEST_F(InicioTest, BancoSemReleaseMandaAtualizarOBanco)
+{
+    const struct {
+        const char* caso;
+        const char* preparo;
+        int logins;
+    } casos[] = {
+        {"the configuration row not written yet", "delete from conf", 1},
+        {"the release column not made yet", "alter table conf drop column confrelease cascade", 0},
+        {"the configuration table not made yet", "drop table conf cascade", 0},
+    };
+    for (const auto& c : casos) {
+        sql(c.preparo);
+        logins = 0;
+        loginComo(QStringLiteral("joao"));
+        ScriptedAnswers respostas;
+        respostas.AceitarAvisos();
+        std::optional<TResultadoInicio> r;
+        try {
+            r.emplace(IniciarPrograma(opcoes()));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.caso << ": " << e.what();
+            continue;
+        }
+        EXPECT_EQ(r->estado, TResultadoInicio::Encerrar) << c.caso;
+        EXPECT_EQ(r->releaseBanco, 0) << c.caso;
+        EXPECT_EQ(respostas.TextosMensagens(), QStringList{MensagemProgramaSuperior(13302, 0)}) << c.caso;
+        EXPECT_EQ(logins, c.logins) << c.caso;
+        EXPECT_FALSE(r->janelaPrincipal) << c.caso;
+    }
 }
 
 TEST_F(InicioTest, FimPedidoPelaVerificacaoEncerraSemLacoDeMensagens)
