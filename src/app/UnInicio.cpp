@@ -1,5 +1,6 @@
 #include "UnInicio.h"
 
+#include "AjudaAplicacao.h"
 #include "UnDMComp.h"
 #include "UnLogin.h"
 #include "cte/model/CTeServicos.h"
@@ -252,6 +253,8 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     RegistrarDialogoImpressoras();
     // Where each print and written file went is shown beside the screen.
     InstalarAvisosSaidaTela();
+    // "Ajuda" and F1 open the installation's help pages.
+    InstalarAjudaAplicacao(installSettingsPath());
 
     // 5. The start-up marker.
     if (ExisteMarcadorInicio(pasta)) {

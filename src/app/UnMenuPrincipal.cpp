@@ -39,16 +39,35 @@ TMenuPrincipal*& Atual()
     return atual;
 }
 
-// Starts a program of the program's folder with an argument vector. A program this installation does not hold is
-// a routine not built yet here: the user is told so under the routine's caption.
-void IniciarPrograma(const QString& arquivo, const QStringList& argumentos, const QString& legenda)
+// The outside programs the menu starts, named for the clerk: they are not part of Tavoren.
+QString NomeProgramaExterno(const QString& item)
+{
+    if (item == QLatin1String("venexportazerolt"))
+        return QStringLiteral("de exportação para a força de vendas");
+    if (item == QLatin1String("venfatimprbolLaser"))
+        return QStringLiteral("de impressão de boletos a laser");
+    if (item == QLatin1String("contexport"))
+        return QStringLiteral("de exportação contábil");
+    return QStringLiteral("externo");
+}
+
+// Starts an outside program of the program's folder with an argument vector. One this installation does not hold is
+// named, with the file it would start, under the routine's caption.
+void IniciarPrograma(const QString& arquivo, const QStringList& argumentos, const QString& legenda,
+                     const QString& programa)
 {
     const QString caminho = QDir(PastaPrograma()).filePath(arquivo);
     if (arquivo.isEmpty() || !QFileInfo(caminho).isExecutable()) {
-        MostrarMensagem(MensagemTelaNaoConstruida(legenda), tmInformacao);
+        MostrarMensagem(QStringLiteral("A rotina \"%1\" é feita pelo programa %2, que não faz parte do Tavoren e "
+                                       "não está instalado: falta %3.")
+                            .arg(legenda, programa, QDir::toNativeSeparators(caminho)),
+                        tmInformacao);
         return;
     }
-    QProcess::startDetached(caminho, argumentos, PastaPrograma());
+    if (!QProcess::startDetached(caminho, argumentos, PastaPrograma()))
+        MostrarMensagem(QStringLiteral("O programa %1 (%2) não pôde ser iniciado.")
+                            .arg(programa, QDir::toNativeSeparators(caminho)),
+                        tmAdvertencia);
 }
 
 QStringList UsuarioSenhaBanco()
@@ -245,18 +264,27 @@ void TMenuPrincipal::ProgramaClick(const QString& item)
 {
     const TItemMenuPrincipal* definicao = ItemMenuPrincipal(item);
     const QString legenda = definicao ? QString::fromUtf8(definicao->legenda) : item;
+    const QString programa = NomeProgramaExterno(item);
     if (item == QLatin1String("venfatimprbolLaser")) {
         IniciarPrograma(ArquivoAplicativo(item), {QString::number(Sessao().Usuario), QString::number(Sessao().Empresa)},
-                        legenda);
+                        legenda, programa);
     } else if (item == QLatin1String("contexport")) {
         const QString arquivo =
             AbrirConsultaValor(QStringLiteral("select confexeexport from conf where confempparcod=:0"), Sessao().Empresa)
                 .toString()
                 .trimmed();
-        IniciarPrograma(arquivo, UsuarioSenhaBanco(), legenda);
+        if (arquivo.isEmpty()) {
+            MostrarMensagem(QStringLiteral("A rotina \"%1\" é feita pelo programa %2, que não faz parte do Tavoren: "
+                                           "informe o arquivo do programa em \"Executável Exportação:\" da "
+                                           "configuração da empresa.")
+                                .arg(legenda, programa),
+                            tmInformacao);
+            return;
+        }
+        IniciarPrograma(arquivo, UsuarioSenhaBanco(), legenda, programa);
     } else {
         // contMovimentacao, venexportazerolt, fincpsispag
-        IniciarPrograma(ArquivoAplicativo(item), UsuarioSenhaBanco(), legenda);
+        IniciarPrograma(ArquivoAplicativo(item), UsuarioSenhaBanco(), legenda, programa);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/routines/EventosExportacao.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
 
 #include <QDateEdit>
@@ -53,5 +54,8 @@ QString TFormProSoft::bbSelQuiClick()
 }
 
 void TFormProSoft::tbSairClick() { close(); }
+
+// The screen's help page, under the installation's help address.
+void TFormProSoft::tbAjudaClick() { AbrirPaginaAjuda(QStringLiteral("/help/FormProSoft.php")); }
 
 } // namespace tavoren

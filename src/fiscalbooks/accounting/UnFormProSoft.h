@@ -25,6 +25,7 @@ public:
     // Writes the file; its path ('' when it failed, told to the user).
     QString bbSelQuiClick();
     void tbSairClick();
+    void tbAjudaClick();
     void FormShow() override;
 };
 

@@ -38,6 +38,7 @@ namespace {
 struct Ganchos {
     std::function<void(QWidget*)> marcarTelaFechada;
     std::function<void(int)> ajuda;
+    std::function<void(const QString&)> paginaAjuda;
     std::function<void()> ativarMemoriaCodigo;
     TManipuladorExcecao manipuladorExcecao;
     std::function<void()> encerrar;
@@ -373,15 +374,22 @@ void SolicitarEncerramentoPrograma()
     });
 }
 
-void DefinirAjudaAplicacao(std::function<void(int)> ajuda)
+void DefinirAjudaAplicacao(std::function<void(int)> ajuda, std::function<void(const QString&)> pagina)
 {
     G().ajuda = std::move(ajuda);
+    G().paginaAjuda = std::move(pagina);
 }
 
 void AbrirAjuda(int contexto)
 {
     if (G().ajuda)
         G().ajuda(contexto);
+}
+
+void AbrirPaginaAjuda(const QString& pagina)
+{
+    if (G().paginaAjuda)
+        G().paginaAjuda(pagina);
 }
 
 namespace {

@@ -101,9 +101,12 @@ void MarcarTelaFechada(QWidget* tela);
 std::function<void()> DefinirEncerramentoPrograma(std::function<void()> encerrar);
 void SolicitarEncerramentoPrograma();
 
-// The help: opened at a context (54 from the base screen's F1, 0 from the older handlers).
-void DefinirAjudaAplicacao(std::function<void(int contexto)> ajuda);
+// The help: opened at a context (54 from the base screen's F1, 0 from the older handlers) or at a page of its own
+// ("/help/FormProSoft.php"). The application installs what opens them; without it nothing happens.
+void DefinirAjudaAplicacao(std::function<void(int contexto)> ajuda,
+                           std::function<void(const QString& pagina)> pagina = {});
 void AbrirAjuda(int contexto);
+void AbrirPaginaAjuda(const QString& pagina);
 
 // The code-memory flag of the code edits (set when a screen is shown): AtivarMemoriaCodigo (EventosFormulario.h)
 // unless another setter is installed; an empty function goes back to it.
