@@ -75,17 +75,22 @@ void EnviarArquivosFTP(const TConexaoFTP& cx, const QStringList& Arquivos, const
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(cx.TempoLimiteMs));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(cx.TempoLimiteMs, 15000)));
-    curl_easy_setopt(h, CURLOPT_FTPPORT, "-"); // active mode, on the control connection's own address
-    curl_easy_setopt(h, CURLOPT_FTP_USE_EPRT, 0L);
     curl_easy_setopt(h, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     curl_easy_setopt(h, CURLOPT_NOPROXY, "*");
     curl_easy_setopt(h, CURLOPT_PROXY, "");
-    if (cx.FTPS) {
-        // TLS on the control connection: the server verified before the login, the password and the commands
-        // protected. The data connections stay plain: this libcurl fails every active-mode transfer over a
-        // protected data connection, and active mode is what the authority's server is known to take.
-        curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_CONTROL));
+    if (!cx.FTPS) {
+        curl_easy_setopt(h, CURLOPT_FTPPORT, "-"); // active mode, on the control connection's own address
+        curl_easy_setopt(h, CURLOPT_FTP_USE_EPRT, 0L);
+    } else {
+        // The whole session under TLS: the server verified before the login, the password, the commands and every
+        // file's data connection protected (PROT P), a server that refuses either refused in turn. The data
+        // connections are passive, opened by the client: this libcurl makes no TLS handshake on a data connection
+        // the server opens (active mode), and would send the file in the clear. The address of the server's
+        // passive reply is not followed, only its port, on the control connection's host.
+        curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
         curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+        curl_easy_setopt(h, CURLOPT_FTP_SSL_CCC, long(CURLFTPSSL_CCC_NONE));
+        curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!ca.isEmpty())
@@ -123,6 +128,9 @@ void EnviarArquivosFTP(const TConexaoFTP& cx, const QStringList& Arquivos, const
             case CURLE_LOGIN_DENIED: motivo = QStringLiteral("usuário ou senha recusados pelo servidor"); break;
             case CURLE_USE_SSL_FAILED:
                 motivo = QStringLiteral("o servidor não aceita conexão segura (TLS), exigida nas configurações");
+                break;
+            case CURLE_SSL_CONNECT_ERROR:
+                motivo = QStringLiteral("a conexão segura (TLS) com o servidor falhou");
                 break;
             case CURLE_PEER_FAILED_VERIFICATION:
                 motivo = QStringLiteral("o certificado do servidor não foi reconhecido");

@@ -2,8 +2,9 @@
 // Sends files to an FTP server with libcurl, one connection for the whole list: login, "MODE S" (a 500 reply is
 // taken as well, as some servers know no other mode), then one STOR per file under its own name in the server's
 // current folder, replacing a file of that name. Active mode (PORT), as the tax authority's server may speak
-// nothing else; explicit TLS on the control connection (AUTH TLS: login and commands protected) only when asked,
-// the server's certificate then verified against the given authorities. The password is never written into a message.
+// nothing else. FTPS only when asked: the whole session under explicit TLS (AUTH TLS, then PROT P: the login, the
+// commands and each file's data protected), the server's certificate verified against the given authorities, the
+// data connections passive. The password is never written into a message.
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,8 @@ struct TConexaoFTP {
     int Porta = 21;
     QString Usuario;
     QString Senha;
-    bool FTPS = false;       // AUTH TLS required: a server without it is refused before the login
+    bool FTPS = false;       // TLS required on the control and data connections: a server without it is refused
+                             // before the login, one that will not protect the data before any file is sent
     QString ArquivoCA;       // PEM bundle of trusted authorities; empty: the system's
     int TempoLimiteMs = 60000;
 };

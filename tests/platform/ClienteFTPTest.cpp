@@ -1,7 +1,7 @@
 // The FTP client against Debian's pyftpdlib on loopback (tests/support/servidor_ftp.py), which records every
 // command: files received byte for byte after MODE S in active mode on one connection, a refused password named
 // with nothing sent, FTPS refused by a server without TLS and accepted, verified, by one with a certificate the test
-// makes.
+// makes, which takes no file over a clear data connection: the files reach it under TLS.
 
 #include "platform/ClienteFTP.h"
 #include "tests/support/ServidorFTPTeste.h"
@@ -137,12 +137,31 @@ TEST_F(ClienteFTPTest, FTPSExigidoRecusaServidorSemTLSEAceitaOCertificadoConfiad
               0);
     ServidorFTP s(cert, chave);
     ASSERT_GT(s.Porta(), 0);
+    // The stand-in takes no file over a clear data connection (a client that never asks for PROT P), so the sending
+    // below proves the data went under TLS.
+    const QString claro = QStringLiteral(
+        "import ftplib, io, ssl, sys\n"
+        "f = ftplib.FTP_TLS(context=ssl.create_default_context(cafile=sys.argv[1]))\n"
+        "f.connect('127.0.0.1', int(sys.argv[2])); f.login('roi', 's3gr3d0!')\n"
+        "try:\n    f.storbinary('STOR claro.txt', io.BytesIO(b'x')); print('aceito')\n"
+        "except ftplib.error_perm as e:\n    print(str(e)[:3])\n");
+    QProcess py;
+    py.start("/usr/bin/python3", {"-c", claro, cert, QString::number(s.Porta())});
+    ASSERT_TRUE(py.waitForFinished(20000));
+    const QByteArray resposta = py.readAllStandardOutput().trimmed();
+    EXPECT_TRUE(resposta == "522" || resposta == "550") << resposta.toStdString() << py.readAllStandardError().toStdString();
+    EXPECT_EQ(s.Recebido("claro.txt"), "(ausente)");
+
     TConexaoFTP c = Conexao(s);
     c.FTPS = true;
     c.ArquivoCA = cert;
     EnviarArquivosFTP(c, m_arquivos);
-    EXPECT_EQ(Ler(QDir(s.Recebidos()).filePath(QFileInfo(m_arquivos[0]).fileName())), Ler(m_arquivos[0]));
-    EXPECT_TRUE(s.Comandos().contains("AUTH TLS")) << s.Comandos().join(" | ").toStdString();
+    for (const QString& a : m_arquivos)
+        EXPECT_EQ(Ler(QDir(s.Recebidos()).filePath(QFileInfo(a).fileName())), Ler(a)) << a.toStdString();
+    const QStringList comandos = s.Comandos();
+    EXPECT_TRUE(comandos.contains("AUTH TLS")) << comandos.join(" | ").toStdString();
+    EXPECT_TRUE(comandos.contains("PROT P")) << comandos.join(" | ").toStdString();
+    EXPECT_FALSE(comandos.contains("PROT C")) << comandos.join(" | ").toStdString();
     // Without that authority the same server is not trusted.
     c.ArquivoCA = m_arquivos[1];
     EXPECT_THROW(EnviarArquivosFTP(c, m_arquivos), EErroFTP);

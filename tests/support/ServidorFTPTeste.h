@@ -1,7 +1,8 @@
 #pragma once
 // The tax authority's FTP server stood in for by Debian's pyftpdlib on loopback (tests/support/servidor_ftp.py):
 // user "roi", password "s3gr3d0!", a folder of its own where the files arrive, every command it gets recorded (the
-// password as "***"). Given a certificate and key, it requires TLS on the control connection. Disponivel() is false
+// password as "***"). Given a certificate and key, it requires TLS on the control connection and on every data
+// connection (a transfer over a clear one is refused). Disponivel() is false
 // when python3-pyftpdlib or python3-openssl (scripts/install-deps) is missing.
 
 #include "CaminhosTeste.h"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The tax authority's FTP server stood in for on loopback: one user, a home folder, every command it gets written
-to a log (a password as "***"). With a certificate and key it requires TLS on the control
-connection. It prints its port on
-the first line of its output once it listens, and serves until it is ended."""
+to a log (a password as "***"). With a certificate and key it requires TLS on the control connection and on every
+data connection: a transfer over a clear data connection is refused (522). It prints its port on the first line of
+its output once it listens, and serves until it is ended."""
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -18,8 +18,16 @@ def main():
     autorizador.add_user(usuario, senha, pasta, perm="elrwdf")
     base = FTPHandler
     if certificado:
-        from pyftpdlib.handlers import TLS_FTPHandler
+        from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
         base = TLS_FTPHandler
+
+        class DadosTLS(TLS_DTPHandler):
+            # A client may make its data connection's handshake before it sends the transfer command: that is
+            # waited for, where the library would take the idle connection for a hang-up and close it.
+            def readable(self):
+                if self._ssl_requested and not self.receive and not self._initialized:
+                    return self._ssl_accepting or self._ssl_want_read
+                return super().readable()
     log = open(registro, "a", buffering=1)
 
     class Tratador(base):
@@ -32,8 +40,9 @@ def main():
     if certificado:
         Tratador.certfile = certificado
         Tratador.keyfile = chave
+        Tratador.dtp_handler = DadosTLS
         Tratador.tls_control_required = True
-        Tratador.tls_data_required = False
+        Tratador.tls_data_required = True
     servidor = FTPServer(("127.0.0.1", 0), Tratador)
     print(servidor.address[1], flush=True)
     servidor.serve_forever()
