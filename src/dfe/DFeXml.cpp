@@ -537,7 +537,7 @@ struct TLeituraXML::Analise {
     void EsperarFim(qsizetype faltam, const char* oque) const
     {
         if (p + faltam > n)
-            Falhar(n, QStringLiteral("o texto termina dentro de %1").arg(QLatin1String(oque)));
+            Falhar(n, QStringLiteral("o texto termina dentro de %1").arg(QString::fromUtf8(oque)));
     }
 
     bool PularBrancos()

@@ -44,6 +44,13 @@ TEST(VUVuECFUrano, ProtocoloEOperacoes)
              EXPECT_EQ(c.mid(81, 16), QStringLiteral("000,750000002000"));
              EXPECT_EQ(c.mid(102, 1), QStringLiteral("2"));
          }},
+        {"a coupon whose header is already printed opens: that refusal is passed over",
+         [](Bancada& b) {
+             b.impressora.Responder("I");
+             EXPECT_NO_THROW(drv(b).AbreCupom());
+             b.impressora.Responder("5");
+             EXPECT_NE(MensagemFalha([&] { drv(b).AbreCupom(); }), QString()) << "any other refusal stops it";
+         }},
         {"a subtotal of -2.5 and of 0",
          [](Bancada& b) {
              b.ecf.AbreCupom();

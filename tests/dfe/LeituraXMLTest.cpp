@@ -6,6 +6,7 @@
 
 #include "dfe/DFeException.h"
 #include "dfe/DFeXml.h"
+#include "tests/support/RegrasTela.h"
 
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace tavoren::dfe;
+using tavoren::test::AcentoTrocado;
 
 namespace {
 
@@ -106,9 +108,12 @@ std::optional<QString> Recusa(const QByteArray& b)
     }
 }
 
-// Whether the reader's refusal names the fault as it should: its own message for a DOCTYPE, libxml2's otherwise.
+// Whether the reader's refusal names the fault as it should: its own message for a DOCTYPE, libxml2's otherwise;
+// its accents as written.
 bool MensagemDeRecusa(const QByteArray& texto, const QString& mensagem)
 {
+    if (AcentoTrocado(mensagem))
+        return false;
     return texto.contains("<!DOCTYPE") ? mensagem == kMensagemDoctype
                                        : mensagem.startsWith(QStringLiteral("XML inválido: "));
 }
@@ -611,6 +616,28 @@ TEST(LeituraXML, AcceptsWhatLibxml2Accepts)
                       << (recusa ? recusa->toStdString() : std::string("accepts")) << ": " << Escapar(t);
         if (++falhas == kFalhasMostradas)
             break;
+    }
+}
+
+// A text cut off inside each construct is refused naming it, its accents as written.
+TEST(LeituraXML, ARefusalNamesWhereTheTextEndsWithItsAccents)
+{
+    const struct {
+        const char* texto;
+        const char* motivo;
+    } casos[] = {
+        {"<a><", "o texto termina dentro de uma marcação"},
+        {"<a><!-- sem fim", "o texto termina dentro de um comentário"},
+        {"<a><![CDATA[sem fim", "o texto termina dentro de uma seção CDATA"},
+        {"<a><?pi sem fim", "o texto termina dentro de uma instrução de processamento"},
+        {"<a b='1'", "o texto termina dentro de uma tag"},
+    };
+    for (const auto& c : casos) {
+        const std::optional<QString> recusa = Recusa(c.texto);
+        ASSERT_TRUE(recusa) << c.texto;
+        EXPECT_TRUE(recusa->startsWith(QStringLiteral("XML inválido: ") + QString::fromUtf8(c.motivo)))
+            << c.texto << ": " << recusa->toStdString();
+        EXPECT_FALSE(AcentoTrocado(*recusa)) << recusa->toStdString();
     }
 }
 

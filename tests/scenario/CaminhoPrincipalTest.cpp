@@ -1906,11 +1906,15 @@ TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
     // not.
     for (const char* crua : {"'01032010' is not a valid date and time", "Field 'precopercoutrasdespvenda' cannot be "
                              "modified", "ERROR:  value too long for type character varying(2)",
-                             "Ocorreu o seguinte erro: Column \"deppcod\" does not exist"})
+                             "Ocorreu o seguinte erro: Column \"deppcod\" does not exist",
+                             "XML inválido: o texto termina dentro de uma marcaÃ§Ã£o (linha 1)", "Nota nÂº 5",
+                             "Aliq. inv\xef\xbf\xbdlida"})
         EXPECT_TRUE(MensagemCrua(QString::fromUtf8(crua))) << crua;
     for (const char* portugues : {"\"01032010\" não é uma data válida para o campo \"Emissão\".",
                                   "O campo \"% Outras Desp. Venda\" não pode ser alterado.",
-                                  "O texto informado é maior do que o campo comporta."})
+                                  "O texto informado é maior do que o campo comporta.",
+                                  "XML inválido: o texto termina dentro de uma marcação (linha 1)",
+                                  "CONFIRMAÇÃO DA NOTA Nº 5 À VISTA"})
         EXPECT_FALSE(MensagemCrua(QString::fromUtf8(portugues))) << portugues;
     for (const auto& [titulo, expressao] : {std::pair{"Cod_Operacao", "opnfcod"}, {"parcnpjcpf", "parcnpjcpf"},
                                            {"Tcbaidoc", "case when tcbaidoc = 'S' then 'BAIXA' end"}, {"", "x"}})

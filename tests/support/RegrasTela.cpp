@@ -968,6 +968,14 @@ private:
 
 } // namespace
 
+bool AcentoTrocado(const QString& texto)
+{
+    // UTF-8 read as Latin-1 turns "ç" into "Ã§" and "º" into "Âº" (a lead byte and a continuation byte, each a
+    // character); Latin-1 read as UTF-8 leaves the replacement character.
+    static const QRegularExpression trocado(QStringLiteral("[\\x{C2}\\x{C3}][\\x{80}-\\x{BF}]|\\x{FFFD}"));
+    return texto.contains(trocado);
+}
+
 bool MensagemCrua(const QString& m)
 {
     static const QRegularExpression crua(
@@ -975,7 +983,7 @@ bool MensagemCrua(const QString& m)
                        "cannot be modified|must have a value|value too long|not in edit or insert mode|"
                        "\\bnot found\\b|\\bfailed\\b|\\bduplicate key\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    return m.contains(crua);
+    return m.contains(crua) || AcentoTrocado(m);
 }
 
 QStringList ListasSemLegenda(QWidget* tela)

@@ -85,8 +85,12 @@ QStringList TotaisQueNaoSeguem(QWidget* tela, QStringList* Visitados = nullptr);
 QString ListaForaDeOrdem(const TDataSet& lista, const QString& sql, const QString& declarada = {});
 
 // A message that reaches the clerk raw: the database's own words or the data layer's English ("ERROR: column
-// \"deppcod\" does not exist", "'01032010' is not a valid date and time", "Field 'x' cannot be modified").
+// \"deppcod\" does not exist", "'01032010' is not a valid date and time", "Field 'x' cannot be modified"), or a
+// text whose accents were decoded in the wrong character set (AcentoTrocado).
 bool MensagemCrua(const QString& mensagem);
+// A text whose accents were decoded in the wrong character set: UTF-8 read as Latin-1 ("marcaÃ§Ã£o", "nÂº") or
+// Latin-1 read as UTF-8 (the replacement character).
+bool AcentoTrocado(const QString& texto);
 
 // A column title a clerk reads: not empty, not an identifier ("Cod_Operacao", "parcnpjcpf"), not a name its own
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).

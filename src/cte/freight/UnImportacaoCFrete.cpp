@@ -20,7 +20,7 @@ QString Decimal(const TPlanilha& p, int linha, int coluna, const char* nome)
     if (t.isEmpty())
         return QStringLiteral("0");
     if (!TDecimal::DeTexto(t))
-        throw TErroImportacaoCFrete(linha, QStringLiteral("%1 \"%2\" não é um número.").arg(QString::fromLatin1(nome), t));
+        throw TErroImportacaoCFrete(linha, QStringLiteral("%1 \"%2\" não é um número.").arg(QString::fromUtf8(nome), t));
     return t;
 }
 

@@ -279,7 +279,7 @@ void TVUVuECFUrano::AbreCupom()
         memoria(QStringLiteral("abertura do cupom"), QStringLiteral("00") + X, 0, pelaSituacao(kVenda, kLivre),
                 QStringLiteral("se há um cupom aberto na impressora"));
     } catch (const EVUVuECFErro& e) {
-        if (!e.Mensagem().contains(QLatin1String("já impresso")))
+        if (!e.Mensagem().contains(QStringLiteral("já impresso")))
             throw;
     }
     TotalPago = 0;

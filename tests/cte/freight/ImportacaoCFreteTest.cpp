@@ -142,6 +142,8 @@ TEST_F(ImportacaoCFreteTest, ABadLineRollsEverythingBackAndIsNamed)
          QStringLiteral("Linha 2: o número \"10.5\" não é um número de conhecimento.")},
         {"bad total", {{{1, "X"}, {4, 7.0}, {5, "05/03/2026"}, {9, "01234567000189"}, {20, "dez"}}},
          QStringLiteral("Linha 2: O valor total \"dez\" não é um número.")},
+        {"bad rate, its name's accent kept", {{{1, "X"}, {4, 7.0}, {5, "05/03/2026"}, {9, "01234567000189"}, {23, "dez"}}},
+         QStringLiteral("Linha 2: A alíquota \"dez\" não é um número.")},
         {"the same bill twice", {boa, boa}, QStringLiteral("Linha 3: ")},
     };
     for (const char* formato : {"xlsx", "xls"})
