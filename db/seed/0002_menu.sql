@@ -305,6 +305,7 @@ insert into menu_versao (menucod, menudes, menugrupo, menuatalho, menuform) valu
     (16015, 'Políticas de Promoção', 16000, '276', 'formpopro'),
     (16016, 'Recalcular Comissões', 16000, '277', 'formrecalccom'),
     (16017, 'Vendas por RCA', 16000, '278', 'frmvendasrca'),
+    (16018, 'Metas dos RCAs por Negócio', 16000, '404', 'formmetarcanegocio'),
     (17000, 'Apoio', 17000, '', ''),
     (17001, 'Administração de Prospects', 17000, '279', 'formadmprospect'),
     (17002, 'Apoio - Vardel Gestão', 17000, '280', 'frmapoio'),

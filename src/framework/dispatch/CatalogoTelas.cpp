@@ -348,7 +348,7 @@ const TTelaCatalogo kCatalogoTelas[] = {
     {"", "TFormAdmCarteira", "Administração de Clientes", TListaChave::Nenhuma},
     {"", "TFrmMetaRCA", "Manutenção de Meta Vendedor", TListaChave::Nenhuma},
     {"", "TFrmMetaCLI", "Manutenção de Meta Cliente", TListaChave::Nenhuma},
-    {"", "TFormMetaRcaDistri", "Meta de Rca por Negócio", TListaChave::Nenhuma},
+    {"formmetarcanegocio", "TFormMetaRcaDistri", "Meta de Rca por Negócio", TListaChave::Principal},
     {"", "TFrmCota_Venda", "Cotas de Venda", TListaChave::Nenhuma},
     {"", "TFrmVendasRCA", "Manutenção de Vendas por RCA", TListaChave::Nenhuma},
     {"", "TFrmMalaDireta", "Mala Direta", TListaChave::Nenhuma},
