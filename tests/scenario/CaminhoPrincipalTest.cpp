@@ -1376,8 +1376,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     FotografarTela(janela, {.Textos = {{"TreeMenu[0,0]", "CADASTROS"}, {"EditLimRotinas", "5"}, {"Label11", "Clique aqui para atualizar as informações(F5)"}}, .CabeNaTela = false, .Arquivo = "instalacao-menu.png"});
 }
 
-// Every routine of the new installation's menu, chosen in the tree, opens the screen of its key or says that screen
-// is not built yet; none opens an empty window, the wrong screen or an error, and each screen has a caption for its
+// Every routine of the new installation's menu, chosen in the tree, opens the screen of its key, says that screen
+// is not built yet or names the outside program it starts that is not installed; none opens an empty window, the wrong screen or an error, and each screen has a caption for its
 // window and its grids' columns and fits a 1366x768 display with its frame, as do the dialogs the pricing, goods
 // entry and order screens open.
 TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
@@ -1401,7 +1401,7 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
     const QString naoConstruida = MensagemTelaNaoConstruida(QStringLiteral("\x01"));
     const QString inicio = naoConstruida.section(QChar(1), 0, 0), fim = naoConstruida.section(QChar(1), 1);
     QStringList falhas;
-    int telas = 0, avisos = 0;
+    int telas = 0, avisos = 0, externos = 0;
     PercorrerRotinas([&](const QString& chave, const QString& rotina, const QList<QPointer<QWidget>>& abertas) {
         if (!abertas.isEmpty()) {
             ++telas;
@@ -1431,6 +1431,9 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
         } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(inicio)
                    && operador.mensagens[0].endsWith(fim)) {
             ++avisos;
+        } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(QStringLiteral("A rotina \""))
+                   && operador.mensagens[0].contains(QStringLiteral(", que não faz parte do Tavoren"))) {
+            ++externos; // an outside program this installation lacks, named
         } else if (operador.mensagens.isEmpty() || !operador.mensagens[0].startsWith(u'[')) {
             falhas << rotina + QStringLiteral("nenhuma tela; ") + operador.mensagens.join(QStringLiteral(" / "));
         } else {
@@ -1452,6 +1455,7 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
     EXPECT_GT(telas, 0);
     EXPECT_GT(avisos, 0);
+    EXPECT_GE(externos, 3) << "the sales-force export, the laser bank slips and the accounting export";
 }
 
 // Money declared once, on every built screen: each screen the menu opens, each other screen the program registers
