@@ -10,6 +10,7 @@
 #include "framework/data/UnControleTransacao.h"
 #include "framework/routines/UnFormImpressoras.h"
 #include "framework/widgets/AvisoSaidaTela.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/EventosAutorizacao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
@@ -255,6 +256,8 @@ TResultadoInicio IniciarPrograma(const TOpcoesInicio& opcoes)
     InstalarAvisosSaidaTela();
     // "Ajuda" and F1 open the installation's help pages.
     InstalarAjudaAplicacao(installSettingsPath());
+    // A field that takes no typing says why when entered.
+    InstalarMotivosSemDigitacao();
 
     // 5. The start-up marker.
     if (ExisteMarcadorInicio(pasta)) {

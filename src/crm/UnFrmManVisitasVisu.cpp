@@ -8,10 +8,12 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/Sessao.h"
+#include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosEdicao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
 #include <QComboBox>
@@ -156,6 +158,9 @@ TFrmManVisitasVisu::TFrmManVisitasVisu(QWidget* parent)
                            {"nf", &DsNF}, {"nfi", &DsNFI}, {"pvpend", &DsPVPend}, {"pvipend", &DsPVIPend},
                            {"pvhist", &DsPVHist}, {"pvihist", &DsPVIHist}, {"pedido", &DsPedido},
                            {"pedidoitens", &DsPedidoItens}});
+    // The client's and the orders' pages show their records: nothing of them is typed here.
+    for (TDBEdit* e : findChildren<TDBEdit*>())
+        MarcarSomenteExibicao(e);
     DataAgendamento->setDisplayFormat(QStringLiteral("dd/MM/yyyy HH:mm"));
     DataAgendamento->setCalendarPopup(true);
     for (QComboBox* c : {ComboTipo, ComboAtendimento, ComboNatureza})

@@ -1,4 +1,5 @@
 #include "UnFormBaseRelJasper.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 
 #include "UnRelatorioJasper.h"
 #include "framework/data/Sessao.h"
@@ -69,6 +70,7 @@ TFormBaseRelJasper::TFormBaseRelJasper(QWidget* parent) : TFormBase(parent)
     EditEndereco = new QLineEdit(gbEndereco);
     EditEndereco->setObjectName(QStringLiteral("EditEndereco"));
     EditEndereco->setReadOnly(true);
+    MarcarSomenteExibicao(EditEndereco);
     endereco->addWidget(EditEndereco);
     gbEndereco->setVisible(Sessao().Suporte());
     resultado->addWidget(gbEndereco);

@@ -1,12 +1,14 @@
 #include "UnPVvarejo.h"
 
 #include "framework/crud/EventosDocumento.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -404,8 +406,13 @@ void TFormPVvarejo::AtualizarEstadoControles()
     Componentes.Habilitar(QStringLiteral("edicao"), edicao);
     Componentes.Habilitar(QStringLiteral("item"), edicao);
     const bool alteraRca = confSim("conf_pv_altera_rca");
-    DBEditRcaCod->setReadOnly(alteracao || !alteraRca);
-    DBEditCliCod->setReadOnly(alteracao);
+    DefinirSemDigitacao(DBEditRcaCod, alteracao || !alteraRca,
+                        alteracao ? QStringLiteral("O representante de um pedido gravado não muda.")
+                                  : QStringLiteral("O pedido é do representante do usuário: a configuração da empresa não "
+                                                   "deixa trocá-lo (\"Permite alterar RCA\", %1).")
+                                        .arg(OndeInformar(QStringLiteral("formconf"),
+                                                          QStringLiteral("aba \"Pedido de Venda\""))));
+    DefinirSemDigitacao(DBEditCliCod, alteracao, QStringLiteral("O cliente de um pedido gravado não muda."));
     for (const auto& [botao, ativo] : {std::pair{"bbRCA", insercao && alteraRca}, std::pair{"bbCli", insercao}})
         if (auto* b = Componentes.Controle<QAbstractButton>(QString::fromLatin1(botao)))
             b->setEnabled(ativo);

@@ -7,12 +7,14 @@
 
 #include "finance/services/UnServicoEfetivacaoComContas.h"
 #include "finance/settlement/UnChequeDocumento.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/search/UnCodigosGrade.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -136,7 +138,11 @@ void TFormPVvarejo::prepararEfetivacao()
     QueryDoc.Open();
 
     // The cash desk the header chose; changed here only under the same rule.
-    EditCxCod->setReadOnly(!m_alterarCaixa);
+    DefinirSemDigitacao(EditCxCod, !m_alterarCaixa,
+                        QStringLiteral("O caixa é o do funcionário do usuário; a configuração da empresa não deixa "
+                                       "trocá-lo (\"Permite alterar o caixa\", %1).")
+                            .arg(OndeInformar(QStringLiteral("formconf"),
+                                              QStringLiteral("aba \"Pedido de Venda\""))));
     habilitarEfetivacao(false);
     atualizarTotaisMarcados();
     SomarDocumentos();
@@ -144,7 +150,9 @@ void TFormPVvarejo::prepararEfetivacao()
 
 void TFormPVvarejo::habilitarEfetivacao(bool Ativa)
 {
-    Componentes.Habilitar(QStringLiteral("pagamento"), Ativa);
+    Componentes.Habilitar(QStringLiteral("pagamento"), Ativa,
+                          QStringLiteral("O pagamento se digita depois de gravado e faturado o pedido, na página de "
+                                         "efetivação."));
     for (QWidget* w : std::initializer_list<QWidget*>{DBGridCPRPG, DBGridDoc})
         w->setEnabled(Ativa);
     if (Ativa && !m_alterarCaixa) {

@@ -393,7 +393,12 @@ void TFormPVServ::AtualizarBotoes()
     Componentes.Habilitar(QStringLiteral("edicao"), edicao);
     Componentes.Habilitar(QStringLiteral("item"), edicao);
     Componentes.Habilitar(QStringLiteral("cliente"), edicao && QServI.Active() && QServI.IsEmpty());
-    Componentes.Habilitar(QStringLiteral("nota"), edicao && EmissaoEntrada());
+    // The number and series of the note are typed only for a note the provider issued (an entry's operation);
+    // any other is numbered by the company when invoiced.
+    Componentes.Habilitar(QStringLiteral("nota"), edicao && EmissaoEntrada(),
+                          edicao ? QStringLiteral("O número e a série são dados ao faturar, pela numeração da empresa; "
+                                                  "só a nota de um prestador, numa operação de entrada, traz os seus.")
+                                 : QString());
     MemoObs->setReadOnly(!edicao);
 }
 

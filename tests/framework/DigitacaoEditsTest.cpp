@@ -9,6 +9,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/UnBase.h"
 #include "tests/support/Digitacao.h"
 
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +130,46 @@ TEST(DigitacaoEdits, TheProgramsFocusSelectsTooButAWindowComingBackKeepsTheCurso
     QTest::mouseRelease(e, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     EXPECT_TRUE(e->hasSelectedText());
     EXPECT_EQ(e->selectedText(), "0,");
+}
+
+// A field that takes no typing says why in a tip under it, and the tip stays after the click that entered it, the
+// first click and every one after, its press and release apart as a hand makes them.
+TEST(DigitacaoEdits, AFieldThatTakesNoTypingKeepsItsReasonShownAfterEachClick)
+{
+    InstalarMotivosSemDigitacao();
+    TelaDigitacao t;
+    QLineEdit* e = t.E("EditLivre");
+    const QString motivo = QStringLiteral("O número vem da numeração da empresa.");
+    DefinirSemDigitacao(e, true, motivo);
+    test::MostrarAtiva(&t);
+    t.E("DBEditPrazo")->setFocus();
+    for (const int clique : {1, 2}) {
+        SCOPED_TRACE(clique);
+        const QPoint ponto(4, e->height() / 2);
+        QTest::mousePress(e, Qt::LeftButton, Qt::NoModifier, ponto);
+        QTest::qWait(50);
+        QTest::mouseRelease(e, Qt::LeftButton, Qt::NoModifier, ponto);
+        QTest::qWait(600); // longer than a tip takes to close
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), motivo);
+    }
+    QToolTip::hideText();
+
+    // A record only shown whose data source starts no edit at a key swallows the key: its field says what lets the
+    // clerk type.
+    QLineEdit* valor = t.E("DBEditValor");
+    EXPECT_TRUE(AceitaDigitacao(valor));
+    t.dsrc.AutoEdit = false;
+    EXPECT_FALSE(AceitaDigitacao(valor));
+    EXPECT_EQ(MotivoSemDigitacao(valor), QString());
+    auto* alterar = new QPushButton(QStringLiteral("Alterar"), &t);
+    alterar->setObjectName(QStringLiteral("tbAlterar"));
+    alterar->show();
+    EXPECT_EQ(MotivoSemDigitacao(valor),
+              QStringLiteral("Em consulta: clique em \"Alterar\" (o registro mostrado) para digitar."));
+    t.ds.Edit();
+    EXPECT_TRUE(AceitaDigitacao(valor));
+    t.ds.Cancel();
 }
 
 TEST(DigitacaoEdits, AMaskedDateTakesItsDigitsAlone)

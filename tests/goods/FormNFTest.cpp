@@ -10,6 +10,7 @@
 #include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/FormMens.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "goods/entry/UnFormNF.h"
 #include "products/wholesale/UnFormPro.h"
 #include "reports/UnDMImpressao.h"
@@ -110,6 +111,46 @@ protected:
     }
     ScriptedAnswers respostas;
 };
+
+// A supplier's operation takes the document's number and series as typed; an operation the company issues for
+// itself ("Emissão Própria") numbers the entry: then they take no typing and say why when entered, naming the
+// operation and the register's page where that is set.
+TEST_F(FormNFTest, TheNumberTakesTypingOnASuppliersOperationAndSaysWhyOnAnOwnOne)
+{
+    sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnftipoemissaonf,"
+        " opnf_cc_id, opnf_conta_id) values (504, 'ENTRADA DE EMISSAO PROPRIA', 'E', 'A', 'CO', 'GC', 'NF', 'P', 3, 901)");
+    InstalarMotivosSemDigitacao();
+    QStringList ditos;
+    const TExibidorMotivo anterior = DefinirExibidorMotivo([&](QWidget* c, const QString& m) {
+        ditos << c->objectName() + QStringLiteral(": ") + m;
+    });
+    QPointer<TFormNF> f = abrir();
+    nova(f, 504, "11222333000181");
+    auto* numero = Achar(f, "DBEditNFNum");
+    auto* serie = Achar(f, "DBEditNFSerie");
+    EXPECT_FALSE(AceitaDigitacao(numero));
+    EXPECT_FALSE(AceitaDigitacao(serie));
+    numero->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(ditos.size(), 1);
+    EXPECT_TRUE(ditos[0].startsWith(QStringLiteral("DBEditNFNum: A operação 504 é de emissão própria: o número e a "
+                                                   "série vêm da numeração da empresa ao gravar.")))
+        << ditos[0].toStdString();
+    EXPECT_TRUE(ditos[0].contains(QStringLiteral("\"Emissão Própria\" (Cadastros > ")))
+        << ditos[0].toStdString();
+    EXPECT_TRUE(ditos[0].contains(QStringLiteral("aba \"Configurações\")"))) << ditos[0].toStdString();
+
+    nova(f, 500, "11222333000181");
+    EXPECT_TRUE(AceitaDigitacao(numero));
+    Redigitar(numero, QStringLiteral("1501"));
+    Redigitar(serie, QStringLiteral("2"));
+    Achar(f, "DBEdit6")->setFocus();
+    EXPECT_EQ(f->QueryNF[u"nfnum"].AsInteger(), 1501);
+    EXPECT_EQ(f->QueryNF[u"nfserie"].AsString(), QStringLiteral("2"));
+    DefinirExibidorMotivo(anterior);
+    f->QueryNF.Cancel();
+    delete f.data();
+}
 
 TEST_F(FormNFTest, ANewEntryTakesItsSupplierAndItemsWithTheirTotals)
 {

@@ -39,6 +39,7 @@
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
@@ -1587,6 +1588,68 @@ TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { 
 TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verificar(&ListasObrigatoriasVazias); }
 
 TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&ConteudoCortado); }
+
+TEST_F(RegrasDasTelas, EveryFieldThatTakesNoTypingSaysWhyOnEntry) { Verificar(&CamposSemDigitacaoMudos); }
+
+// The rule fails on a screen whose new record leaves a field of the road read-only without a word; the field given
+// its reason says it when the clerk enters it, and a field declared for showing needs none.
+TEST_F(RegrasDasTelas, TheTypingRuleFailsOnAFieldThatTakesNoTypingInSilence)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    TDataSet dados{TFieldDef(QStringLiteral("nfnum")).DataType(TFieldType::ftInteger),
+                   TFieldDef(QStringLiteral("nfserie")).DataType(TFieldType::ftString).Size(4)};
+    dados.Open();
+    TDataSource fonte(&dados);
+    auto* numero = new TDBEdit(&fonte, QStringLiteral("nfnum"), &tela);
+    numero->setObjectName(QStringLiteral("DBEditNFNum"));
+    auto* serie = new TDBEdit(&fonte, QStringLiteral("nfserie"), &tela);
+    serie->setObjectName(QStringLiteral("DBEditNFSerie"));
+    auto* total = new QLineEdit(&tela);
+    total->setObjectName(QStringLiteral("EditTotal"));
+    total->setReadOnly(true);
+    MarcarSomenteExibicao(total);
+    auto* novo = new QPushButton(QStringLiteral("Novo"), &tela);
+    novo->setObjectName(QStringLiteral("tbNovo"));
+    novo->setFocusPolicy(Qt::NoFocus);
+    bool consertada = false;
+    QObject::connect(novo, &QPushButton::clicked, &tela, [&] {
+        dados.Append();
+        novo->setEnabled(false); // in edit, as a register's toolbar
+        numero->setReadOnly(true);
+        DefinirSemDigitacao(serie, true, consertada ? QStringLiteral("A operação numera a nota.") : QString());
+    });
+    tela.show();
+    tela.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(CamposSemDigitacaoMudos(&tela),
+              QStringList({QStringLiteral("DBEditNFNum não aceita digitação num registro novo e não diz por quê"),
+                           QStringLiteral("DBEditNFSerie não aceita digitação num registro novo e não diz por quê")}));
+    consertada = true;
+    novo->setEnabled(true);
+    novo->click();
+    DefinirMotivoSemDigitacao(numero, QStringLiteral("A operação numera a nota."));
+    dados.Cancel();
+    novo->setEnabled(true);
+    EXPECT_EQ(CamposSemDigitacaoMudos(&tela), QStringList());
+    // Entered, the field says it.
+    InstalarMotivosSemDigitacao();
+    QStringList ditos;
+    const TExibidorMotivo anterior = DefinirExibidorMotivo([&](QWidget* c, const QString& m) {
+        ditos << c->objectName() + QStringLiteral(": ") + m;
+    });
+    novo->setEnabled(true);
+    novo->click();
+    serie->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(serie, Qt::Key_A);
+    total->setFocus();
+    QApplication::processEvents();
+    DefinirExibidorMotivo(anterior);
+    EXPECT_EQ(ditos, QStringList({QStringLiteral("DBEditNFSerie: A operação numera a nota."),
+                                  QStringLiteral("DBEditNFSerie: A operação numera a nota.")}));
+    dados.Cancel();
+}
 
 // The screens that mark rows in a grid have their marked totals walked with the rest.
 TEST_F(RegrasDasTelas, EveryTotalFollowsTheRowsItSums)

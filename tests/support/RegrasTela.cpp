@@ -14,12 +14,16 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/UnGridCustomizado.h"
 #include "platform/PgConnection.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QStackedWidget>
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
@@ -344,6 +348,64 @@ QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens)
                       + QStringLiteral("\" onde o primeiro disse \"") + dita + u'"';
     if (const QString escritas = TabelasEscritas(); !escritas.isEmpty())
         falhas << QStringLiteral("o segundo \"Gravar\" gravou em ") + escritas;
+    for (TDataSet* ds : novos)
+        if (ds->Active() && ds->IsEditing())
+            ds->Cancel();
+    QApplication::processEvents();
+    return falhas;
+}
+
+namespace {
+
+// A field on the screen as the clerk finds it: itself and what holds it not hidden, a page of a tab set taken as shown.
+bool NaTela(const QWidget* w, const QWidget* janela)
+{
+    for (const QWidget* p = w; p && p != janela; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget()))
+            return false;
+    return true;
+}
+
+// The fields of the clerk's road that take no typing now and say nothing about it when entered.
+QStringList CamposMudos(QWidget* tela, const QString& quando)
+{
+    QStringList falhas;
+    for (QWidget* w : tela->findChildren<QWidget*>()) {
+        const bool edit = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+                          || qobject_cast<QAbstractSpinBox*>(w);
+        // A spin box's or a combo's own line edit is its box's; a browser shows a page.
+        if (!edit || qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget())
+            || w->inherits("QTextBrowser"))
+            continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !NaTela(w, tela->window()) || SomenteExibicao(w))
+            continue;
+        if (!AceitaDigitacao(w) && MotivoSemDigitacao(w).trimmed().isEmpty())
+            falhas << Nome(tela, w) + QStringLiteral(" não aceita digitação ") + quando + QStringLiteral(" e não diz por quê");
+    }
+    return falhas;
+}
+
+} // namespace
+
+QStringList CamposSemDigitacaoMudos(QWidget* tela)
+{
+    QStringList falhas = CamposMudos(tela, QStringLiteral("ao abrir"));
+    auto* novo = tela->findChild<QAbstractButton*>(QStringLiteral("tbNovo"));
+    if (!novo || !novo->isVisible() || !novo->isEnabled())
+        return falhas;
+    // A record begun: what the clerk types first. The record is given up afterwards.
+    const QPointer<QWidget> guarda(tela);
+    novo->click();
+    QApplication::processEvents();
+    if (!guarda)
+        return falhas;
+    std::vector<TDataSet*> novos;
+    for (TDataSet* ds : DatasetsDaTela(tela))
+        if (ds->State() == TDataSetState::dsInsert)
+            novos.push_back(ds);
+    if (novos.empty())
+        return falhas;
+    falhas << CamposMudos(tela, QStringLiteral("num registro novo"));
     for (TDataSet* ds : novos)
         if (ds->Active() && ds->IsEditing())
             ds->Cancel();

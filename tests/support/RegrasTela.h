@@ -59,6 +59,11 @@ void VigiarEscritas();
 // starts no record, has nothing to refuse.
 QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens);
 
+// Every field of the clerk's road (an edit, memo or spin box taking the focus by Tab, enabled, not declared for
+// showing only) that takes no typing says why when entered (MotivoSemDigitacao.h): as the screen opens and, when its
+// "Novo" begins a record, in that new record (given up afterwards).
+QStringList CamposSemDigitacaoMudos(QWidget* tela);
+
 // Every print of the screen says what it wrote and where, or why it wrote nothing: each enabled print button (one
 // titled "Impr...", or without a title named so) clicked on the screen as it stands gives a message, a notice of the
 // print (AvisosSaida), a window of its own, a line in the screen's progress memo or an address for the desktop to

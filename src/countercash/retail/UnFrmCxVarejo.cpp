@@ -11,6 +11,7 @@
 #include "framework/routines/FormExportaArq.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/UnCodigosGrade.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosEdicao.h"
 #include "framework/widgets/EventosTeclado.h"
@@ -180,7 +181,9 @@ void TFrmCxVarejo::modo(bool Recebendo)
     GBCliente->setEnabled(!Recebendo);
     DBGridDoc->SetReadOnly(!Recebendo);
     for (QLineEdit* e : {EditDesc, EditValorPago, EditTroco}) {
-        e->setReadOnly(!Recebendo);
+        DefinirSemDigitacao(e, !Recebendo,
+                            QStringLiteral("Escolha a nota em \"Selecionar\" e clique em \"Receber\" para digitar o "
+                                           "pagamento."));
         e->setStyleSheet(Recebendo ? QString() : QString::fromLatin1(kSomenteLeitura));
     }
 }

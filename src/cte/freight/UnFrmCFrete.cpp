@@ -147,7 +147,15 @@ void TFrmCFrete::HabilitarCampos()
     }
     Componentes.Habilitar(QStringLiteral("edicao"), editando);
     Componentes.Habilitar(QStringLiteral("chave"), editando && intocado);
-    Componentes.Habilitar(QStringLiteral("parcela"), editando && intocado && operacao.GeraCPR);
+    Componentes.Habilitar(QStringLiteral("parcela"), editando && intocado && operacao.GeraCPR,
+                          !editando          ? QString()
+                          : !intocado        ? QStringLiteral("As parcelas deste conhecimento já foram movimentadas no "
+                                                              "financeiro: não se alteram mais aqui.")
+                          : operacao.Codigo > 0 ? QStringLiteral("A operação %1 não gera conta a pagar (\"Gerar Conta\" na "
+                                                                 "aba \"Configurações\" da operação): o conhecimento não tem "
+                                                                 "parcelas.").arg(operacao.Codigo)
+                                             : QStringLiteral("Informe a operação: as parcelas se digitam quando ela gera "
+                                                              "conta a pagar."));
     ComboBoxModelo->setEnabled(editando);
     if (!editando)
         tbExcluir->setEnabled(tbExcluir->isEnabled() && tem && c[u"cfrete_id"].AsInteger() > 0);

@@ -46,7 +46,7 @@ const TDeclaracaoTela& DeclaracaoFormImprEtiq()
         Fim(),
         Linha(),
         Grupo("GroupBoxComandos", "Comandos da impressora"),
-          Memo("MemoComandos", "").AlturaMaxima(140),
+          Memo("MemoComandos", "").AlturaMaxima(140).SomenteLeitura(),
         Fim(),
     };
     return t;

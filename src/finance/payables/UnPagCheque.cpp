@@ -11,6 +11,7 @@
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosFormulario.h"
@@ -160,7 +161,11 @@ void TFrmPagCheque::mudarEstado(TEstado Estado)
     if (QueryDoc.Active())
         QueryDoc[u"check"].SetReadOnly(Estado != TEstado::Emissao);
     for (QLineEdit* e : {EditCxCod, EditNCheque, EditEmitente, EditNominal, EditValor})
-        e->setReadOnly(Estado != TEstado::Emissao);
+        DefinirSemDigitacao(e, Estado != TEstado::Emissao,
+                            Estado == TEstado::Emitido
+                                ? QStringLiteral("Este cheque já foi emitido: clique em \"Selecionar\" para emitir outro.")
+                                : QStringLiteral("Clique em \"Selecionar\" para listar os títulos a pagar e emitir o "
+                                                 "cheque."));
     Componentes.Controle<QAbstractButton>(QStringLiteral("sbCx"))->setEnabled(Estado == TEstado::Emissao);
 }
 

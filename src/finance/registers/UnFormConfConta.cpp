@@ -3,8 +3,10 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 
 namespace tavoren {
@@ -46,6 +48,9 @@ TFormConfConta::TFormConfConta(QWidget* parent)
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormConfConta(), {{"cc", &DsConfConta}, {"conf", &DSConf}});
     setWindowTitle(QStringLiteral("Configurações de Contas"));
+    // The accounts are typed once "Alterar" puts the configuration in edit.
+    for (TDBEdit* e : findChildren<TDBEdit*>())
+        DefinirMotivoSemDigitacao(e, QStringLiteral("Clique em \"Alterar\" para digitar as contas."));
     QConfConta.Open();
     QConf.Open(QVariantList{Sessao().Empresa});
     mostrarDescricoes();

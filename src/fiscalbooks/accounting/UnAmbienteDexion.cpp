@@ -12,6 +12,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "reports/UnRelatorioJasper.h"
 
 #include <QAbstractButton>
@@ -51,6 +52,7 @@ TFormAmbienteDexion::TFormAmbienteDexion(QWidget* parent) : TFormBaseLivroFiscal
     dtExpDe->setDate(Dtinicio->date());
     dtExpAte->setDate(Dtfim->date());
     Memo2->setReadOnly(true);
+    MarcarSomenteExibicao(Memo2);
     if (QAbstractButton* centro = findChild<QAbstractButton*>(QStringLiteral("rgExporta_0")))
         centro->setChecked(true);
 }

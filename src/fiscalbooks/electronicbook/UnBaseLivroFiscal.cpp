@@ -6,6 +6,7 @@
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 
 #include <QApplication>
 
@@ -36,6 +37,7 @@ TFormBaseLivroFiscal::~TFormBaseLivroFiscal()
 void TFormBaseLivroFiscal::Preparar()
 {
     Memo1->setReadOnly(true);
+    MarcarSomenteExibicao(Memo1);
     EditEspecie->setMaxLength(6);
     EditLocal->setFocusPolicy(Qt::NoFocus);
     cbOpnfNat->setCurrentIndex(0);

@@ -1,4 +1,5 @@
 #include "ConstrutorTela.h"
+#include "MotivoSemDigitacao.h"
 
 #include "ControlesDados.h"
 #include "DBGrid.h"
@@ -540,6 +541,9 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setAlignment(item.m_alinhamento);
     }
+    // A read-only item is declared for showing: no stop of the clerk's road that must say why it takes no typing.
+    if (item.m_somenteLeitura)
+        MarcarSomenteExibicao(w);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (item.m_somenteLeitura)
             e->setReadOnly(true);
@@ -678,6 +682,14 @@ void TConstrutorTela::Habilitar(const QString& marca, bool ativo) const
         else
             w->setEnabled(ativo);
     }
+}
+
+void TConstrutorTela::Habilitar(const QString& marca, bool ativo, const QString& motivo) const
+{
+    Habilitar(marca, ativo);
+    for (QWidget* w : m_marcados.value(marca))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            DefinirMotivoSemDigitacao(w, motivo);
 }
 
 void TConstrutorTela::PreencherDescricoes(const TDataSource* fonte) const

@@ -78,6 +78,8 @@ public:
     // Lets the user change the tagged controls or not: edits and memos become read-only (they still show, select
     // and copy their text), the others disabled.
     void Habilitar(const QString& marca, bool ativo) const;
+    // The same, the edits saying `motivo` when entered while they take no typing (MotivoSemDigitacao.h).
+    void Habilitar(const QString& marca, bool ativo, const QString& motivo) const;
 
     struct TLookupConstruido {
         QLineEdit* codigo;

@@ -149,6 +149,15 @@ bool TLigacaoCampo::Editavel() const
     return f && !f->ReadOnly() && m_ds->DataSet()->IsEditing();
 }
 
+bool TLigacaoCampo::AceitaEdicao() const
+{
+    TField* f = Field();
+    if (!f || f->ReadOnly())
+        return false;
+    const TDataSet* d = m_ds->DataSet();
+    return d->IsEditing() || (m_ds->AutoEdit && d->State() == TDataSetState::dsBrowse);
+}
+
 bool TLigacaoCampo::Editar()
 {
     TField* f = Field();

@@ -47,6 +47,9 @@ public:
     bool Editar();
     // The field accepts changes in the dataset's current state (no state change).
     bool Editavel() const;
+    // Typing may change the field: it accepts changes now, or its browsing dataset is put in edit by the data
+    // source at the first key (AutoEdit). No state change.
+    bool AceitaEdicao() const;
     // Running the load callback (the control must not take its own changes for the user's).
     bool Carregando() const { return m_carregando; }
 
@@ -67,6 +70,7 @@ private:
 class TControleLigado {
 public:
     TLigacaoCampo& Ligacao() { return m_lig; }
+    const TLigacaoCampo& Ligacao() const { return m_lig; }
     TDataSource* DataSource() const { return m_lig.DataSource(); }
     void SetDataSource(TDataSource* ds) { m_lig.SetDataSource(ds); }
     QString DataField() const { return m_lig.DataField(); }

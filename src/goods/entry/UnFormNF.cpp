@@ -5,6 +5,7 @@
 #include "UnFormNFAjudantes.h"
 
 #include "framework/data/Arredondamento.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -28,6 +29,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/UnExcecaoEdit.h"
 #include "goods/services/UnChaveEntrada.h"
@@ -478,9 +480,17 @@ void TFormNF::AplicarOperacao()
     if (!terceiro)
         if (auto* c = Componentes.Controle<QComboBox>(QStringLiteral("cbModelo")))
             c->setCurrentIndex(0);
+    // Each says why it takes no typing: the entry is not in edit, or the operation numbers the document itself.
+    const QString motivo = !editando
+        ? QStringLiteral("Clique em \"Novo\" para lançar uma nota ou em \"Alterar\" para mudar a nota mostrada.")
+        : QStringLiteral("A operação %1 é de emissão própria: o número e a série vêm da numeração da empresa ao gravar. "
+                         "A nota de um fornecedor, com o número e a série dele, entra por uma operação sem \"Emissão "
+                         "Própria\" (%2).")
+              .arg(codigo)
+              .arg(OndeInformar(QStringLiteral("formopnf"), QStringLiteral("aba \"Configurações\"")));
     for (const char* nome : {"DBEditNFNum", "DBEditNFSerie"})
-        if (auto* e = Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)))
-            e->setReadOnly(!(editando && (terceiro || codigo == 0)));
+        DefinirSemDigitacao(Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)),
+                            !(editando && (terceiro || codigo == 0)), motivo);
 }
 
 // ---- toolbar ------------------------------------------------------------------------------------------------------

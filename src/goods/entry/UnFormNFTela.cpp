@@ -313,7 +313,7 @@ const TDeclaracaoTela& DeclaracaoFormNF()
           Campo("DBEditProt", "nfe_infprot_nprot", "Protocolo").SomenteLeitura().Colunas(2),
           Campo("DBEditProtData", "nfe_infprot_dhrecbto", "Recebimento").SomenteLeitura(),
           Linha(),
-          Controle("RichEditXML", LogImportacao).Colunas(5).Esticada(Qt::Horizontal | Qt::Vertical),
+          Controle("RichEditXML", LogImportacao).SomenteLeitura().Colunas(5).Esticada(Qt::Horizontal | Qt::Vertical),
         Fim(),
         Pagina("TabSheet5", "Validar entrada"),
           Botao("bbValidar", "Validar").AoClicar(&F::bbValidarClick),

@@ -233,7 +233,11 @@ void TFormNFProd::AtualizarEstado()
     Componentes.Habilitar(QStringLiteral("item"), inserindo);
     Componentes.Habilitar(QStringLiteral("parcela"), inserindo);
     // Emission, entry date and time belong to the accounting books only under an accounting operation.
-    Componentes.Habilitar(QStringLiteral("contabil"), inserindo && m_operacao.Status == QLatin1String("C"));
+    Componentes.Habilitar(QStringLiteral("contabil"), inserindo && m_operacao.Status == QLatin1String("C"),
+                          inserindo ? QStringLiteral("Emissão, lançamento e hora se digitam só numa operação contábil "
+                                                     "(status \"C\"); nas outras a nota toma a data e a hora do "
+                                                     "lançamento.")
+                                    : QString());
     for (const char* n : {"EditEmbalagem", "EditProDes", "EditUN", "EditMult"})
         if (auto* e = Componentes.Controle<QLineEdit>(QString::fromLatin1(n)))
             e->setReadOnly(true);

@@ -4,6 +4,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/EventosPesquisa.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
@@ -31,6 +32,7 @@ TFormEstCancNF::TFormEstCancNF(QWidget* parent)
     connect(&DsNF, &TDataSource::stateChanged, this, [this] { DsNFStateChange(); });
     setWindowTitle(QStringLiteral("Estorno de Cancelamento de Nota Fiscal"));
     MemoObs->setReadOnly(true);
+    MarcarSomenteExibicao(MemoObs); // the cancelled invoice's observation, shown
     tbEst->setEnabled(false);
 }
 

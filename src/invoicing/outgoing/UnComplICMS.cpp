@@ -12,6 +12,7 @@
 #include "framework/data/UnTiposOperacao.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -241,7 +242,9 @@ void TFormComplICMS::definirModo(TModo Modo)
         l->setText(saida ? u"Cliente"_s : u"Fornecedor"_s);
     // The company numbers its own complements; a supplier's is typed as it came.
     for (QLineEdit* e : {DBEditNFNum, DBEditNFSerie}) {
-        e->setReadOnly(saida);
+        DefinirSemDigitacao(e, saida,
+                            QStringLiteral("O complemento de saída é numerado pela empresa ao gravar; só o de entrada "
+                                           "traz o número e a série do fornecedor."));
         e->setStyleSheet(saida ? u"background-color: #FFFFE1;"_s : QString());
     }
     DsNFStateChange();
@@ -279,12 +282,17 @@ void TFormComplICMS::DsNFStateChange()
     tbBuscar->setEnabled(!editando);
     tbSair->setEnabled(!editando);
     tbImportarXML->setEnabled(inserindo && m_modo == mEntrada);
-    Mnfobs->setReadOnly(!inserindo);
+    const QString consulta = QStringLiteral("Clique em \"Novo\" para lançar um complemento.");
+    DefinirSemDigitacao(Mnfobs, !inserindo, consulta);
+    for (const char* nome : {"DBEditDtEmi", "DBEditDtSai"})
+        DefinirMotivoSemDigitacao(Componentes.Controle<QLineEdit>(QString::fromLatin1(nome)), consulta);
     DsNFI.AutoEdit = inserindo;
     DBGridNFEntr->SetReadOnly(!inserindo);
     bbOpNF->setEnabled(inserindo);
     bbLnf->setEnabled(inserindo);
-    DBEdit1->setReadOnly(!inserindo || !QueryNFI.IsEmpty());
+    DefinirSemDigitacao(DBEdit1, !inserindo || !QueryNFI.IsEmpty(),
+                        !inserindo ? consulta
+                                   : QStringLiteral("A operação não muda depois de escolhida a nota a complementar."));
     MostrarEstadoStatus(*StatusBar1, QueryNF.State());
 }
 

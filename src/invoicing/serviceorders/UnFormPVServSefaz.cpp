@@ -1,6 +1,7 @@
 #include "UnFormPVServSefaz.h"
 
 #include "framework/data/PastaPrograma.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormProcesso.h"
 #include "framework/widgets/ProvedorRespostas.h"
@@ -45,6 +46,7 @@ TFormPVServSefaz::TFormPVServSefaz(int Codigo, QWidget* parent)
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setReadOnly(true);
+    MarcarSomenteExibicao(RichEdit1);
     layout->addWidget(RichEdit1, 1);
     PanelFechar = new QWidget(this);
     PanelFechar->setObjectName(QStringLiteral("PanelFechar"));

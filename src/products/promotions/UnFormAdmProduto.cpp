@@ -5,6 +5,7 @@
 #include "framework/data/EventosTexto.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
@@ -150,6 +151,10 @@ TFormAdmProduto::TFormAdmProduto(QWidget* parent)
     QueryPro.BeforeInsert = [](TDataSet&) { Abort(); };
     QueryPro.BeforeDelete = [](TDataSet&) { Abort(); };
     Tela.Construir(AreaCliente(), DeclaracaoFormAdmProduto(), {{"pro", &DSPro}});
+    // The address edits show the list's current product: nothing to type before a product is listed.
+    for (const char* nome : {"DBEditEndereco", "DBEditDep", "DBEditRua", "DBEditPredio", "DBEditNivel", "DBEditApto"})
+        DefinirMotivoSemDigitacao(Edit(nome), QStringLiteral("O endereço é o do produto da linha atual da lista: clique "
+                                                             "em \"Selecionar\" para listar os produtos e digitá-lo."));
     Edit("EditNumRegistros")->setText(QStringLiteral("1000"));
     TEventosControle::De(Edit("EditNumRegistros"))->OnKeyPress = [](QWidget*, QChar& Key) { FiltrarTeclaNumerica(Key); };
     Prgss->hide();

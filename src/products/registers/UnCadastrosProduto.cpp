@@ -8,6 +8,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 
 #include <QLineEdit>
 
@@ -123,8 +124,10 @@ public:
     void DsCadastroStateChange(TDataSource& Sender) override
     {
         TFormBaseCadastro::DsCadastroStateChange(Sender);
-        if (auto* secao = Componentes.Controle<QLineEdit>(QStringLiteral("DBEdit2")))
-            secao->setReadOnly(QueryCadastro.State() == TDataSetState::dsInsert);
+        DefinirSemDigitacao(Componentes.Controle<QLineEdit>(QStringLiteral("DBEdit2")),
+                            QueryCadastro.State() == TDataSetState::dsInsert,
+                            QStringLiteral("A seção de uma categoria nova é escolhida na sua lista (o botão ao lado ou "
+                                           "a barra de espaço)."));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/UnGridCustomizado.h"
@@ -35,6 +36,7 @@ TFormAtuPrecPed::TFormAtuPrecPed(QWidget* parent)
     PVDtf->setDate(hoje);
     ComboPVData->setCurrentIndex(0);
     MemoLog->setReadOnly(true);
+    MarcarSomenteExibicao(MemoLog);
     for (TDBGrid* g : {DBGridPedidos, DBGridProdutos})
         g->SetReadOnly(true);
     // A title searches its column from the start of the text.

@@ -2,6 +2,7 @@
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormAguarde.h"
 
@@ -28,6 +29,7 @@ TFormReCalcCom::TFormReCalcCom(QWidget* parent) : TFormBase(parent)
     DTPInicial->setDate(hoje);
     DTPFinal->setDate(hoje);
     MemoRetorno->setReadOnly(true);
+    MarcarSomenteExibicao(MemoRetorno);
 }
 
 void TFormReCalcCom::tbCalcularClick()

@@ -12,6 +12,7 @@
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/search/ModoBuscaProduto.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
@@ -423,7 +424,9 @@ void TFrmApoio::DsCliStateChange()
     DBGridBan->SetReadOnly(!QueryPar.IsEditing());
     CBSatisfacao->setEnabled(QueryPar.IsEditing());
     for (QPlainTextEdit* m : {MemoObsCli, MemoRefEnt, MemoRefCob})
-        m->setReadOnly(!QueryCli.IsEditing());
+        DefinirSemDigitacao(m, !QueryCli.IsEditing(),
+                            QStringLiteral("As observações e referências são do cliente: clique em \"Novo\" ou "
+                                           "\"Alterar\" da barra do cliente para digitá-las."));
     // An attendance started from a scheduled visit stays with the visit's client.
     const bool livre = VisitaEmAtendimento <= 0;
     tbclinovo->setEnabled(!clienteEditando && pedido && PodeInserir && livre);
