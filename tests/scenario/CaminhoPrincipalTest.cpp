@@ -1377,6 +1377,46 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     FotografarTela(janela, {.Textos = {{"TreeMenu[0,0]", "CADASTROS"}, {"EditLimRotinas", "5"}, {"Label11", "Clique aqui para atualizar as informações(F5)"}}, .CabeNaTela = false, .Arquivo = "instalacao-menu.png"});
 }
 
+// The installation's operations work as they come: the purchase operation 11 takes the supplier's number and series
+// typed on the goods entry, and the operations 10 and 11 save on their register as they stand - the layout the
+// register asks for is there, and "Emissão Própria" says what the entry and the invoicing read.
+TEST_F(CaminhoPrincipalTest, TheInstallationsOperationsWorkAsTheyCome)
+{
+    {
+        auto* f = Rotina<TFormNF>("formnf");
+        Clicar(f, "tbNovo");
+        Digitar(f, "DBEditOPNFCod", QStringLiteral("11"));
+        Componente(f, "DBEditNFNum")->setFocus(); // leaving the operation applies it
+        QApplication::processEvents();
+        Digitar(f, "DBEditNFNum", QStringLiteral("1501"));
+        Digitar(f, "DBEditNFSerie", QStringLiteral("1"));
+        QTest::keyClick(Componente(f, "DBEditNFSerie"), Qt::Key_Tab);
+        EXPECT_EQ(f->QueryNF[u"nfnum"].AsInteger(), 1501) << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(f->QueryNF[u"nfserie"].AsString(), u"1");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 0,
+                           .Textos = {{"DBEditOPNFCod", "11"}, {"DBEditNFNum", "1501"}, {"DBEditNFSerie", "1"}},
+                           .Arquivo = "entrada-numero.png"});
+        f->QueryNF.Cancel();
+        f->close();
+    }
+    {
+        auto* f = Rotina<TFormOpNF>("formopnf");
+        for (const int operacao : {10, 11}) {
+            cenario::EscolherRegistro(operador, QStringLiteral("opnfcod"), operacao);
+            Clicar(f, "tbBuscar");
+            ASSERT_EQ(f->QueryCadastro[u"opnfcod"].AsInteger(), operacao);
+            Clicar(f, "tbAlterar");
+            GRAVAR(f, f->QueryCadastro, QStringLiteral("operação %1").arg(operacao).toStdString());
+        }
+        f->close();
+    }
+    EXPECT_EQ(valor(QStringLiteral("select opnfcod, opnftipoemissaonf, opnfcv, eollaycod from opnf join eol on "
+                                   "eolopnfcod = opnfcod and eolempparcod = 1 where opnfcod in (10, 11) order by 1")),
+              "10,P,,55;11,T,S,55");
+    // A future sale's delivery has its operation.
+    EXPECT_EQ(Lookups::OperacaoEntregaFutura.Descricao(15), QStringLiteral("REMESSA DE ENTREGA FUTURA - GC"));
+}
+
 // Every routine of the new installation's menu, chosen in the tree, opens the screen of its key, says that screen
 // is not built yet or names the outside program it starts that is not installed; none opens an empty window, the wrong screen or an error, and each screen has a caption for its
 // window and its grids' columns and fits a 1366x768 display with its frame, as do the dialogs the pricing, goods
