@@ -7,6 +7,7 @@
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/FormL.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/ControlesDados.h"
 #include "tests/support/Digitacao.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -295,6 +297,47 @@ TEST_F(CatalogoLookupsTest, SearchListIsSearchedAndSortedByTheEntryColumns)
     EXPECT_EQ(tela.EditCodigo->text(), "4314902");
     EXPECT_EQ(tela.EditDes->text(), "Porto Alegre");
     EXPECT_EQ(tela.EditUf->text(), "RS");
+}
+
+// Every list chosen by a rule (an entry with a condition) says that rule when it is empty, never that nothing is
+// registered; a code lookup of a required field names the field as well. An entry planted with a condition and no
+// rule fails it.
+TEST_F(CatalogoLookupsTest, EveryListChosenByARuleSaysTheRuleWhenEmpty)
+{
+    const QString cadastrado = QStringLiteral("cadastrado ainda");
+    const auto semRegra = [&](const TLookup& l) {
+        const TDefinicaoLookup& d = l.Definicao();
+        if (!*d.Condicao)
+            return false;
+        const QString vazia = l.Listagem().MensagemVazia();
+        return vazia == TConsultaBusca().MensagemVazia() || vazia.contains(cadastrado)
+               || (d.Regra && !vazia.contains(QString::fromUtf8(d.Regra)));
+    };
+    QStringList falhas;
+    for (const TLookup* l : TLookup::Todos())
+        if (semRegra(*l))
+            falhas << QString::fromUtf8(l->Definicao().Origem) + u'.' + l->Definicao().Chave.Expressao;
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(Lookups::ClientePessoaFisica.Listagem().MensagemVazia(),
+              QStringLiteral("Listagem vazia! Esta lista mostra só clientes pessoa física (C.P.F., até 11 dígitos), e "
+                             "nenhum registro cadastrado atende a isso."));
+
+    const TLookup plantado({.Origem = "cli", .Chave = "cliparcod", .Descricoes = {"cliparcod"},
+                            .Condicao = "clibloq = 'S'"});
+    EXPECT_TRUE(semRegra(plantado));
+
+    // On a required field, the rule and the field's caption.
+    TDataSet pedido{TFieldDef(QStringLiteral("pvcliparcod")).DataType(TFieldType::ftInteger).Required()
+                        .DisplayLabel(QStringLiteral("Cliente"))};
+    pedido.Open();
+    TDataSource fonte(&pedido);
+    QWidget tela;
+    auto* codigo = new TDBEdit(&fonte, QStringLiteral("pvcliparcod"), &tela);
+    auto* botao = new QToolButton(&tela);
+    auto* lookup = new TCriadorLookup(codigo, {}, botao, Lookups::ClientePessoaFisica);
+    EXPECT_EQ(lookup->Listagem().MensagemVazia(),
+              QStringLiteral("Listagem vazia! A lista de \"Cliente\" mostra só clientes pessoa física (C.P.F., até 11 "
+                             "dígitos), e nenhum registro cadastrado atende a isso."));
 }
 
 } // namespace

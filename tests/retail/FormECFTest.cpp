@@ -9,6 +9,7 @@
 #include "app/UnMenuArvore.h"
 #include "app/UnMenuPrincipal.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/search/FormL.h"
 #include "framework/widgets/EventosSistema.h"
 #include "retail/UnFormECF.h"
 #include "retail/UnGravacaoPVvarejo.h"
@@ -147,6 +148,39 @@ TEST_F(FormECFTest, OpenedFromTheMenuPanelAndANewSalesHeader)
     EXPECT_EQ(pv[u"pvparcod"].AsInteger(), 80);
     EXPECT_EQ(respostas.Dialogos().size(), 0u);
     pv.Cancel();
+}
+
+// The client list offers natural persons only (the company client 50 is not there) and, with none, says it offers
+// natural persons only: never that no client is registered while a company client is.
+TEST_F(FormECFTest, TheClientListOffersNaturalPersonsAndSaysItsRuleWhenEmpty)
+{
+    delete f;
+    f = criarTela();
+    MostrarAtiva(f);
+    f->tbNovo->click();
+    ASSERT_EQ(f->QueryPV.State(), TDataSetState::dsInsert);
+    QStringList oferecidos;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            oferecidos << l.QueryLoc.Fields(0).AsString();
+        l.QueryLoc.First();
+        FotografarTela(&l, {.Textos = {{"DBGridB[0,1]", l.QueryLoc.Fields(1).AsString()}},
+                            .Arquivo = "cupom-lista-clientes.png"});
+        return int(mrCancel);
+    });
+    Achar<QToolButton>(f, "bbCli")->click();
+    oferecidos.sort();
+    EXPECT_EQ(oferecidos, (QStringList{QStringLiteral("60"), QStringLiteral("61"), QStringLiteral("62")}));
+
+    sql("update par set parcnpjcpf = '11222333000181' where parcod in (60, 61, 62)");
+    respostas.Responder(mrOk);
+    Achar<QToolButton>(f, "bbCli")->click();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Listagem vazia! A lista de \"Cliente\" mostra só clientes pessoa física (C.P.F., até 11 "
+                             "dígitos), e nenhum registro cadastrado atende a isso."));
+    f->QueryPV.Cancel();
 }
 
 // A client blocked automatically: a returned cheque wins over an overdue installment and opens the client's

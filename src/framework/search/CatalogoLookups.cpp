@@ -93,7 +93,16 @@ TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
         lista.BuscarPor(m_def.Busca, TOrdemBusca::obDescendente);
     if (m_def.MensagemVazia)
         lista.SeVazia(m_def.MensagemVazia());
+    else if (m_def.Regra)
+        lista.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_def.Regra)));
     return lista;
+}
+
+QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo)
+{
+    return (Campo.isEmpty() ? QStringLiteral("Listagem vazia! Esta lista mostra só ")
+                            : QStringLiteral("Listagem vazia! A lista de \"%1\" mostra só ").arg(Campo))
+           + Regra + QStringLiteral(", e nenhum registro cadastrado atende a isso.");
 }
 
 QVariant TLookup::Parametros(const QVariant& codigo, const QVariantList& valores) const
@@ -186,24 +195,28 @@ const TLookup Pais({.Origem = "pais", .Chave = {"paiscod", "Codigo"},
 // Brazil's states are all registered: a new state belongs to another country.
 const TLookup PaisExterior({.Origem = "pais", .Chave = {"paiscod", "Codigo"},
                             .Descricoes = {{"paisdes", "Descricao", bcSemAcento}},
-                            .Condicao = "coalesce(paiscodibge, 0) <> 1058"});
+                            .Condicao = "coalesce(paiscodibge, 0) <> 1058",
+     .Regra = "países do exterior (todos menos o Brasil)"});
 const TLookup RegiaoEstado({.Origem = "tufreg", .Chave = "tufregcod", .Descricoes = {{"tufregdes", "Descricao"}}});
 const TLookup Continente({.Origem = "cont", .Chave = "contcod", .Descricoes = {"contdes"}});
 const TLookup Localidade({.Origem = "loc", .Chave = "loccod", .Descricoes = {"locdes"}});
 const TLookup Rota({.Origem = "rota", .Chave = "rotacod", .Descricoes = {"rotades"}});
 const TLookup GrupoMenu({.Origem = "menu", .Chave = {"menucod", "Código"}, .Descricoes = {{"menudes", "Descrição"}},
-                         .Condicao = "menucod = menugrupo"});
+                         .Condicao = "menucod = menugrupo",
+     .Regra = "os grupos do menu"});
 const TLookup AreaVenda({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"}});
 const TLookup AreaVendaCarteira({.Origem = "area_venda", .Chave = "av_codigo", .Descricoes = {"av_descricao"},
                                  .Condicao = "av_codigo in (select cli_av_codigo from cli where clircaparcod = :1)",
-                                 .Valores = ValoresUsuario});
+                                 .Valores = ValoresUsuario,
+     .Regra = "áreas de venda de clientes da carteira do usuário"});
 const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"}});
 const TLookup CestaBasica(
     {.Origem = "est join app on estappcod = appcod and appsigla = 'CB' join pro on estprocod = procod "
                "join marcas on promarcascod = marcascod join uve on estprocod = uveprocod and uvetipo = 'P'",
      .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}},
      .Condicao = "estforalinha <> 'S' and estempparcod = :1",
-     .Listagem = {{"uvedes", "Embalagem"}, {"uveun", "Un"}, {"uvemult", "Mult"}}, .Valores = ValoresEmpresa});
+     .Listagem = {{"uvedes", "Embalagem"}, {"uveun", "Un"}, {"uvemult", "Mult"}}, .Valores = ValoresEmpresa,
+     .Regra = "produtos de cesta básica (aplicação \"CB\") da empresa, em linha, com marca e embalagem principal"});
 const TLookup Empresa({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
                        .Descricoes = {{"pardes", "Empresa"}}});
 const TLookup EmpresaFantasia({.Origem = "par join emp on parcod = empparcod", .Chave = {"parcod", "Código"},
@@ -217,7 +230,8 @@ const TLookup EmpresaMatriz({.Origem = "par join emp on parcod = empparcod left 
                              .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ"}, {"parierg", "Inscricao"},
                                           {"mundes", "Municipio"}, {"munufsigla", "UF"}},
                              .Busca = 0,
-                             .ValoresRegistro = {"empparcod"}});
+                             .ValoresRegistro = {"empparcod"},
+     .Regra = "as outras empresas do grupo (não a própria)"});
 const TLookup Parceiro({.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"}});
 const TLookup ParceiroCNPJ({.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Razão"}, {"parcnpjcpf", "CNPJ"}}});
 // Active parties in some role (client, supplier, representative, employee, promoter): the ones a bill may be owed to.
@@ -226,7 +240,8 @@ const TLookup ParceiroAtivoPapel(
      .Condicao = "parsit = 'A' and (exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn "
                  "where forparcod = parcod) or exists (select 1 from rca where rcaparcod = parcod) or exists "
                  "(select 1 from fun where funparcod = parcod) or exists (select 1 from prom where promparcod = parcod))",
-     .Listagem = {{"parcnpjcpf", "CNPJ/CPF"}}});
+     .Listagem = {{"parcnpjcpf", "CNPJ/CPF"}},
+     .Regra = "parceiros ativos que são cliente, fornecedor, representante, funcionário ou promotor"});
 const TLookup ParceiroFantasia({.Origem = "par", .Chave = "parcod",
                                 .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}}});
 const TLookup ParceiroRazaoFantasia({.Origem = "par", .Chave = "parcod",
@@ -239,7 +254,8 @@ const TLookup ParceiroClienteFornecedor(
     {.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Razão"}},
      .Condicao = "(exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn where forparcod = "
                  "parcod))",
-     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ/CPF"}}});
+     .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJ/CPF"}},
+     .Regra = "parceiros que são cliente ou fornecedor"});
 // Any party by its name, listed with what tells two of a name apart: document, place and phones.
 const TLookup ParceiroEndereco({.Origem = "par left join mun on muncod = parmuncod", .Chave = {"parcod", "Código"},
                                 .Descricoes = {{"pardes", "Razão"}, {"parfan", "Fantasia"}},
@@ -248,7 +264,8 @@ const TLookup ParceiroEndereco({.Origem = "par left join mun on muncod = parmunc
 const TLookup Usuario({.Origem = "par join usu on usufunparcod = parcod", .Chave = "usufunparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
 const TLookup OutroUsuario({.Origem = "usu join par on parcod = usufunparcod", .Chave = {"usuid", "Cod"},
-                            .Descricoes = {{"pardes", "Descrição"}, {"usulogin", "Login"}}, .Condicao = "usuid <> :1"});
+                            .Descricoes = {{"pardes", "Descrição"}, {"usulogin", "Login"}}, .Condicao = "usuid <> :1",
+     .Regra = "os outros usuários (não o próprio)"});
 const TLookup FuncionarioLivre(
     {.Origem = "fun join par on parcod = funparcod left join func on funccod = funfunccod left join sece on "
                "secedepecod = funsecedepecod and sececod = funsececod",
@@ -256,59 +273,75 @@ const TLookup FuncionarioLivre(
      .Descricoes = {{"pardes", "Descrição"}, {"funcdes", "Função"}, {"secedes", "Seção"}},
      .Condicao = "not exists (select 1 from usu where usufunparcod = funparcod and usuid <> :1)",
      .Listagem = {{"parcnpjcpf", "CPF"}},
-     .ValoresRegistro = {"usuid"}});
+     .ValoresRegistro = {"usuid"},
+     .Regra = "funcionários que não são de outro usuário"});
 const TLookup Cliente({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                        .Descricoes = {{"pardes", "Descrição"}}});
 const TLookup ClienteAtivo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                             .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
-                            .Condicao = "parsit = 'A'"});
+                            .Condicao = "parsit = 'A'",
+     .Regra = "clientes ativos"});
 const TLookup ClienteDocumento({.Origem = "cli join par on cliparcod = parcod", .Chave = {"parcnpjcpf", "CNPJCPF"},
                                 .Descricoes = {{"pardes", "Cliente"}}, .CodigoTexto = true});
 const TLookup ClienteNaoInativo({.Origem = "par join cli on cliparcod = parcod", .Chave = "cliparcod",
                                  .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "coalesce(parsit, '') <> 'I'",
-                                 .Listagem = {{"parcnpjcpf", "CPF"}}});
+                                 .Listagem = {{"parcnpjcpf", "CPF"}},
+     .Regra = "clientes que não estão inativos"});
 const TLookup ParceiroNaturezaNota(
     {.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
      .Condicao = "case when cast(:1 as text) = 'S' then coalesce(parsit, '') <> 'I' and exists (select 1 from cli where "
                  "cliparcod = parcod) else exists (select 1 from fpe where fpeforparcod = parcod) end",
      .Listagem = {{"parcnpjcpf", "CPF"}},
      // The nature is the screen's (ValoresTela); the record alone gives none: suppliers.
-     .ValoresRegistro = {""}});
+     .ValoresRegistro = {""},
+     .Regra = "os parceiros da natureza da nota: clientes não inativos (saída) ou fornecedores com produtos "
+              "(entrada)"});
 const TLookup DestinatarioBordero(
     {.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
      .Condicao = "(exists (select 1 from rca where rcaparcod = parcod) or exists (select 1 from mot where motparcod = "
-                 "parcod))"});
+                 "parcod))",
+     .Regra = "representantes e motoristas"});
 const TLookup ClienteMatriz({.Origem = "cli join par on parcod = cliparcod", .Chave = "cliparcod",
                              .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "clista = 'M'",
-                             .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
+                             .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}},
+     .Regra = "clientes matriz"});
 const TLookup Vendedor({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
-                        .Condicao = "parsit = 'A'", .Listagem = {{"parcnpjcpf", "CPF"}}});
+                        .Condicao = "parsit = 'A'", .Listagem = {{"parcnpjcpf", "CPF"}},
+     .Regra = "representantes ativos"});
 // Representatives of one situation (:1 'A' active, 'I' inactive), as the screen chooses.
 const TLookup VendedorSituacao({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
-                                .Condicao = "parsit = cast(:1 as varchar)", .Listagem = {{"parcnpjcpf", "CPF"}}});
+                                .Condicao = "parsit = cast(:1 as varchar)", .Listagem = {{"parcnpjcpf", "CPF"}},
+     .Regra = "representantes da situação escolhida"});
 const TLookup VendedorNaoInativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
-                                  .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
+                                  .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'",
+     .Regra = "representantes que não estão inativos"});
 const TLookup VendedorNaoInativoCPF({.Origem = "rca join par on rcaparcod = parcod", .Chave = "rcaparcod",
                                      .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'",
-                                     .Listagem = {{"parcnpjcpf", "CPF"}}});
+                                     .Listagem = {{"parcnpjcpf", "CPF"}},
+     .Regra = "representantes que não estão inativos"});
 const TLookup VendedorQualquer({.Origem = "rca join par on rcaparcod = parcod", .Chave = {"rcaparcod", "Codigo"},
                                 .Descricoes = {{"pardes", "RCA"}}});
 const TLookup VendedorOuFuncionario(
     {.Origem = "(select distinct rcaparcod from (select rcaparcod from rca union select funparcod from fun) as a) as f "
                "join par on rcaparcod = parcod",
-     .Chave = {"parcod", "Codigo"}, .Descricoes = {{"pardes", "Nome"}}, .Condicao = "parsit <> 'I'"});
+     .Chave = {"parcod", "Codigo"}, .Descricoes = {{"pardes", "Nome"}}, .Condicao = "parsit <> 'I'",
+     .Regra = "representantes e funcionários que não estão inativos"});
 const TLookup VendedorAlternativo({.Origem = "rca join par on rcaparcod = parcod", .Chave = "parcod",
-                                   .Descricoes = {"pardes"}, .Condicao = "parsit = 'A' and rcaparcod <> :1"});
+                                   .Descricoes = {"pardes"}, .Condicao = "parsit = 'A' and rcaparcod <> :1",
+     .Regra = "representantes ativos além do principal"});
 const TLookup Promotor({.Origem = "prom join par on promparcod = parcod", .Chave = "parcod", .Descricoes = {"pardes"},
-                        .Condicao = "parsit = 'A'"});
+                        .Condicao = "parsit = 'A'",
+     .Regra = "promotores ativos"});
 const TLookup ResponsavelAbastecimento(
     {.Origem = "par", .Chave = "parcod", .Descricoes = {"pardes"},
      .Condicao = "parsit = 'A' and parcod <> 272 and (exists (select 1 from fun where funparcod = parcod) or exists "
-                 "(select 1 from prom where promparcod = parcod) or exists (select 1 from mot where motparcod = parcod))"});
+                 "(select 1 from prom where promparcod = parcod) or exists (select 1 from mot where motparcod = parcod))",
+     .Regra = "funcionários, promotores e motoristas ativos"});
 const TLookup GrupoCliente({.Origem = "cliente_grupo", .Chave = "cg_codigo", .Descricoes = {"cg_descricao"}});
 const TLookup GrupoClienteCarteira({.Origem = "cliente_grupo", .Chave = "cg_codigo", .Descricoes = {"cg_descricao"},
                                     .Condicao = "cg_codigo in (select cli_cg_codigo from cli where clircaparcod = :1)",
-                                    .Valores = ValoresUsuario});
+                                    .Valores = ValoresUsuario,
+     .Regra = "grupos de clientes da carteira do usuário"});
 const TLookup RamoAtividade({.Origem = "ra", .Chave = "racod", .Descricoes = {"rades"}});
 const TLookup CarteiraCliente({.Origem = "clicart", .Chave = {"clicartcod", "Código"},
                                .Descricoes = {{"clicartdes", "Descrição"}}});
@@ -322,9 +355,11 @@ const TLookup Representante(
                     {"cast(coalesce(pardddfax, '') || ' ' || coalesce(parfax, '') as varchar(40))", "Fax"},
                     {"paremail", "Email"}}});
 const TLookup Funcionario({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Descrição"}},
-                           .Condicao = "exists (select 1 from fun where funparcod = parcod)"});
+                           .Condicao = "exists (select 1 from fun where funparcod = parcod)",
+     .Regra = "parceiros cadastrados como funcionário"});
 const TLookup FuncionarioNaoInativo({.Origem = "fun join par on funparcod = parcod", .Chave = "parcod",
-                                    .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'"});
+                                    .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'",
+     .Regra = "funcionários que não estão inativos"});
 
 const TLookup TipoFornecedor({.Origem = "tforn", .Chave = "tforcod", .Descricoes = {"tfordes"}, .CodigoTexto = true});
 const TLookup Distribuicao({.Origem = "distri", .Chave = {"distri_cod", "codigo"},
@@ -332,7 +367,8 @@ const TLookup Distribuicao({.Origem = "distri", .Chave = {"distri_cod", "codigo"
 const TLookup ProdutoFornecedor({.Origem = "pro join fpe on procod = fpeprocod", .Chave = {"procod", "Código"},
                                  .Descricoes = {{"prodes", "Descrição"}},
                                  .Condicao = "fpeempparcod = :1 and fpeforparcod = :2",
-                                 .Listagem = {{"proref", "Referência"}}});
+                                 .Listagem = {{"proref", "Referência"}},
+     .Regra = "produtos cujo fornecedor principal na empresa é o fornecedor informado"});
 // The products a purchase order of a supplier may take in a company: with a stock row there (:1) and the supplier
 // (:3, :5) their main one (fpe, :2) or an alternative one (fae, :4).
 const TLookup ProdutoCompraFornecedor(
@@ -340,7 +376,8 @@ const TLookup ProdutoCompraFornecedor(
      .Condicao = "exists (select 1 from est where estempparcod = :1 and estprocod = procod) and (exists (select 1 from "
                  "fpe where fpeempparcod = :2 and fpeprocod = procod and fpeforparcod = :3) or exists (select 1 from fae "
                  "where faeempparcod = :4 and faeprocod = procod and faeforparcod = :5))",
-     .Busca = 0});
+     .Busca = 0,
+     .Regra = "produtos com estoque na empresa cujo fornecedor principal ou alternativo é o do pedido"});
 const TLookup EmbalagemEntradaFornecedor(
     {.Origem = "pro left join seg on segcod = prosegcod join marcas on marcascod = promarcascod join est on estprocod = "
                "procod join uve on uveprocod = procod and uveestempparcod = estempparcod and uvedispentr = 'S' join "
@@ -353,7 +390,8 @@ const TLookup EmbalagemEntradaFornecedor(
                  "(exists (select 1 from fpe where fpeempparcod = :1 and fpeprocod = procod and fpeforparcod = :2) or "
                  "exists (select 1 from fae where faeempparcod = :1 and faeprocod = procod and faeforparcod = :2))))",
      .Busca = 2, .ValoresRegistro = {"nfempparcod", "nfparcod"},
-     .MensagemSemRegistro = "Informe o fornecedor desta nota fiscal."});
+     .MensagemSemRegistro = "Informe o fornecedor desta nota fiscal.",
+     .Regra = "embalagens de entrada dos produtos que o fornecedor da nota vende à empresa, abertos a compra"});
 const TLookup ProdutoImportacaoFornecedor(
     {.Origem = "pro join uve on uveprocod = procod and uvedispentr = 'S' join est on estprocod = procod join fpe on "
                "fpeprocod = procod",
@@ -362,7 +400,8 @@ const TLookup ProdutoImportacaoFornecedor(
                     {"proref", "Ref."}, {"uveun", "UN"}, {"fpemult", "Mult"}},
      .Condicao = "estempparcod = :1 and fpeforparcod = :2 and fpeempparcod = :3",
      .Listagem = {{"proncm", "NCM"}, {"fpecodproforn", "Cod_Fornecedor"}, {"uvecodbar", "Cod_Barras"}},
-     .Busca = 2});
+     .Busca = 2,
+     .Regra = "embalagens de entrada dos produtos que o fornecedor da proposta vende à empresa"});
 // The products a supplier delivers to the company that may be returned to it: main packaging available for sale.
 const TLookup ProdutoDevolucaoFornecedor(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' and uvedispven = 'S' join est on estprocod = "
@@ -370,11 +409,13 @@ const TLookup ProdutoDevolucaoFornecedor(
      .Chave = {"procod", "Código"},
      .Descricoes = {{"prodes", "Descrição"}, {"proref", "Ref."}, {"uvedes", "Embalagem"},
                     {"fpecodproforn", "Cod_Fornecedor"}},
-     .Condicao = "estempparcod = :1 and fpeforparcod = :2 and fpeempparcod = :3"});
+     .Condicao = "estempparcod = :1 and fpeforparcod = :2 and fpeempparcod = :3",
+     .Regra = "produtos do fornecedor na empresa, com embalagem principal de venda"});
 const TLookup EmbalagemEntradaProduto({.Origem = "uve", .Chave = {"uvecod", "Embalagem"},
                                        .Descricoes = {{"uvedes", "Descrição"}, {"uveun", "UN"}},
                                        .Condicao = "uveprocod = :1 and uvedispentr = 'S'",
-                                       .Listagem = {{"uvemult", "Mult"}, {"uvecodbar", "Cod_Barras"}}, .Busca = 0});
+                                       .Listagem = {{"uvemult", "Mult"}, {"uvecodbar", "Cod_Barras"}}, .Busca = 0,
+     .Regra = "embalagens do produto disponíveis para entrada"});
 const TLookup TipoDespesaImportacao({.Origem = "pitop", .Chave = {"pitopcod", "Código"},
                                      .Descricoes = {{"pitopdes", "Descrição"}}});
 // The representatives linked to the purchase order's supplier (pcforparcod).
@@ -386,14 +427,17 @@ const TLookup RepresentanteFornecedor(
                     {"paremail", "Email"}},
      .Condicao = "exists (select 1 from fornrep join forn on forparcod = fornrep_forparcod where fornrep_repparcod = "
                  "repparcod and forparcod = :1)",
-     .ValoresRegistro = {"pcforparcod"}, .MensagemSemRegistro = "Selecione o Fornecedor"});
+     .ValoresRegistro = {"pcforparcod"}, .MensagemSemRegistro = "Selecione o Fornecedor",
+     .Regra = "representantes do fornecedor informado"});
 const TLookup RepresentanteNaoInativo(
     {.Origem = "rep join par on parcod = repparcod", .Chave = {"repparcod", "Codigo"},
-     .Descricoes = {{"pardes", "Descricao"}, {"parfan", "Fantasia"}}, .Condicao = "coalesce(parsit, '') <> 'I'"});
+     .Descricoes = {{"pardes", "Descricao"}, {"parfan", "Fantasia"}}, .Condicao = "coalesce(parsit, '') <> 'I'",
+     .Regra = "representantes de fornecedor que não estão inativos"});
 const TLookup FornecedorPedidoCompra({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",
                                       .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                                       .Condicao = "fortforcod in ('RE', 'SE', 'CO') and coalesce(parsit, '') <> 'I'",
-                                      .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+                                      .Listagem = {{"parcnpjcpf", "CNPJ"}},
+     .Regra = "fornecedores dos tipos RE, SE e CO que não estão inativos"});
 // The products of production orders, with their main packaging and a stock row in the session's company: as a raw
 // material (opimp) or as an item made (opi).
 const TLookup MateriaPrimaOrdem(
@@ -401,15 +445,18 @@ const TLookup MateriaPrimaOrdem(
      .Descricoes = {{"prodes", "Descrição"}},
      .Condicao = "exists (select 1 from opimp where opimpprocod = procod) and exists (select 1 from est where "
                  "estempparcod = :1 and estprocod = procod)",
-     .Listagem = {{"uvedes", "Embalagem"}}, .Valores = ValoresEmpresa});
+     .Listagem = {{"uvedes", "Embalagem"}}, .Valores = ValoresEmpresa,
+     .Regra = "matérias-primas de alguma ordem de produção, com estoque na empresa"});
 const TLookup ItemProduzidoOrdem(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P'", .Chave = {"procod", "Código"},
      .Descricoes = {{"prodes", "Descrição"}},
      .Condicao = "exists (select 1 from opi where opiprocod = procod) and exists (select 1 from est where "
                  "estempparcod = :1 and estprocod = procod)",
-     .Listagem = {{"uvedes", "Embalagem"}}, .Valores = ValoresEmpresa});
+     .Listagem = {{"uvedes", "Embalagem"}}, .Valores = ValoresEmpresa,
+     .Regra = "itens produzidos por alguma ordem de produção, com estoque na empresa"});
 const TLookup ProdutoDescricao({.Origem = "vw_produto", .Chave = "procod", .Descricoes = {"prodes"},
-                                .Condicao = "prossegcod = ssegcod"});
+                                .Condicao = "prossegcod = ssegcod",
+     .Regra = "produtos pela descrição da sua embalagem principal"});
 const TLookup ProdutoSegmento(
     {.Origem = "pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod join sseg on ssegcod = "
                "prossegcod",
@@ -437,29 +484,35 @@ const TLookup Segmento({.Origem = "seg", .Chave = "segcod", .Descricoes = {{"seg
                         .Listagem = {{"segscatcod", "SubCategoria"}}});
 const TLookup FornecedorAlternativoDeProduto({.Origem = "par", .Chave = "parcod",
                                               .Descricoes = {{"pardes", "fornecedor"}},
-                                              .Condicao = "exists (select 1 from fae where faeforparcod = parcod)"});
+                                              .Condicao = "exists (select 1 from fae where faeforparcod = parcod)",
+     .Regra = "fornecedores alternativos de algum produto"});
 
 const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
 const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},
                      .Condicao = "secedepecod = :1", .ValoresRegistro = {"funsecedepecod"},
-                     .MensagemSemRegistro = "Informe o Departamento"});
+                     .MensagemSemRegistro = "Informe o Departamento",
+     .Regra = "seções do departamento informado"});
 const TLookup Funcao({.Origem = "func", .Chave = "funccod", .Descricoes = {{"funcdes", "Descrição"}}});
 const TLookup CBO({.Origem = "cbo", .Chave = {"cbocod", "Código"}, .Descricoes = {{"cbodes", "Descrição"}}});
 
 const TLookup LivroPreco({.Origem = "lp", .Chave = {"lpcod", "Codigo"},
                           .Descricoes = {{"lpdes", "Descricao"}, {"lpuf", "UF"}}});
 const TLookup LivroPrecoBase({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Descricoes = {{"lpdes", "Descricao"}},
-                              .Condicao = "lpcod <> :1", .ValoresRegistro = {"lpcod"}});
+                              .Condicao = "lpcod <> :1", .ValoresRegistro = {"lpcod"},
+     .Regra = "os outros livros de preço (não o próprio)"});
 const TLookup LivroPrecoEstado({.Origem = "lp join mun on munufsigla = lpuf", .Chave = {"lpcod", "Código"},
                                 .Descricoes = {{"lpdes", "Descrição"}}, .Condicao = "muncod = :1 and lpempparcod = :2",
-                                .Listagem = {{"lpuf", "UF"}}, .Busca = 0});
+                                .Listagem = {{"lpuf", "UF"}}, .Busca = 0,
+     .Regra = "livros de preço da empresa para o estado do município"});
 const TLookup MetaTipos({.Origem = "meta", .Chave = {"metacod", "Codigo"}, .Descricoes = {{"metades", "Descricao"}},
                          .Condicao = "metagrupo = cast(:1 as varchar) and metaitem = cast(:2 as varchar)",
-                         .Valores = [] { return QVariantList{QString(), QString()}; }});
+                         .Valores = [] { return QVariantList{QString(), QString()}; },
+     .Regra = "metas do tipo de grupo e de item escolhidos"});
 const TLookup MetaQualquer({.Origem = "meta", .Chave = {"metacod", "Codigo"}, .Descricoes = {{"metades", "Descricao"}}});
 const TLookup LivroPrecoUF({.Origem = "lp", .Chave = {"lpcod", "Codigo"}, .Descricoes = {{"lpdes", "Descricao"}},
                             .Condicao = "lpuf = cast(:1 as varchar)",
-                            .Valores = [] { return QVariantList{QString()}; }});
+                            .Valores = [] { return QVariantList{QString()}; },
+     .Regra = "livros de preço do estado informado"});
 // The clients are the rep's own (cli) and those the rep serves among others (clirca); their books per company.
 const TLookup LivroPrecoClientes(
     {.Origem = "lp", .Chave = {"lpcod", "Código"}, .Descricoes = {{"lpdes", "Descrição"}},
@@ -471,31 +524,39 @@ const TLookup LivroPrecoClientes(
                  "where clilplpcod > 0 and (f.g = 0 or cli_cg_codigo = f.g) "
                  "and (f.r = 0 or cliparcod in (select c.cliparcod from cli c where c.clircaparcod = f.r "
                  "union select clircacliparcod from clirca where clircarcaparcod = f.r))))",
-     .Listagem = {{"lpuf", "UF"}}});
+     .Listagem = {{"lpuf", "UF"}},
+     .Regra = "livros de preço dos clientes ativos do representante e do grupo informados"});
 const TLookup PlanoPagamento({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"}});
 const TLookup PlanoPagamentoDisponivel({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
-                                        .Condicao = "plpgdisp = 'S'"});
+                                        .Condicao = "plpgdisp = 'S'",
+     .Regra = "planos de pagamento disponíveis"});
 const TLookup PlanoPagamentoCobranca({.Origem = "plpg", .Chave = "plpgcod",
                                       .Descricoes = {{"plpgdes", "Descrição"}, {"plpgcondicao", "Condição"}},
                                       .Condicao = "cast(:1 as integer) > 0", .ValoresRegistro = {"ctetccod"},
-                                      .MensagemSemRegistro = "Selecione a Cobrança"});
+                                      .MensagemSemRegistro = "Selecione a Cobrança",
+     .Regra = "planos de pagamento, depois de escolhida a cobrança"});
 const TLookup PlanoPagamentoEspecial({.Origem = "plpg", .Chave = "plpgcod", .Descricoes = {"plpgdes"},
-                                      .Condicao = "plpgdisp = 'S' and plpgtipo = 'E'"});
+                                      .Condicao = "plpgdisp = 'S' and plpgtipo = 'E'",
+     .Regra = "planos de pagamento especiais disponíveis"});
 const TLookup TipoCobranca({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"}});
 const TLookup TipoCobrancaPagarAberto(
     {.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
      .Condicao = "exists (select 1 from doc where doctccod = tccod and doctipo in ('CPF', 'CPO') and docsta not in "
-                 "('BA', 'RN', 'EX'))"});
+                 "('BA', 'RN', 'EX'))",
+     .Regra = "tipos de cobrança de títulos a pagar em aberto"});
 const TLookup TipoCobrancaCheque({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
-                                  .Condicao = "tctdoc = 'CH'"});
+                                  .Condicao = "tctdoc = 'CH'",
+     .Regra = "tipos de cobrança de cheque (documento CH)"});
 const TLookup TipoCobrancaBaixa(
     {.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
      .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "Baixa Automática"},
                   {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "Lançamento no Caixa"}}});
 const TLookup TipoCobrancaComercial({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
-                                     .Condicao = "tccom = 'S'"});
+                                     .Condicao = "tccom = 'S'",
+     .Regra = "tipos de cobrança que se vendem (\"Comercializa\")"});
 const TLookup TipoCobrancaCompra({.Origem = "tc", .Chave = "tccod", .Descricoes = {"tcdes"},
-                                  .Condicao = "tcdispcompra = 'S'"});
+                                  .Condicao = "tcdispcompra = 'S'",
+     .Regra = "tipos de cobrança disponíveis para compra"});
 const TLookup Conta({.Origem = "conta", .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}}});
 const TLookup GrupoConta({.Origem = "grupo_conta", .Chave = {"gc_id", "Código"},
                          .Descricoes = {{"gc_descricao", "Descrição"}}});
@@ -504,7 +565,8 @@ const TLookup ContaTituloFinanceiro(
      .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - ' || case when conta_tipo "
                      "in ('R','E') then 'Credito' else 'Debito' end",
                      "Descrição"}},
-     .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I'"});
+     .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I'",
+     .Regra = "contas ativas mostradas nos títulos"});
 // The same for the titles of one direction (:1 "RECEBER": credit types 'R' and 'E'; else every other type).
 const TLookup ContaTituloDirecao(
     {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
@@ -512,7 +574,8 @@ const TLookup ContaTituloDirecao(
                      "in ('R','E') then 'Credito' else 'Debito' end",
                      "Descrição"}},
      .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I' and "
-                 "coalesce(conta_tipo in ('R','E'), false) = (cast(:1 as text) = 'RECEBER')"});
+                 "coalesce(conta_tipo in ('R','E'), false) = (cast(:1 as text) = 'RECEBER')",
+     .Regra = "contas ativas mostradas nos títulos, de receita para receber e de despesa para pagar"});
 // The same for an account entry, by its kind (cprtipo): receivables ('CR..') the credit types, others the debit ones.
 const TLookup ContaTituloEntrada(
     {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "Código"},
@@ -521,7 +584,8 @@ const TLookup ContaTituloEntrada(
                      "Descrição"}},
      .Condicao = "conta_showtela_cpr = 'S' and coalesce(conta_status, 'A') <> 'I' and "
                  "coalesce(conta_tipo in ('R','E'), false) = (left(cast(:1 as text), 2) = 'CR')",
-     .ValoresRegistro = {"cprtipo"}});
+     .ValoresRegistro = {"cprtipo"},
+     .Regra = "contas ativas mostradas nos títulos, da direção do título"});
 // Accounts a settled title of one direction may take (:1 "RECEBER": 'E' and 'R'; else 'D', 'I', 'C' and 'S'),
 // listed by code with their group.
 const TLookup ContaDirecao(
@@ -529,25 +593,31 @@ const TLookup ContaDirecao(
      .Descricoes = {{"conta_descricao", "Descrição"}},
      .Condicao = "coalesce(conta_status, 'A') <> 'I' and conta_tipo = any(case when cast(:1 as text) = 'RECEBER' "
                  "then array['E','R'] else array['D','I','C','S'] end)",
-     .Listagem = {{"gc_descricao", "Grupo"}}, .Busca = 0});
+     .Listagem = {{"gc_descricao", "Grupo"}}, .Busca = 0,
+     .Regra = "contas ativas da direção do título (receita ou despesa)"});
 const TLookup CentroCustoAnalitico({.Origem = "centro_custo", .Chave = {"cc_id", "Código"},
                                     .Descricoes = {{"cc_descricao", "Descrição"}}, .Condicao = "cc_nivel in (2,3)",
-                                    .Listagem = {{"cc_codigo", "CodInterno"}}});
+                                    .Listagem = {{"cc_codigo", "CodInterno"}},
+     .Regra = "centros de custo dos níveis 2 e 3"});
 const TLookup CentroCustoNivelMaximo({.Origem = "centro_custo", .Chave = {"cc_id", "codigo"},
                                       .Descricoes = {{"cc_descricao", "descricao"}}, .Condicao = "cc_nivel = :1",
-                                      .Valores = ValoresNivelCentroCusto});
+                                      .Valores = ValoresNivelCentroCusto,
+     .Regra = "centros de custo do último nível da empresa"});
 const TLookup ContaVale(
     {.Origem = "conta left join grupo_conta on gc_id = conta_gc_id", .Chave = {"conta_id", "ID"},
      .Descricoes = {{"conta_descricao || coalesce(' (' || gc_descricao || ')', '') || ' - Debito'", "Descrição"}},
      .Condicao = "conta_status <> 'I' and contaclassif in ('DESPESA_VENDA', 'FUNCIONARIO') and conta_tipo not in "
                  "('R', 'E')",
-     .Listagem = {{"conta_codigo", "Codigo"}, {"gc_descricao", "Grupo"}, {"gc_codigo", "Cód. Grupo"}}});
+     .Listagem = {{"conta_codigo", "Codigo"}, {"gc_descricao", "Grupo"}, {"gc_codigo", "Cód. Grupo"}},
+     .Regra = "contas ativas de despesa de venda ou de funcionário"});
 const TLookup ContaCredito({.Origem = "conta", .Chave = {"conta_id", "Código"},
-                            .Descricoes = {{"conta_descricao", "Descrição"}}, .Condicao = "conta_tipo in ('R','E')"});
+                            .Descricoes = {{"conta_descricao", "Descrição"}}, .Condicao = "conta_tipo in ('R','E')",
+     .Regra = "contas de receita ou entrada"});
 const TLookup TipoCobrancaVale(
     {.Origem = "tc", .Chave = {"tccod", "Codigo"}, .Descricoes = {{"tcdes", "Descricao"}}, .Condicao = "tctdoc = 'VL'",
      .Listagem = {{"cast(case when tcbaidoc = 'S' then 'BAIXA AUTOMATICA' else '-' end as char(20))", "Baixa Automática"},
-                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "Lançamento no Caixa"}}});
+                  {"cast(case when tclancx = 'S' then 'LANC NO CAIXA' else '-' end as char(20))", "Lançamento no Caixa"}},
+     .Regra = "tipos de cobrança de vale (documento VL)"});
 const TLookup ParceiroVale(
     {.Origem = "par", .Chave = {"parcod", "Codigo"}, .Descricoes = {{"pardes", "Razão"}},
      .Condicao = "parsit = 'A' and case cast(:1 as text) when 'FUN' then exists (select 1 from fun where funparcod = "
@@ -557,7 +627,8 @@ const TLookup ParceiroVale(
                  "parcod) end",
      .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}},
      // The group is the screen's (ValoresTela); the record alone gives none: any of the three.
-     .ValoresRegistro = {""}});
+     .ValoresRegistro = {""},
+     .Regra = "funcionários, representantes e motoristas ativos, do tipo escolhido"});
 const TLookup Zona({.Origem = "zona", .Chave = {"zonacod", "Codigo"}, .Descricoes = {{"zonades", "Descricao"}}});
 const TLookup CategoriaComissao({.Origem = "cr", .Chave = "crcod", .Descricoes = {{"crdes", "descricao"}}});
 const TLookup Banco({.Origem = "ban", .Chave = "bancod", .Descricoes = {"bandes"}});
@@ -569,19 +640,22 @@ const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .De
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
 const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
 const TLookup CaixaBanco({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"},
-                          .Condicao = "upper(cxtipo) = 'BANCO'"});
+                          .Condicao = "upper(cxtipo) = 'BANCO'",
+     .Regra = "caixas do tipo banco"});
 const TLookup CarteiraTitulo({.Origem = "carteiras", .Chave = {"cart_codigo", "Código"},
                               .Descricoes = {{"cart_descricao", "Descrição"}}});
 // Cash desks of the session's company with their bank data (the closing screens); the active desks (the statement).
 const TLookup CaixaEmpresa({.Origem = "cx", .Chave = "cxcod",
                             .Descricoes = {{"cxdes", "Descrição"}, {"cxbancod", "Banco"}, {"cxag", "Agência"},
                                            {"cxcc", "Conta"}, {"cxsigla", "Sigla"}},
-                            .Condicao = "cxempparcod = :1", .Valores = ValoresEmpresa});
+                            .Condicao = "cxempparcod = :1", .Valores = ValoresEmpresa,
+     .Regra = "caixas da empresa"});
 const TLookup CaixaDadosBancarios({.Origem = "cx", .Chave = "cxcod",
                                    .Descricoes = {{"cxdes", "Descricao"}, {"cxbancod", "Banco"}, {"cxag", "Agencia"},
                                                   {"cxcc", "Conta"}, {"cxsigla", "Sigla"}}});
 const TLookup CaixaAtivo({.Origem = "cx", .Chave = {"cxcod", "Código"}, .Descricoes = {{"cxdes", "Descrição"}},
-                          .Condicao = "cxsta = 'A'"});
+                          .Condicao = "cxsta = 'A'",
+     .Regra = "caixas ativos"});
 // The account a cheque is drawn on: its name, the number after its last cheque (six digits), agency and account.
 const TLookup CaixaCheque({.Origem = "cx", .Chave = {"cxcod", "Código"},
                            .Descricoes = {{"cxdes", "Descrição"},
@@ -590,17 +664,21 @@ const TLookup CaixaCheque({.Origem = "cx", .Chave = {"cxcod", "Código"},
 // The transfers between desks: the receiving desk is never the sending one.
 const TLookup CaixaDestinoTransferencia({.Origem = "cx", .Chave = {"cxcod", "Código"},
                                          .Descricoes = {{"cxdes", "Descrição"}},
-                                         .Condicao = "cxcod <> coalesce(cast(:1 as integer), 0)"});
+                                         .Condicao = "cxcod <> coalesce(cast(:1 as integer), 0)",
+     .Regra = "os outros caixas (não o de origem)"});
 const TLookup ContaDebitoTransferencia({.Origem = "conta left join grupo_conta on gc_id = conta_gc_id",
                                         .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
                                         .Condicao = "conta_status <> 'I' and conta_tipo = 'S'",
-                                        .Listagem = {{"gc_descricao", "Grupo"}}});
+                                        .Listagem = {{"gc_descricao", "Grupo"}},
+     .Regra = "contas ativas de saída de transferência"});
 const TLookup ContaCreditoTransferencia({.Origem = "conta left join grupo_conta on gc_id = conta_gc_id",
                                          .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
                                          .Condicao = "conta_status <> 'I' and conta_tipo = 'E'",
-                                         .Listagem = {{"gc_descricao", "Grupo"}}});
+                                         .Listagem = {{"gc_descricao", "Grupo"}},
+     .Regra = "contas ativas de entrada de transferência"});
 const TLookup TipoCobrancaTransferencia({.Origem = "tc", .Chave = {"tccod", "Código"},
-                                         .Descricoes = {{"tcdes", "Descrição"}}, .Condicao = "tctransf = 'S'"});
+                                         .Descricoes = {{"tcdes", "Descrição"}}, .Condicao = "tctransf = 'S'",
+     .Regra = "tipos de cobrança de transferência"});
 const TLookup TipoMovimentoCaixa({.Origem = "tcxmv", .Chave = "tcxmvcod", .Descricoes = {"tcxmvdes"}});
 // Accounts offered on the manual cash movements, with their purpose and direction; a saved movement (cxmvtipo
 // 'C' or 'D') keeps its direction.
@@ -613,7 +691,8 @@ const TLookup ContaMovimentoCaixa(
      .Condicao = "conta_showtela_cxmv = 'S' and conta_status <> 'I' and (coalesce(cast(:1 as varchar), '') "
                  "not in ('C', 'D') or (conta_tipo in ('R', 'E')) = (cast(:2 as varchar) = 'C'))",
      .Listagem = {{"gc_descricao", "Grupo"}, {"gc_codigo", "Cód.Grupo"}},
-     .ValoresRegistro = {"cxmvtipo", "cxmvtipo"}});
+     .ValoresRegistro = {"cxmvtipo", "cxmvtipo"},
+     .Regra = "contas ativas mostradas no caixa, da natureza do lançamento"});
 // Active parties that are a client, supplier, sales representative, employee or promoter.
 const TLookup ParceiroMovimentoCaixa(
     {.Origem = "par", .Chave = "parcod", .Descricoes = {{"pardes", "Nome"}, {"parfan", "Fantasia"},
@@ -621,7 +700,8 @@ const TLookup ParceiroMovimentoCaixa(
      .Condicao = "parsit = 'A' and (exists (select 1 from cli where cliparcod = parcod) or exists (select 1 from forn "
                  "where forparcod = parcod) or exists (select 1 from rca where rcaparcod = parcod) or exists (select 1 "
                  "from fun where funparcod = parcod) or exists (select 1 from prom where promparcod = parcod))",
-     .Busca = 1});
+     .Busca = 1,
+     .Regra = "parceiros ativos que são cliente, fornecedor, representante, funcionário ou promotor"});
 const TLookup CentroCusto({.Origem = "centro_custo", .Chave = {"cc_id", "Código"},
                            .Descricoes = {{"cc_descricao", "Descrição"}}});
 // Collection types with their document kind; every one, or those every user may choose (tcpublica).
@@ -629,10 +709,12 @@ const TLookup TipoCobrancaDocumento({.Origem = "tc", .Chave = {"tccod", "Codigo"
                                      .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}}, .Busca = 2});
 const TLookup TipoCobrancaPublica({.Origem = "tc", .Chave = {"tccod", "Codigo"},
                                    .Descricoes = {{"tctdoc", "tipo"}, {"tcdes", "Descricao"}},
-                                   .Condicao = "tcpublica = 'S'", .Busca = 2});
+                                   .Condicao = "tcpublica = 'S'", .Busca = 2,
+     .Regra = "tipos de cobrança públicos"});
 const TLookup ContaAtiva({.Origem = "conta left join grupo_conta on gc_id = conta_gc_id",
                           .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
-                          .Condicao = "conta_status <> 'I'", .Listagem = {{"gc_descricao", "Grupo"}}});
+                          .Condicao = "conta_status <> 'I'", .Listagem = {{"gc_descricao", "Grupo"}},
+     .Regra = "contas ativas"});
 const TLookup ContaBalancoGerencial({.Origem = "contabalgerenc", .Chave = "contabalgerenccod",
                                      .Descricoes = {{"contabalgerencdescricao", "Descricao"}}});
 const TLookup ConfiguracaoBoleto({.Origem = "boleto", .Chave = "bolcod", .Descricoes = {{"boldes", "Descrição"}}});
@@ -641,23 +723,29 @@ const TLookup OperacaoSaidaEmpresa(
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
      .Condicao = "eolempparcod = :1 and opnftopnfcod not in ('DF','TF','CT','SE','ST') and opnfsit = 'A' and "
                  "opnfnat = 'S'",
-     .Valores = ValoresEmpresa});
+     .Valores = ValoresEmpresa,
+     .Regra = "operações de saída ativas da empresa (menos DF, TF, CT, SE e ST)"});
 const TLookup OperacaoNotaEmpresa({.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
                                    .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
                                    .Condicao = "eolempparcod = :1 and opnfsit = 'A' and opnfnat = 'S'",
-                                   .Valores = ValoresEmpresa});
+                                   .Valores = ValoresEmpresa,
+     .Regra = "operações de saída ativas da empresa"});
 const TLookup FornecedorServico({.Origem = "forn join par on parcod=forparcod", .Chave = "parcod",
-                                  .Descricoes = {{"pardes", "fornecedor"}}, .Condicao = "fortforcod='SE'"});
+                                  .Descricoes = {{"pardes", "fornecedor"}}, .Condicao = "fortforcod='SE'",
+     .Regra = "fornecedores do tipo SE (serviço)"});
 const TLookup OperacaoConhecimentoFrete({.Origem = "opnf", .Chave = {"opnfcod", "Operacao"},
-                                          .Descricoes = {{"opnfdes", "DESCRICAO"}}, .Condicao = "opnftopnfcod = 'CT'"});
+                                          .Descricoes = {{"opnfdes", "DESCRICAO"}}, .Condicao = "opnftopnfcod = 'CT'",
+     .Regra = "operações do tipo CT (conhecimento de frete)"});
 const TLookup OperacaoCTe(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}, {"opnfsta", "Status"}},
      .Condicao = "eolempparcod = :1 and cast(:2 as integer) > 0 and opnftopnfcod = 'CT' and opnfsit = 'A' and "
                  "opnfnat = 'S'",
-     .ValoresRegistro = {"cteempparcod", "ctedestparcod"}, .MensagemSemRegistro = "Selecione o Cliente"});
+     .ValoresRegistro = {"cteempparcod", "ctedestparcod"}, .MensagemSemRegistro = "Selecione o Cliente",
+     .Regra = "operações de saída ativas do tipo CT da empresa"});
 const TLookup PlanoPagamentoPrazo({.Origem = "plpg", .Chave = {"plpgcod", "Código"},
-                                   .Descricoes = {{"plpgdes", "Descrição"}}, .Condicao = "plpgpzmedio <= :1"});
+                                   .Descricoes = {{"plpgdes", "Descrição"}}, .Condicao = "plpgpzmedio <= :1",
+     .Regra = "planos de pagamento com prazo médio até o permitido"});
 // Plans for sale, priced in a column of the client's book, within the client's term.
 const TLookup PlanoPagamentoCliente(
     {.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
@@ -665,14 +753,18 @@ const TLookup PlanoPagamentoCliente(
                  "f_livro_do_cliente(:1)) and coalesce(pp_pz_medio, 0) <= coalesce((select clipz from cli where "
                  "cliparcod = :2), 0)",
      .ValoresRegistro = {"pvcliparcod", "pvcliparcod"},
-     .MensagemSemRegistro = "Informe o cliente."});
+     .MensagemSemRegistro = "Informe o cliente.",
+     .Regra = "planos de venda (\"Comercializa\") cuja coluna de preço é uma coluna do livro de preço do cliente, no "
+              "prazo do cliente"});
 const TLookup PlanoPagamentoVarejo(
     {.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
      .Condicao = "ppcom = 'S' and ppclpcod in (select lpclpclpcod from lpclp where lpclplpcod = "
                  "f_retorna_livro(:1, :2, :3)) and coalesce(pp_pz_medio, 0) <= coalesce((select clipz from cli where "
                  "cliparcod = :4), 0)",
      .ValoresRegistro = {"pvparcod", "pvcliparcod", "pvempparcod", "pvcliparcod"},
-     .MensagemSemRegistro = "Informe o cliente."});
+     .MensagemSemRegistro = "Informe o cliente.",
+     .Regra = "planos de venda (\"Comercializa\") cuja coluna de preço é uma coluna do livro de preço do pedido, no "
+              "prazo do cliente"});
 const TLookup TipoCobrancaVarejo(
     {.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
      .Condicao = "tccom = 'S' and (coalesce(tctdoc, '') <> 'BO' or coalesce((select tbebolcod from tbe where tbetccod "
@@ -680,7 +772,9 @@ const TLookup TipoCobrancaVarejo(
                  "conf where confempparcod = :2), 0) = 0 or exists (select 1 from clitc where clitccliparcod = :3 and "
                  "clitctccod = tccod))",
      .ValoresRegistro = {"pvempparcod", "pvempparcod", "pvcliparcod"},
-     .MensagemSemRegistro = "Informe o cliente."});
+     .MensagemSemRegistro = "Informe o cliente.",
+     .Regra = "tipos de cobrança que se vendem: boleto só com a configuração de boleto da empresa, e só os do cliente "
+              "quando a empresa limita"});
 const TLookup OperacaoSaidaVarejo(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
@@ -688,54 +782,68 @@ const TLookup OperacaoSaidaVarejo(
                  "(coalesce((select length(regexp_replace(coalesce(parcnpjcpf, ''), '[^0-9]', '', 'g')) from par "
                  "where parcod = :2), 0) > 11 or eol_vende_cpf = 'S') and (opnfsta in ('C','GC') or coalesce(:4, 0) = "
                  "0 or coalesce((select trim(o.opnfsta) from opnf o where o.opnfcod = :3), '') <> 'C')",
-     .ValoresRegistro = {"pvempparcod", "pvcliparcod", "pvopnfcod", "pvqtdetitens"}});
+     .ValoresRegistro = {"pvempparcod", "pvcliparcod", "pvopnfcod", "pvqtdetitens"},
+     .Regra = "operações de saída ativas da empresa; para cliente com C.P.F., só as que vendem para C.P.F."});
 const TLookup ClientePessoaFisica(
     {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = "cliparcod",
      .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "length(coalesce(parcnpjcpf, '')) <= 11",
      .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}, {"mundes", "Municipio"}, {"clibloq", "Bloqueado"}},
-     .Destaque = {"Bloqueado", "S"}});
+     .Destaque = {"Bloqueado", "S"},
+     .Regra = "clientes pessoa física (C.P.F., até 11 dígitos)"});
 const TLookup TipoCobrancaVendaCliente(
     {.Origem = "clitc join tc on clitctccod = tccod", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
      .Condicao = "clitccliparcod = :1 and tccom = 'S'", .Listagem = {{"clitcseq", "Seq"}},
-     .ValoresRegistro = {"pvcliparcod"}, .MensagemSemRegistro = "Informe o cliente"});
+     .ValoresRegistro = {"pvcliparcod"}, .MensagemSemRegistro = "Informe o cliente",
+     .Regra = "tipos de cobrança do cliente que se vendem (\"Comercializa\")"});
 const TLookup OperacaoVendaCupom(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
-     .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and coalesce(opnfsit, '') <> 'I'"});
+     .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and coalesce(opnfsit, '') <> 'I'",
+     .Regra = "operações de saída de venda (tipos VE e VV) que não estão inativas"});
 // A client's special plan: a plan whose price column is one of the columns of the book of the client's locality.
 const TLookup PlanoPagamentoLocalidade(
     {.Origem = "pp join lpclp on lpclpclpcod = ppclpcod join loc on loclpcod = lpclplpcod join cli on cliloccod = "
                "loccod",
-     .Chave = {"ppcod", "Código"}, .Descricoes = {{"ppdes", "Descrição"}}, .Condicao = "cliparcod = :1"});
+     .Chave = {"ppcod", "Código"}, .Descricoes = {{"ppdes", "Descrição"}}, .Condicao = "cliparcod = :1",
+     .Regra = "planos das colunas do livro de preço da localidade do cliente"});
 const TLookup ColunaLivroPreco({.Origem = "clp", .Chave = {"clpcod", "Código"},
                                 .Descricoes = {{"clpdes", "Descrição"}, {"clpqtdedias", "Dias"}}});
 const TLookup TipoCobrancaTitulosPagar(
     {.Origem = "tc", .Chave = {"tccod", "codigo"}, .Descricoes = {{"tcdes", "descricao"}},
      .Condicao = "exists (select 1 from doc where doctccod = tccod and doctipo in ('CPF','CPO') and docsta not in "
-                 "('BA','RN','EX'))"});
+                 "('BA','RN','EX'))",
+     .Regra = "tipos de cobrança de títulos a pagar em aberto"});
 const TLookup RepresentanteAvalista({.Origem = "par join rca on rcaparcod = parcod", .Chave = "rcaparcod",
                                      .Descricoes = {{"pardes", "Descrição"}},
                                      .Listagem = {{"parcnpjcpf", "CNPJCPF"}, {"parfan", "Fantasia"}}});
 const TLookup MotivoExclusaoPedido({.Origem = "tme", .Chave = "tmecod", .Descricoes = {"tmedes"},
-                                    .Condicao = "tmettme = 'P'"});
+                                    .Condicao = "tmettme = 'P'",
+     .Regra = "motivos de exclusão de pedido"});
 const TLookup MotivoExclusaoCarga({.Origem = "tme", .Chave = "tmecod", .Descricoes = {"tmedes"},
-                                   .Condicao = "tmettme = 'C'"});
+                                   .Condicao = "tmettme = 'C'",
+     .Regra = "motivos de exclusão de carregamento"});
 const TLookup MotivoExclusaoCaixa({.Origem = "tme", .Chave = "tmecod", .Descricoes = {"tmedes"},
-                                   .Condicao = "tmettme = 'L'"});
+                                   .Condicao = "tmettme = 'L'",
+     .Regra = "motivos de exclusão de lançamento de caixa"});
 const TLookup Motorista({.Origem = "mot join par on motparcod = parcod", .Chave = "parcod", .Descricoes = {"parfan"},
-                         .Condicao = "parsit = 'A'"});
+                         .Condicao = "parsit = 'A'",
+     .Regra = "motoristas ativos"});
 const TLookup Veiculo({.Origem = "vei", .Chave = "veicod", .Descricoes = {{"veides", "Descricao"}},
                        .Listagem = {{"veiplaca", "Placa"}, {"vei_capacidade", "Capacidade"}}});
 const TLookup Conferente({.Origem = "conferente join par on conferenteparcod = parcod", .Chave = {"parcod", "Codigo"},
-                          .Descricoes = {{"parfan", "Fantasia"}}, .Condicao = "parsit = 'A'"});
+                          .Descricoes = {{"parfan", "Fantasia"}}, .Condicao = "parsit = 'A'",
+     .Regra = "conferentes ativos"});
 const TLookup Transportadora({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "cod"},
-                              .Descricoes = {{"pardes", "Razao"}}, .Condicao = "fortforcod = 'TR'"});
+                              .Descricoes = {{"pardes", "Razao"}}, .Condicao = "fortforcod = 'TR'",
+     .Regra = "fornecedores do tipo TR (transportadora)"});
 const TLookup TransportadoraAtiva({.Origem = "forn join par on forparcod = parcod", .Chave = {"parcod", "Codigo"},
                                    .Descricoes = {{"parfan", "Fantasia"}},
-                                   .Condicao = "parsit = 'A' and fortforcod = 'TR'"});
+                                   .Condicao = "parsit = 'A' and fortforcod = 'TR'",
+     .Regra = "transportadoras ativas (fornecedores do tipo TR)"});
 const TLookup TransportadoraRazao({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "Codigo"},
                                    .Descricoes = {{"pardes", "Descricao"}},
-                                   .Condicao = "parsit = 'A' and fortforcod = 'TR'"});
+                                   .Condicao = "parsit = 'A' and fortforcod = 'TR'",
+     .Regra = "transportadoras ativas (fornecedores do tipo TR)"});
 // The fleet registers' lookups.
 const TLookup CategoriaFrota({.Origem = "categoriafrota", .Chave = {"categfrotacod", "Codigo"},
                               .Descricoes = {{"categfrotades", "Descrição"}},
@@ -752,23 +860,29 @@ const TLookup CarregamentoPortaria(
      .Condicao = "carempparcod = :1 and (carportariaentradahorariolan is null or carportariasaidahorariolan is null) "
                  "and exists (select 1 from pv join pvi on pvipvcod = pvcod and pvipvempparcod = pvempparcod where "
                  "pvcarcod = carcod and pviqtdeatecar > 0)",
-     .Listagem = {{"carcadhorario", "Data"}, {"carsta", "Status"}}, .Valores = ValoresEmpresa, .Busca = 0});
+     .Listagem = {{"carcadhorario", "Data"}, {"carsta", "Status"}}, .Valores = ValoresEmpresa, .Busca = 0,
+     .Regra = "carregamentos da empresa com itens carregados que não voltaram à portaria"});
 const TLookup OcorrenciaPortaria({.Origem = "portariaocorr", .Chave = {"portocorrcod", "Codigo"},
                                   .Descricoes = {{"portocorrdes", "Descrição"}},
-                                  .Condicao = "portocorrempparcod = :1", .Valores = ValoresEmpresa, .Busca = 0});
+                                  .Condicao = "portocorrempparcod = :1", .Valores = ValoresEmpresa, .Busca = 0,
+     .Regra = "ocorrências de portaria da empresa"});
 const TLookup MotoristaVeiculo({.Origem = "mot join par on motparcod = parcod", .Chave = {"motparcod", "Codigo"},
                          .Descricoes = {{"pardes", "Motorista"}}});
 const TLookup MotoristaAtivo({.Origem = "mot join par on motparcod = parcod", .Chave = {"motparcod", "cod"},
-                              .Descricoes = {{"pardes", "Razao"}}, .Condicao = "parsit = 'A'"});
+                              .Descricoes = {{"pardes", "Razao"}}, .Condicao = "parsit = 'A'",
+     .Regra = "motoristas ativos"});
 const TLookup CobrancaBoleto(
     {.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Boleto"}},
      .Condicao = "tctdoc = 'BO' and tccom = 'S' and exists (select 1 from tbe where tbetccod = tccod and "
                  "tbeempparcod = :1 and tbebolcod > 0)",
-     .Valores = ValoresEmpresa});
+     .Valores = ValoresEmpresa,
+     .Regra = "tipos de cobrança de boleto que se vendem e têm layout de boleto na empresa"});
 const TLookup TipoCobrancaBoleto({.Origem = "tc", .Chave = "tccod", .Descricoes = {{"tcdes", "Descrição"}},
-                                  .Condicao = "tctdoc = 'BO'"});
+                                  .Condicao = "tctdoc = 'BO'",
+     .Regra = "tipos de cobrança de boleto (documento BO)"});
 const TLookup TipoCobrancaPromissoria({.Origem = "tc", .Chave = {"tccod", "codigo"}, .Descricoes = {{"tcdes", "descricao"}},
-                                       .Condicao = "tctdoc = 'NP'"});
+                                       .Condicao = "tctdoc = 'NP'",
+     .Regra = "tipos de cobrança de promissória (documento NP)"});
 const TLookup CarregamentoFaturadoBoleto(
     {.Origem = "car", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"to_char((select max(carsdhi) from cars where carscarsta = 'MT' and carscarcod = carcod and "
@@ -780,10 +894,12 @@ const TLookup CarregamentoFaturadoBoleto(
                      "pvvtatecar > 0)", "Qtde"}},
      .Condicao = "carempparcod = :1 and carsta not in ('EX','AT','ET','AE','EF') and exists (select 1 from cars where "
                  "carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = 'FT')",
-     .Valores = ValoresEmpresa, .Busca = 0});
+     .Valores = ValoresEmpresa, .Busca = 0,
+     .Regra = "carregamentos faturados da empresa, nem excluídos nem expedidos"});
 const TLookup OperacaoSaidaAtiva({.Origem = "opnf", .Chave = "opnfcod",
                                   .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
-                                  .Condicao = "opnfnat = 'S' and opnfsit <> 'I'"});
+                                  .Condicao = "opnfnat = 'S' and opnfsit <> 'I'",
+     .Regra = "operações de saída que não estão inativas"});
 const TLookup OperacaoSaidaCliente(
     {.Origem = "opnf join eol on eolopnfcod = opnfcod", .Chave = {"opnfcod", "Codigo"},
      .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descricao"}},
@@ -794,48 +910,60 @@ const TLookup OperacaoSaidaCliente(
                  "'0'), ''), chr(39) || trim(opnftopnfcod) || chr(39)) = 0",
      // :3, the statuses the order may switch to (ObterFiltroStatusOperacao), and :4, the operation types left out
      // (" ('DF','TF') "), are the screen's: a record alone gives 0 (every status, no type left out).
-     .ValoresRegistro = {"pvempparcod", "pvcliparcod", "", ""}});
+     .ValoresRegistro = {"pvempparcod", "pvcliparcod", "", ""},
+     .Regra = "operações de saída ativas da empresa que vendem ao cliente (para C.P.F., só as que vendem para "
+              "C.P.F.)"});
 // Outgoing, not inactive, of the sales kinds (or 302); a user who is a sales rep (:1) takes 213 and 223 only.
 const TLookup OperacaoApoio(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfnat = 'S' and coalesce(opnfsit, '') <> 'I' and (opnftopnfcod in ('BO', 'VE', 'SR', 'OU') or "
                  "opnfcod = 302) and (not exists (select 1 from rca where rcaparcod = :1) or opnfcod in (213, 223))",
-     .Valores = ValoresUsuario});
+     .Valores = ValoresUsuario,
+     .Regra = "operações de saída dos tipos BO, VE, SR e OU que não estão inativas"});
 const TLookup OperacaoVenda({.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
                              .Condicao = "opnfnat = 'S' and opnftopnfcod in ('VE', 'VV') and opnfsta <> 'C' and "
-                                         "opnfsit <> 'I'"});
+                                         "opnfsit <> 'I'",
+     .Regra = "operações de venda (tipos VE e VV) que não são só contábeis nem estão inativas"});
 const TLookup OperacaoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('AI','CO','BO','DC','AJ','CI','MP','SR','DO',"
-                 "'AT','BE','TR','AR','PA','EF','IN','DV','TF','RM')"});
+                 "'AT','BE','TR','AR','PA','EF','IN','DV','TF','RM')",
+     .Regra = "operações de entrada ativas dos tipos de entrada de mercadoria"});
 const TLookup OperacaoNaturezaEntrada({.Origem = "opnf", .Chave = "opnfcod",
                                       .Descricoes = {{"cast(opnfdes as varchar(200))", "Descrição"}},
-                                      .Condicao = "opnfnat = 'E'"});
+                                      .Condicao = "opnfnat = 'E'",
+     .Regra = "operações de entrada"});
 const TLookup OperacaoEntradaPedido(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
      .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('AI','CO','BO','DC','AJ','CI','MP','SR','DO',"
-                 "'AT','BE','TR','AR','PA','IN','DV','TF')"});
+                 "'AT','BE','TR','AR','PA','IN','DV','TF')",
+     .Regra = "operações de entrada ativas dos tipos de entrada por pedido"});
 
 
 // The entry operations a purchase order may take.
 const TLookup OperacaoPedidoCompra(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes", "Descrição"}},
-     .Condicao = "opnfnat = 'E' and coalesce(opnfsit, '') <> 'I' and opnftopnfcod in ('CO','BO','CI','MP','IN')"});
+     .Condicao = "opnfnat = 'E' and coalesce(opnfsit, '') <> 'I' and opnftopnfcod in ('CO','BO','CI','MP','IN')",
+     .Regra = "operações de entrada de compra (tipos CO, BO, CI, MP e IN) que não estão inativas"});
 const TLookup OperacaoDespesaEntrada(
     {.Origem = "opnf", .Chave = "opnfcod", .Descricoes = {{"opnfdes || ' - ' || opnfsta", "Descrição"}},
-     .Condicao = "opnfsit <> 'I' and opnftopnfcod in ('SE','CT','ST')"});
+     .Condicao = "opnfsit <> 'I' and opnftopnfcod in ('SE','CT','ST')",
+     .Regra = "operações de serviço e frete (tipos SE, CT e ST) que não estão inativas"});
 const TLookup OperacaoImportacao(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
-     .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('IM')"});
+     .Condicao = "opnfsit = 'A' and opnfnat = 'E' and opnftopnfcod in ('IM')",
+     .Regra = "operações de entrada ativas do tipo IM (importação)"});
 const TLookup OperacaoProdutor(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
-     .Condicao = "opnfnat = 'E' and opnftopnfcod in ('CP') and opnfsit <> 'I'"});
+     .Condicao = "opnfnat = 'E' and opnftopnfcod in ('CP') and opnfsit <> 'I'",
+     .Regra = "operações de entrada do tipo CP (produtor) que não estão inativas"});
 const TLookup OperacaoServicoEntrada(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
-     .Condicao = "opnftopnfcod = 'SE' and opnfnat = 'E' and opnfsit = 'A'"});
+     .Condicao = "opnftopnfcod = 'SE' and opnfnat = 'E' and opnfsit = 'A'",
+     .Regra = "operações de entrada ativas do tipo SE (serviço)"});
 // The complement screen's operations: the nature (:1, 'S' outgoing or 'E' incoming) is the screen's mode.
 const TLookup OperacaoTransferenciaPar(
     {.Origem = "opnf", .Chave = {"opnfcod", "Codigo"},
@@ -844,65 +972,79 @@ const TLookup OperacaoTransferenciaPar(
                  "tribtransfprincopnfcod, tribtransfalternopnfcod, tribtransfalter2nopnfcod]) from tribtransf where "
                  "tribtransforigempparcod = :1 and tribtransfdestempparcod = :2)",
      .ValoresRegistro = {"nfempparcod", "nfparcod"},
-     .MensagemSemRegistro = "Selecione a Empresa Destino."});
+     .MensagemSemRegistro = "Selecione a Empresa Destino.",
+     .Regra = "operações de transferência (tipo TF) da tributação entre as duas empresas"});
 const TLookup OperacaoTransferenciaOrigem(
     {.Origem = "opnf", .Chave = {"opnfcod", "Código"}, .Descricoes = {{"opnfdes", "Descrição"}},
      .Condicao = "opnfsit = 'A' and opnfnat = 'S' and opnftopnfcod = 'TF' and opnfcod in (select eolopnfcod from eol "
                  "where eolempparcod = :1)",
-     .Busca = 0});
+     .Busca = 0,
+     .Regra = "operações de transferência (tipo TF) ativas da empresa de origem"});
 const TLookup OperacaoComplemento(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
-     .Condicao = "opnfnat = cast(:1 as varchar) and opnftopnfcod in ('IC') and opnfsit <> 'I'"});
+     .Condicao = "opnfnat = cast(:1 as varchar) and opnftopnfcod in ('IC') and opnfsit <> 'I'",
+     .Regra = "operações de complemento (tipo IC) da natureza da nota, que não estão inativas"});
 const TLookup ServicoItem({.Origem = "proserv", .Chave = "proservcod",
                            .Descricoes = {{"cast(proservdes as varchar(100))", "Descrição"}},
                            .Listagem = {{"proservvl", "Valor"}}});
 const TLookup GrupoTributacaoEntrada({.Origem = "gtentr", .Chave = "gtentrcod", .Descricoes = {"gtentr_des"}});
 const TLookup CFOP({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}});
-const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'"});
-const TLookup CFOPEntrada({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'E'"});
+const TLookup CFOPSaida({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'S'",
+     .Regra = "C.F.O.P. de saída"});
+const TLookup CFOPEntrada({.Origem = "cfop", .Chave = "cfopcod", .Descricoes = {"cfopdes"}, .Condicao = "cfopnat = 'E'",
+     .Regra = "C.F.O.P. de entrada"});
 // The entry CFOPs of an invoice's supplier (:1) and company (:2): those of the supplier's origin (f_origem_cfop: the
 // same state, another state, abroad), listed and searched by code; none before the invoice names its supplier.
 const TLookup CFOPEntradaServico(
     {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
      .Condicao = "cfopnat = 'E' and cfoporig = f_origem_cfop(cast(:1 as integer), cast(:2 as integer))", .Busca = 0,
-     .ValoresRegistro = {"servcliparcod", "servempparcod"}});
+     .ValoresRegistro = {"servcliparcod", "servempparcod"},
+     .Regra = "C.F.O.P. de entrada da origem do prestador"});
 const TLookup CFOPEntradaFornecedor(
     {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
      .Condicao = "cfopnat = 'E' and cfoporig = f_origem_cfop(cast(:1 as integer), cast(:2 as integer))", .Busca = 0,
      .ValoresRegistro = {"nfparcod", "nfempparcod"},
-     .MensagemSemRegistro = "Informe o fornecedor desta nota fiscal."});
+     .MensagemSemRegistro = "Informe o fornecedor desta nota fiscal.",
+     .Regra = "C.F.O.P. de entrada da origem do fornecedor"});
 // The exit CFOPs of an invoice's origin (:1, f_origem_cfop of its party and company), listed and searched by code.
 const TLookup CFOPSaidaOrigem(
     {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
-     .Condicao = "cfopnat = 'S' and cfoporig = cast(:1 as varchar)", .Busca = 0});
+     .Condicao = "cfopnat = 'S' and cfoporig = cast(:1 as varchar)", .Busca = 0,
+     .Regra = "C.F.O.P. de saída da origem escolhida"});
 // The entry CFOPs of one origin letter (:1: 'E' the same state, 'I' another, 'F' abroad), listed by code.
 const TLookup CFOPEntradaOrigem(
     {.Origem = "cfop", .Chave = {"cfopcod", "Código"}, .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
-     .Condicao = "cfopnat = 'E' and cfoporig = cast(:1 as varchar)", .Busca = 0});
+     .Condicao = "cfopnat = 'E' and cfoporig = cast(:1 as varchar)", .Busca = 0,
+     .Regra = "C.F.O.P. de entrada da origem escolhida"});
 const TLookup CSTPisCofins({.Origem = "cstpiscofins", .Chave = "cstpiscofins_cod",
                             .Descricoes = {"cstpiscofins_descricao"}, .CodigoTexto = true});
 const TLookup CSTPisCofinsSaida(
     {.Origem = "cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "DESCRICAO"}},
-     .Condicao = "empparcod = :1 and cstpiscofins_nat in ('S','A')", .Valores = ValoresEmpresa, .CodigoTexto = true});
+     .Condicao = "empparcod = :1 and cstpiscofins_nat in ('S','A')", .Valores = ValoresEmpresa, .CodigoTexto = true,
+     .Regra = "situações de PIS/COFINS de saída do regime tributário da empresa"});
 const TLookup CSTPisCofinsEntrada(
     {.Origem = "cstpiscofins join regtrib on regtribcod = cstpiscofins_regtribcod join emp on empregtribcod = regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "DESCRICAO"}},
-     .Condicao = "empparcod = :1 and cstpiscofins_nat in ('E','A')", .Valores = ValoresEmpresa, .CodigoTexto = true});
+     .Condicao = "empparcod = :1 and cstpiscofins_nat in ('E','A')", .Valores = ValoresEmpresa, .CodigoTexto = true,
+     .Regra = "situações de PIS/COFINS de entrada do regime tributário da empresa"});
 const TLookup CSTICMS({.Origem = "cst", .Chave = {"cstcod", "CST"}, .Descricoes = {{"csttributacao", "DESCRICAO"}},
                        .Listagem = {{"cstorigem", "ORIGEM"}}, .CodigoTexto = true});
 const TLookup CSOSN({.Origem = "csosn", .Chave = {"csosncod", "csosn"}, .Descricoes = {{"csosndes", "Descricao"}}});
 const TLookup CSTIPI({.Origem = "cst_ipi", .Chave = "cst_ipicod", .Descricoes = {"cst_ipides"}, .CodigoTexto = true});
 const TLookup CSTIPISaida({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"}, .Descricoes = {{"cst_ipides", "DESCRICAO"}},
-                           .Condicao = "cast(cst_ipicod as integer) >= 50", .CodigoTexto = true});
+                           .Condicao = "cast(cst_ipicod as integer) >= 50", .CodigoTexto = true,
+     .Regra = "situações de IPI de saída (50 em diante)"});
 const TLookup CSTIPIEntrada({.Origem = "cst_ipi", .Chave = {"cst_ipicod", "CST"},
                              .Descricoes = {{"cst_ipides", "DESCRICAO"}}, .Condicao = "cast(cst_ipicod as integer) < 50",
-                             .CodigoTexto = true});
+                             .CodigoTexto = true,
+     .Regra = "situações de IPI de entrada (abaixo de 50)"});
 const TLookup Marca({.Origem = "marcas", .Chave = "marcascod", .Descricoes = {{"marcasdes", "Descricao"}}});
 const TLookup Familia({.Origem = "fam", .Chave = "famcod", .Descricoes = {"famdes"}});
 const TLookup FamiliaComProduto({.Origem = "fam", .Chave = "famcod", .Descricoes = {"famdes"},
-                                 .Condicao = "exists (select 1 from pro where profamcod = famcod)"});
+                                 .Condicao = "exists (select 1 from pro where profamcod = famcod)",
+     .Regra = "famílias com algum produto"});
 const TLookup Unidade({.Origem = "unidade", .Chave = "uncod", .Descricoes = {{"undes", "descricao"}}, .CodigoTexto = true});
 const TLookup DepartamentoProduto({.Origem = "depp", .Chave = {"deppcod", "Codigo"}, .Descricoes = {{"deppdes", "Descrição"}}});
 const TLookup SecaoDepartamento({.Origem = "secp join depp on deppcod = secpdeppcod", .Chave = {"secpcod", "Codigo"},
@@ -919,10 +1061,12 @@ const TLookup ProdutoEmbalagemPrincipal({.Origem = "pro join uve on uveprocod = 
 const TLookup Aplicacao({.Origem = "app", .Chave = "appcod", .Descricoes = {"appdes"}});
 const TLookup ComissaoProduto({.Origem = "ce", .Chave = "cecod", .Descricoes = {"cedes"}});
 const TLookup OutroProduto({.Origem = "pro", .Chave = {"procod", "Codigo"}, .Descricoes = {{"prodes", "Descrição"}},
-                            .Condicao = "procod <> :1"});
+                            .Condicao = "procod <> :1",
+     .Regra = "os outros produtos (não o próprio)"});
 const TLookup NCM({.Origem = "ncm", .Chave = "ncmnum", .Descricoes = {{"ncmdes", "Descrição"}}, .CodigoTexto = true});
 const TLookup NCMDeProduto({.Origem = "ncm", .Chave = "ncmnum", .Descricoes = {{"ncmdes", "Descrição"}},
-                            .Condicao = "exists (select 1 from pro where proncm = ncmnum)", .CodigoTexto = true});
+                            .Condicao = "exists (select 1 from pro where proncm = ncmnum)", .CodigoTexto = true,
+     .Regra = "N.C.M. de algum produto"});
 const TLookup Cest({.Origem = "cest", .Chave = {"cestnum", "CEST"}, .Descricoes = {{"cestdes", "Descricao"}},
                     .CodigoTexto = true});
 const TLookup CCSA({.Origem = "ccsa", .Chave = {"ccsacod", "CST"}, .Descricoes = {{"ccsades", "Descrição"}},
@@ -930,7 +1074,8 @@ const TLookup CCSA({.Origem = "ccsa", .Chave = {"ccsacod", "CST"}, .Descricoes =
 const TLookup Genero({.Origem = "genero", .Chave = "gencod", .Descricoes = {{"gendes", "Descricao"}}, .CodigoTexto = true});
 const TLookup FornecedorDeProduto({.Origem = "par", .Chave = "parcod",
                                    .Descricoes = {{"pardes", "fornecedor"}, {"parfan", "Fantasia"}},
-                                   .Condicao = "exists (select 1 from fpe where fpeforparcod = parcod)"});
+                                   .Condicao = "exists (select 1 from fpe where fpeforparcod = parcod)",
+     .Regra = "fornecedores de algum produto"});
 const TLookup Fornecedor({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",
                           .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                           .Listagem = {{"parcnpjcpf", "CNPJ"}}});
@@ -939,9 +1084,11 @@ const TLookup FornecedorEntradaPendente(
     {.Origem = "par join forn on forparcod = parcod", .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
      .Condicao = "exists (select 1 from nf join opnf on opnfcod = nfopnfcod where nfparcod = parcod and "
                  "nfempparcod = :1 and nfsta = 'NA' and opnfnat = 'E')",
-     .Valores = ValoresEmpresa});
+     .Valores = ValoresEmpresa,
+     .Regra = "fornecedores com entradas da empresa esperando atualização"});
 const TLookup SupervisorAtivo({.Origem = "par join supervisor on supparcod = parcod", .Chave = "parcod",
-                               .Descricoes = {"pardes"}, .Condicao = "parsit = 'A'"});
+                               .Descricoes = {"pardes"}, .Condicao = "parsit = 'A'",
+     .Regra = "supervisores ativos"});
 const TLookup Praca({.Origem = "prac", .Chave = "praccod", .Descricoes = {"pracdes"}});
 const TLookup SupervisorRegional(
     {.Origem = "par", .Chave = "parcod",
@@ -950,24 +1097,28 @@ const TLookup SupervisorRegional(
                  "funcsigla = 'SP') and not exists (select 1 from reg where regfunparcod = parcod and regcod <> :1)",
      .Listagem = {{"parcnpjcpf", "CPF"}},
      .Busca = 2,
-     .ValoresRegistro = {"regcod"}});
+     .ValoresRegistro = {"regcod"},
+     .Regra = "funcionários supervisores (função SP) que não chefiam outra regional"});
 const TLookup EnderecoEntregaCliente(
     {.Origem = "cliend left join mun on muncod = cliendmuncod", .Chave = {"cliendcod", "Código"},
      .Descricoes = {{"cliendrua", "Rua"}}, .Condicao = "cliendtipo = 'E' and cliendcliparcod = :1",
      .Listagem = {{"cliendbai", "Bairro"}, {"mundes", "Município"}, {"munufsigla", "UF"}},
-     .ValoresRegistro = {"pvcliparcod"}});
+     .ValoresRegistro = {"pvcliparcod"},
+     .Regra = "endereços de entrega do cliente"});
 const TLookup TipoCobrancaCliente(
     {.Origem = "tc join clitc on clitctccod = tccod", .Chave = {"tccod", "Código"}, .Descricoes = {{"tcdes", "Descrição"}},
      .Condicao = "tccom = 'S' and clitccliparcod = :1 and (select plpgpzmedio from plpg where plpgcod = :2) between "
                  "tcpzmediomin and tcpzmediomax",
-     .ValoresRegistro = {"pvcliparcod", "pvplpgcod"}});
+     .ValoresRegistro = {"pvcliparcod", "pvplpgcod"},
+     .Regra = "tipos de cobrança do cliente que se vendem, no prazo do plano"});
 const TLookup PlanoPagamentoPedido(
     {.Origem = "plpg", .Chave = {"plpgcod", "Código"}, .Descricoes = {{"plpgdes", "Descrição"}},
      .Condicao = "(plpgdisp = 'S' and coalesce(plpgtipo, '') <> 'E' and plpgpzmedio <= coalesce((select clipz from cli "
                  "where cliparcod = :1), plpgpzmedio)) or exists (select 1 from cliplpg where cliplpgcliparcod = :2 and "
                  "cliplpgplpgcod = plpgcod)",
      .Listagem = {{"plpgpzmedio", "PrazoMedio"}},
-     .ValoresRegistro = {"pvcliparcod", "pvcliparcod"}});
+     .ValoresRegistro = {"pvcliparcod", "pvcliparcod"},
+     .Regra = "planos disponíveis no prazo do cliente e os planos especiais do cliente"});
 const TLookup ClienteRepresentante(
     {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = climuncodent", .Chave = "cliparcod",
      .Descricoes = {{"pardes", "Descrição"}},
@@ -975,7 +1126,8 @@ const TLookup ClienteRepresentante(
                  "cliparcod and clircarcaparcod = :3))",
      .Listagem = {{"parfan", "Fantasia"}, {"parcnpjcpf", "CNPJCPF"}, {"mundes", "Municipio"}, {"clibaient", "Bairro"},
                   {"cliruaent", "Rua"}, {"parfone", "Fone"}, {"parcel", "Celular"}, {"clibloq", "Bloqueado"}},
-     .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}, .Destaque = {"Bloqueado", "S"}});
+     .ValoresRegistro = {"pvrcaparcod", "pvrcaparcod", "pvrcaparcod"}, .Destaque = {"Bloqueado", "S"},
+     .Regra = "clientes ativos do representante (os seus e os de que é alternativo)"});
 
 namespace {
 
@@ -1001,42 +1153,50 @@ const TLookup VendedorCliente(
 const TLookup NotaFiscalCliente(
     {.Origem = "nf", .Chave = {"nfcod", "Código"},
      .Descricoes = {{"cast(nfnum || ' - ' || coalesce(nfserie, '') as varchar(40))", "Nota"}},
-     .Condicao = "nfsta = 'FT' and nfparcod = :1", .ValoresRegistro = {"pvcliparcod"}});
+     .Condicao = "nfsta = 'FT' and nfparcod = :1", .ValoresRegistro = {"pvcliparcod"},
+     .Regra = "notas faturadas do cliente"});
 const TLookup EmpresaUsuario(
     {.Origem = "emp join par on empparcod = parcod and parsit = 'A' join usuemp on empparcod = usuempempparcod",
      .Chave = "parcod", .Descricoes = {{"pardes", "Descrição"}},
      .Condicao = "usuempfunparcod = :1", .Listagem = {{"parcnpjcpf", "CNPJ"}, {"parfan", "Fantasia"}},
-     .Valores = [] { return QVariantList{Sessao().Usuario}; }});
+     .Valores = [] { return QVariantList{Sessao().Usuario}; },
+     .Regra = "empresas ativas do usuário"});
 const TLookup OperacaoFiscal({.Origem = "opnf", .Chave = "opnfcod",
                               .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))",
                                               "Descrição"}}});
 const TLookup OperacaoFiscalAtiva({.Origem = "opnf", .Chave = "opnfcod",
                                    .Descricoes = {{"cast(opnfdes||' '||'-'||' '||coalesce(opnfsta, '') as varchar(254))",
                                                    "Descrição"}},
-                                   .Condicao = "coalesce(opnfsit, '') <> 'I'"});
+                                   .Condicao = "coalesce(opnfsit, '') <> 'I'",
+     .Regra = "operações que não estão inativas"});
 const TLookup CarregamentoComNota({.Origem = "car left join par on carparcod = parcod",
                                    .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}},
-                                   .Condicao = "exists (select 1 from nf where nfpvcarcod = carcod)", .Busca = 0});
+                                   .Condicao = "exists (select 1 from nf where nfpvcarcod = carcod)", .Busca = 0,
+     .Regra = "carregamentos com alguma nota"});
 const TLookup CarregamentoEmAberto(
     {.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"pardes", "Parceiro"}},
      .Condicao = "carcod > 0 and exists (select 1 from nf join cpr on cprnfcod = nfcod join cprpg on cprpgcprcod = "
                  "cprcod and cprpgcprempparcod = cprempparcod and cprpgsta = 'A' where nfpvcarcod = carcod)",
-     .Busca = 0});
+     .Busca = 0,
+     .Regra = "carregamentos com parcela a receber em aberto"});
 const TLookup TipoOperacaoFiscal({.Origem = "topnf", .Chave = {"topnfcod", "Codigo"},
                                   .Descricoes = {{"topnfdes", "Descrição"}}, .CodigoTexto = true});
 const TLookup ContaOperacaoFiscal({.Origem = "conta left join grupo_conta on conta_gc_id = gc_id",
                                    .Chave = {"conta_id", "Código"}, .Descricoes = {{"conta_descricao", "Descrição"}},
                                    .Condicao = "conta_showtela_opnf = 'S' and conta_status <> 'I'",
-                                   .Listagem = {{"conta_codigo", "Conta"}, {"gc_descricao", "Grupo"}, {"gc_codigo", "Cód. Grupo"}}});
+                                   .Listagem = {{"conta_codigo", "Conta"}, {"gc_descricao", "Grupo"}, {"gc_codigo", "Cód. Grupo"}},
+     .Regra = "contas ativas mostradas nas operações"});
 const TLookup CFOPNaturezaOperacao({.Origem = "cfop", .Chave = {"cfopcod", "Código"},
                                     .Descricoes = {{"cast(cfopdes as varchar(200))", "Descrição"}},
-                                    .Condicao = "cfopnat = cast(:1 as varchar)", .ValoresRegistro = {"opnfnat"}});
+                                    .Condicao = "cfopnat = cast(:1 as varchar)", .ValoresRegistro = {"opnfnat"},
+     .Regra = "C.F.O.P. da natureza da operação"});
 const TLookup GrupoTributacao({.Origem = "gt", .Chave = {"gtcod", "Código"}, .Descricoes = {{"gtdes", "Descrição"}}});
 // Another CFOP than the record's own (cfopcod), listed and searched by code.
 const TLookup CFOPDevolucao({.Origem = "cfop", .Chave = {"cfopcod", "Código"},
                              .Descricoes = {{"cast(cfopdes as varchar(254))", "Descrição"}}, .Condicao = "cfopcod <> :1",
-                             .Busca = 0, .ValoresRegistro = {"cfopcod"}});
+                             .Busca = 0, .ValoresRegistro = {"cfopcod"},
+     .Regra = "os outros C.F.O.P. (não o próprio)"});
 const TLookup BeneficioFiscal({.Origem = "beneficios", .Chave = {"ben_id", "Código"},
                                .Descricoes = {{"cast(ben_des as varchar(200))", "Descrição"}},
                                .Listagem = {{"ben_cbenef", "Código"}}});
@@ -1046,14 +1206,16 @@ const TLookup CentroCustoSuperior(
      .Condicao = "cc_nivel < :2 and cc_id not in (with recursive abaixo as (select cast(:1 as integer) as id union all "
                  "select c.cc_id from centro_custo c join abaixo on c.cc_pai_id = abaixo.id and abaixo.id <> 0) select id "
                  "from abaixo)",
-     .Listagem = {{"cc_codigo", "Código"}}, .Valores = ValoresNivelCentroCusto, .ValoresRegistro = {"cc_id"}});
+     .Listagem = {{"cc_codigo", "Código"}}, .Valores = ValoresNivelCentroCusto, .ValoresRegistro = {"cc_id"},
+     .Regra = "centros de custo acima do último nível que não estão abaixo deste"});
 // Products with a principal packaging and a stock row in the session's company.
 const TLookup ProdutoSegmentoEmpresa(
     {.Origem = "est join pro on estprocod = procod join seg on segcod = prosegcod join marcas on marcascod = "
                "promarcascod join sseg on ssegcod = prossegcod",
      .Chave = {"estprocod", "Código"},
      .Descricoes = {{"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}},
-     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa,
+     .Regra = "produtos com estoque na empresa"});
 const TLookup ProdutoEmbalagemRestricao(
     {.Origem = "pro join uve on uveprocod = procod", .Chave = {"procod", "codigo"},
      .Descricoes = {{"uvecod", "EmbCod"}, {"prodes", "descricao"}, {"uvedes", "Embalagem"}, {"uveun", "Unidade"},
@@ -1066,7 +1228,8 @@ const TLookup FichaAtendimento({.Origem = "fa join par on facliparcod = parcod",
 const TLookup ProdutoEstoqueEmpresa(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
      .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
-     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa,
+     .Regra = "produtos com estoque na empresa e embalagem principal"});
 // The final products of some stock conversion (proconvert) with a main packaging and a stock row in the company.
 const TLookup ProdutoFinalConversao(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
@@ -1074,7 +1237,8 @@ const TLookup ProdutoFinalConversao(
      .Condicao = "estempparcod = :1 and exists (select 1 from proconvert where proconvertprocod = procod)",
      .Listagem = {{"cast(proref as varchar(20))", "Referencia"}, {"estqtde", "Estoque"},
                   {"estcustocompra", "Custo Compra"}, {"estcustoreal", "Custo Real"}},
-     .Valores = ValoresEmpresa});
+     .Valores = ValoresEmpresa,
+     .Regra = "produtos finais de alguma conversão, com estoque na empresa"});
 const TLookup ProdutoEmbalagemEstoqueOrigem(
     {.Origem = "pro join uve on uveprocod = procod join est on estprocod = procod",
      .Chave = {"procod", "Código"}, .Descricoes = {{"uvecod", "EmbCod"}, {"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
@@ -1082,19 +1246,23 @@ const TLookup ProdutoEmbalagemEstoqueOrigem(
      .Listagem = {{"trunc((estqtde - estqtderes - estqtdebloq - estqtdepend - estqtdediverg) / "
                    "coalesce(nullif(uvemult, 0), 1))", "Qtde_Disp"},
                   {"proref", "ref"}, {"uveun", "UN"}, {"uvemult", "Mult"}, {"estcustoreal", "Custo"}},
-     .Busca = 2});
+     .Busca = 2,
+     .Regra = "embalagens dos produtos em linha com estoque na empresa de origem"});
 const TLookup EmbalagemProdutoCodigoBarras(
     {.Origem = "uve join pro on procod = uveprocod", .Chave = {"procod", "Código"},
      .Descricoes = {{"uvecod", "EmbCod"}, {"prodes", "Descrição"}, {"uvedes", "Embalagem"}},
      .Condicao = "uveprocod = :1 and coalesce(uvecodbar, '') like cast(:2 as varchar)",
      .Listagem = {{"uveun", "UN"}, {"uvemult", "Mult"}, {"proref", "ref"}, {"uvecodbar", "Cod_Barras"}},
-     .Busca = 1});
+     .Busca = 1,
+     .Regra = "embalagens do produto"});
 const TLookup LayoutEmpresa({.Origem = "lay join el on ellaycod = laycod", .Chave = {"laycod", "Código"},
                              .Descricoes = {{"laydes", "Descrição"}}, .Condicao = "elempparcod = :1",
-                             .Valores = ValoresEmpresa});
+                             .Valores = ValoresEmpresa,
+     .Regra = "layouts de nota com numeração na empresa (\"Sequência de Notas Fiscais\")"});
 const TLookup LayoutImpressao({.Origem = "lay", .Chave = {"laycod", "Código"}, .Descricoes = {{"laydes", "Descrição"}}});
 const TLookup LayoutEtiqueta({.Origem = "layetiq", .Chave = {"lecod", "Codigo"}, .Descricoes = {{"ledes", "Descrição"}},
-                              .Condicao = "leempparcod = :1", .Valores = ValoresEmpresa});
+                              .Condicao = "leempparcod = :1", .Valores = ValoresEmpresa,
+     .Regra = "layouts de etiqueta da empresa"});
 const TLookup LayoutGeralEtiqueta({.Origem = "confgetiq", .Chave = {"confgetiqid", "Codigo"},
                                    .Descricoes = {{"confgetiqdes", "Descricao"}}});
 const TLookup ProdutoEtiqueta(
@@ -1104,25 +1272,30 @@ const TLookup ProdutoEtiqueta(
      .Condicao = "estempparcod = :1",
      .Listagem = {{"uvecod", "Embalagem"}, {"uvedes", "Emb."}, {"uvecodbar", "Cod_Barras"}, {"proref", "ref"},
                   {"uveun", "UN"}, {"uvemult", "Mult"}},
-     .Valores = ValoresEmpresa});
+     .Valores = ValoresEmpresa,
+     .Regra = "produtos com embalagem de venda e estoque na empresa"});
 const TLookup EmbalagemEtiqueta(
     {.Origem = "uve join pro on procod = uveprocod join est on estprocod = procod", .Chave = {"uvecod", "EmbCod"},
      .Descricoes = {{"uvedes", "Embalagem"}},
      .Condicao = "uvedispven = 'S' and estempparcod = :1 and estdispven = 'S' and uveprocod = :2",
-     .Listagem = {{"prodes", "Descrição"}, {"proref", "Referência"}, {"uvecodbar", "Código_Barras"}}});
+     .Listagem = {{"prodes", "Descrição"}, {"proref", "Referência"}, {"uvecodbar", "Código_Barras"}},
+     .Regra = "embalagens de venda do produto à venda na empresa"});
 const TLookup CSTPisCofinsEmpresa(
     {.Origem = "cstpiscofins join emp on empregtribcod = cstpiscofins_regtribcod",
      .Chave = {"cstpiscofins_cod", "CST"}, .Descricoes = {{"cstpiscofins_descricao", "Descrição"}},
-     .Condicao = "empparcod = :1", .Valores = ValoresEmpresa, .CodigoTexto = true});
+     .Condicao = "empparcod = :1", .Valores = ValoresEmpresa, .CodigoTexto = true,
+     .Regra = "situações de PIS/COFINS do regime tributário da empresa"});
 const TLookup Lote({.Origem = "lote", .Chave = {"lotecod", "Codigo"}, .Descricoes = {{"lotedes", "Descricao"}}});
 const TLookup LoteProduto({.Origem = "lote", .Chave = {"lotecod", "Código"}, .Descricoes = {{"lotedes", "Descrição"}},
                            .Condicao = "loteprocod = :1",
                            .Listagem = {{"lotepartida", "Partida"}, {"lotedtfab", "Fabricacao"}, {"lotedtvenc", "Vencimento"}},
-                           .ValoresRegistro = {"nfiprocod"}, .MensagemSemRegistro = "Escolha o item da nota."});
+                           .ValoresRegistro = {"nfiprocod"}, .MensagemSemRegistro = "Escolha o item da nota.",
+     .Regra = "lotes do produto"});
 const TLookup CarregamentoNota({.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
                                 .Descricoes = {{"carnum", "Numero"}},
                                 .Condicao = "exists (select 1 from nf where nfcarcod = carcod)",
-                                .Listagem = {{"carempparcod", "Empresa"}, {"pardes", "Motorista"}}, .Busca = 0});
+                                .Listagem = {{"carempparcod", "Empresa"}, {"pardes", "Motorista"}}, .Busca = 0,
+     .Regra = "carregamentos com alguma nota"});
 // Every load, with its company and driver.
 const TLookup Carregamento({.Origem = "car left join par on carparcod = parcod", .Chave = {"carcod", "Carregamento"},
                             .Descricoes = {{"carnum", "Numero"}},
@@ -1138,24 +1311,28 @@ const TLookup OperacaoDevolucaoCliente(
                  "opnftopnfcod in (select t from unnest(case trim(cast(:2 as varchar)) when 'BO' then array['DB'] "
                  "when 'DF' then array['SR'] when 'AR' then array['SR'] else array['DC','DO','SR','RM'] end) t)",
      // The sale's status and type are the screen's (ValoresTela); the record alone gives none.
-     .ValoresRegistro = {"", ""}});
+     .ValoresRegistro = {"", ""},
+     .Regra = "operações de entrada de devolução do mesmo status da venda e do tipo que a devolve"});
 // Typed or listed alike: "DF" returns to a supplier, "AR" and "SR" the other outgoing returns.
 const TLookup OperacaoDevolucaoFornecedor(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes||' '||'-'||' '||cast(opnfsta as varchar(2)) as varchar(254))", "Descrição"}},
-     .Condicao = "opnfnat = 'S' and opnftopnfcod in ('DF','AR','SR') and opnfsit <> 'I'"});
+     .Condicao = "opnfnat = 'S' and opnftopnfcod in ('DF','AR','SR') and opnfsit <> 'I'",
+     .Regra = "operações de saída de devolução ao fornecedor (tipos DF, AR e SR) que não estão inativas"});
 // The operations a future-sale delivery may carry: active outgoing operations of type "SR".
 const TLookup OperacaoEntregaFutura(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes||' - '||coalesce(opnfsta,'') as varchar(254))", "Descrição"}},
-     .Condicao = "opnfsit <> 'I' and opnfnat = 'S' and opnftopnfcod in ('SR')"});
+     .Condicao = "opnfsit <> 'I' and opnfnat = 'S' and opnftopnfcod in ('SR')",
+     .Regra = "operações de saída do tipo SR (remessa de entrega futura) que não estão inativas"});
 const TLookup CarregamentoDevolucao(
     {.Origem = "car left join par on parcod = carmotparcod", .Chave = {"carcod", "Carregamento"},
      .Descricoes = {{"to_char(carcadhorario, 'DD/MM/YYYY')", "data"}, {"pardes", "motorista"}},
      .Condicao = "carempparcod = :1 and carsta <> 'EX' and carsta = cast(:2 as varchar) and exists (select 1 from nf "
                  "join opnf on opnfcod = nfopnfcod and opnftopnfcod in ('VE','BO','SR','TR','VV') where nfcarcod = "
                  "carcod)",
-     .Busca = 0});
+     .Busca = 0,
+     .Regra = "carregamentos da empresa, no status da portaria, com notas de venda"});
 const TLookup CarregamentoDesdobramento(
     {.Origem = "(select nfcarcod, max(nfmotparcod) as nfmotparcod from nf join opnf on opnfcod = nfopnfcod "
                "where nfcarcod > 0 and opnfnat = 'S' and (opnfcpr = 'N' or exists (select 1 from cpr join cprpg on "
@@ -1163,7 +1340,8 @@ const TLookup CarregamentoDesdobramento(
                "group by nfcarcod) c left join par on parcod = c.nfmotparcod",
      .Chave = {"nfcarcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}}, .Busca = 0});
 const TLookup EmbalagemProduto({.Origem = "uve", .Chave = {"uvecod", "Codigo"}, .Descricoes = {{"uvedes", "Descrição"}},
-                                .Condicao = "(:1 = 0 or uveprocod = :2)", .Listagem = {{"uveprocod", "Produto"}}});
+                                .Condicao = "(:1 = 0 or uveprocod = :2)", .Listagem = {{"uveprocod", "Produto"}},
+     .Regra = "embalagens do produto"});
 // Packagings of the older layout (a sub-segment) sold by the session's company, with the product's stock there.
 const TLookup EmbalagemVendaEmpresa(
     {.Origem = "pro join seg on segcod = prosegcod join marcas on marcascod = promarcascod join est on estprocod = "
@@ -1172,51 +1350,61 @@ const TLookup EmbalagemVendaEmpresa(
      .Descricoes = {{"uvessegcod", "Embalagem"},
                     {"cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254))", "Descrição"}},
      .Condicao = "estempparcod = :1 and uveestempparcod = :1 and uvecom = 'S'",
-     .Listagem = {{"proref", "Referencia"}, {"estqtde", "Qtde"}}, .Valores = ValoresEmpresa, .Busca = 2});
+     .Listagem = {{"proref", "Referencia"}, {"estqtde", "Qtde"}}, .Valores = ValoresEmpresa, .Busca = 2,
+     .Regra = "embalagens que se vendem, com estoque na empresa"});
 // Products with their main packaging and a stock row in the session's company: description, packaging, its code.
 const TLookup ProdutoEmbalagemPrincipalEmpresa(
     {.Origem = "pro join uve on uveprocod = procod and uvetipo = 'P' join est on estprocod = procod",
      .Chave = {"procod", "Código"},
      .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}, {"uvecod", "Cód. Embalagem"}},
-     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+     .Condicao = "estempparcod = :1", .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa,
+     .Regra = "produtos com estoque na empresa e embalagem principal"});
 // Payment plans of sales (pp) and loads still open (not deleted nor invoiced), by their driver.
 const TLookup PlanoPagamentoVenda({.Origem = "pp", .Chave = "ppcod", .Descricoes = {{"ppdes", "Descrição"}},
-                                   .Condicao = "ppcom = 'S'"});
+                                   .Condicao = "ppcom = 'S'",
+     .Regra = "planos que se vendem (\"Comercializa\")"});
 const TLookup CarregamentoAberto({.Origem = "car left join par on carmotparcod = parcod", .Chave = "carcod",
-                                  .Descricoes = {{"pardes", "Motorista"}}, .Condicao = "carsta not in ('EX','FT')"});
+                                  .Descricoes = {{"pardes", "Motorista"}}, .Condicao = "carsta not in ('EX','FT')",
+     .Regra = "carregamentos nem excluídos nem faturados"});
 const TLookup ProdutoVendaEmpresa(
     {.Origem = "pro join est on estprocod = procod join uve on uveprocod = procod and uvetipo = 'P' join marcas on "
                "marcascod = promarcascod",
      .Chave = "procod", .Descricoes = {{"prodes", "Descrição"}, {"uvedes", "Embalagem"}, {"proref", "Referência"}},
-     .Condicao = "estempparcod = :1 and estdispven = 'S'", .Valores = ValoresEmpresa});
+     .Condicao = "estempparcod = :1 and estdispven = 'S'", .Valores = ValoresEmpresa,
+     .Regra = "produtos à venda na empresa, com embalagem principal"});
 const TLookup ClienteFantasia({.Origem = "cli join par on cliparcod = parcod", .Chave = {"parcod", "Código"},
                                .Descricoes = {{"pardes", "RazaoSocial"}, {"parfan", "Fantasia"}},
                                .Listagem = {{"parcnpjcpf", "CNPJ"}}});
 const TLookup TransportadoraNaoInativa({.Origem = "forn join par on forparcod = parcod", .Chave = {"forparcod", "Codigo"},
                                         .Descricoes = {{"pardes", "Descrição"}},
                                         .Condicao = "fortforcod = 'TR' and parsit <> 'I'",
-                                        .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+                                        .Listagem = {{"parcnpjcpf", "CNPJ"}},
+     .Regra = "transportadoras (fornecedores do tipo TR) que não estão inativas"});
 const TLookup VeiculoPlaca({.Origem = "vei", .Chave = "veicod",
                             .Descricoes = {{"veides", "Descricao"}, {"veiplaca", "Placa"}}});
 const TLookup MunicipioEstado({.Origem = "mun", .Chave = {"muncod", "código"},
                                .Descricoes = {{"mundes", "Descrição", bcInicio | bcSemAcento},
                                               {"munufsigla", "UF", bcQualquerParte}},
                                .Condicao = "(cast(:1 as varchar) = '' or munufsigla = cast(:1 as varchar))",
-                               .Valores = [] { return QVariantList{QString()}; }});
+                               .Valores = [] { return QVariantList{QString()}; },
+     .Regra = "municípios do estado informado"});
 const TLookup VeiculoCapacidade({.Origem = "vei", .Chave = "veicod",
                                  .Descricoes = {{"veides", "Descricao"}, {"vei_capacidade", "Capacidade"},
                                                 {"vei_volume", "Volume"}}});
 const TLookup CarregamentoRomaneio({.Origem = "car", .Chave = {"carcod", "Carregamento"},
                                     .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},
                                     .Condicao = "carempparcod = :1 and carsta not in ('EX','EF')",
-                                    .Valores = ValoresEmpresa, .Busca = 0});
+                                    .Valores = ValoresEmpresa, .Busca = 0,
+     .Regra = "carregamentos da empresa nem excluídos nem efetivados"});
 const TLookup PedidoFaturado({.Origem = "par join pv on pvcliparcod = parcod", .Chave = {"pvcod", "Pedido"},
-                              .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "pvsta = 'FT'"});
+                              .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "pvsta = 'FT'",
+     .Regra = "pedidos faturados"});
 const TLookup PedidoMapeavelCarga({.Origem = "par join pv on pvcliparcod = parcod", .Chave = {"pvcod", "Pedido"},
                                    .Descricoes = {{"pardes", "Descrição"}},
                                    .Condicao = "pvsta in ('MP','AA') and (cast(:1 as integer) < 1 or pvcarcod = "
                                                "cast(:1 as integer))",
-                                   .Valores = [] { return QVariantList{0}; }});
+                                   .Valores = [] { return QVariantList{0}; },
+     .Regra = "pedidos aprovados ou mapeados (do carregamento informado)"});
 const TLookup CarregamentoColeta(
     {.Origem = "car", .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},
      .Condicao = "carempparcod = :1 and carsta <> 'EX' and exists (select 1 from cars where carscarcod = carcod and "
@@ -1224,7 +1412,8 @@ const TLookup CarregamentoColeta(
                  "carscarcod = carcod and carscarempparcod = carempparcod and carscarsta = (select case when "
                  "coalesce(confportaria, 'N') = 'S' then 'AT' else 'EF' end from conf where confempparcod = "
                  "carempparcod))",
-     .Valores = ValoresEmpresa, .Busca = 0});
+     .Valores = ValoresEmpresa, .Busca = 0,
+     .Regra = "carregamentos faturados da empresa ainda não efetivados"});
 
 const TLookup CarregamentoRascunho(
     {.Origem = "car join (select distinct nfcarcod, nfempparcod from nf join opnf on nfopnfcod = opnfcod where "
@@ -1235,25 +1424,29 @@ const TLookup CarregamentoRascunho(
                     {"to_char(carcadhorario, 'dd/mm/yyyy HH24:MI:SS')", "Horário"},
                     {"mot.parfan", "Motorista"}},
      .Condicao = "carsta <> 'EX' and carempparcod = :1",
-     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true});
+     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true,
+     .Regra = "carregamentos da empresa com nota de saída"});
 const TLookup PedidoRascunho(
     {.Origem = "pv join par on parcod = pvcliparcod", .Chave = {"pvcod", "Codigo"},
      .Descricoes = {{"pvsta", "Sta"}, {"pardes", "Razao"}},
      .Condicao = "pvsta = 'FT' and exists (select 1 from nf join opnf on opnfcod = nfopnfcod and opnfnat = 'S' where "
                  "nfpvcod = pvcod and nfempparcod = pvempparcod and nfsta <> 'EX' and nfempparcod = :1)",
-     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true});
+     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true,
+     .Regra = "pedidos faturados com nota de saída da empresa"});
 const TLookup NotaFiscalRascunho(
     {.Origem = "nf join par on parcod = nfparcod join opnf on opnfcod = nfopnfcod", .Chave = {"nfnum", "Numero"},
      .Descricoes = {{"nfserie", "Serie"}, {"nfcod", "Codigo"}},
      .Condicao = "nfempparcod = :1 and nfsta <> 'EX' and (opnfnat = 'S' or opnftopnfcod = 'DC')",
      .Listagem = {{"nfparcod", "Parceiro"}, {"pardes", "Razao"}},
-     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true});
+     .Valores = ValoresEmpresa, .Busca = 0, .Descendente = true,
+     .Regra = "notas de saída da empresa que não estão excluídas"});
 
 const TLookup CarregamentoMapeado(
     {.Origem = "car", .Chave = {"carcod", "Carregamento"}, .Descricoes = {{"carnum", "Numero"}, {"carsta", "Status"}},
      .Condicao = "carempparcod = :1 and carsta not in ('EX','EF') and exists (select 1 from cars where carscarcod = "
                  "carcod and carscarempparcod = carempparcod and carscarsta = 'MP')",
-     .Valores = ValoresEmpresa, .Busca = 0});
+     .Valores = ValoresEmpresa, .Busca = 0,
+     .Regra = "carregamentos mapeados da empresa, nem excluídos nem efetivados"});
 
 const TLookup ClienteServico(
     {.Origem = "par join cli on cliparcod = parcod left join mun on muncod = parmuncod", .Chave = {"cliparcod", "Cód. Cliente"},
@@ -1267,10 +1460,12 @@ const TLookup OperacaoServico(
                     {"opnfsta", "Status"}},
      .Condicao = "opnftopnfcod = 'SE' and opnfsit = 'A' and exists (select 1 from eol where eolopnfcod = opnfcod and "
                  "eolempparcod = :1)",
-     .Valores = ValoresEmpresa});
+     .Valores = ValoresEmpresa,
+     .Regra = "operações de serviço (tipo SE) ativas com numeração na empresa"});
 const TLookup PrestadorServico({.Origem = "par join forn on forparcod = parcod", .Chave = {"parcod", "Prestador"},
                                 .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "coalesce(parsit, '') <> 'I'",
-                                .Listagem = {{"parcnpjcpf", "CNPJ"}}});
+                                .Listagem = {{"parcnpjcpf", "CNPJ"}},
+     .Regra = "fornecedores que não estão inativos"});
 const TLookup CNAE({.Origem = "cnae", .Chave = {"cnaecod", "Cod"}, .Descricoes = {{"cnaedes", "Descrição"}},
                     .CodigoTexto = true});
 const TLookup ItemListaServico({.Origem = "itemlistaserv", .Chave = {"itemlistaservcod", "Cod"},
@@ -1283,20 +1478,25 @@ const TLookup TributacaoMunicipal({.Origem = "tribmun", .Chave = {"tribmuncod", 
 // (fpe) is in the session's company.
 const TLookup PDV({.Origem = "pdv.pdv", .Chave = {"pdvcod", "Codigo"}, .Descricoes = {{"pdvdes", "Descrição"}}});
 const TLookup AmbienteMenu({.Origem = "menu", .Chave = {"menucod", "Código"}, .Descricoes = {{"menudes", "Descrição"}},
-                            .Condicao = "coalesce(menuform, '') = ''", .Busca = 0});
+                            .Condicao = "coalesce(menuform, '') = ''", .Busca = 0,
+     .Regra = "os grupos do menu"});
 const TLookup RotinaMenu({.Origem = "menu", .Chave = {"menucod", "Código"}, .Descricoes = {{"menudes", "Descrição"}},
-                          .Condicao = "coalesce(menuform, '') <> ''"});
+                          .Condicao = "coalesce(menuform, '') <> ''",
+     .Regra = "as rotinas do menu"});
 const TLookup OperacaoServicoAtiva(
     {.Origem = "opnf", .Chave = "opnfcod",
      .Descricoes = {{"cast(opnfdes || ' - ' || coalesce(opnfsta, '') as varchar(254))", "Descrição"}},
-     .Condicao = "opnftopnfcod = 'SE' and opnfsit = 'A'"});
+     .Condicao = "opnftopnfcod = 'SE' and opnfsit = 'A'",
+     .Regra = "operações de serviço (tipo SE) ativas"});
 const TLookup MarcaEmLinha({.Origem = "marcas", .Chave = {"marcascod", "Cód"}, .Descricoes = {{"marcasdes", "Descrição"}},
                             .Condicao = "exists (select 1 from pro left join est on estprocod = procod where "
-                                        "promarcascod = marcascod and coalesce(estforalinha, 'N') = 'N')"});
+                                        "promarcascod = marcascod and coalesce(estforalinha, 'N') = 'N')",
+     .Regra = "marcas de produtos em linha"});
 const TLookup ProdutoPrecoEmpresa(
     {.Origem = "pro", .Chave = {"procod", "Código"}, .Descricoes = {{"prodes", "Descrição"}},
      .Condicao = "exists (select 1 from fpe where fpeprocod = procod and fpeempparcod = :1)",
-     .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa});
+     .Listagem = {{"proref", "Referência"}}, .Valores = ValoresEmpresa,
+     .Regra = "produtos com fornecedor na empresa"});
 
 // Production orders: the order's status stands as its description.
 const TLookup OrdemProducao({.Origem = "op", .Chave = {"opcod", "Código"}, .Descricoes = {{"opsta", "Descrição"}}});

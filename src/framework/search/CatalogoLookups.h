@@ -54,7 +54,14 @@ struct TDefinicaoLookup {
     bool Descendente = false;                // the list sorted from the last (the newest loads and invoices first)
     // What an empty list tells the clerk to register first and where (a list a new installation leaves empty).
     QString (*MensagemVazia)() = nullptr;
+    // The rows a list with a condition holds, as the clerk reads them ("clientes pessoa física (C.P.F., até 11
+    // dígitos)"): an empty list says it shows only those, not that nothing is registered. Every entry with a
+    // condition has one (or its own MensagemVazia).
+    const char* Regra = nullptr;
 };
+
+// What an empty list of rows chosen by a rule says: the rule, and the field it is the list of when one is named.
+QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo = {});
 
 class TLookup final : public TLookupTela {
 public:

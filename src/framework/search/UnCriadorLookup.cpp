@@ -195,7 +195,10 @@ TConsultaBusca TCriadorLookup::Listagem() const
     nome.remove(u'&');
     while (nome.endsWith(u':') || nome.endsWith(u' '))
         nome.chop(1);
-    if (!nome.isEmpty() && listagem.MensagemVazia() == TConsultaBusca().MensagemVazia())
+    // A list of rows chosen by a rule says the rule, naming the field when it is one the record needs.
+    if (m_lookup && m_lookup->Definicao().Regra && !m_lookup->Definicao().MensagemVazia)
+        listagem.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_lookup->Definicao().Regra), nome));
+    else if (!nome.isEmpty() && listagem.MensagemVazia() == TConsultaBusca().MensagemVazia())
         listagem.SeVazia(QStringLiteral("Listagem vazia! Nenhum registro de \"%1\" cadastrado ainda: cadastre-o antes "
                                         "de escolher.").arg(nome));
     return listagem.NoBanco(Banco);

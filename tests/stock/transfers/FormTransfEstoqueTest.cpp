@@ -317,7 +317,9 @@ TEST_F(FormTransfEstoqueTest, TheProductSearch)
         EXPECT_EQ(tela->EditUveDes->text(), k.embalagem);
         EXPECT_EQ(tela->EditQtdeDisp->text(), k.disponivel);
         if (!*k.produto)
-            EXPECT_EQ(respostas.Mensagens().value(mostradas).mensagem, "Listagem vazia!");
+            EXPECT_EQ(respostas.Mensagens().value(mostradas).mensagem,
+                      "Listagem vazia! Esta lista mostra só embalagens dos produtos em linha com estoque na empresa de "
+                      "origem, e nenhum registro cadastrado atende a isso.");
     }
 
     // The list button lists the whole stock; a cancelled list puts the panel back.
