@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include <stdexcept>
 
@@ -432,14 +433,28 @@ void TFormECFUtil::bbReducaoZClick()
                         tmConfirmacao)
         != 6)
         return;
-    PrepararECF();
-    VUVuECF1.ReducaoZ(QDateTime());
+    ExecutarRelatorioFiscal(QStringLiteral("Redução Z"), [this] { VUVuECF1.ReducaoZ(QDateTime()); });
 }
 
 void TFormECFUtil::bbLeituraXClick()
 {
+    ExecutarRelatorioFiscal(QStringLiteral("Leitura X"), [this] { VUVuECF1.LeituraX(); });
+}
+
+void TFormECFUtil::ExecutarRelatorioFiscal(const QString& Nome, const std::function<void()>& Comando)
+{
+    Memo1->clear();
     PrepararECF();
-    VUVuECF1.LeituraX();
+    const qsizetype antes = MemoSaidaECF->toPlainText().size();
+    Comando();
+    // The roll is kept as the printer's layout writes it (HTML); the memo shows its text.
+    QTextDocument rolo;
+    rolo.setHtml(MemoSaidaECF->toPlainText().mid(antes));
+    const QString impresso = rolo.toPlainText().trimmed();
+    if (!impresso.isEmpty())
+        Memo1->setPlainText(impresso + QStringLiteral("\n"));
+    Memo1->appendPlainText(QStringLiteral("%1 feita na impressora %2 (porta %3).")
+                               .arg(Nome, cbTipo->currentText(), EditPorta->text()));
 }
 
 void TFormECFUtil::bbCat52Click()

@@ -17,6 +17,8 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/UnBase.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -72,6 +74,9 @@ public:
     TVUVuECFModelo ModeloEscolhido() const;
     void CarregarCupomCancelamento();
     void ExibirBobinaHTML();
+    // Runs a reading or reduction on the printer and shows on the reports page what it printed (the paper roll's
+    // lines the command added) and that it was done.
+    void ExecutarRelatorioFiscal(const QString& Nome, const std::function<void()>& Comando);
 
     void bbSelecionarClick();
     void bbImprimirClick();

@@ -152,6 +152,45 @@ TEST_F(FormECFUtilTest, ThePortTypedOnTheScreenKeepsItsCaseAndTheReadingsReachTh
     EXPECT_EQ(impressora.Estado().CRZ, 1);
 }
 
+// The readings and the reduction show what the printer printed - its paper roll - on the reports page, and that
+// they were done: on the virtual printer, which prints nothing else, and on a printer of any other make alike.
+TEST_F(FormECFUtilTest, TheReadingsShowWhatThePrinterPrintedAndThatTheyWereDone)
+{
+    GravarValorRegistro(QStringLiteral("ecf_tipo"), QString());
+    TFormECFUtil* f = utilitario();
+    ASSERT_NE(f, nullptr);
+    MostrarAtiva(f);
+    f->PageControl1->setCurrentIndex(2);
+    f->cbTipo->setCurrentIndex(f->cbTipo->findText(QStringLiteral("ECF Virtual")));
+    ASSERT_EQ(f->cbTipo->currentText(), QStringLiteral("ECF Virtual"));
+    f->bbLeituraXClick();
+    const QString leitura = f->Memo1->toPlainText();
+    EXPECT_TRUE(leitura.contains(QStringLiteral("LEITURA X"))) << leitura.toStdString();
+    EXPECT_TRUE(leitura.endsWith(QStringLiteral("Leitura X feita na impressora ECF Virtual (porta %1).")
+                                     .arg(f->EditPorta->text())))
+        << leitura.toStdString();
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 2,
+                       .Textos = {{"cbTipo", QStringLiteral("ECF Virtual")}, {"Memo1", leitura}},
+                       .Arquivo = "ecfutil-leitura-x.png"});
+    respostas.Responder(mrYes);
+    f->bbReducaoZClick();
+    const QString reducao = f->Memo1->toPlainText();
+    EXPECT_TRUE(reducao.contains(QStringLiteral("REDUCAO Z"))) << reducao.toStdString();
+    EXPECT_FALSE(reducao.contains(QStringLiteral("LEITURA X"))) << "only what this command printed";
+    EXPECT_TRUE(reducao.endsWith(QStringLiteral("Redução Z feita na impressora ECF Virtual (porta %1).")
+                                     .arg(f->EditPorta->text())));
+
+    // Another make: its reading reaches the printer and is said done the same way.
+    f->cbTipo->setCurrentIndex(0);
+    f->VUVuECF1.Desativar();
+    Redigitar(f->EditPorta, impressora.Porta());
+    f->bbLeituraXClick();
+    EXPECT_EQ(comandos(QStringLiteral("LX")).size(), 1);
+    EXPECT_TRUE(f->Memo1->toPlainText().endsWith(
+        QStringLiteral("Leitura X feita na impressora %1 (porta %2).").arg(f->cbTipo->currentText(), impressora.Porta())))
+        << f->Memo1->toPlainText().toStdString();
+}
+
 TEST_F(FormECFUtilTest, TheLastCouponIsCancelledWithItsInvoiceWithinTwentyFourWholeHours)
 {
     registrarImpressora();
