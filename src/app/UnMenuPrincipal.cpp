@@ -189,6 +189,10 @@ void TMenuPrincipal::ExecutarItem(const TItemMenuPrincipal& item)
             relwsyncClick();
         else if (nome == QLatin1String("tribinv1"))
             tribinv1Click();
+        else if (nome == QLatin1String("VenFatNFE"))
+            // The NF-e of orders and loads, their sending and their DANFE, are the NF-e issuer's: it is started
+            // (once) as the key "nfe40" starts it.
+            AbrirMenuForm(QStringLiteral("nfe40"));
         else
             ProgramaClick(nome);
         return;

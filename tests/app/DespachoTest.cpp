@@ -238,6 +238,16 @@ TEST_F(ProgramasTest, RunningProgramIsFoundAndNotStartedTwice)
     EXPECT_EQ(chamadas(sped, 2).size(), 16); // two starts
 }
 
+// The routine where the invoice prints send the clerk for a DANFE, "Nota Fiscal Eletrônica" (shortcut 189, key "nfe"),
+// starts the NF-e issuer, as its own key does.
+TEST_F(ProgramasTest, TheNFeRoutineStartsTheNFeIssuer)
+{
+    const QString nfe = proprio(QStringLiteral("nfe40"));
+    programa(nfe);
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("nfe")));
+    EXPECT_EQ(chamadas(nfe).size(), 8);
+}
+
 // A program key whose program is not in the program's folder (the service order's "NFSe") says so, naming the
 // program and the folder; one that starts says nothing.
 TEST_F(ProgramasTest, AProgramThatDoesNotStartIsSaid)

@@ -80,12 +80,10 @@ TEST_F(MenuPrincipalTest, OneScreenServesBothSidesAndKeepsTheFirstMode)
 
     // An item whose handler is not built yet says so under its caption and opens nothing.
     const int antes = telasAbertas();
-    respostas.Responder(mrOk).Responder(mrOk);
-    EXPECT_TRUE(MainMenu1()->Executar(QStringLiteral("VenFatNFE")));
+    respostas.Responder(mrOk);
     EXPECT_TRUE(MainMenu1()->Executar(QStringLiteral("caban")));
     EXPECT_EQ(respostas.TextosMensagens(),
-              (QStringList{"A tela \"Nota Fiscal Eletrônica\" ainda não está disponível nesta versão do Tavoren.",
-                           "A tela \"Bancos\" ainda não está disponível nesta versão do Tavoren."}));
+              (QStringList{"A tela \"Bancos\" ainda não está disponível nesta versão do Tavoren."}));
     EXPECT_EQ(telasAbertas(), antes);
     EXPECT_FALSE(MainMenu1()->Executar(QStringLiteral("naoexiste")));
 }

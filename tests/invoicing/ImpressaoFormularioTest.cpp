@@ -104,7 +104,8 @@ TEST_F(ImpressaoFormularioTest, ALayoutWithNoFormSaysWhyNothingPrinted)
 {
     sql("insert into lay (laycod, laydes, laymodelo) values (55, 'NF-E', '55'), (70, 'NFC-E', '65') "
         "on conflict (laycod) do update set laymodelo = excluded.laymodelo");
-    const QString danfe = QStringLiteral("o DANFE é impresso em Faturamento > Nota Fiscal Eletrônica, atalho 189.");
+    const QString danfe = QStringLiteral("o DANFE é impresso pelo emissor de NF-e, aberto em Faturamento > Nota Fiscal "
+                                         "Eletrônica, atalho 189.");
     const struct {
         int layout;
         QString aviso;

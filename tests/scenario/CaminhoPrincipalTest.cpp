@@ -1439,10 +1439,12 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(pasta()));
     const QString planilha = QStringLiteral("Planilha de tributação gravada em ");
+    const QString programaAusente = QStringLiteral("Nada foi aberto: o programa \"");
     const QString naoConstruida = MensagemTelaNaoConstruida(QStringLiteral("\x01"));
     const QString inicio = naoConstruida.section(QChar(1), 0, 0), fim = naoConstruida.section(QChar(1), 1);
     QStringList falhas;
     int telas = 0, avisos = 0, externos = 0;
+    LimparAvisosSaida();
     PercorrerRotinas([&](const QString& chave, const QString& rotina, const QList<QPointer<QWidget>>& abertas) {
         if (!abertas.isEmpty()) {
             ++telas;
@@ -1466,6 +1468,8 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
         } else if (!enderecos.abertos.isEmpty()) {
             ++telas;
             enderecos.abertos.clear();
+        } else if (AvisosSaida().filter(programaAusente).size() == 1 && operador.mensagens.isEmpty()) {
+            ++externos; // a sibling program of the program's folder, said missing
         } else if (operador.mensagens.size() == 1 && operador.mensagens[0].startsWith(planilha)) {
             if (!QFile::exists(operador.mensagens[0].mid(planilha.size()).chopped(1)))
                 falhas << rotina + QStringLiteral("sem o arquivo; ") + operador.mensagens[0];
@@ -1480,6 +1484,7 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
         } else {
             ++telas; // a window of its own, shown modal
         }
+        LimparAvisosSaida();
     });
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     qputenv("HOME", home);
@@ -1496,7 +1501,7 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join(u'\n').toStdString();
     EXPECT_GT(telas, 0);
     EXPECT_GT(avisos, 0);
-    EXPECT_GE(externos, 3) << "the sales-force export, the laser bank slips and the accounting export";
+    EXPECT_GE(externos, 4) << "the sales-force export, the laser bank slips, the accounting export and the NF-e issuer";
 }
 
 // Money declared once, on every built screen: each screen the menu opens, each other screen the program registers

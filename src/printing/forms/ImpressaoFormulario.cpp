@@ -294,7 +294,7 @@ QString MensagemLayoutSemFormulario(int Layout)
             .trimmed();
     if (Layout == 55 || modelo == QLatin1String("55") || modelo == QLatin1String("65"))
         return QStringLiteral("Nada foi impresso: o Layout %1 é de nota fiscal eletrônica, que não tem formulário; "
-                              "o DANFE é impresso em %2.")
+                              "o DANFE é impresso pelo emissor de NF-e, aberto em %2.")
             .arg(Layout)
             .arg(OndeInformar(QStringLiteral("nfe")));
     return QStringLiteral("Nada foi impresso: o Layout %1 não tem formulário de impressão no programa.").arg(Layout);
