@@ -470,6 +470,9 @@ TEST_F(TransporteTest, GraphicLabelsGoToThePrintManagerAndThermalOnesToTheLabelP
     f->CheckPrimeira->setFocus();
     EXPECT_EQ(texto(f, "EditLayoutZebraDes"), QStringLiteral("VOLUMES")) << "the company's layout by its lookup";
     respostas.Limpar();
+    // Asked where, as every print: the layout's label printer comes chosen.
+    RegistrarDialogoImpressoras();
+    respostas.ResponderDialogo(mrOk);
     clicar(f, "tbImprimir");
     const QByteArray recebido = impressora.Recebido();
     EXPECT_EQ(recebido.count("NF 101"), 1) << recebido.toStdString() << respostas.TextosMensagens().join(u'|').toStdString();

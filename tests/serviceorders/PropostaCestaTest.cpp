@@ -8,6 +8,7 @@
 #include "devices/labelprinting/TelasEtiquetas.h"
 #include "devices/labelprinting/UnFormCestaPropEtiq.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/routines/UnFormImpressoras.h"
 #include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/registers/RegistrosTest.h"
 #include "tests/support/ProgramaExterno.h"
@@ -732,6 +733,8 @@ TEST_F(PropostaCestaTest, TheLabelsOfAProposalSentToProduction)
     MostrarAtiva(&etiquetas);
     EXPECT_EQ(etiquetas.QueryLayouts[u"lecod"].AsInteger(), 61);
     etiquetas.EditQtde->setText(QStringLiteral("x")); // not a number: one label
+    RegistrarDialogoImpressoras();
+    respostas.ResponderDialogo(mrOk); // the layout's printer, chosen first
     etiquetas.tbImprimirClick();
     EXPECT_EQ(impressora.Recebido().count("CESTA DO CLIENTE"), 1) << impressora.Recebido().toStdString();
     GravarValorRegistro(QStringLiteral("cesta_prop_etiq_lecod"), QString());

@@ -1,12 +1,15 @@
 #include "UnDMEtiqueta.h"
 
 #include "ViewEtiqueta.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/routines/ImpressaoTexto.h"
 #include "framework/widgets/EventosMensagem.h"
 
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tavoren {
@@ -48,7 +51,21 @@ TDMEtiqueta::TDMEtiqueta(QObject* Dono) : QObject(Dono)
     VUVuETQ1.SetPorta(QStringLiteral("LPT1"));
 }
 
-void TDMEtiqueta::ImprimirEtiquetas(int Layout, const QList<TZebraItem*>& Lista, int Intervalo, QPlainTextEdit* Memo)
+bool TDMEtiqueta::EscolherSaida(int Layout, QString& Porta, int& Copias)
+{
+    const QString propria =
+        AbrirConsultaValor(QStringLiteral("select leporta from layetiq where lecod = :0"), Layout).toString().trimmed();
+    const QVariant escolha =
+        MostrarEscolhaImpressora(QStringLiteral("Etiquetas do layout %1:").arg(Layout), propria);
+    if (!escolha.isValid() || escolha.toList().isEmpty())
+        return false;
+    Porta = escolha.toList().value(0).toString();
+    Copias = std::max(1, escolha.toList().value(3).toInt());
+    return true;
+}
+
+void TDMEtiqueta::ImprimirEtiquetas(int Layout, const QList<TZebraItem*>& Lista, int Intervalo, QPlainTextEdit* Memo,
+                                    const QString& Porta, int Copias)
 {
     if (Memo)
         Memo->clear();
@@ -104,9 +121,17 @@ void TDMEtiqueta::ImprimirEtiquetas(int Layout, const QList<TZebraItem*>& Lista,
     const int modelo = layout[u"lemodelo"].AsInteger();
     if (modelo >= etqNenhum && modelo <= etqEpl2)
         etq.SetModelo(TVUVuETQModelo(modelo));
-    const QString porta = layout[u"leporta"].AsString().trimmed();
-    VerificarPortaImpressao(porta);
-    etq.SetPorta(porta);
+    const QString porta = Porta.trimmed().isEmpty() ? layout[u"leporta"].AsString().trimmed() : Porta.trimmed();
+    const bool arquivo = porta == QLatin1String(kPortaArquivo);
+    QByteArray conteudo;
+    if (arquivo) {
+        // The label printer's commands as they would reach it, one byte a character.
+        etq.Destino = [&conteudo](const QString& t) { conteudo += t.toLatin1(); };
+        etq.SetPorta(QString());
+    } else {
+        VerificarPortaImpressao(porta);
+        etq.SetPorta(porta);
+    }
 
     // A layout without columns still prints one label a row.
     const int colunas = qMax(1, layout[u"lecolunas"].AsInteger());
@@ -122,57 +147,72 @@ void TDMEtiqueta::ImprimirEtiquetas(int Layout, const QList<TZebraItem*>& Lista,
         {
             etq.Device().SendBytesInterval = 0;
             etq.Desativar();
+            etq.Destino = nullptr;
         }
     } fim{etq};
     etq.Device().SendBytesInterval = qMax(0, Intervalo);
     etq.SetLimparMemoria(true);
     etq.Ativar();
 
-    while (!dados.Eof()) {
-        etq.IniciarEtiqueta();
-        for (int c = 1; c <= colunas && !dados.Eof(); ++c) {
-            const int deslocamento = distancia * (c - 1);
-            for (textos.First(); !textos.Eof(); textos.Next())
-                etq.ImprimirTexto(TVUVuETQOrientacao(qBound(0, textos[u"itorientacao"].AsInteger(), 3)),
-                                  textos[u"itfonte"].AsInteger(), textos[u"itmultiplicadorh"].AsInteger(),
-                                  textos[u"itmultiplicadorv"].AsInteger(), textos[u"itvertical"].AsInteger(),
-                                  textos[u"ithorizontal"].AsInteger() + deslocamento,
-                                  texto(dados, textos[u"itcampo"].AsString(), nomeView),
-                                  textos[u"itsubfonte"].AsInteger(),
-                                  textos[u"itimprimirreverso"].AsString() == QLatin1String("s"));
-            for (barras.First(); !barras.Eof(); barras.Next())
-                etq.ImprimirBarras(TVUVuETQOrientacao(qBound(0, barras[u"icborientacao"].AsInteger(), 3)),
-                                   barras[u"icbtipobarras"].AsString().trimmed(),
-                                   QString::number(barras[u"icblargurabarralarga"].AsInteger()),
-                                   QString::number(barras[u"icblargurabarrafina"].AsInteger()),
-                                   barras[u"icbvertical"].AsInteger(),
-                                   barras[u"icbhorizontal"].AsInteger() + deslocamento,
-                                   texto(dados, barras[u"icbcampo"].AsString(), nomeView),
-                                   barras[u"icbalturacodbarras"].AsInteger(),
-                                   barras[u"icbexibecodigo"].AsString() == QLatin1String("S") ? becSIM : becNAO);
-            for (caixas.First(); !caixas.Eof(); caixas.Next())
-                etq.ImprimirCaixa(caixas[u"icxvertical"].AsInteger(),
-                                  caixas[u"icxhorizontal"].AsInteger() + deslocamento,
-                                  caixas[u"icxlargura"].AsInteger(), caixas[u"icxaltura"].AsInteger(),
-                                  caixas[u"icxespessuravertical"].AsInteger(),
-                                  caixas[u"icxespessurahorizontal"].AsInteger(), 0);
-            escrever(Memo, QStringLiteral("==========================================="));
-            if (contador < copias) {
-                ++contador;
-                continue;
-            }
-            contador = 1;
-            dados.Next();
-            if (!dados.Eof()) {
-                copias = copiasDe(Lista, dados[u"procod"].AsString().trimmed());
-                escrever(Memo, QStringLiteral("Item: ") + dados[u"procod"].AsString());
-                escrever(Memo, QStringLiteral("Num. Cópias: ") + QString::number(copias));
-            }
+    for (int copia = 0; copia < std::max(1, Copias); ++copia) {
+        dados.First();
+        contador = 1;
+        copias = copiasDe(Lista, dados[u"procod"].AsString().trimmed());
+        if (copia > 0) {
+            escrever(Memo, QStringLiteral("Item: ") + dados[u"procod"].AsString());
+            escrever(Memo, QStringLiteral("Num. Cópias: ") + QString::number(copias));
         }
-        etq.FinalizarEtiqueta(1, etq.Avanco());
-        escrever(Memo, QStringLiteral("enviando comando para impressora"));
-        etq.Imprimir(1, etq.Avanco());
+        while (!dados.Eof()) {
+            etq.IniciarEtiqueta();
+            for (int c = 1; c <= colunas && !dados.Eof(); ++c) {
+                const int deslocamento = distancia * (c - 1);
+                for (textos.First(); !textos.Eof(); textos.Next())
+                    etq.ImprimirTexto(TVUVuETQOrientacao(qBound(0, textos[u"itorientacao"].AsInteger(), 3)),
+                                      textos[u"itfonte"].AsInteger(), textos[u"itmultiplicadorh"].AsInteger(),
+                                      textos[u"itmultiplicadorv"].AsInteger(), textos[u"itvertical"].AsInteger(),
+                                      textos[u"ithorizontal"].AsInteger() + deslocamento,
+                                      texto(dados, textos[u"itcampo"].AsString(), nomeView),
+                                      textos[u"itsubfonte"].AsInteger(),
+                                      textos[u"itimprimirreverso"].AsString() == QLatin1String("s"));
+                for (barras.First(); !barras.Eof(); barras.Next())
+                    etq.ImprimirBarras(TVUVuETQOrientacao(qBound(0, barras[u"icborientacao"].AsInteger(), 3)),
+                                       barras[u"icbtipobarras"].AsString().trimmed(),
+                                       QString::number(barras[u"icblargurabarralarga"].AsInteger()),
+                                       QString::number(barras[u"icblargurabarrafina"].AsInteger()),
+                                       barras[u"icbvertical"].AsInteger(),
+                                       barras[u"icbhorizontal"].AsInteger() + deslocamento,
+                                       texto(dados, barras[u"icbcampo"].AsString(), nomeView),
+                                       barras[u"icbalturacodbarras"].AsInteger(),
+                                       barras[u"icbexibecodigo"].AsString() == QLatin1String("S") ? becSIM : becNAO);
+                for (caixas.First(); !caixas.Eof(); caixas.Next())
+                    etq.ImprimirCaixa(caixas[u"icxvertical"].AsInteger(),
+                                      caixas[u"icxhorizontal"].AsInteger() + deslocamento,
+                                      caixas[u"icxlargura"].AsInteger(), caixas[u"icxaltura"].AsInteger(),
+                                      caixas[u"icxespessuravertical"].AsInteger(),
+                                      caixas[u"icxespessurahorizontal"].AsInteger(), 0);
+                escrever(Memo, QStringLiteral("==========================================="));
+                if (contador < copias) {
+                    ++contador;
+                    continue;
+                }
+                contador = 1;
+                dados.Next();
+                if (!dados.Eof()) {
+                    copias = copiasDe(Lista, dados[u"procod"].AsString().trimmed());
+                    escrever(Memo, QStringLiteral("Item: ") + dados[u"procod"].AsString());
+                    escrever(Memo, QStringLiteral("Num. Cópias: ") + QString::number(copias));
+                }
+            }
+            etq.FinalizarEtiqueta(1, etq.Avanco());
+            escrever(Memo, QStringLiteral("enviando comando para impressora"));
+            etq.Imprimir(1, etq.Avanco());
+        }
     }
+    // Where the labels went.
+    if (arquivo)
+        ImprimirTextoEscolhido(QString::fromLatin1(kPortaArquivo), conteudo, QStringLiteral("Etiquetas.txt"));
+    else
+        AvisarSaida(AvisoEnviadoImpressora(porta, std::max(1, Copias)));
 }
 
 } // namespace tavoren

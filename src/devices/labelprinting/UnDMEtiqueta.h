@@ -36,7 +36,16 @@ public:
 
     // Prints `Lista` (in its order) with layout `Layout`; `Intervalo`: milliseconds between blocks of bytes sent.
     // `Memo` (may be null) is cleared and receives the run's progress. Refusals are messages; nothing is sent then.
-    void ImprimirEtiquetas(int Layout, const QList<TZebraItem*>& Lista, int Intervalo, QPlainTextEdit* Memo);
+    // `Porta`: '' the layout's own; a port the settings list; or kPortaArquivo (ImpressaoTexto.h), the file
+    // "Etiquetas.txt" on the desktop, opened in the text editor. The run goes `Copias` times; where it went is said
+    // (AvisosSaida.h).
+    void ImprimirEtiquetas(int Layout, const QList<TZebraItem*>& Lista, int Intervalo, QPlainTextEdit* Memo,
+                           const QString& Porta = {}, int Copias = 1);
+
+    // Where a print of labels of `Layout` goes, as every print asks it: the registered printers and the machine's
+    // print queues (the layout's port chosen first when it is one of them), or a file; false when the clerk gave
+    // up.
+    static bool EscolherSaida(int Layout, QString& Porta, int& Copias);
 };
 
 } // namespace tavoren

@@ -46,9 +46,13 @@ void TFormCestaPropEtiq::tbImprimirClick()
         quantidade = 1;
     const int layout = QueryLayouts[u"lecod"].AsInteger();
     TZebraItem item{EditCodigo->text().trimmed(), quantidade};
+    QString porta;
+    int copias = 1;
+    if (!TDMEtiqueta::EscolherSaida(layout, porta, copias))
+        return;
     try {
         TDMEtiqueta etiqueta;
-        etiqueta.ImprimirEtiquetas(layout, {&item}, 1000, MemoLog);
+        etiqueta.ImprimirEtiquetas(layout, {&item}, 1000, MemoLog, porta, copias);
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
         return;

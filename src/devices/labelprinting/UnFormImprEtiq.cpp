@@ -298,9 +298,14 @@ void TFormImprEtiq::tbImprimirClick()
     int segundos = EditIntervalo->text().trimmed().toInt(&numero);
     if (!numero)
         segundos = 1;
+    const int layout = EditLayCod->text().trimmed().toInt();
+    QString porta;
+    int copias = 1;
+    if (!TDMEtiqueta::EscolherSaida(layout, porta, copias))
+        return;
     TDMEtiqueta etiqueta(this);
     try {
-        etiqueta.ImprimirEtiquetas(EditLayCod->text().trimmed().toInt(), lista, segundos * 1000, MemoComandos);
+        etiqueta.ImprimirEtiquetas(layout, lista, segundos * 1000, MemoComandos, porta, copias);
     } catch (const std::exception& e) {
         MostrarMensagem(QString::fromUtf8(e.what()), tmAdvertencia);
     }

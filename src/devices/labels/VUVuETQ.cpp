@@ -81,7 +81,7 @@ void TVUVuETQ::Ativar()
              + QStringLiteral(" - Modelo: ") + ModeloStr() + QStringLiteral(" - Porta: ") + Porta()
              + QStringLiteral(" - Device: ") + m_device.DeviceToString() + QStringLiteral("\r\n") + traco
              + QStringLiteral("\r\n"));
-    if (!Porta().isEmpty()) {
+    if (!Porta().isEmpty() && !Destino) {
         const TVUVuIdentificacaoUSB id = m_device.IdentificarUSB();
         if (id.Tipo != 0 && id.Tipo != 2)
             throw EVUVuETQErro(QStringLiteral("Porta: ") + Porta()
@@ -99,7 +99,7 @@ void TVUVuETQ::Desativar()
     if (!m_ativo)
         return;
     GravaLog(QStringLiteral("DESATIVAR"));
-    if (!Porta().isEmpty())
+    if (!Porta().isEmpty() && m_device.Ativo())
         m_device.Desativar();
     m_ativo = false;
 }
@@ -182,7 +182,10 @@ void TVUVuETQ::Imprimir(int Copias, int AvancoEtq)
         texto += bloco + QStringLiteral("\r\n");
     texto = m_driver->AjustarQuebrasDeLinha(texto);
     GravaLog(texto, true);
-    m_device.EnviaString(texto);
+    if (Destino)
+        Destino(texto);
+    else
+        m_device.EnviaString(texto);
 }
 
 // ---- drawing ---------------------------------------------------------------------------------------------------

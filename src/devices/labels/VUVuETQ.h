@@ -38,6 +38,8 @@ public:
     int MargemEsquerda = 0;
     // The log file; empty writes none.
     QString ArqLOG;
+    // When set, a run's text goes here instead of the port (a print to a file), and activation opens no port.
+    std::function<void(const QString& Texto)> Destino;
     // Receives every log line first; setting `Tratado` keeps it out of ArqLOG.
     std::function<void(const QString& Texto, bool& Tratado)> OnGravarLog;
     TVUVuDevice& Device() { return m_device; }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSpinBox>
@@ -76,6 +77,16 @@ void TFormImpressoras::FormShow()
     TFormBase::FormShow();
     if (QWidget* principal = QApplication::activeWindow(); principal && principal != this)
         move(principal->geometry().center() - rect().center());
+}
+
+bool TFormImpressoras::event(QEvent* e)
+{
+    // A port the caller suggests starts chosen when it is one of the list's.
+    if (e->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "PortaSugerida")
+        if (const int i = int(Portas.indexOf(property("PortaSugerida").toString().trimmed())); i >= 0)
+            ComboImpressoras->setCurrentIndex(i);
+    return TFormBase::event(e);
 }
 
 void TFormImpressoras::ComboImpressorasChange()

@@ -3,7 +3,8 @@
 // machine's print queues (ImpressorasTexto, ImpressaoTexto.h), each entry its name after three spaces; choosing one
 // shows its port in "LabelPorta". "Imprimir em Arquivo" makes the port "<Arquivo>"; OK with no port says "Escolha a
 // impressora." and stays open. With no printer listed the dialog says so, naming where printers are registered,
-// and starts with the file chosen. The shared printer choice routine (MostrarEscolhaImpressora) opens it: start-up
+// and starts with the file chosen; a port the caller suggests (property "PortaSugerida") starts chosen when listed. The
+// shared printer choice routine (MostrarEscolhaImpressora) opens it: start-up
 // registers it (RegistrarDialogoImpressoras).
 
 #include "framework/widgets/ConstrutorTela.h"
@@ -41,6 +42,9 @@ public:
     void bbCancelarClick();
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+
+protected:
+    bool event(QEvent* e) override;
 };
 
 // Makes TFormImpressoras the window of the shared printer choice routine.

@@ -88,9 +88,15 @@ bool PerguntarTexto(const QString& Titulo, const QString& Rotulo, QString& Valor
 
 QVariant MostrarEscolhaImpressora(const QString& Mensagem)
 {
+    return MostrarEscolhaImpressora(Mensagem, QString());
+}
+
+QVariant MostrarEscolhaImpressora(const QString& Mensagem, const QString& PortaSugerida)
+{
     if (!F().escolhaImpressora)
         throw std::logic_error("no printer dialog registered (DefinirFabricaEscolhaImpressora)");
     std::unique_ptr<QWidget> dialogo = F().escolhaImpressora();
+    dialogo->setProperty("PortaSugerida", PortaSugerida);
     RegistrarDialogoAberto(TDialogoFrente::EscolhaImpressora, dialogo.get());
     EscreverTexto(dialogo->findChild<QWidget*>(QStringLiteral("PanelMensagem")), Mensagem);
     if (ProvedorRespostas().ExecutarModal(*dialogo) == mrCancel)

@@ -32,6 +32,8 @@ bool PerguntarTexto(const QString& Titulo, const QString& Rotulo, QString& Valor
 // The printer choice dialog with `Mensagem` in its panel. Empty variant when cancelled, otherwise a list of four:
 // the chosen printer's port (text), 0, 0 and the number of copies (1 to 999).
 QVariant MostrarEscolhaImpressora(const QString& Mensagem);
+// The same with a port chosen first in the list when it is one of its printers (a layout's own, say).
+QVariant MostrarEscolhaImpressora(const QString& Mensagem, const QString& PortaSugerida);
 // The port chosen in the printer dialog, '' when it was cancelled.
 QString ObterPortaImpressora();
 

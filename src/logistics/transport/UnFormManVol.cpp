@@ -172,8 +172,12 @@ void TFormManVol::imprimirTermica()
         return;
     }
     TZebraItem item{QString::number(QNF[u"nfcod"].AsInteger()), 1};
+    QString porta;
+    int copias = 1;
+    if (!TDMEtiqueta::EscolherSaida(layout, porta, copias))
+        return;
     TDMEtiqueta dm;
-    dm.ImprimirEtiquetas(layout, {&item}, 1000, MemoLog);
+    dm.ImprimirEtiquetas(layout, {&item}, 1000, MemoLog, porta, copias);
 }
 
 void TFormManVol::imprimirMatricial()

@@ -1,9 +1,11 @@
 #pragma once
 // Fixture of the label screens: the support login of company 1 and a second company (9), the new installation's
 // menu, three products with a saleable packaging in stock (ARROZ 100, FEIJAO 101, OLEO 102; OLEO left out of the
-// label view vw_etiqueta), a label printer on a pseudo-terminal registered as a printer, and scripted answers.
+// label view vw_etiqueta), a label printer on a pseudo-terminal registered as a printer, the printer dialog, and
+// scripted answers.
 
 #include "devices/labelprinting/TelasEtiquetas.h"
+#include "framework/routines/UnFormImpressoras.h"
 #include "tests/devices/labels/ImpressoraEtiquetaSimulada.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/MenuTeste.h"
@@ -20,6 +22,7 @@ protected:
         CadastroTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
         InstalarTelasEtiquetas();
+        RegistrarDialogoImpressoras();
         sql("insert into par (parcod, pardes) values (9, 'FILIAL NORTE'); insert into emp (empparcod) values (9);"
             "insert into unidade (uncod, undes) values ('FD', 'FARDO'), ('CX', 'CAIXA') on conflict do nothing;"
             "insert into marcas (marcascod, marcasdes) values (1, 'MARCA');"

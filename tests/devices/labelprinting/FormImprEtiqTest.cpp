@@ -8,7 +8,12 @@
 #include "framework/search/FormL.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/GoldenTeste.h"
+#include "tests/support/AbridorArquivos.h"
+#include "tests/support/RespostasImpressao.h"
+#include "framework/data/AvisosSaida.h"
+#include "framework/routines/EventosExportacao.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -75,6 +80,12 @@ TEST_F(FormImprEtiqTest, ThreeColumnsWithFiveLabelsOfAProductMatchTheGoldenBytes
     EXPECT_EQ(f->CorLinha(0), QColor(0x00, 0x80, 0x00));
     EXPECT_EQ(f->CorLinha(2), QColor(Qt::red));
     f->EditIntervalo->setText(QStringLiteral("0"));
+    // Asked where, the layout's printer comes chosen.
+    respostas.ResponderDialogo([this](QWidget& w) {
+        auto& d = dynamic_cast<TFormImpressoras&>(w);
+        EXPECT_EQ(d.LabelPorta->text(), impressora.Porta());
+        return tavoren::test::impressora(impressora.Porta())(w);
+    });
     f->tbImprimirClick();
     QApplication::processEvents();
     FotografarTela(f, {.Textos = {{"DBGridLista[0,0]", "100"}, {"EditIntervalo", "0"}, {"EditLayCod", "50"}, {"Label_EditIntervalo", "Intervalo"}}});
@@ -88,6 +99,43 @@ TEST_F(FormImprEtiqTest, ThreeColumnsWithFiveLabelsOfAProductMatchTheGoldenBytes
     const QString memo = f->MemoComandos->toPlainText();
     EXPECT_TRUE(memo.startsWith(QStringLiteral("Item: 100\nNum. Cópias: 5\n")));
     EXPECT_EQ(memo.count(QStringLiteral("enviando comando para impressora")), 2);
+}
+
+// A layout whose port is no printer of this machine ("COM1") prints as every print does: the printer dialog offers
+// the registered printers, the machine's queues and a file, and the file "Etiquetas.txt" on the desktop gets the
+// labels' bytes - the same the printer gets - opened in the editor, the clerk told where.
+TEST_F(FormImprEtiqTest, TheLabelsGoToAFileOnTheDesktopWhenTheClerkChoosesIt)
+{
+    sql("update layetiq set leporta = 'COM1' where lecod = 50");
+    AbridorArquivos abridor;
+    TFormImprEtiq* f = abrir();
+    ASSERT_NE(f, nullptr);
+    FocarEDigitar(f->EditLayCod, QStringLiteral("50"));
+    f->EditIntervalo->setFocus();
+    adicionar(f, "100", "5");
+    adicionar(f, "101", "1");
+    adicionar(f, "102", "2");
+    f->EditIntervalo->setText(QStringLiteral("0"));
+    LimparAvisosSaida();
+    respostas.ResponderDialogo([](QWidget& w) {
+        auto& d = dynamic_cast<TFormImpressoras&>(w);
+        d.show();
+        EXPECT_TRUE(d.LabelPorta->text().isEmpty()) << "COM1 is no printer of the list";
+        d.CheckArquivo->setChecked(true);
+        FotografarTela(&d, {.Textos = {{"PanelMensagem", QStringLiteral("Etiquetas do layout 50:")},
+                                       {"CheckArquivo", QStringLiteral("Imprimir em Arquivo")}},
+                            .Arquivo = "labels-print-file.png"});
+        d.bbOk->click();
+        return d.ModalResult();
+    });
+    f->tbImprimirClick();
+    const QString arquivo = ObterPastaDesktop() + QStringLiteral("/Etiquetas.txt");
+    QFile lido(arquivo);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly)) << AvisosSaida().join(u'|').toStdString();
+    ConferirGolden(lido.readAll(), CaminhoFonte(TAVOREN_GOLDEN_ETIQUETAS "/produtos_3colunas.prn"));
+    EXPECT_EQ(abridor.abertos, QStringList{arquivo});
+    EXPECT_EQ(AvisosSaida(), QStringList{AvisoArquivoGravado(arquivo)});
+    EXPECT_TRUE(impressora.Recebido().isEmpty());
 }
 
 TEST_F(FormImprEtiqTest, AProductIsFoundByEachModeAndOneOfSeveralPackagingsChosenFromItsList)
