@@ -9,6 +9,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/FormMens.h"
 #include "sales/TelasVendas.h"
 #include "sales/admin/UnFormExc.h"
 #include "tests/support/CadastroTest.h"
@@ -295,6 +296,7 @@ protected:
     void SetUp() override
     {
         ExtratoTest::SetUp();
+        respostas.AceitarAvisos();
         sql("update cxmv set cxmvcheckdt = null where cxmvcod in (1, 2, 3, 5)");
         f = new TFrmExtrMovCx;
         MostrarAtiva(f);
@@ -351,6 +353,7 @@ TEST_F(ConciliacaoTest, TheMarkedMovementsAreReconciledAndTheClosingThenAccepts)
     marcar({1, 3});
     f->bbConciliar->click();
     EXPECT_EQ(verificados(), QStringLiteral("1=2 2=- 3=2 5=-"));
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("2 de 2 movimento(s) marcado(s) conciliado(s)."));
     EXPECT_EQ(f->QueryMov.RecordCount(), 1) << "listed again";
     const QString hora = valor("select cxmvcheckdt from cxmv where cxmvcod = 1");
     EXPECT_EQ(valor("select abs(extract(epoch from cxmvcheckdt - localtimestamp)) < 60 from cxmv where cxmvcod = 1"),
@@ -370,6 +373,30 @@ TEST_F(ConciliacaoTest, TheMarkedMovementsAreReconciledAndTheClosingThenAccepts)
 
     EXPECT_EQ(fechar(), QStringLiteral("Fechamento Concluído!"));
     EXPECT_EQ(valor("select cxfsaldo from cxf where cxfcxcod = 1 and cxfdfech = '2026-01-12'"), QStringLiteral("80.0000"));
+}
+
+// "&Conciliar" says what it did, nothing marked included; a print between the marks and the reconciliation lists
+// the movements again with their marks, so the reconciliation takes them.
+TEST_F(ConciliacaoTest, TheReconciliationSaysHowManyAndAPrintInBetweenKeepsTheMarks)
+{
+    listar(2);
+    f->bbConciliar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Nenhum movimento marcado: nada foi conciliado. Marque os movimentos com duplo clique (ou "
+                             "clique no título da primeira coluna para marcar todos) e clique em \"Conciliar\"."));
+    marcar({1, 3});
+    Achar<QAbstractButton>(f, "bbImprimir")->click(); // the viewer not installed says so
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("O relatório não foi aberto")))
+        << respostas.Ultima().mensagem.toStdString();
+    f->bbConciliar->click();
+    EXPECT_EQ(verificados(), QStringLiteral("1=2 2=- 3=2 5=-"));
+    const QString dita = respostas.Ultima().mensagem;
+    EXPECT_EQ(dita, QStringLiteral("2 de 2 movimento(s) marcado(s) conciliado(s)."));
+    TFormMens caixa;
+    caixa.PrepararMensagem(dita, tmInformacao);
+    caixa.show();
+    QCoreApplication::processEvents();
+    FotografarTela(&caixa, {.Textos = {{"Memo1", dita}}, .Arquivo = "conciliacao-mensagem.png"});
 }
 
 // "&Desconciliar" (the caption while the reconciled movements are listed) undoes the marked ones only for a user with

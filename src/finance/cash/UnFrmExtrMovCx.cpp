@@ -20,6 +20,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProgressBar>
+#include <QSet>
 #include <QTabWidget>
 
 namespace tavoren {
@@ -225,7 +226,7 @@ void TFrmExtrMovCx::abrirLinhasExtratoBancario()
     AbrirDataSet(QueryOFXLinhas);
 }
 
-bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
+bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato, int& Feitos)
 {
     if (!QueryMov.Active() || QueryMov.IsEmpty())
         return true;
@@ -245,8 +246,10 @@ bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
         const bool extrato = porExtrato != PorExtrato.constEnd() ? *porExtrato
                                                                   : *PorExtrato.insert(caixa, ConciliaPorExtratoBancario(banco, caixa));
         if (!extrato) {
-            if (const QDateTime t = ConciliarMovimento(banco, empresa, codigo, Sessao().Usuario); t.isValid())
+            if (const QDateTime t = ConciliarMovimento(banco, empresa, codigo, Sessao().Usuario); t.isValid()) {
                 verificado(t, Sessao().Usuario);
+                ++Feitos;
+            }
             return true;
         }
         TMovimentoConciliacao m;
@@ -260,6 +263,11 @@ bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
         m.Data = QueryMov[u"cxmv_d_conc"].AsDate();
         ConferirDiaAbertoConciliacao(banco, empresa, codigo); // before the user picks bank lines for nothing
         TFormExtOFX::Executar(m);
+        // The bank lines chosen there reconciled it, or the clerk gave up.
+        if (ExisteRegistro(banco, QStringLiteral("select 1 from cxmv where cxmvempparcod = :0 and cxmv_cod = :1 and "
+                                                 "cxmvcheckdt is not null"),
+                           QVariantList{empresa, codigo}))
+            ++Feitos;
         return true;
     }
     if (!ModeloPrivAcaoUsuario::PermiteDesconciliarCxmv()) {
@@ -268,6 +276,7 @@ bool TFrmExtrMovCx::Conciliar(QHash<int, bool>& PorExtrato)
     }
     DesconciliarMovimento(banco, empresa, codigo);
     verificado(QVariant(), QVariant());
+    ++Feitos;
     return true;
 }
 
@@ -286,20 +295,35 @@ void TFrmExtrMovCx::bbConciliarClick()
     ProgressBar1->setValue(0);
     ProgressBar1->show();
     QHash<int, bool> porExtrato;
+    int feitos = 0;
+    bool falhou = false;
     try {
         for (int i = 1; i <= marcados && i <= QueryMov.RecordCount(); ++i) {
             QueryMov.SetRecNo(i);
-            if (QueryMov[u"cxmvcheckdt"].IsNull() != desfazer && !Conciliar(porExtrato))
-                break; // without the right, the next undo is refused as well
+            if (QueryMov[u"cxmvcheckdt"].IsNull() != desfazer && !Conciliar(porExtrato, feitos)) {
+                falhou = true; // said: without the right, the next undo is refused as well
+                break;
+            }
             ProgressBar1->setValue(i);
         }
     } catch (const std::exception& e) {
+        falhou = true;
         TratarExcecaoAplicacao(this, e);
     }
     QueryMov.SetFilter(filtro);
     QueryMov.SetFiltered(filtrado);
     ProgressBar1->hide();
     Selecionar();
+    // What it did, also when it did nothing; a refusal has said why it stopped.
+    const QString feito = desfazer ? QStringLiteral("desconciliado") : QStringLiteral("conciliado");
+    if (marcados == 0)
+        MostrarMensagem(QStringLiteral("Nenhum movimento marcado: nada foi %1. Marque os movimentos com duplo clique "
+                                       "(ou clique no título da primeira coluna para marcar todos) e clique em \"%2\".")
+                            .arg(feito, QString(bbConciliar->text()).remove(u'&')),
+                        tmInformacao);
+    else if (!falhou)
+        MostrarMensagem(QStringLiteral("%1 de %2 movimento(s) marcado(s) %3(s).").arg(feitos).arg(marcados).arg(feito),
+                        tmInformacao);
 }
 
 void TFrmExtrMovCx::bbImprimirClick()
@@ -314,7 +338,19 @@ void TFrmExtrMovCx::bbResumoClick()
 
 void TFrmExtrMovCx::imprimir(bool resumo)
 {
+    // The print lists the movements again: the marks the clerk made stay on them, for the reconciliation after.
+    QSet<QPair<int, int>> marcados;
+    if (QueryMov.Active())
+        QueryMov.VisitarRegistros([&](bool) {
+            if (QueryMov[u"check"].AsString() == QLatin1String("X"))
+                marcados.insert({QueryMov[u"cxmvempparcod"].AsInteger(), QueryMov[u"cxmv_cod"].AsInteger()});
+        });
     Selecionar();
+    if (!marcados.isEmpty())
+        QueryMov.VisitarRegistros([&](bool) {
+            if (marcados.contains({QueryMov[u"cxmvempparcod"].AsInteger(), QueryMov[u"cxmv_cod"].AsInteger()}))
+                m_marcas->AlternarMarcacao();
+        });
     if (!QueryMov.Active() || QueryMov.IsEmpty()) {
         MostrarMensagem(QStringLiteral("Não há o que ser impresso!"), tmAdvertencia);
         return;

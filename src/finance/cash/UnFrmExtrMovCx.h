@@ -57,7 +57,8 @@ public:
     void bbConciliarClick();
     // The current movement reconciled, or its reconciliation undone when it has one. False when refused.
     // `PorExtrato`: whether each desk met so far reconciles through the bank statement, read once per desk.
-    bool Conciliar(QHash<int, bool>& PorExtrato);
+    // `Feitos` counts the movements whose reconciliation was written or undone.
+    bool Conciliar(QHash<int, bool>& PorExtrato, int& Feitos);
     void FormShow() override;
 
 private:

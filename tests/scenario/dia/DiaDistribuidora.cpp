@@ -1109,7 +1109,8 @@ void TDiaDistribuidora::conciliarExtrato()
         Componente<TDBGrid>(x, "DBGridMov")->ClicarTitulo(0);
         operador.mensagens.clear();
         Clicar(x, "bbConciliar");
-        if (!operador.mensagens.isEmpty() || !x->QueryMov.IsEmpty())
+        if (operador.mensagens.filter(QStringLiteral("movimento(s) marcado(s) conciliado(s)")).size() != 1
+            || operador.mensagens.size() != 1 || !x->QueryMov.IsEmpty())
             falha(QStringLiteral("conciliação do caixa: %1 movimentos ficaram; %2")
                       .arg(x->QueryMov.RecordCount())
                       .arg(operador.mensagens.join(QStringLiteral(" / "))));
