@@ -1,5 +1,6 @@
 #include "UnLNFVF.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/search/CatalogoLookups.h"
@@ -66,6 +67,18 @@ void TFormLNFVF::FormShow()
         RGDev->setVisible(false);
     }
     ListarNotas();
+    // An empty list says which invoices it holds and where an operation is made one of future sale.
+    if (QueryNF.Active() && QueryNF.IsEmpty() && (Modo == u'N' || Modo == u'L'))
+        MostrarMensagem(Modo == u'N'
+                            ? QStringLiteral("Nenhuma venda futura a entregar. A lista traz as notas de saída de "
+                                             "emissão própria da empresa, não canceladas, com NF-e, de operações de "
+                                             "venda (tipos VE, VV e VI) que estavam marcadas \"Entrega Futura\" quando "
+                                             "a nota foi faturada (%1).")
+                                  .arg(OndeInformar(QStringLiteral("formopnf"), QStringLiteral("aba \"Configurações\"")))
+                            : QStringLiteral("Nenhuma entrega de venda futura da empresa: as entregas são as notas de "
+                                             "operações do tipo SR marcadas \"Entrega Futura\" (%1).")
+                                  .arg(OndeInformar(QStringLiteral("formopnf"), QStringLiteral("aba \"Configurações\""))),
+                        tmInformacao);
 }
 
 void TFormLNFVF::ListarNotas()
@@ -78,7 +91,8 @@ void TFormLNFVF::ListarNotas()
                     QStringLiteral("from nf"),
                     QStringLiteral("join opnf on opnfcod = nfopnfcod and"),
                     QStringLiteral("(nfsta<>'EX')     and"),
-                    QStringLiteral("opnfusaentregafutura = 'S' and"),
+                    // Whether it was a future sale is the invoice's own mark, taken from its operation when written.
+                    QStringLiteral("nfentregafutura = 'S' and"),
                     QStringLiteral("nfempparcod = :0"),
                     SomenteEmissaoPropria ? QStringLiteral(" and nftipoemissao = 'P' ") : QString(),
                     FiltroExtra};

@@ -3,6 +3,7 @@
 #include "UnEntregaVendaFutura.h"
 #include "UnLNFVF.h"
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
@@ -41,6 +42,20 @@ const char* const kColunasItemVenda[] = {
     "nfibcqtcofins", "nficustoreal", "nficustocompra", "nfivltabunit", "nfivlunit", "nfivlfrete", "nfivldesc",
     "nfivldesprat", "nfivldespnrat", "nficsosncod", "nfivlpautaicms", "nfivlpautaicmsst", "nfivlpautaipi",
     "nfialiqcredsn", "nfialiqicms", "nfialiqiva", "nfialiqipi", "nfipercredbcicms", "nfipercredbcicmsst"};
+
+// A delivery is an exit: its CFOP is the operation's own for the client's case when the operation uses its own (the
+// message names the one missing), else the exit of goods sold for future delivery, 5117 inside the company's state
+// and 6117 to another. The sale item's return CFOP, an entry code, never goes on a delivery.
+constexpr int kCFOPEntregaEstadual = 5117;
+constexpr int kCFOPEntregaInterestadual = 6117;
+
+QString MensagemCFOPEntrega(int Operacao, const QString& Caso)
+{
+    return QStringLiteral("A operação %1 usa C.F.O.P. próprios (\"Utilizar\" na aba \"Tributação\") e não tem o "
+                          "\"C.F.O.P. %2\" que esta entrega pede: informe-o em %3.")
+        .arg(Operacao)
+        .arg(Caso, OndeInformar(QStringLiteral("formopnf"), QStringLiteral("aba \"Tributação\"")));
+}
 } // namespace
 
 TFormVendFut::TFormVendFut(QWidget* parent)
@@ -55,6 +70,7 @@ TFormVendFut::TFormVendFut(QWidget* parent)
         d[u"nfserie"].SetAsString(QString());
     };
     QueryNFV.AfterOpen = [](TDataSet& d) { d[u"nfvl"].SetDisplayFormat(QStringLiteral("#,##0.00")); };
+    QueryDev[u"nfopnfcod"].OnChange = [this](TField&) { OperacaoMudou(); };
 
     Componentes.Construir(AreaCliente(), DeclaracaoFormVendFut(),
                           {{"dev", &DsDev}, {"nfv", &DSNFV}, {"nfi", &DSNFIDev}, {"lote", &DsNfiLotesDev}});
@@ -184,31 +200,64 @@ void TFormVendFut::QueryNFIDevnfiqtdeValidate(TField& Campo)
 {
     (void)Campo;
     TDataSet& d = QueryNFIDev;
-    const int empresa = QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfempparcod"].AsInteger() : 0;
-    // The delivery's CFOP: the operation's own by the client's contribution and state, else the return CFOP of the
-    // sale item's.
-    const QVariantList v = AbrirConsultaValorPorNumero(TControleTransacao::ObterDatabase(),
-                               QStringLiteral(
-                                   "select v.nfivlunit, case when coalesce(o.opnfcfop, 'N') = 'S' then case when "
-                                   "coalesce(pc.parcontricms, 'S') <> 'S' then o.opnfcfopcodincontricms when "
-                                   "me.munufsigla = mc.munufsigla then o.opnfcfopcode else o.opnfcfopcodi end else "
-                                   "c.cfop_devolucao end as cfopdevol from nfi v join pro on procod = v.nfiprocod "
-                                   "join nf n on n.nfcod = v.nfinfcod left join par pe on pe.parcod = :2 left join mun me "
-                                   "on me.muncod = pe.parmuncod left join par pc on pc.parcod = n.nfparcod left join mun "
-                                   "mc on mc.muncod = pc.parmuncod left join cfop c on c.cfopcod = v.nficfopcod left "
-                                   "join opnf o on o.opnfcod = :0 where v.nfinfcod = :1 and v.nfiprocod = :3 and "
-                                   "v.nfiuvecod = :4 limit 1"),
-                               QVariantList{QueryDev.Active() ? QueryDev[u"nfopnfcod"].AsInteger() : 0, venda(),
-                                            empresa, d[u"nfiprocod"].AsInteger(), d[u"nfiuvecod"].AsInteger()})
-                               .toList();
     if (!d.IsEditing())
         return;
-    if (v.value(1).toInt() <= 0) {
-        MostrarMensagem(MensagemCFOP(), tmInformacao);
+    if (!DefinirCFOPItem(d)) {
         d[u"nficfopcod"].Clear();
         Abort();
     }
-    d[u"nficfopcod"].SetAsInteger(v.value(1).toInt());
+}
+
+bool TFormVendFut::DefinirCFOPItem(TDataSet& d)
+{
+    const int empresa = QueryNFV.Active() && !QueryNFV.IsEmpty() ? QueryNFV[u"nfempparcod"].AsInteger() : 0;
+    const int operacao = QueryDev.Active() ? QueryDev[u"nfopnfcod"].AsInteger() : 0;
+    // The client's case: a non-contributor, or a contributor in the company's state or in another.
+    const QVariantList v = AbrirConsultaValorPorNumero(
+                               TControleTransacao::ObterDatabase(),
+                               QStringLiteral(
+                                   "select case when coalesce(o.opnfcfop, 'N') = 'S' then case when "
+                                   "coalesce(pc.parcontricms, 'S') <> 'S' then o.opnfcfopcodincontricms when "
+                                   "me.munufsigla = mc.munufsigla then o.opnfcfopcode else o.opnfcfopcodi end when "
+                                   "me.munufsigla = mc.munufsigla then :3 else :4 end as cfop, case when "
+                                   "coalesce(o.opnfcfop, 'N') <> 'S' then '' when coalesce(pc.parcontricms, 'S') <> 'S' "
+                                   "then 'InterEstadual para cliente não contribuinte' when me.munufsigla = "
+                                   "mc.munufsigla then 'Estadual' else 'InterEstadual' end as caso from nf n "
+                                   "left join par pe on pe.parcod = :2 left join mun me on me.muncod = pe.parmuncod "
+                                   "left join par pc on pc.parcod = n.nfparcod left join mun mc on mc.muncod = "
+                                   "pc.parmuncod left join opnf o on o.opnfcod = :0 where n.nfcod = :1"),
+                               QVariantList{operacao, venda(), empresa, kCFOPEntregaEstadual,
+                                            kCFOPEntregaInterestadual})
+                               .toList();
+    const int cfop = v.value(0).toInt();
+    if (cfop <= 0) {
+        MostrarMensagem(MensagemCFOPEntrega(operacao, v.value(1).toString()), tmInformacao);
+        return false;
+    }
+    d[u"nficfopcod"].SetAsInteger(cfop);
+    return true;
+}
+
+void TFormVendFut::OperacaoMudou()
+{
+    // The items filled before the operation was chosen take the CFOP of the one chosen.
+    if (!QueryDev.IsEditing() || !QueryNFIDev.Active() || QueryNFIDev.IsEmpty())
+        return;
+    const bool preenchendo = Preenchendo;
+    Preenchendo = true;
+    bool dito = false;
+    QueryNFIDev.VisitarRegistros([&](bool) {
+        if (QueryNFIDev[u"nfiqtde"].IsNull())
+            return;
+        QueryNFIDev.Edit();
+        // The operation's refusal is said once; the item is left without a CFOP, which the save refuses.
+        if (dito || !DefinirCFOPItem(QueryNFIDev)) {
+            dito = true;
+            QueryNFIDev[u"nficfopcod"].Clear();
+        }
+        QueryNFIDev.Post();
+    });
+    Preenchendo = preenchendo;
 }
 
 void TFormVendFut::QueryNFIDevBeforePost(TDataSet& d)
@@ -268,6 +317,16 @@ void TFormVendFut::tbGravarClick()
         if (operacao <= 0)
             throw TExcecaoDataSet(QStringLiteral("Informe a operação da nota fiscal de venda futura."),
                                   &QueryDev[u"nfopnfcod"], true);
+        // Every item delivered carries the exit CFOP of the operation chosen.
+        bool semCFOP = false;
+        QueryNFIDev.VisitarRegistros([&](bool) {
+            if (!semCFOP && QueryNFIDev[u"nfiqtde"].AsFloat() > 0 && QueryNFIDev[u"nficfopcod"].AsInteger() <= 0)
+                semCFOP = true;
+        });
+        if (semCFOP) {
+            OperacaoMudou();
+            throw EAbort();
+        }
         StatusOperacaoEntrega = StatusOperacaoNota(dbkuo(), operacao).left(2);
         const TAguarde aguarde(1);
         TEntregaVendaFutura e;

@@ -38,6 +38,12 @@ protected:
     void QueryNFIDevnfiqtdeValidate(TField& Campo) override;
     double RestanteItem(int Produto, int Embalagem) const override;
     double RestanteLote(int Produto, int Embalagem, int Lote) const override;
+
+private:
+    // The item's CFOP for the delivery's operation and the sale's client; false (said) when the operation lacks it.
+    bool DefinirCFOPItem(TDataSet& d);
+    // The items given their quantity before the operation was chosen take its CFOP.
+    void OperacaoMudou();
 };
 
 const TDeclaracaoTela& DeclaracaoFormVendFut();

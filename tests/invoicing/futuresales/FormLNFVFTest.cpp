@@ -38,6 +38,7 @@ protected:
             f->FiltroNFe = QStringLiteral(
                 "join nfe on nfenfcod = nfcod and case when opnfsta in ('GC','C') then nfe_infcanc_nprot is null and "
                 "nfe_infinut_nprot is null and nfe_infdeneg_nprot is null else true end ");
+        respostas.AceitarAvisos(); // an empty list says why
         MostrarAtiva(f);
     }
     QStringList notas()
@@ -117,6 +118,27 @@ TEST_F(FormLNFVFTest, TheSalesANewDeliveryMayTake)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Listando Notas de Venda Futura"));
     EXPECT_EQ(notas(), QStringList{QString::number(entrega)});
     EXPECT_EQ(f->TipoEntrega(), -1);
+}
+
+// Whether a sale is to be delivered is fixed when it is invoiced: a sale invoiced while its operation was not yet
+// "Entrega Futura" is not offered once the operation is marked. An empty list says which invoices it lists and where
+// an operation is marked.
+TEST_F(FormLNFVFTest, ASaleInvoicedBeforeItsOperationWasMarkedIsNotOffered)
+{
+    sql("update opnf set opnfusaentregafutura = 'N' where opnfcod = 500");
+    const int antes = notaVenda(1);
+    sql("update opnf set opnfusaentregafutura = 'S' where opnfcod = 500");
+    const int depois = notaVenda(2);
+    abrir(u'N');
+    EXPECT_EQ(notas(), QStringList{QString::number(depois)}) << "not " << antes;
+
+    db().exec(QStringLiteral("update nf set nfsta = 'EX' where nfcod = %1").arg(depois).toUtf8().constData());
+    abrir(u'N');
+    EXPECT_TRUE(notas().isEmpty());
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Nenhuma venda futura a entregar. A lista traz "
+                                                                      "as notas de saída de emissão própria")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(QStringLiteral("atalho"))) << "where operations are marked";
 }
 
 // A load narrows the list to its invoices; a changed code empties the list at once, a cleared code and Enter list

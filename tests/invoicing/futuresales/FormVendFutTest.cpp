@@ -120,7 +120,8 @@ public: // the cases' steps reach them
 };
 
 // The delivery's cases, one a row: what is prepared and typed, then the new delivery's items and header, or the
-// refusal with nothing stored and the number not taken.
+// refusal with nothing stored and the number not taken. A delivery is an exit: its CFOP is the operation's own for
+// the client's case, else 5117 (6117 to another state), never the sale's return CFOP.
 TEST_F(FormVendFutTest, DeliveryCases)
 {
     sql("insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp, opnfusaentregafutura) "
@@ -147,13 +148,13 @@ TEST_F(FormVendFutTest, DeliveryCases)
     };
     const Caso casos[] = {
         {"Total delivers what remains of every item", "", nullptr, 0, 700, nullptr, QString(),
-         "1,100,5.0000,50.0000,0.0000,0.0000,1202;2,101,3.0000,22.5000,0.0000,0.0000,1202", "%N,3,50,72.5000,%V,FT"},
+         "1,100,5.0000,50.0000,0.0000,0.0000,5117;2,101,3.0000,22.5000,0.0000,0.0000,5117", "%N,3,50,72.5000,%V,FT"},
         {"Total on a sale delivered whole", "",
          [](FormVendFutTest& t, int venda) { t.entregarServico(venda, {{100, 5}, {101, 3}}, 5, nullptr); }, 0, 700,
          nullptr, QStringLiteral("Informe a qtde do(s) produto(s)."), QString(), QString()},
         {"Parcial on some items: the others and their lots are dropped", "", nullptr, 1, 700,
          [](FormVendFutTest& t, int) { t.entregar(101, 2); }, QString(),
-         "1,101,2.0000,15.0000,0.0000,0.0000,1202", "%N,3,50,15.0000,%V,FT"},
+         "1,101,2.0000,15.0000,0.0000,0.0000,5117", "%N,3,50,15.0000,%V,FT"},
         {"above what remains", "", nullptr, 1, 700, [](FormVendFutTest& t, int) { t.entregar(101, 4); },
          QStringLiteral("Não se pode entregar mais do que a quantidade restante a ser vendida."), QString(), QString()},
         {"negative", "", nullptr, 1, 700, [](FormVendFutTest& t, int) { t.entregar(101, -1); },
@@ -167,20 +168,20 @@ TEST_F(FormVendFutTest, DeliveryCases)
         {"the Federal District carries the sale's ST as other expenses",
          "update nfi set nfialiqicmsst = 10, nfibcicmsst = 60, nfivlicmsst = 6 where nfinfcod = %1 and nfiprocod = 101",
          nullptr, 1, 700, [](FormVendFutTest& t, int) { t.entregar(101, 1.5); }, QString(),
-         "1,101,1.5000,11.2500,0.0000,3.0000,1202", "%N,3,50,14.2500,%V,FT"},
+         "1,101,1.5000,11.2500,0.0000,3.0000,5117", "%N,3,50,14.2500,%V,FT"},
         {"elsewhere the ST goes in proportion",
          "update nfi set nfialiqicmsst = 10, nfibcicmsst = 60, nfivlicmsst = 6, nfinfparcod = 51 where nfinfcod = %1 "
          "and nfiprocod = 101",
          nullptr, 1, 700, [](FormVendFutTest& t, int) { t.entregar(101, 1.5); }, QString(),
-         "1,101,1.5000,11.2500,3.0000,0.0000,1202", "%N,3,50,14.2500,%V,FT"},
+         "1,101,1.5000,11.2500,3.0000,0.0000,5117", "%N,3,50,14.2500,%V,FT"},
         {"a coupon sale is delivered to the company itself", "update nf set nfopnfcod = 510, nfserie = 'E012' where nfcod = %1",
          nullptr, 1, 700, [](FormVendFutTest& t, int) { t.entregar(101, 1); }, QString(),
-         "1,101,1.0000,7.5000,0.0000,0.0000,1202", "%N,3,1,7.5000,%V,FT"},
+         "1,101,1.0000,7.5000,0.0000,0.0000,5117", "%N,3,1,7.5000,%V,FT"},
         {"a \"G\" sale delivered under a \"C\" operation", "update opnf set opnfsta = 'G' where opnfcod = 500", nullptr, 1,
          701, [](FormVendFutTest& t, int) { t.entregar(101, 1); },
          QStringLiteral("Esta operação não é compatível com a venda futura parcial."), QString(), QString()},
         {"a \"C\" sale takes a \"G\" delivery", "update opnf set opnfsta = 'C' where opnfcod = 500", nullptr, 1, 702,
-         [](FormVendFutTest& t, int) { t.entregar(101, 1); }, QString(), "1,101,1.0000,7.5000,0.0000,0.0000,1202",
+         [](FormVendFutTest& t, int) { t.entregar(101, 1); }, QString(), "1,101,1.0000,7.5000,0.0000,0.0000,5117",
          "%N,3,50,7.5000,%V,FT"},
         {"5 of 10 units of 10,00 and 1 of 3 units of 10,00",
          "update nfi set nfiqtde = 10, nfivl = 10 where nfinfcod = %1 and nfiprocod = 100;"
@@ -192,7 +193,7 @@ TEST_F(FormVendFutTest, DeliveryCases)
              t.lote(5);
              t.entregar(101, 1);
          },
-         QString(), "1,100,5.0000,5.0000,0.0000,0.0000,1202;2,101,1.0000,3.3300,0.0000,0.0000,1202",
+         QString(), "1,100,5.0000,5.0000,0.0000,0.0000,5117;2,101,1.0000,3.3300,0.0000,0.0000,5117",
          "%N,3,50,8.3300,%V,FT"},
         {"an operation with its own CFOPs: a contributor in the company's state", "", nullptr, 1, 704,
          [](FormVendFutTest& t, int) { t.entregar(101, 1); }, QString(), "1,101,1.0000,7.5000,0.0000,0.0000,5117",
@@ -208,16 +209,13 @@ TEST_F(FormVendFutTest, DeliveryCases)
          QStringLiteral("Não foi encontrado um layout para esta operação 700 - ENTREGA VENDA FUTURA que esteja associado à "
                         "empresa.\r\nContate o suporte técnico."),
          QString(), QString()},
-        {"a missing return CFOP builds the delivery up to that item",
-         "update nfi set nficfopcod = 5405 where nfinfcod = %1 and nfiprocod = 101;"
-         "update cfop set cfop_devolucao = null where cfopcod = 5405", nullptr, 0, 700, nullptr,
-         QStringLiteral("CFOP de devolução não configurado. Verificar:\r\n\r\n1- Se usa CFOP da Operação, Cliente é "
-                        "Contribuinte e Devolução Estadual, então verificar se CFOP Estadual foi informado.\r\n\r\n2- Se "
-                        "usa CFOP da Operação, Cliente é Contribuinte e Devolução Interestadual, então verificar se CFOP "
-                        "Interestadual foi informado.\r\n\r\n3- Se usa CFOP da Operação, Cliente Não Contribuinte então "
-                        "verificar se CFOP Não Contribuinte foi informado.\r\n\r\n4- Se Não usa CFOP da Operação então "
-                        "verificar se CFOP de Devolução foi informado no cadastro de CFOP."),
-         "1,100,5.0000,50.0000,0.0000,0.0000,1202", "%N,3,50,50.0000,%V,FT"},
+        {"an operation using its own CFOPs without the one of the client's case: said, nothing built past it",
+         "update nf set nfparcod = 51 where nfcod = %1; update opnf set opnfcfopcodi = null where opnfcod = 704",
+         nullptr, 0, 704, nullptr,
+         QStringLiteral("A operação 704 usa C.F.O.P. próprios (\"Utilizar\" na aba \"Tributação\") e não tem o "
+                        "\"C.F.O.P. InterEstadual\" que esta entrega pede: informe-o em Cadastros > Operações da Nota "
+                        "Fiscal, atalho 12, aba \"Tributação\"."),
+         QString(), QString()},
     };
     int pedidoCodigo = 0;
     for (const Caso& c : casos) {
