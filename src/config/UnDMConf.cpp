@@ -81,7 +81,10 @@ TDMConf::TDMConf(QObject* parent)
       DsPDV(&QueryPDV, false),
       UsPDVi(TUpdateSQL::Table(QStringLiteral("pdv.pdv"), {QStringLiteral("pdvcod")}, true)),
       QueryPDVi(QStringLiteral("select * from pdv.pdv where pdvlojacod = :0 order by pdvcod"), {}, &UsPDVi),
-      DsPDVi(&QueryPDVi, false)
+      DsPDVi(&QueryPDVi, false),
+      UsConfCB(TUpdateSQL::Table(QStringLiteral("confcb"), {QStringLiteral("confcbempparcod")}, true)),
+      QueryConfCB(QStringLiteral("select * from confcb where confcbempparcod = :0"), {}, &UsConfCB),
+      DsConfCB(&QueryConfCB, false)
 {
     setObjectName(QStringLiteral("DMConf"));
     const std::pair<TQuery*, const char*> nomes[] = {
@@ -89,7 +92,8 @@ TDMConf::TDMConf(QObject* parent)
         {&QEsi, "QEsi"},                     {&QMenu, "QMenu"},
         {&QConfCliPadrao, "QConfCliPadrao"}, {&QConfCliPadraoLP, "QConfCliPadraoLP"},
         {&QConfCliPadraoTC, "QConfCliPadraoTC"}, {&QueryConfReguaCob, "QueryConfReguaCob"},
-        {&QueryPDV, "QueryPDV"},             {&QueryPDVi, "QueryPDVi"}};
+        {&QueryPDV, "QueryPDV"},             {&QueryPDVi, "QueryPDVi"},
+        {&QueryConfCB, "QueryConfCB"}};
     for (const auto& [q, nome] : nomes) {
         q->Name = QString::fromLatin1(nome);
         q->SetCachedUpdates(true);
@@ -133,6 +137,7 @@ TDMConf::TDMConf(QObject* parent)
     QueryPDV.OnNewRecord = [this](TDataSet& d) { QueryPDVNewRecord(d); };
     QueryPDV.BeforePost = [this](TDataSet& d) { QueryPDVBeforePost(d); };
     QueryPDVi.BeforePost = [this](TDataSet& d) { QueryPDViBeforePost(d); };
+    QueryConfCB.OnNewRecord = [this](TDataSet& d) { QueryConfCBNewRecord(d); };
     QueryPDVi.AfterOpen = [this](TDataSet& d) { ProtegerSegredos(d); };
 
     // The screen rights read the menu entry's row of this query.
@@ -154,7 +159,7 @@ TDMConf::~TDMConf()
 QList<TDataSet*> TDMConf::DataSetsLaterais()
 {
     return {&QEsi, &QImpressora, &QConfCliPadrao, &QConfCliPadraoLP, &QConfCliPadraoTC, &QueryConfReguaCob,
-            &QueryPDV, &QueryPDVi};
+            &QueryPDV, &QueryPDVi, &QueryConfCB};
 }
 
 void TDMConf::ProtegerSegredos(TDataSet& ds)
@@ -179,6 +184,7 @@ void TDMConf::ReabrirLaterais()
     QueryConfReguaCob.Open(Sessao().Empresa);
     QueryPDV.Open(Sessao().Empresa);
     QueryPDVi.Open(Sessao().Empresa);
+    QueryConfCB.Open(Sessao().Empresa);
 }
 
 void TDMConf::QueryConfNewRecord(TDataSet& DataSet)
@@ -203,7 +209,7 @@ void TDMConf::QueryConfAfterEdit(TDataSet&)
 {
     for (TDataSet* d : {static_cast<TDataSet*>(&QConfCliPadrao), static_cast<TDataSet*>(&QConfCliPadraoLP),
                         static_cast<TDataSet*>(&QueryConfReguaCob), static_cast<TDataSet*>(&QueryPDV),
-                        static_cast<TDataSet*>(&QueryPDVi)}) {
+                        static_cast<TDataSet*>(&QueryPDVi), static_cast<TDataSet*>(&QueryConfCB)}) {
         if (!d->Active() || d->IsEditing())
             continue;
         if (d->IsEmpty())
@@ -294,6 +300,11 @@ void TDMConf::QueryPDVBeforePost(TDataSet& DataSet)
 void TDMConf::QueryPDViBeforePost(TDataSet& DataSet)
 {
     DataSet["pdvlojacod"].SetAsInteger(Sessao().Empresa);
+}
+
+void TDMConf::QueryConfCBNewRecord(TDataSet& DataSet)
+{
+    DataSet["confcbempparcod"].SetAsInteger(Sessao().Empresa);
 }
 
 void TDMConf::Gravar(const void* dono, const std::function<void()>& gravarMemos)

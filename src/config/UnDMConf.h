@@ -49,6 +49,10 @@ public:
     TUpdateSQL UsPDVi;
     TQuery QueryPDVi;
     TDataSource DsPDVi;
+    // The company's defaults of a new basket product (one row, confcb).
+    TUpdateSQL UsConfCB;
+    TQuery QueryConfCB;
+    TDataSource DsConfCB;
 
     // The side datasets in the order they are posted and saved.
     QList<TDataSet*> DataSetsLaterais();
@@ -75,6 +79,7 @@ public:
     void QueryPDVNewRecord(TDataSet& DataSet);
     void QueryPDVBeforePost(TDataSet& DataSet);
     void QueryPDViBeforePost(TDataSet& DataSet);
+    void QueryConfCBNewRecord(TDataSet& DataSet);
 
     // Reopens the side datasets for the logged-in company (first step of QueryConfAfterScroll).
     void ReabrirLaterais();

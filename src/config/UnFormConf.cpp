@@ -39,7 +39,8 @@ TFormConf::TFormConf(TDMConf* dm, QWidget* parent) : TFormBase(parent), m_dm(dm 
     Componentes.Construir(AreaCliente(), DeclaracaoFormConf(),
                           {{"conf", &d.DsConf}, {"clipadrao", &d.DsConfCliPadrao}, {"clipadraolp", &d.DsConfCliPadraoLP},
                            {"clipadraotc", &d.DsConfCliPadraoTC}, {"pdv", &d.DsPDV}, {"pdvi", &d.DsPDVi},
-                           {"impressora", &d.DsImpressora}, {"esi", &d.DsEsi}, {"regua", &d.DsConfReguaCob}});
+                           {"impressora", &d.DsImpressora}, {"esi", &d.DsEsi}, {"regua", &d.DsConfReguaCob},
+                           {"confcb", &d.DsConfCB}});
     // Key filters of the edits.
     for (QWidget* w : Componentes.Marcados(QStringLiteral("texto")))
         TCompCtrl::Create(w);

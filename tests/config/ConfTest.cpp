@@ -298,6 +298,26 @@ TEST_F(ConfTest, LookupDescriptionsAndTheCollectionTypePanel)
     EXPECT_EQ(valor("select count(*) from confclipadrao"), "0"); // nothing typed for the default client: no row
 }
 
+// The defaults of a new basket product, which the basket register and the proposal approval refuse without (their
+// messages send the clerk to this page), are typed on the page "Cesta Básica" and saved into the company's row.
+TEST_F(ConfTest, TheBasketDefaultsAreTypedOnTheirPage)
+{
+    db().exec("insert into marcas (marcascod, marcasdes) values (7, 'CESTAS'); "
+              "insert into depp (deppcod, deppdes) values (8, 'CESTA BASICA')");
+    ASSERT_EQ(valor("select coalesce(confcbpromarcascod, 0) || ':' || coalesce(confcbprodepcod, 0) from confcb "
+                    "where confcbempparcod = 1"),
+              "0:0");
+    TFormConf& t = abrir();
+    t.tbAlterar->click();
+    digitar(ctl<QLineEdit>("confcbpromarcascod"), QStringLiteral("7"));
+    digitar(ctl<QLineEdit>("confcbprodepcod"), QStringLiteral("8"));
+    ctl<QLineEdit>("confcbproncm")->setFocus();
+    EXPECT_EQ(ctl<QLineEdit>("Edit_confcbpromarcascod_des")->text(), "CESTAS");
+    t.tbGravar->click();
+    EXPECT_EQ(valor("select confcbpromarcascod || ':' || confcbprodepcod from confcb where confcbempparcod = 1"),
+              "7:8");
+}
+
 TEST_F(ConfTest, TestMessageUsesTheRuleSettings)
 {
     db().exec("update conf set conf_regua_host = 'smtp.x', conf_regua_porta = '587', conf_regua_email = 'u@x', "

@@ -7,6 +7,7 @@
 #include "finance/payroll/UnDMFolhaPagamentoCompleta.h"
 #include "finance/payroll/UnPoliticaFolhaPagamento.h"
 #include "finance/payroll/UnServicoGerarFolhaPagamento.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/Database.h"
 
 #include <QProcess>
@@ -269,16 +270,32 @@ TEST_F(FolhaPagamentoTest, ARefusalOrAFailureLeavesThePayrollAsItWas)
 {
     adiantamento(900, 50, "2024-11-10", "400");
     adiantamento(901, 51, "2024-11-10", "1000");
+    sql("update fun set funcentrocustocod = null where funparcod = 50");
     const int folha = folhaSimples(11, 2024, {50, 51});
+    // Every employee's every lack in one refusal, each its own line, then where they are typed and the registers
+    // the employee register needs.
+    const auto recusa = [](const QString& linhas) {
+        return linhas
+               + QStringLiteral("\nA folha não foi gerada: corrija cada funcionário no seu cadastro (%1), que pede um "
+                                "departamento (%2), uma seção do departamento (%3), um caixa (%4) e uma função (%5).")
+                     .arg(OndeInformar(QStringLiteral("formfun")), OndeInformar(QStringLiteral("formdepe")),
+                          OndeInformar(QStringLiteral("formsece")), OndeInformar(QStringLiteral("formcx")),
+                          OndeInformar(QStringLiteral("formfunc")));
+    };
+    const QString semCentro =
+        QStringLiteral(":Informe o Centro de custo no Cadastro do Funcionário (aba \"Dados Gerenciais\")");
     EXPECT_EQ(Recusa([&] { TServicoGerarFolhaPagamento(folha).Gerar(); }),
-              QStringLiteral("\"BRUNO LIMA\":O Salário Líquido deve ser maior que zero."));
+              recusa(QStringLiteral("\"ANA SOUZA\"") + semCentro
+                     + QStringLiteral("\n\"BRUNO LIMA\":O Salário Líquido deve ser maior que zero. (o salário menos "
+                                      "os descontos e os adiantamentos)")));
     EXPECT_EQ(situacao(folha), QStringLiteral("A|0|0|0"));
+    EXPECT_EQ(OndeInformar(QStringLiteral("formdepe")), QStringLiteral("Cadastros > Departamentos de Empresas, atalho 3"));
 
     sql("update folhai set folhaiadiantsalario = 0, folhaisalarioliq = 1000 where folhaifunparcod = 51;"
+        "update fun set funcentrocustocod = 10 where funparcod = 50;"
         "update fun set funcentrocustocod = null where funparcod = 51");
     EXPECT_EQ(Recusa([&] { TServicoGerarFolhaPagamento(folha).Gerar(); }),
-              QStringLiteral("\"BRUNO LIMA\":Informe o Centro de custo no Cadastro do Funcionário (Cadastros > "
-                             "Funcionários, atalho 7, campo \"Centro de Custo\")"));
+              recusa(QStringLiteral("\"BRUNO LIMA\"") + semCentro));
     sql("update fun set funcentrocustocod = 10 where funparcod = 51;"
         "update folhai set folhaivalida = 'N'");
     EXPECT_EQ(Recusa([&] { TServicoGerarFolhaPagamento(folha).Gerar(); }),

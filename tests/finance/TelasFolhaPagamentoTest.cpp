@@ -325,7 +325,9 @@ TEST_F(TelasFolhaPagamentoTest, ANetSalaryOfZeroStopsTheGenerationNamingTheEmplo
     const int folha = f->DM->Codigo();
     ASSERT_GT(folha, 0);
     gerar(f);
-    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("\"BRUNO LIMA\":O Salário Líquido deve ser maior que zero."));
+    EXPECT_TRUE(respostas.Ultima().mensagem.contains(
+        QStringLiteral("\"BRUNO LIMA\":O Salário Líquido deve ser maior que zero.")))
+        << respostas.Ultima().mensagem.toStdString();
     EXPECT_EQ(respostas.Ultima().tipo, tmAdvertencia);
     EXPECT_EQ(situacao(folha), QStringLiteral("A|0|0|0"));
     EXPECT_TRUE(f->tbGerar->isEnabled()) << "still open";

@@ -249,9 +249,11 @@ TEST_F(AtendimentoApoioTest, TheDesksLookups)
              f->CancelarPedido();
              return QString::number(r.startsWith(u"Nenhum plano de pagamento para este cliente.")) + ' '
                     + QString::number(r.contains(u"Vendas > Planos de Pagamento, atalho 106")) + ' '
+                    + QString::number(r.contains(u"colunas do livro: Preços > Colunas do Livro de Preços, atalho 36"))
+                    + ' '
                     + QString::number(r.contains(u"Prazo Máximo p/ Venda"));
          },
-         "1 1 1"},
+         "1 1 1 1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -144,9 +144,13 @@ TEST_F(CestaComposicaoTest, DefaultsMissingWhatAProductNeedsAreRefused)
         const char* descricao = "CESTA";
     };
     const Caso casos[] = {
-        {"no brand nor department", "confcbpromarcascod = null, confcbprodepcod = null",
-         "Informe a marca e o departamento"},
-        {"no supplier", "contcbfpeforparcod = null", "Informe o fornecedor principal"},
+        {"no brand nor department: the configuration's page that takes them is named",
+         "confcbpromarcascod = null, confcbprodepcod = null",
+         "Informe a marca e o departamento da cesta básica em Cadastros > Configurações do Sistema, atalho 2, "
+         "aba \"Cesta Básica\" antes de cadastrar a cesta."},
+        {"no supplier", "contcbfpeforparcod = null",
+         "Informe o fornecedor principal da cesta básica em Cadastros > Configurações do Sistema, atalho 2, "
+         "aba \"Cesta Básica\""},
         {"no NCM (the register's own rule)", "confcbproncm = ''", "É obrigatório o preenchimento do campo \"NCM\""},
         {"a description another product has (the register's own rule)", "confcbproncm = confcbproncm",
          "A Descrição: 'ARROZ' já está sendo utilizada no produto: 200", "ARROZ"},

@@ -174,4 +174,17 @@ TEST_F(CestaPropostaAprovacaoTest, AFailingBasketCreationLeavesItsProposalPendin
     EXPECT_EQ(valor("select count(*) from pro where prodes like 'CESTA FALHA%'"), "0");
 }
 
+// Defaults that name no brand or department refuse the basket naming the configuration's page that takes them.
+TEST_F(CestaPropostaAprovacaoTest, DefaultsWithoutBrandOrDepartmentNameTheConfigurationsPage)
+{
+    const int p = proposta("CESTA SEM MARCA");
+    sql("update confcb set confcbpromarcascod = null");
+    const TResultadoAprovacaoPropostas r = AprovarPropostasCesta(dbkuo(), {{p, 0}}, [](int, int, int) {});
+    ASSERT_EQ(r.Falhas.size(), 1);
+    EXPECT_EQ(r.Falhas[0].Mensagem,
+              QStringLiteral("Informe a marca e o departamento da cesta básica em Cadastros > Configurações do Sistema, "
+                             "atalho 2, aba \"Cesta Básica\" antes de aprovar a proposta."));
+    EXPECT_EQ(situacao(p), "P -");
+}
+
 } // namespace

@@ -117,21 +117,31 @@ void TServicoGerarFolhaPagamentoBase::Gerar()
 void TServicoGerarFolhaPagamentoBase::Validar()
 {
     ValidarFolha();
+    // Every marked employee that cannot be paid, each with all it lacks, in one refusal: the clerk mends them all
+    // on the employee register before generating again. Each line is the employee's own refusal.
     TDataSet& itens = m_folha->QIFolha;
     const TDecimal zero;
+    QStringList faltas;
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        QString falta;
+        const QString nome = QLatin1Char('"') + itens[u"pardes"].AsString() + QStringLiteral("\":");
         if (!(itens[CampoSalarioBase()].AsDecimal() > zero))
-            falta = QStringLiteral("O Salário Base deve ser maior que zero.");
+            faltas << nome + QStringLiteral("O Salário Base deve ser maior que zero. (") + LocalSalarioBase()
+                          + QLatin1Char(')');
         else if (!(itens[u"salarioLiq"].AsDecimal() > zero))
-            falta = QStringLiteral("O Salário Líquido deve ser maior que zero.");
-        else if (itens[u"funcentrocustocod"].AsInteger() <= 0)
-            falta = QStringLiteral("Informe o Centro de custo no Cadastro do Funcionário (")
-                    + OndeInformar(QStringLiteral("formfun"), QStringLiteral("campo \"Centro de Custo\""))
-                    + QLatin1Char(')');
-        if (!falta.isEmpty())
-            Recusar(QLatin1Char('"') + itens[u"pardes"].AsString() + QStringLiteral("\":") + falta);
+            faltas << nome + QStringLiteral("O Salário Líquido deve ser maior que zero. (o salário menos os descontos "
+                                            "e os adiantamentos)");
+        if (itens[u"funcentrocustocod"].AsInteger() <= 0)
+            faltas << nome + QStringLiteral("Informe o Centro de custo no Cadastro do Funcionário (aba \"Dados "
+                                            "Gerenciais\")");
     }
+    if (faltas.isEmpty())
+        return;
+    Recusar(faltas.join(u'\n')
+            + QStringLiteral("\nA folha não foi gerada: corrija cada funcionário no seu cadastro (%1), que pede um "
+                             "departamento (%2), uma seção do departamento (%3), um caixa (%4) e uma função (%5).")
+                  .arg(OndeInformar(QStringLiteral("formfun")), OndeInformar(QStringLiteral("formdepe")),
+                       OndeInformar(QStringLiteral("formsece")), OndeInformar(QStringLiteral("formcx")),
+                       OndeInformar(QStringLiteral("formfunc"))));
 }
 
 void TServicoGerarFolhaPagamentoBase::AssociarAdiantamentos(int Funcionario)
@@ -284,19 +294,18 @@ void TServicoGerarFolhaPagamentoCompleta::CarregarContasFolha()
     m_cobranca = linha.value(7).toInt();
 }
 
-void TServicoGerarFolhaPagamentoCompleta::ValidarConta(int Conta, int Cobranca, const QString& Nome)
-{
-    if (Conta <= 0)
-        Recusar(QStringLiteral("É necessário configurar a conta ") + Nome);
-    if (Cobranca <= 0)
-        Recusar(QStringLiteral("É necessário configurar a uma cobrança para conta ") + Nome);
-}
-
 void TServicoGerarFolhaPagamentoCompleta::ValidarFolha()
 {
     CarregarContasFolha();
+    // Every item without its account, and the payment type, in one refusal.
+    QStringList faltas;
     for (int i = 0; i < 7; ++i)
-        ValidarConta(m_contasItens[i], m_cobranca, QString::fromUtf8(kItens[i].Nome));
+        if (m_contasItens[i] <= 0)
+            faltas << QStringLiteral("É necessário configurar a conta ") + QString::fromUtf8(kItens[i].Nome);
+    if (m_cobranca <= 0)
+        faltas << QStringLiteral("É necessário configurar a uma cobrança para conta ") + QString::fromUtf8(kItens[0].Nome);
+    if (!faltas.isEmpty())
+        Recusar(faltas.join(u'\n'));
     // Read once: every payable of one payroll waits for approval, or none does.
     m_aprovacao = AbrirConsultaValor(QStringLiteral("select confusaautorizacaocpag from conf where confempparcod = :0"),
                                      Sessao().Empresa)

@@ -55,6 +55,8 @@ protected:
     // The variant's checks of the payroll (before the rows' shared ones) and the name of the base salary's field.
     virtual void ValidarFolha() = 0;
     virtual const char16_t* CampoSalarioBase() const = 0;
+    // Where the employee register takes that salary: its caption and page.
+    virtual QString LocalSalarioBase() const = 0;
     // The payables of the list's current employee.
     virtual void GerarLancamentosFuncionario() = 0;
 
@@ -88,6 +90,10 @@ public:
 protected:
     void ValidarFolha() override;
     const char16_t* CampoSalarioBase() const override { return u"funfolhasalario"; }
+    QString LocalSalarioBase() const override
+    {
+        return QStringLiteral("\"Salário Base\" da aba \"Dados Gerenciais\"");
+    }
     void GerarLancamentosFuncionario() override;
 
 private:
@@ -101,12 +107,15 @@ public:
 protected:
     void ValidarFolha() override;
     const char16_t* CampoSalarioBase() const override { return u"funfolhavlsalario"; }
+    QString LocalSalarioBase() const override
+    {
+        return QStringLiteral("\"Salário\" da aba \"Folha de Pagamento\"");
+    }
     void GerarLancamentosFuncionario() override;
 
 private:
     // The seven items' accounts and the one payment type of confconta.
     void CarregarContasFolha();
-    void ValidarConta(int Conta, int Cobranca, const QString& Nome);
     void GerarLancamento(int Conta, int Cobranca, TDecimal Valor);
 
     int m_contasItens[7] = {};

@@ -1,5 +1,6 @@
 #include "UnAprovacaoPropostaCesta.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
@@ -68,8 +69,9 @@ void criarProdutoCesta(TDatabase& Banco, TPropostaCesta& p)
                                                   "cadastrada. Cadastre-a antes de aprovar a proposta."));
     // A product needs its brand and department; the defaults name none until they are set.
     if (c.value(4).toInt() <= 0 || c.value(0).toInt() <= 0)
-        throw ERecusaPropostaCesta(QStringLiteral("Informe a marca e o departamento da cesta básica na configuração "
-                                                  "de cesta básica da empresa antes de aprovar a proposta."));
+        throw ERecusaPropostaCesta(
+            QStringLiteral("Informe a marca e o departamento da cesta básica em %1 antes de aprovar a proposta.")
+                .arg(OndeInformar(QStringLiteral("formconf"), QStringLiteral("aba \"Cesta Básica\""))));
     // A code no product nor stock row holds (products imported with codes of their own may be ahead of it).
     int produto = 0;
     do

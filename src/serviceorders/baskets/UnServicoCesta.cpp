@@ -1,5 +1,6 @@
 #include "UnServicoCesta.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
@@ -113,11 +114,13 @@ int criarProdutoCesta(TDatabase& Banco, const QString& Descricao)
     // A product needs its brand, department and main supplier; a new installation's defaults name none until they
     // are set.
     if (c.value(4).toInt() <= 0 || c.value(0).toInt() <= 0)
-        throw ERecusaCesta(QStringLiteral("Informe a marca e o departamento da cesta básica na configuração de cesta "
-                                          "básica da empresa antes de cadastrar a cesta."));
+        throw ERecusaCesta(QStringLiteral("Informe a marca e o departamento da cesta básica em %1 antes de "
+                                          "cadastrar a cesta.")
+                               .arg(OndeInformar(QStringLiteral("formconf"), QStringLiteral("aba \"Cesta Básica\""))));
     if (c.value(15).toInt() <= 0)
-        throw ERecusaCesta(QStringLiteral("Informe o fornecedor principal da cesta básica na configuração de cesta "
-                                          "básica da empresa antes de cadastrar a cesta."));
+        throw ERecusaCesta(QStringLiteral("Informe o fornecedor principal da cesta básica em %1 antes de "
+                                          "cadastrar a cesta.")
+                               .arg(OndeInformar(QStringLiteral("formconf"), QStringLiteral("aba \"Cesta Básica\""))));
     TProdutoPadrao p;
     p.Descricao = Descricao;
     p.Departamento = c.value(0);

@@ -58,7 +58,7 @@ QString PlanosDoClienteVazios()
     return QStringLiteral("Nenhum plano de pagamento para este cliente. Um plano é oferecido quando está disponível "
                           "para venda e a sua coluna de preço é uma das colunas do livro de preço do cliente (planos: ")
            + OndeInformar(QStringLiteral("formpp")) + QStringLiteral("; colunas do livro: ")
-           + OndeInformar(QStringLiteral("formlp"), QStringLiteral("\"Colunas de Preço\""))
+           + OndeInformar(QStringLiteral("formclp"))
            + QStringLiteral("), e o seu prazo médio não passa o \"Prazo Máximo p/ Venda\" do cliente (")
            + OndeInformar(QStringLiteral("formcli")) + QStringLiteral(").");
 }
