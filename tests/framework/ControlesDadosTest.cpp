@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,38 @@ TEST(ControlesDados, AnEditsExitHandlerReadsWhatWasTyped)
     QTest::keyClicks(nome, "X");
     flag->setFocus();
     EXPECT_EQ(lido, "ANAX");
+}
+
+// A screen closed with the focus in one of its edits destroys the edit before its focus goes elsewhere in the window:
+// the edit, no longer an edit by then, runs no exit handler (a lookup's would read it as its class); an edit left
+// while alive still runs it.
+TEST(ControlesDados, AnEditDestroyedWithTheFocusRunsNoExitHandler)
+{
+    QWidget janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* fora = new QLineEdit(&janela);
+    auto* tela = new QWidget(&janela);
+    auto* grupo = new QGroupBox(tela);
+    (new QVBoxLayout(tela))->addWidget(grupo);
+    auto* codigo = new QLineEdit(grupo);
+    (new QVBoxLayout(grupo))->addWidget(codigo);
+    l->addWidget(fora);
+    l->addWidget(tela);
+    int saidas = 0;
+    TEventosControle::De(codigo)->OnExit = [&](QWidget* w) {
+        EXPECT_NE(qobject_cast<QLineEdit*>(w), nullptr);
+        ++saidas;
+    };
+    janela.show();
+    QApplication::setActiveWindow(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    codigo->setFocus();
+    fora->setFocus();
+    EXPECT_EQ(saidas, 1);
+    codigo->setFocus();
+    ASSERT_TRUE(codigo->hasFocus());
+    delete tela;
+    EXPECT_EQ(saidas, 1);
 }
 
 // A money field shows its declared form ("1.234,50", "0,00") whenever the edit is not being typed in: as read, after

@@ -245,6 +245,7 @@ private:
 TEventosControle::TEventosControle(QWidget* controle)
     : QObject(controle)
     , m_controle(controle)
+    , m_classe(controle->metaObject())
     , m_dentro(controle->hasFocus())
 {
     setObjectName(QStringLiteral("_EventosControle"));
@@ -358,7 +359,9 @@ bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
                 if (Entrada(*static_cast<QFocusEvent*>(event)))
                     DispararEnter(m_controle);
             } else if (event->type() == QEvent::FocusOut) {
-                if (Saida(*static_cast<QFocusEvent*>(event)))
+                // Leaving a control that is being destroyed (its window closed with the focus in it) checks nothing:
+                // its handlers would reach an object no longer of its class.
+                if (Saida(*static_cast<QFocusEvent*>(event)) && m_controle->metaObject()->inherits(m_classe))
                     DispararExit(m_controle);
             }
         } catch (const std::exception& e) {

@@ -84,6 +84,9 @@ protected:
 private:
     explicit TEventosControle(QWidget* controle);
     QWidget* m_controle;
+    // The control's class when watched: a control being destroyed is torn down to its bases first, and is no longer
+    // one of it.
+    const QMetaObject* m_classe;
     bool m_dentro = false;
 };
 
