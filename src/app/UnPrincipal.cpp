@@ -235,6 +235,9 @@ TFormPrincipal::TFormPrincipal(QWidget* parent) : TFormBase(parent)
     };
     servicos.MostrarHistorico = [this] { Panel_hist->show(); };
     servicos.ContarMensagens = [this] { Protegido([this] { TimerCorreioTimer(); }); };
+    servicos.MostrarEmpresa = [this] {
+        Protegido([this] { LabelEmp->setText(QStringLiteral("Empresa: ") + ObterNomeFantasiaEmpresa()); });
+    };
 }
 
 TFormPrincipal::~TFormPrincipal()

@@ -1,4 +1,5 @@
 #include "UnFormCriacaoFiltrosJasper.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include "UnFormAddFiltroJasper.h"
 #include "framework/data/EventosConsulta.h"
@@ -189,6 +190,7 @@ void TFormCriacaoFiltrosJasper::tbGravarClick()
         q.ExecutarAposRolagem();
         tbExecutar->setEnabled(true);
         setWindowTitle(m_dados.Arquivo);
+        AvisarGravacao(this);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e);
     } catch (const EAbort&) {

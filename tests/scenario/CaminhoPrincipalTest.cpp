@@ -33,6 +33,8 @@
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/UnBase.h"
 #include "framework/widgets/TaxaEdit.h"
 #include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/DBGrid.h"
@@ -127,6 +129,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -426,12 +429,25 @@ void DigitarOperacaoCompra(QWidget* f, const QString& codigo)
     Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
 }
 
-// "Gravar" clicked: the record saved, or the test stops with the screen's messages.
+// Whether a save was told to the clerk: a message, or the screen's status line saying it was saved.
+bool DisseGravado(QWidget* tela, const QStringList& mensagens)
+{
+    if (!mensagens.isEmpty())
+        return true;
+    for (QStatusBar* b : tela->findChildren<QStatusBar*>())
+        for (QLabel* l : b->findChildren<QLabel*>())
+            if (l->text().contains(QLatin1String("gravad"), Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
+// "Gravar" clicked: the record saved and the clerk told so, or the test stops with the screen's messages.
 #define GRAVAR(tela, registro, oque)                                                                                    \
     do {                                                                                                               \
         operador.mensagens.clear();                                                                                    \
         Clicar(tela, "tbGravar");                                                                                      \
         ASSERT_FALSE((registro).IsEditing()) << (oque) << ": " << operador.mensagens.join(" / ").toStdString();       \
+        EXPECT_TRUE(DisseGravado(tela, operador.mensagens)) << (oque) << ": gravado sem dizer nada";                  \
     } while (false)
 
 using cenario::SaoPaulo;
@@ -456,6 +472,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             {"DBEditParFan", QStringLiteral("ORVANE")},
         });
         GRAVAR(f, f->QueryPar, "empresa");
+        // The main window names the company by its new name at once.
+        EXPECT_EQ(janela->findChild<QLabel*>(QStringLiteral("LabelEmp"))->text(), u"Empresa: ORVANE");
         f->close();
     }
     // The configuration screen shows the installation's defaults: a sale without stock is not locked.
@@ -2051,7 +2069,8 @@ TEST_F(RegrasDasTelas, EveryRefusedSaveLeavesTheScreenToSaveAgainWithNothingStor
 // the transaction.
 class TTelaGravacaoPlantada : public QWidget {
 public:
-    explicit TTelaGravacaoPlantada(bool consertada) : m_consertada(consertada)
+    // `dizer`: a save that kept the record says so on the status line.
+    explicit TTelaGravacaoPlantada(bool consertada, bool dizer = false) : m_consertada(consertada), m_dizer(dizer)
     {
         setObjectName(QStringLiteral("TelaPlantada"));
         m_q.Name = QStringLiteral("QueryPlantada");
@@ -2085,6 +2104,8 @@ private:
             m_q.ApplyUpdates();
             dbkuo().Commit();
             m_q.CommitUpdates();
+            if (m_dizer)
+                AvisarGravacao(this);
         } catch (const std::exception& e) {
             if (dbkuo().InTransaction())
                 dbkuo().Rollback();
@@ -2093,7 +2114,7 @@ private:
         }
     }
 
-    bool m_consertada;
+    bool m_consertada, m_dizer;
     TUpdateSQL m_u = TUpdateSQL::Table(QStringLiteral("teste_plantada"), {QStringLiteral("cod")});
     TQuery m_q{"select cod, des from teste_plantada"};
     TDataSource m_fonte{&m_q};
@@ -2128,6 +2149,46 @@ TEST_F(RegrasDasTelas, TheRefusedSaveRuleFailsOnAScreenThatBreaksIt)
     EXPECT_EQ(valor(QStringLiteral("select cod, des from teste_plantada")), "1,CAIXA")
         << operador.mensagens.join(u" / ").toStdString();
     EXPECT_EQ(valor(QStringLiteral("select count(*) from teste_plantada_nota")), "1");
+}
+
+// Every save that kept its record says so: over every built screen, a new record with sample values saved.
+TEST_F(RegrasDasTelas, EverySaveThatKeptItsRecordSaysSo)
+{
+    VigiarEscritas();
+    QStringList falhas;
+    PercorrerTelas([&](QWidget* tela, const QString& nome) {
+        for (const QString& f : GravacoesMudas(tela, operador.mensagens))
+            falhas << nome + f;
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
+}
+
+// The silent-save rule fails on a register that keeps its record without a word, and passes once its save says so
+// on its status line.
+TEST_F(RegrasDasTelas, TheSilentSaveRuleFailsOnAScreenThatSavesWithoutAWord)
+{
+    TQuery(QStringLiteral("create table teste_plantada (cod integer primary key, des varchar(10) not null); "
+                          "create table teste_plantada_nota (cod integer)"))
+        .ExecSQL();
+    VigiarEscritas();
+    {
+        TTelaGravacaoPlantada tela(true);
+        tela.show();
+        QApplication::processEvents();
+        const QStringList falhas = GravacoesMudas(&tela, operador.mensagens);
+        ASSERT_EQ(falhas.size(), 1);
+        EXPECT_TRUE(falhas[0].contains(u"gravou em teste_plantada, teste_plantada_nota sem dizer nada"))
+            << falhas[0].toStdString();
+    }
+    TQuery(QStringLiteral("delete from teste_plantada; delete from teste_plantada_nota")).ExecSQL();
+    auto* tela = new TTelaGravacaoPlantada(true, true);
+    auto* barra = new TBarraStatus(tela, {150, 150});
+    barra->setObjectName(QStringLiteral("StatusBar1"));
+    tela->show();
+    QApplication::processEvents();
+    EXPECT_EQ(GravacoesMudas(tela, operador.mensagens), QStringList());
+    EXPECT_EQ(barra->TextoPainel(0), u"Registro gravado.");
+    delete tela;
 }
 
 // The places of the walk, with the clerk's keystrokes: the client's opening date and the goods entry's issue date

@@ -35,6 +35,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTest>
 
 #include <algorithm>
@@ -409,6 +410,74 @@ QStringList CamposSemDigitacaoMudos(QWidget* tela)
     for (TDataSet* ds : novos)
         if (ds->Active() && ds->IsEditing())
             ds->Cancel();
+    QApplication::processEvents();
+    return falhas;
+}
+
+namespace {
+
+// What the screen's status lines show, panel by panel.
+QStringList TextosStatus(QWidget* tela)
+{
+    QStringList textos;
+    for (QStatusBar* b : tela->findChildren<QStatusBar*>()) {
+        textos << b->currentMessage();
+        for (QLabel* l : b->findChildren<QLabel*>())
+            textos << l->text();
+    }
+    return textos;
+}
+
+} // namespace
+
+QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens)
+{
+    auto* novo = tela->findChild<QAbstractButton*>(QStringLiteral("tbNovo"));
+    auto* gravar = tela->findChild<QAbstractButton*>(QStringLiteral("tbGravar"));
+    if (!novo || !gravar || !novo->isVisible() || !novo->isEnabled())
+        return {};
+    Mensagens.clear();
+    novo->click();
+    QApplication::processEvents();
+    std::vector<TDataSet*> novos;
+    for (TDataSet* ds : DatasetsDaTela(tela))
+        if (ds->State() == TDataSetState::dsInsert)
+            novos.push_back(ds);
+    if (novos.empty() || !gravar->isEnabled())
+        return {};
+    PreencherAmostra(tela, novos);
+    TabelasEscritas();
+    Mensagens.clear();
+    LimparAvisosSaida();
+    QSet<QWidget*> antes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            antes << w;
+    const QPointer<QWidget> guarda(tela);
+    gravar->click();
+    QApplication::processEvents();
+    QStringList falhas;
+    if (dbkuo().InTransaction()) {
+        falhas << QStringLiteral("\"Gravar\" deixou uma transação aberta");
+        dbkuo().Rollback();
+    }
+    bool janela = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !antes.contains(w)) {
+            janela = true;
+            w->hide();
+        }
+    const bool recusada =
+        guarda && std::any_of(novos.begin(), novos.end(), [](TDataSet* ds) { return ds->IsEditing(); });
+    const QString escritas = TabelasEscritas();
+    const bool dito = !Mensagens.isEmpty() || !AvisosSaida().isEmpty() || janela
+                      || (guarda && !TextosStatus(guarda).filter(QStringLiteral("gravad"), Qt::CaseInsensitive).isEmpty());
+    if (!recusada && !escritas.isEmpty() && !dito)
+        falhas << QStringLiteral("\"Gravar\" gravou em ") + escritas + QStringLiteral(" sem dizer nada");
+    if (guarda)
+        for (TDataSet* ds : novos)
+            if (ds->Active() && ds->IsEditing())
+                ds->Cancel();
     QApplication::processEvents();
     return falhas;
 }

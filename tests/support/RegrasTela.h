@@ -64,6 +64,12 @@ QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens);
 // "Novo" begins a record, in that new record (given up afterwards).
 QStringList CamposSemDigitacaoMudos(QWidget* tela);
 
+// Every save that kept a record says so: "Novo", every empty field of its edits given a sample value, and "Gravar";
+// when the database kept a row of it (the watch of VigiarEscritas must be on) the clerk was told - a message, a
+// notice, a window of its own, or a status line saying it was saved ("Registro gravado."). A save refused (by the
+// screen's checks or the database) has its own rule. `Mensagens` gathers what the screens say (emptied here).
+QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens);
+
 // Every print of the screen says what it wrote and where, or why it wrote nothing: each enabled print button (one
 // titled "Impr...", or without a title named so) clicked on the screen as it stands gives a message, a notice of the
 // print (AvisosSaida), a window of its own, a line in the screen's progress memo or an address for the desktop to

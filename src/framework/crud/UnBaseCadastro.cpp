@@ -218,6 +218,8 @@ void TFormBaseCadastro::tbGravarClick()
             if (!mensagens.isEmpty())
                 MostrarMensagem(mensagens.first(), tmAdvertencia);
         }
+        if (!QueryCadastro.IsEditing() && !QueryCadastro.UpdatesPending())
+            AvisarGravacao(this);
     } catch (const TExcecaoDataSet& e) {
         // A refused field (a missing required one among them) opens its page.
         VoltarEdicao();

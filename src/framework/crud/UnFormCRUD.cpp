@@ -1,4 +1,5 @@
 #include "UnFormCRUD.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include "BotoesCadastro.h"
 #include "framework/data/UnExcecaoDataSet.h"
@@ -74,6 +75,7 @@ void TFormCRUD::GravarPeloControle(const std::function<void()>& Antes,
         if (Antes)
             Antes();
         Controle()->Gravar();
+        AvisarGravacao(this);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e);
     } catch (const EAbort&) {

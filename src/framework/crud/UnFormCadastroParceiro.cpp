@@ -300,7 +300,8 @@ void TFormCadastroParceiro::tbGravarClick()
     g.Depois = [this](int) { AposGravar(); };
     g.Detalhes = Detalhes();
     g.Aguarde = true;
-    Parceiro.Gravar(g);
+    if (Parceiro.Gravar(g))
+        AvisarGravacao(this);
 }
 
 void TFormCadastroParceiro::tbExcluirClick()

@@ -107,6 +107,7 @@ struct TServicosJanelaPrincipal {
     std::function<void()> RemontarHistorico;  // the recent screens read again
     std::function<void()> MostrarHistorico;   // the recent-screens area shown
     std::function<void()> ContarMensagens;    // the unread messages counted again
+    std::function<void()> MostrarEmpresa;     // the logged-in company's name read again (it was renamed)
 };
 TServicosJanelaPrincipal& ServicosJanelaPrincipal();
 // The hook when set.

@@ -2,6 +2,7 @@
 
 #include "EventosFormulario.h"
 #include "UnBase.h"
+#include "framework/data/AvisosSaida.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosString.h"
 #include "framework/data/FormatoNumero.h"
@@ -179,6 +180,15 @@ void MostrarEstadoStatus(TBarraStatus& Barra, TDataSetState Estado)
     default:
         break;
     }
+}
+
+void AvisarGravacao(QWidget* Tela, const QString& Texto)
+{
+    if (auto* barra = Tela ? Tela->findChild<TBarraStatus*>(QStringLiteral("StatusBar1")) : nullptr;
+        barra && barra->QuantidadePaineis() > 0)
+        barra->DefinirTextoPainel(0, Texto);
+    else
+        AvisarSaida(Texto);
 }
 
 void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet)

@@ -40,6 +40,9 @@ QString AjustarEspacosTexto(const QString& Texto);
 void AtualizarStatusTela(TDataSource* Fonte, QWidget* Tela);
 // The same on a status bar, by a state (dsBrowse, dsEdit, dsInsert; any other leaves it alone).
 void MostrarEstadoStatus(TBarraStatus& Barra, TDataSetState Estado);
+// A record saved, told to the clerk without a question: panel 0 of the screen's "StatusBar1" shows `Texto` until the
+// next edit empties it; a screen without that status bar gives it as a notice (AvisarSaida).
+void AvisarGravacao(QWidget* Tela, const QString& Texto = QStringLiteral("Registro gravado."));
 // The screen's "PanelCodigo" (a QLabel, or a widget with a "text" property) shows " Código => " and the first
 // field as an integer in that field's display format (a text key as it is).
 void MostrarCodigoRegistro(QWidget* Tela, TDataSet& DataSet);

@@ -14,6 +14,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
@@ -342,6 +343,7 @@ void TFormVendFut::tbGravarClick()
         const int n = GravarEntregaVendaFutura(e);
         Preenchendo = false;
         MostrarNota(n, "nfvendfutnfcod");
+        AvisarGravacao(this, QStringLiteral("Entrega gravada."));
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const EAbort&) {

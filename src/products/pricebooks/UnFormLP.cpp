@@ -1,4 +1,5 @@
 #include "UnFormLP.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
@@ -179,6 +180,7 @@ void TFormLP::tbGravarClick()
         }
         QueryLP.CommitUpdates();
         Componentes.PreencherDescricoes();
+        AvisarGravacao(this);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e);
     } catch (const EAbort&) {

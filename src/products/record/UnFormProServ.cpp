@@ -12,6 +12,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "reports/UnDMImpressao.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +151,7 @@ void TFormProServ::tbGravarClick()
         return;
     }
     QProServ.Open(QProServ["proservcod"].AsInteger());
+    AvisarGravacao(this);
 }
 
 void TFormProServ::tbExcluirClick()

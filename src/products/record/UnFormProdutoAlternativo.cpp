@@ -11,6 +11,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/UnExcecaoEdit.h"
 #include "framework/widgets/VerificacoesDataSet.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -72,6 +73,7 @@ void TFormProdutoAlternativo::tbGravarClick()
         return;
     try {
         Gravar();
+        AvisarGravacao(this);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e);
     } catch (const std::exception& e) {

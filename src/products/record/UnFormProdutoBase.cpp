@@ -12,6 +12,7 @@
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/VerificacoesDataSet.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -125,6 +126,8 @@ void TFormProdutoBase::GravarProduto(const std::function<void()>& Preparar)
         if (Preparar)
             Preparar();
         Servico->Gravar();
+        if (!DM->QPro.IsEditing())
+            AvisarGravacao(this);
     });
 }
 

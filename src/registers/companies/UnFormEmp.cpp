@@ -1,6 +1,8 @@
 #include "UnFormEmp.h"
 
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/Sessao.h"
+#include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosMensagem.h"
 
 #include <QGroupBox>
@@ -68,6 +70,13 @@ void TFormEmp::GravarDependentes(bool, int Codigo)
     // Also for a party already registered that becomes a company now: its orders and accounts need them.
     if (m_empresaNova)
         CriarSequenciasEmpresa(Codigo);
+}
+
+void TFormEmp::AposGravar()
+{
+    // The main window names the logged-in company: a new name shows there at once.
+    if (Codigo() == Sessao().Empresa)
+        AcionarServico(ServicosJanelaPrincipal().MostrarEmpresa);
 }
 
 QList<TGuardaExclusao> TFormEmp::GuardasExclusao(int Codigo)

@@ -31,6 +31,7 @@ protected:
     void AntesGravarPapel(TDataSet& Emp) override;
     void AntesGravar() override;
     void GravarDependentes(bool Inclusao, int Codigo) override;
+    void AposGravar() override;
     QList<TGuardaExclusao> GuardasExclusao(int Codigo) override;
 
 private:

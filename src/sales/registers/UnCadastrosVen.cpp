@@ -77,17 +77,7 @@ void TFormCadastroVen::tbAlterarClick()
 
 void TFormCadastroVen::tbGravarClick()
 {
-    if (!Query().IsEditing())
-        return;
-    try {
-        Componentes.ValidarCodigoExistente(focusWidget());
-        Controle()->Gravar();
-    } catch (const TExcecaoDataSet& e) {
-        MostrarExcecaoDataSet(e);
-    } catch (const EAbort&) {
-    } catch (const std::exception& e) {
-        TratarExcecaoAplicacao(this, e);
-    }
+    GravarPeloControle([this] { Componentes.ValidarCodigoExistente(focusWidget()); });
 }
 
 void TFormCadastroVen::tbExcluirClick()

@@ -1,4 +1,5 @@
 #include "UnFormCLP.h"
+#include "framework/widgets/EventosDataSet.h"
 
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
@@ -122,6 +123,7 @@ void TFormCLP::tbGravarClick()
         });
         q.CommitUpdates();
         q.ExecutarAposRolagem();
+        AvisarGravacao(this);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e);
     } catch (const EAbort&) {

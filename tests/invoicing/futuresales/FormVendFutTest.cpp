@@ -326,6 +326,7 @@ TEST_F(FormVendFutTest, TwoWorkstationsDeliverTheLastUnits)
     f->tbGravar->click();
     EXPECT_EQ(linhas(QStringLiteral("select nfnum, nfvl from nf where nfvendfutnfcod = %1 order by nfnum").arg(venda)),
               QStringLiteral("7001,50.0000;7002,22.5000"));
+    EXPECT_EQ(f->StatusBar1->TextoPainel(0), u"Entrega gravada."); // the save says so
     EXPECT_EQ(QuantidadeRestanteEntrega(TControleTransacao::ObterDatabase(), venda, 1, 100, 1000), 0.0);
     EXPECT_EQ(QuantidadeRestanteLoteEntrega(TControleTransacao::ObterDatabase(), venda, 100, 1000, 1), 0.0);
 }
