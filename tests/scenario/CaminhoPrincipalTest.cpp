@@ -32,6 +32,7 @@
 #include "framework/dispatch/CatalogoTelas.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/dispatch/UnTelas.h"
+#include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/UnBase.h"
@@ -745,6 +746,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Digitar(f, "EditLPCod", QString::number(livro));
         Componente(f, "EditProCod")->setFocus();
         Clicar(f, "bbSel");
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its prices as "1.234,50"
         Clicar(f, "tbAlterar");
         ASSERT_EQ(f->QueryPro.RecordCount(), 1);
         cenario::Coluna(f->DBGrid2, "precovlvendaatual");
@@ -754,6 +756,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         operador.mensagens.clear();
         Clicar(f, "tbGravar");
         ASSERT_TRUE(f->Consultando()) << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // the saved price as "25,90"
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select precovlvendaatual, precodisp from preco where precoprocod = %1").arg(produto)),
@@ -937,8 +940,21 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     const auto aprovar = [&](int codigo) {
         auto* f = Rotina<TFormPVAprov>("formpvaprov");
         cenario::EscolherRegistro(operador, QStringLiteral("pvcod"), codigo);
+        // The list of orders waiting shows their values as money; its red rows are no inactive ones.
+        const auto escolher = operador.janelas.value(QStringLiteral("FormL2"));
+        QString lista;
+        bool legenda = true;
+        operador.janelas.insert(QStringLiteral("FormL2"), [&](QWidget& w) {
+            lista = DinheiroForaDaForma(&w).join(QStringLiteral(" / "));
+            legenda = !Componente<QLabel>(&w, "Label2")->isHidden();
+            return escolher(w);
+        });
         Clicar(f, "tbBuscar");
+        operador.janelas.remove(QStringLiteral("FormL2"));
         ASSERT_EQ(f->CodigoPedido(), codigo) << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(lista, QString());
+        EXPECT_FALSE(legenda) << "\"Linha em vermelho INATIVOS\" sobre os pedidos pendentes";
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         Clicar(f, "tbAlterar");
         Clicar(f, "RGSituacao_0");
         GRAVAR(f, f->QueryPV, "aprovação");
@@ -1098,6 +1114,10 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         operador.mensagens.clear();
         Clicar(f, "tbGravar"); // the marked invoice's installments on "Desdobramento"
         Clicar(f, "tbGravar");
+        // Saved, the load's totals show it finalised.
+        EXPECT_EQ(f->LabelTotalEfet->text(), u"Total Efet: 103,60");
+        EXPECT_EQ(f->LabelTotalPendente->text(), u"Total Pendente: 0,00");
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
         f->close();
     }
     const QString titulo = valor(QStringLiteral("select doccod from doc join cde on cdedoccod = doccod "
@@ -1123,6 +1143,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridDoc[0,0]", "X"}, {"EditCxCod", "1"}, {"EditCxDes", "CAIXA GERAL"}, {"LabelAguardando", "Aguardando Baixa"}, {"cbSituacao", "Todos os Títulos"}}, .Arquivo = "instalacao-baixa.png"});
         operador.mensagens.clear();
         Clicar(f, "tbGravar");
+        EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its status line as "103,60"
         f->close();
     }
     EXPECT_EQ(valor(QStringLiteral("select docsta from doc where doccod = %1").arg(titulo)), "BA")
@@ -1644,6 +1665,47 @@ TEST_F(RegrasDasTelas, TheMoneyAndRateRulesFailOnAScreenThatBreaksThem)
     dados.FieldByName(QStringLiteral("proaliqicms")).OnGetText = nullptr;
     legenda->setText(QStringLiteral("Custo 100,00%"));
     EXPECT_EQ(TaxasForaDaForma(&tela), QStringList());
+}
+
+// The money rule reads what a screen shows as it stands: a status line's amount without its cents, a grid's money
+// column whose rows show the program's own form, a total cut to its last digits by a narrow edit; mended, it passes.
+TEST_F(RegrasDasTelas, TheMoneyRuleFailsOnStatusLinesGridsAndCutTotals)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    auto* layout = new QVBoxLayout(&tela);
+    TDataSet itens{TFieldDef(QStringLiteral("vlefet")).DataType(TFieldType::ftString).Size(20)};
+    itens.Open();
+    itens.Append();
+    itens[u"vlefet"].SetAsString(QStringLiteral("0.00"));
+    itens.Post();
+    TDataSource fonte(&itens);
+    auto* grade = new TDBGrid(&tela);
+    grade->setObjectName(QStringLiteral("DBGridCar"));
+    grade->SetDataSource(&fonte);
+    grade->AdicionarColuna(QStringLiteral("vlefet"), QStringLiteral("Vl.Efetivado"));
+    layout->addWidget(grade);
+    auto* total = new QLineEdit(&tela);
+    total->setObjectName(QStringLiteral("EditSubTotal"));
+    MostrarComoDinheiro(total);
+    total->setText(QStringLiteral("103.6"));
+    total->setFixedWidth(30);
+    layout->addWidget(total);
+    auto* barra = new TBarraStatus(&tela, {400});
+    barra->DefinirTextoPainel(0, QStringLiteral("Baixa gravada: 1 documento(s), total pago 103,6"));
+    layout->addWidget(barra);
+    tela.show();
+    QApplication::processEvents();
+    const QString falhas = DinheiroForaDaForma(&tela).join(u'\n');
+    for (const char* falha : {"DBGridCar.vlefet mostra 0.00", "EditSubTotal mostra \"103,60\" cortado",
+                              "mostra \"Baixa gravada: 1 documento(s), total pago 103,6\""})
+        EXPECT_TRUE(falhas.contains(QString::fromUtf8(falha))) << falha << "\n" << falhas.toStdString();
+    itens.Edit();
+    itens[u"vlefet"].SetAsString(QStringLiteral("0,00"));
+    itens.Post();
+    total->setFixedWidth(120);
+    barra->DefinirTextoPainel(0, QStringLiteral("Baixa gravada: 1 documento(s), total pago 103,60"));
+    EXPECT_EQ(DinheiroForaDaForma(&tela), QStringList());
 }
 
 TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { Verificar(&ListasSemLegenda); }

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QWidget>
 
 #include <algorithm>
@@ -93,6 +96,48 @@ bool NaForma(const QString& texto)
 {
     static const QRegularExpression forma(QStringLiteral("^(R\\$ )?1\\.234,50(00)?$"));
     return forma.match(texto).hasMatch();
+}
+
+// An amount written as money, wherever it stands: its thousands grouped and its cents ("103,60", "1.234,50", a
+// unit value's "25,9000"); "103,6", "0.00" and "1234,50" are not.
+bool QuantiaNaForma(const QString& numero)
+{
+    static const QRegularExpression forma(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}(\\d{2})?$"));
+    return forma.match(numero).hasMatch();
+}
+
+// The amounts a text names as money ("Total: 103,6", "total pago 103,6", "Vl.Efetivado 0.00"), each with the words
+// before it; a number after words of a quantity, a weight or a rate ("PESO TOTAL: 5,1", "Qtde. Itens 3") is none.
+QList<QPair<QString, QString>> QuantiasDoTexto(const QString& texto)
+{
+    static const QRegularExpression quantia(
+        QStringLiteral("([A-Za-zÀ-ÿ$.][A-Za-zÀ-ÿ$.:/ ]{1,30}?)[:=]?\\s*(R\\$\\s*)?(-?\\d[\\d.,]*\\d|\\d)(?![\\w%])"));
+    QList<QPair<QString, QString>> quantias;
+    for (auto it = quantia.globalMatch(texto); it.hasNext();) {
+        const auto m = it.next();
+        const QString palavras = m.captured(1).trimmed();
+        QString numero = m.captured(3);
+        if (numero.endsWith(u'.'))
+            numero.chop(1);
+        // "Total de Pedidos: 3", "Total de visitas: 0": a count of things.
+        static const QRegularExpression contagem(QStringLiteral("total\\s+de\\s+\\w+s\\b|\\bn[ºo°]|\\bnum"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        if (NomeDeDinheiro(palavras, QString(), false) && !palavras.contains(contagem))
+            quantias.append({palavras, numero});
+    }
+    return quantias;
+}
+
+// Whether a text is shown whole in its edit (a narrow one shows "03,60" of "103,60").
+bool CabeNoEdit(const QLineEdit* e, const QString& texto)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(e);
+    opcao.rect = e->rect();
+    opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+    const QRect conteudo = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e)
+                               .marginsRemoved(e->textMargins());
+    return e->fontMetrics().horizontalAdvance(texto) <= conteudo.width() - 4; // the edit's own margin each side
 }
 
 bool Fracionario(const TField* f)
@@ -206,6 +251,53 @@ QStringList DinheiroForaDaForma(QWidget* tela)
     QStringList falhas;
     if (QWidget* f = tela->focusWidget())
         f->clearFocus(); // an edit being typed in shows its typing form
+
+    // What the clerk reads as it stands: an amount in a label, a status line's panel or message, a frame's title, a
+    // read-only edit shown as money.
+    const auto lerQuantias = [&](const QWidget* w, const QString& texto) {
+        if (w->isHidden() || Excecao(tela, w->objectName()))
+            return;
+        for (const auto& [palavras, numero] : QuantiasDoTexto(texto))
+            if (!QuantiaNaForma(numero))
+                falhas << w->objectName() + QStringLiteral(" mostra \"") + texto + u'"';
+    };
+    for (const QLabel* l : tela->findChildren<QLabel*>())
+        lerQuantias(l, l->text());
+    for (const QStatusBar* b : tela->findChildren<QStatusBar*>())
+        lerQuantias(b, b->currentMessage());
+    for (const QGroupBox* g : tela->findChildren<QGroupBox*>())
+        lerQuantias(g, g->title());
+    // A money edit shows its amount whole.
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+        const auto* d = qobject_cast<TDBEdit*>(e);
+        const bool dinheiro = e->property("Dinheiro").toBool()
+                              || (d && d->Field() && Fracionario(d->Field())
+                                  && NomeDeDinheiro(d->DataField(), Rotulo(tela, e)));
+        if (dinheiro && !e->isHidden() && e->isVisible() && !e->text().isEmpty() && !CabeNoEdit(e, e->text()))
+            falhas << e->objectName() + QStringLiteral(" mostra \"") + e->text() + QStringLiteral("\" cortado");
+    }
+    // A grid's money columns as they stand, row by row.
+    for (TDBGrid* g : tela->findChildren<TDBGrid*>()) {
+        if (g->isHidden() || !g->DataSet() || !g->DataSet()->Active())
+            continue;
+        for (int c = 0; c < g->ColumnCount(); ++c) {
+            TColumn& coluna = *g->Columns(c);
+            if (!coluna.Visible() || Excecao(tela, coluna.FieldName)
+                || !(coluna.Dinheiro() || NomeDeDinheiro(coluna.FieldName, coluna.TitleCaption())))
+                continue;
+            const TField* f = coluna.Field();
+            if (f && !Fracionario(f) && !TipoCampoTexto(f->DataType()))
+                continue; // a code or a date under a money-like name
+            for (int linha = 0; linha < std::min(g->model()->rowCount(), 50); ++linha) {
+                const QString texto = g->model()->index(linha, c).data().toString().trimmed();
+                static const QRegularExpression numero(QStringLiteral("^-?[\\d.,]+$"));
+                if (!texto.isEmpty() && numero.match(texto).hasMatch() && !QuantiaNaForma(texto)) {
+                    falhas << g->objectName() + u'.' + coluna.FieldName + QStringLiteral(" mostra ") + texto;
+                    break;
+                }
+            }
+        }
+    }
 
     // Plain edits: a money one shows what the program writes into it as money; one the clerk only reads, named as
     // money, must be declared so.

@@ -20,7 +20,9 @@ bool NomeDeDinheiro(const QString& nome, const QString& titulo, bool campo = tru
 // and the row given up afterwards. Each money field's edit and column must show it as "1.234,50" (a unit value may
 // show four places, "1.234,5000"); a column whose dataset cannot be opened alone (its statement is made by a search)
 // is checked by its declaration, as a money column. A plain edit declared money shows 1234.5 written into it as
-// "1.234,50"; a read-only plain edit named as money must be declared so.
+// "1.234,50"; a read-only plain edit named as money must be declared so. As the screen stands, besides: an amount a
+// label, a status line or a frame's title names as money ("Total: 103,6", "total pago 0.00") is in that form, a grid's
+// money column shows its rows so, and a money edit is wide enough for what it shows (not "03,60" of "103,60").
 QStringList DinheiroForaDaForma(QWidget* tela);
 
 // Whether a value named so under that caption is a rate: a percentage, a tax rate, a margin, a markup, a reduction,

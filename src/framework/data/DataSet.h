@@ -103,6 +103,7 @@ public:
     const QString& FieldName() const { return m_name; }
     const QString& Label() const { return m_label; }
     bool IsRequired() const { return m_required; }
+    const QString& DisplayFormat() const { return m_displayFormat; }
 
     TFieldDef& DisplayLabel(const QString& v) { m_label = v; return *this; }
     TFieldDef& DisplayFormat(const QString& v) { m_displayFormat = v; return *this; }

@@ -136,6 +136,8 @@ void TConsultaBusca::Preparar(TQuery& q) const
     if (m_banco)
         q.SetDatabase(m_banco);
     q.SetSQL(SQL());
+    if (!m_dinheiro.isEmpty())
+        q.DeclararDinheiro(m_dinheiro);
     // Numbers, not places: the listed columns come before the pattern's filter in the text.
     const QVariantList valores = ValoresPorNumeroMarcador(q.SQL(), QVariantList{padrao} + m_valores);
     for (int i = 0; i < q.ParamCount(); ++i)

@@ -14,6 +14,7 @@
 // :1 ..." ahead of the pattern's filter).
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
@@ -95,6 +96,13 @@ public:
     }
     QString MensagemVazia() const { return m_vazia.isEmpty() ? QStringLiteral("Listagem vazia!") : m_vazia; }
 
+    // The list's money columns, by name: shown as "1.234,50".
+    TConsultaBusca& Dinheiro(QStringList campos)
+    {
+        m_dinheiro = std::move(campos);
+        return *this;
+    }
+
     // The list runs on another connection than the program's (text a user typed: the reporting role's).
     TConsultaBusca& NoBanco(TDatabase* banco)
     {
@@ -111,6 +119,7 @@ private:
     QString m_sql;
     QList<TColunaBusca> m_colunas;
     QString m_origem, m_condicao, m_textoInicial, m_vazia;
+    QStringList m_dinheiro;
     QVariantList m_valores;
     TDatabase* m_banco = nullptr;
     int m_busca = 1, m_ordem = 1, m_limite = 0;

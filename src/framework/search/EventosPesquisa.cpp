@@ -404,9 +404,11 @@ bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const TCo
 namespace {
 
 bool ListagemFormL2(TConsultaBusca sql, TDataSource* fonte, TField* focar, bool limitar, const QString& campoCor,
-                    const QStringList& valores, const QList<QColor>& cores, bool colorir, bool layoutFixo)
+                    const QStringList& valores, const QList<QColor>& cores, bool colorir, bool layoutFixo,
+                    bool vermelhoInativos)
 {
     auto form = std::make_unique<TFormL2>();
+    form->Label2->setVisible(colorir && vermelhoInativos && cores.contains(QColor(Qt::red)));
     form->FonteChamador = fonte;
     form->DefinirBusca(sql.Limitar(limitar, 200));
     DefinirPadraoBusca(form->QueryLoc, QStringLiteral("%"));
@@ -430,14 +432,14 @@ bool ListagemFormL2(TConsultaBusca sql, TDataSource* fonte, TField* focar, bool 
 
 bool MostrarPesquisaDataSource(const TConsultaBusca& sql, TDataSource* fonte, TField* focar, bool limitar)
 {
-    return ListagemFormL2(sql, fonte, focar, limitar, {}, {}, {}, false, false);
+    return ListagemFormL2(sql, fonte, focar, limitar, {}, {}, {}, false, false, false);
 }
 
 bool MostrarPesquisaCampos(const TConsultaBusca& sql, TDataSource* fonte, const QString& campoCor,
                            const QStringList& valores, const QList<QColor>& cores, TField* focar, bool limitar,
-                           bool layoutFixo)
+                           bool layoutFixo, bool vermelhoInativos)
 {
-    return ListagemFormL2(sql, fonte, focar, limitar, campoCor, valores, cores, true, layoutFixo);
+    return ListagemFormL2(sql, fonte, focar, limitar, campoCor, valores, cores, true, layoutFixo, vermelhoInativos);
 }
 
 // ---- code validation ---------------------------------------------------------------------------------------------

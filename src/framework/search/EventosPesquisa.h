@@ -69,6 +69,8 @@ bool MostrarPesquisaMultipla(TDataSource* fonte, const TControles& alvos, const 
 bool MostrarPesquisaGrade(TDBGrid* grade, const QList<TField*>& alvos, const TConsultaBusca& sql, bool avancarColuna,
                           bool doPrimeiro);
 // Listings of a screen's own records (TFormL2, 200 rows): the chosen row re-opens the data source's dataset.
+// `MostrarPesquisaCampos` colours rows by the value of `campoCor`; its legend of the red rows ("*Linha em vermelho
+// INATIVOS*") shows only when they are the inactive ones (`vermelhoInativos`), a plain listing shows none.
 bool MostrarPesquisaDataSource(const TConsultaBusca& sql, TDataSource* fonte, TField* focar, bool limitar);
 // The listing dialog of a screen's own records (the search form "Pesquisar", TFormL2): a final ';' dropped and,
 // with `Limitar`, " limit 200;" appended unless " limit " is there; :0 = '%'; one left-aligned column per result
@@ -78,7 +80,7 @@ bool MostrarPesquisaDataSource(const TConsultaBusca& sql, TDataSource* fonte, TF
 bool MostrarListagem(const QString& SQL, TDataSource& DataSource, TField* Focar, bool Limitar);
 bool MostrarPesquisaCampos(const TConsultaBusca& sql, TDataSource* fonte, const QString& campoCor,
                            const QStringList& valores, const QList<QColor>& cores, TField* focar, bool limitar,
-                           bool layoutFixo);
+                           bool layoutFixo, bool vermelhoInativos = true);
 
 // ---- code validation ---------------------------------------------------------------------------------------------
 

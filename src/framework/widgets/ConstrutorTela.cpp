@@ -8,6 +8,8 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -561,6 +563,11 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
             if (item.m_dinheiro)
                 MostrarComoDinheiro(e, item.m_dinheiro, item.m_dinheiroAte);
         }
+        // An amount shows whole, however many edits share its line: room for "999.999,99" at least.
+        if ((item.m_dinheiro || item.m_def.DisplayFormat().contains(QLatin1String("0.00"))) && !item.m_larguraMinima
+            && !item.m_larguraMaxima)
+            e->setMinimumWidth(std::max(e->minimumWidth(),
+                                        e->fontMetrics().horizontalAdvance(QStringLiteral("999.999,99")) + 16));
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && item.m_somenteLeitura) {
         m->setReadOnly(true);
     }

@@ -131,9 +131,9 @@ TFormPreco::TFormPreco(QWidget* parent)
     QueryPreco.BeforePost = [this](TDataSet&) { QueryPrecoBeforePost(); };
     QueryPreco.OnCalcFields = [this](TDataSet&) { QueryPrecoCalcFields(); };
     QueryPreco.AfterOpen = [this](TDataSet& q) {
-        // Prices with the company's number of decimals, percentages and costs with two.
-        const int casas = std::max(1, AbrirConsultaValor(QStringLiteral("select confnumcasadecpreco from conf "
-                                                                         "where confempparcod = :0"),
+        // Prices with the company's number of decimals (two while it is not set), percentages and costs with two.
+        const int casas = std::max(1, AbrirConsultaValor(QStringLiteral("select coalesce((select confnumcasadecpreco "
+                                                                         "from conf where confempparcod = :0), 2)"),
                                                          Sessao().Empresa)
                                           .toInt());
         const QString preco = QStringLiteral("#,##0.") + QString(casas, u'0');

@@ -392,9 +392,10 @@ void TFormPVAprov::tbBuscarClick()
         + QString::number(Sessao().Empresa) + QStringLiteral(" and ( pvsta in (") + status.join(u',')
         + QStringLiteral(")) and (pvca in ('TA','TP','AV','CC','BL')) order by pvcod");
     QWidget* ativo = focusWidget();
-    MostrarPesquisaCampos(TConsultaBusca(sql), &DsPV, QStringLiteral("pvsta"),
+    // The red rows are the orders waiting for a decision, no inactive ones.
+    MostrarPesquisaCampos(TConsultaBusca(sql).Dinheiro({QStringLiteral("Valor")}), &DsPV, QStringLiteral("pvsta"),
                           {QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("AA")},
-                          {Qt::red, Qt::black, Qt::darkGreen}, nullptr, true, false);
+                          {Qt::red, Qt::black, Qt::darkGreen}, nullptr, true, false, false);
     if (ativo)
         ativo->setFocus();
 }

@@ -136,6 +136,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
           Edit("EditPercDesconto", "%Desconto").AoSair(&F::EditPercDescontoExit),
           Campo("DBEditDesc", "pvdesc", "(-)Desconto").Exibicao("#,##0.00").AoSair(&F::DBEditDescExit),
           Edit("EditSubTotal", "Sub.Total").Dinheiro().SomenteLeitura().Marca("total"),
+          Linha(), // the amounts on a line of their own, each shown whole
           Campo("DBEditFrete", "pvfrete", "(+)Frete").TituloCampo("Valor do Frete").Obrigatorio().Exibicao("#,##0.00"),
           Campo("DBEditSeguro", "pv_seguro", "(+)Seguro").TituloCampo("Valor do Seguro").Obrigatorio()
               .Exibicao("#,##0.00"),

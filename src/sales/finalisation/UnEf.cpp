@@ -670,6 +670,7 @@ void TFormEf::tbGravarClick()
         const qsizetype notas = DocumentosMarcados().size();
         TServicoEfetivacaoSemContas(ObterTipoEfetivacao()).Efetivar(DsNF);
         PageControl1->setCurrentIndex(1);
+        SelecionarCarregamentos(); // the load's totals come from the loads list
         tbSelecionarClick();
         StatusBar1->DefinirTextoPainel(0, QStringLiteral("Efetivação gravada: %1 nota(s) sem conta").arg(notas));
     } catch (const TExcecaoDataSet& e) {
@@ -1079,6 +1080,8 @@ void TFormEf::EfetivarTitulos()
         m_vlMarcado = {};
         QueryNF.SetFiltered(false);
         PageControl1->setCurrentIndex(1);
+        // The loads list read again first: the load's totals come from it.
+        SelecionarCarregamentos();
         SelecionarDocumentos();
         AtualizarTotais();
         StatusBar1->DefinirTextoPainel(0, feito);

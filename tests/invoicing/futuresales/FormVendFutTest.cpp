@@ -9,6 +9,7 @@
 #include "invoicing/futuresales/UnVendFut.h"
 #include "invoicing/returns/UnGravacaoDevolucao.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/DinheiroTela.h"
 #include "tests/support/MenuTeste.h"
 #include "tests/support/ScriptedAnswers.h"
 
@@ -241,6 +242,8 @@ TEST_F(FormVendFutTest, DeliveryCases)
         } catch (const EAbort&) {
             // a refused row stays in edit, as the user left it
         }
+        if (pedidoCodigo == 1) // the sale and its delivery's money as "1.234,50", in its grids and status line
+            EXPECT_EQ(DinheiroForaDaForma(f).join(u" / "), QString());
         f->tbGravar->click();
         const QString ultima = QStringLiteral("(select max(nfcod) from nf where nfvendfutnfcod = %1 and nfcod > "
                                               "coalesce((select max(nfcod) from nf where nfcod = %1), 0))")
