@@ -42,7 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormDevFornCar()
                 .Lookup(MotivoDevolucao, "bbTDVNF", {{"EdittdvnfDes", 5}}),
             Linha(),
             Edit("EditCarCod", "Carregamento").SomenteLeitura().LarguraMaxima(100).Em(&F::EditCarCod),
-            Edit("EditDataSaida", "Dt.Saída").LarguraMaxima(100).Em(&F::EditDataSaida),
+            Edit("EditDataSaida", "Dt.Saída").Mascara("!99/99/9999;1;_").LarguraMaxima(100).Em(&F::EditDataSaida),
             Combo("cbModelo", "", "Modelo").Itens({QStringLiteral("55 - NFe"), QStringLiteral("01 - Formulário")})
                 .LarguraMaxima(140).Em(&F::cbModelo),
             Combo("cbTipoFrete", "", "Tipo de Frete")

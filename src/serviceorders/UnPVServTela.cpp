@@ -74,7 +74,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
             Grupo("GroupBoxCobranca", "Cobrança").Colunas(7).Esticada(),
               Edit("EditCobCod", "Cobrança").LarguraMaxima(60).Em(&F::EditCobCod)
                   .Lookup(TipoCobranca, "sbCob", {{"EditCobDes", 2}}),
-              Edit("EditDtVenc", "Dt. Venc.").LarguraMaxima(100).Em(&F::EditDtVenc),
+              Edit("EditDtVenc", "Dt. Venc.").Mascara("!99/99/9999;1;_").LarguraMaxima(100).Em(&F::EditDtVenc),
               Edit("EditQtParc", "Qt. Parcelas").LarguraMaxima(60).Em(&F::EditQtParc),
               Edit("EditIntervalo", "Intervalo").LarguraMaxima(60).Em(&F::EditIntervalo),
               Linha(),
@@ -104,7 +104,7 @@ const TDeclaracaoTela& DeclaracaoFormPVServ()
               Edit("EditPrestCod", "Prestador").LarguraMaxima(80).Marca("item").Em(&F::EditPrestCod)
                   .Lookup(PrestadorServico, "sbPrest", {{"EditPrestDes", 3}}).MarcaBotoes("item"),
               Edit("EditArea", "Área").LarguraMaxima(80).Marca("item").Em(&F::EditArea),
-              Edit("EditDtPrest", "Data da Prestação").LarguraMaxima(100).Marca("item").Em(&F::EditDtPrest)
+              Edit("EditDtPrest", "Data da Prestação").Mascara("!99/99/9999;1;_").LarguraMaxima(100).Marca("item").Em(&F::EditDtPrest)
                   .AoEntrar(&F::EditDtPrestEnter),
               Linha(),
               Edit("EditCNAECod", "CNAE").LarguraMaxima(80).Marca("item").Em(&F::EditCNAECod)

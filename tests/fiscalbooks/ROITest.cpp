@@ -299,17 +299,21 @@ TEST_F(ROITest, TelaGeraListaEEnviaPorFTP)
     EXPECT_EQ(f->ComboFinalidade->currentIndex(), -1) << "a first run chooses no finality";
     EXPECT_EQ(f->EditCodModeloNF->text(), "01");
     EXPECT_EQ(f->EditSenha->echoMode(), QLineEdit::Password);
-    f->EditLocal->setText(m_pasta.path());
     f->Dtinicio->setDate(QDate(2026, 11, 1));
     f->Dtfim->setDate(QDate(2026, 10, 31));
     respostas.Responder(mrOk);
     f->tbGerar->click();
     EXPECT_EQ(respostas.Ultima().mensagem, "A data inicial deve ser anterior ou igual a data final.");
     f->Dtfim->setDate(QDate(2026, 11, 30));
+    // Asked in the screen's order: the finality before the folder, a folder not chosen yet.
     respostas.Responder(mrOk);
     f->tbGerar->click();
     EXPECT_EQ(respostas.Ultima().mensagem, "Informe a finalidade do arquivo.");
     f->ComboFinalidade->setCurrentIndex(0);
+    respostas.Responder(mrOk);
+    f->tbGerar->click();
+    EXPECT_EQ(respostas.Ultima().mensagem, "Local Inexistente.");
+    f->EditLocal->setText(m_pasta.path());
     // The number box swallows what a list cannot hold; a list of a bad shape is refused.
     f->EditNum->setFocus();
     QTest::keyClicks(f->EditNum, "?-4a ; 6x");

@@ -136,6 +136,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QDateEdit>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include <optional>
@@ -2111,6 +2113,45 @@ TEST_F(RegrasDasTelas, EachRuleFailsOnAScreenThatBreaksIt)
     for (const auto& [titulo, expressao] : {std::pair{"Cod_Operacao", "opnfcod"}, {"parcnpjcpf", "parcnpjcpf"},
                                            {"Tcbaidoc", "case when tcbaidoc = 'S' then 'BAIXA' end"}, {"", "x"}})
         EXPECT_FALSE(TituloDeColuna(QString::fromUtf8(titulo), QString::fromUtf8(expressao))) << titulo;
+}
+
+// The date rule types into plain date edits and date pickers too: it fails on a due date without its mask ("01022027"
+// stays so) and on a picker that ignores the digits typed, and passes once the edit has its mask and the picker
+// takes them.
+TEST_F(RegrasDasTelas, TheDateRuleFailsOnAPlainDateEditAndAPickerThatRefuseDigits)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    auto* layout = new QVBoxLayout(&tela);
+    auto* rotulo = new QLabel(QStringLiteral("Vencimento"), &tela);
+    rotulo->setObjectName(QStringLiteral("Label_MkVenc"));
+    layout->addWidget(rotulo);
+    auto* vencimento = new QLineEdit(&tela);
+    vencimento->setObjectName(QStringLiteral("MkVenc"));
+    layout->addWidget(vencimento);
+    auto* seletor = new QDateEdit(QDate(2027, 1, 2), &tela);
+    seletor->setObjectName(QStringLiteral("Dtinicio"));
+    seletor->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    layout->addWidget(seletor);
+    // Digits typed into the picker go nowhere.
+    struct TEngoleDigitos : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            static const QRegularExpression digito(QStringLiteral("\\d"));
+            return e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text().contains(digito);
+        }
+    } engole;
+    seletor->installEventFilter(&engole);
+    seletor->findChild<QLineEdit*>()->installEventFilter(&engole);
+    tela.show();
+    QApplication::processEvents();
+    const QString falhas = DatasQueRecusamDigitos(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"MkVenc") && falhas.contains(u"Dtinicio")) << falhas.toStdString();
+    vencimento->setProperty("Mascara", QStringLiteral("!99/99/9999;1;_"));
+    seletor->removeEventFilter(&engole);
+    seletor->findChild<QLineEdit*>()->removeEventFilter(&engole);
+    EXPECT_EQ(DatasQueRecusamDigitos(&tela), QStringList());
+    EXPECT_EQ(seletor->date(), QDate(2027, 1, 2)); // the rule leaves the picker as it found it
 }
 
 // After any refused save a screen saves again, and nothing of the refusal stays stored: over every built screen, a

@@ -24,6 +24,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QStackedWidget>
+#include <QDateTimeEdit>
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
@@ -851,9 +852,109 @@ bool TituloDeColuna(const QString& titulo, const QString& expressao)
     return !corpo.toLower().contains(nome);
 }
 
+namespace {
+
+// A control typed in as the clerk reaches it: the control and the disabled containers above it enabled and a
+// read-only edit writable while `digitar` runs, each put back afterwards.
+void ComoDigitavel(QWidget* tela, QWidget* w, const std::function<void()>& digitar)
+{
+    std::vector<QWidget*> desabilitados;
+    for (QWidget* p = w; p && p != tela->parentWidget(); p = p->parentWidget())
+        if (!p->isEnabled() && p->testAttribute(Qt::WA_ForceDisabled))
+            desabilitados.push_back(p);
+    for (QWidget* p : desabilitados)
+        p->setEnabled(true);
+    auto* e = qobject_cast<QLineEdit*>(w);
+    const bool somenteLeitura = e && e->isReadOnly();
+    if (somenteLeitura)
+        e->setReadOnly(false);
+    digitar();
+    if (somenteLeitura)
+        e->setReadOnly(true);
+    for (auto it = desabilitados.rbegin(); it != desabilitados.rend(); ++it)
+        (*it)->setEnabled(false);
+}
+
+// A plain edit that takes a date: a date mask ("!99/99/9999;1;_"), or named or captioned as one ("MkVenc",
+// "Vencimento", "Dt. Emissão").
+bool EditDeData(QWidget* tela, const QLineEdit* e)
+{
+    static const QRegularExpression nome(QStringLiteral("^(Mk|MK|Dt|DT|EditDt|EditData|EditVenc)"));
+    static const QRegularExpression legenda(QStringLiteral("^(vencimento|dt\\.|data\\b|emiss[aã]o$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QLabel* l = tela->findChild<QLabel*>(QStringLiteral("Label_") + e->objectName());
+    return e->property("Mascara").toString().contains(QLatin1String("99/99/"))
+           || e->objectName().contains(nome) || (l && l->text().trimmed().contains(legenda));
+}
+
+} // namespace
+
 QStringList DatasQueRecusamDigitos(QWidget* tela)
 {
     QStringList falhas;
+    // Plain date edits and date pickers, as the clerk types into them: the edit emptied, the picker clicked on its
+    // day; the edit shows the date formed as "01/03/2010".
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+        if (qobject_cast<TDBEdit*>(e) || e->isHidden() || e->objectName().isEmpty() || e->objectName().startsWith(u"qt_")
+            || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || !EditDeData(tela, e))
+            continue;
+        // One the screen only shows a date in takes no typing; one it enables for an edit does.
+        if (e->isReadOnly())
+            continue;
+        const QString antes = e->text();
+        QString depois;
+        ComoDigitavel(tela, e, [&] {
+            const QSignalBlocker bloqueio(e);
+            e->clear();
+            QTest::keyClicks(e, QStringLiteral("01032010"));
+            depois = e->text();
+            e->setText(antes);
+        });
+        if (depois != QLatin1String("01/03/2010"))
+            falhas << Nome(tela, e) + QStringLiteral(": \"01032010\" ficou \"") + depois + u'"';
+    }
+    for (QDateTimeEdit* d : tela->findChildren<QDateTimeEdit*>()) {
+        if (d->isHidden() || d->isReadOnly() || !(d->displayedSections() & QDateTimeEdit::DaySection))
+            continue;
+        const QDateTime antes = d->dateTime();
+        // A date the picker takes: the sample, or within its range (a visit is scheduled from today on).
+        QDate alvo(2010, 3, 1);
+        if (alvo < d->minimumDate() || alvo > d->maximumDate())
+            alvo = std::min(d->minimumDate().addDays(31), d->maximumDate());
+        QDate depois;
+        ComoDigitavel(tela, d, [&] {
+            const QSignalBlocker bloqueio(d);
+            QLineEdit* texto = d->findChild<QLineEdit*>();
+            d->setFocus();
+            const auto clicar = [&](qsizetype posicao) {
+                const int x = texto->fontMetrics().horizontalAdvance(texto->text().left(posicao)) + 4;
+                QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(x, texto->height() / 2));
+            };
+            static const QRegularExpression digito(QStringLiteral("\\d"));
+            if (!texto) {
+            } else if (!texto->text().at(0).isDigit()) {
+                // Led by a weekday's name, which moves the parts as the day changes: each part clicked and typed.
+                const QString partes[] = {alvo.toString(QStringLiteral("dd")), alvo.toString(QStringLiteral("MM")),
+                                          alvo.toString(QStringLiteral("yyyy"))};
+                for (int i = 0; i < 3; ++i) {
+                    qsizetype posicao = texto->text().indexOf(digito);
+                    for (int j = 0; j < i && posicao >= 0; ++j)
+                        posicao = texto->text().indexOf(digito, texto->text().indexOf(u'/', posicao) + 1);
+                    clicar(std::max<qsizetype>(0, posicao));
+                    QTest::keyClicks(d, partes[i]);
+                }
+            } else {
+                // Clicked on its day, as the clerk reaches it with the mouse, and typed through.
+                clicar(0);
+                QTest::keyClicks(d, alvo.toString(QStringLiteral("ddMMyyyy")));
+            }
+            depois = d->date();
+            d->setDateTime(antes);
+        });
+        if (depois != alvo)
+            falhas << d->objectName() + QStringLiteral(": \"") + alvo.toString(QStringLiteral("ddMMyyyy"))
+                          + QStringLiteral("\" ficou ") + depois.toString(QStringLiteral("dd/MM/yyyy"));
+    }
     std::map<TDataSet*, std::vector<TDBEdit*>> porDataset;
     for (TDBEdit* e : tela->findChildren<TDBEdit*>())
         if (Editavel(e))

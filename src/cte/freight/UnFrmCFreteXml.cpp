@@ -36,7 +36,7 @@ TFrmCFreteXml::TFrmCFreteXml(QWidget* parent) : TFormBase(parent)
             static_cast<QLineEdit*>(w)->setText(QStringLiteral("08"));
         }),
         Linha(),
-        Edit("EditLancamento", "Data de Lançamento").LarguraMaxima(100).Em(&F::EditLancamento), Linha(),
+        Edit("EditLancamento", "Data de Lançamento").Mascara("!99/99/9999;1;_").LarguraMaxima(100).Em(&F::EditLancamento), Linha(),
         Edit("EditArquivo", "Local do Arquivo").SomenteLeitura().Colunas(4).Em(&F::EditArquivo)
             .ComBotao("bbArquivo", "...", &F::bbArquivoClick),
         Linha(),

@@ -137,13 +137,14 @@ void TFormROI::tbGerarClick()
         MostrarMensagem(u"A data inicial deve ser anterior ou igual a data final."_s, tmAdvertencia);
         return;
     }
-    if (EditLocal->text().trimmed().isEmpty() || !QDir(EditLocal->text()).exists()) {
-        MostrarMensagem(u"Local Inexistente."_s, tmAdvertencia);
-        return;
-    }
+    // Asked in the order the clerk fills the screen: the finality above, the folder below it.
     if (ComboFinalidade->currentIndex() < 0) {
         MostrarMensagem(u"Informe a finalidade do arquivo."_s, tmAdvertencia);
         ComboFinalidade->setFocus();
+        return;
+    }
+    if (EditLocal->text().trimmed().isEmpty() || !QDir(EditLocal->text()).exists()) {
+        MostrarMensagem(u"Local Inexistente."_s, tmAdvertencia);
         return;
     }
     QStringList itens;

@@ -2,18 +2,25 @@
 
 #include "EventosTela.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QWidget>
 
 #include <algorithm>
@@ -191,9 +198,58 @@ private:
     bool m_reenviando = false;
 };
 
+// The dates of a file dialog's list in the program's form ("02/01/2027 10:00"), whatever the system's locale.
+class TDatasArquivos : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        QModelIndex origem = indice;
+        const QAbstractItemModel* modelo = indice.model();
+        while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(modelo)) {
+            origem = proxy->mapToSource(origem);
+            modelo = proxy->sourceModel();
+        }
+        if (const auto* arquivos = qobject_cast<const QFileSystemModel*>(modelo))
+            opcao->text = QLocale().toString(arquivos->lastModified(origem), QStringLiteral("dd/MM/yyyy HH:mm"));
+    }
+};
+
+// The part of a date picker's text under its cursor (the day's digits, a month's name) selected, so that what the
+// clerk types replaces it.
+void SelecionarParteData(QLineEdit* texto)
+{
+    const QString t = texto->text();
+    const auto tipo = [&t](qsizetype i) {
+        return i < 0 || i >= t.size() ? 0 : t[i].isDigit() ? 1 : t[i].isLetter() ? 2 : 0;
+    };
+    const qsizetype p = texto->cursorPosition();
+    qsizetype inicio = tipo(p) ? p : p - 1;
+    const int parte = tipo(inicio);
+    if (!parte)
+        return;
+    qsizetype fim = inicio;
+    while (tipo(inicio - 1) == parte)
+        --inicio;
+    while (tipo(fim + 1) == parte)
+        ++fim;
+    texto->setSelection(int(inicio), int(fim - inicio + 1));
+}
+
+void DatarListaArquivos(QFileDialog* dialogo)
+{
+    for (QTreeView* lista : dialogo->findChildren<QTreeView*>())
+        if (!lista->itemDelegateForColumn(3))
+            lista->setItemDelegateForColumn(3, new TDatasArquivos(lista));
+}
+
 // Every window shown fits the display (AjustarJanelaTela). An edit that takes the focus selects its whole text, so that typing replaces what it shows: entered by Tab, by
 // a shortcut, by the program or by a click (where a drag of the mouse chooses a part instead). A window brought
-// back to the front, a popup or a menu closed leave the selection as it was.
+// back to the front, a popup or a menu closed leave the selection as it was. A date picker clicked selects the part
+// under the cursor; a file dialog lists its dates in the program's form.
 class TConvencoesJanela : public QObject {
 public:
     bool eventFilter(QObject* obj, QEvent* e) override
@@ -204,8 +260,18 @@ public:
         case QEvent::Show:
             if (!e->spontaneous() && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow())
                 AjustarJanelaTela(static_cast<QWidget*>(obj));
+            if (auto* dialogo = qobject_cast<QFileDialog*>(obj))
+                DatarListaArquivos(dialogo);
             return false;
         case QEvent::MouseButtonRelease:
+            // A date picker clicked: the part under the cursor selected, so that the digits typed replace it.
+            if (obj->parent() && qobject_cast<QDateTimeEdit*>(obj->parent()) && qobject_cast<QLineEdit*>(obj)
+                && !static_cast<QLineEdit*>(obj)->hasSelectedText()
+                && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                m_clicada = nullptr;
+                SelecionarParteData(static_cast<QLineEdit*>(obj));
+                return false;
+            }
             if (obj == m_clicada) {
                 QLineEdit* edit = m_clicada;
                 m_clicada = nullptr;
@@ -217,7 +283,8 @@ public:
             return false;
         }
         auto* edit = qobject_cast<QLineEdit*>(obj);
-        if (!edit)
+        // A spin box or date picker selects its own parts.
+        if (!edit || qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
             return false;
         switch (static_cast<QFocusEvent*>(e)->reason()) {
         case Qt::MouseFocusReason:

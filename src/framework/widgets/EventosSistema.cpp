@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -51,11 +52,36 @@ void RestaurarSeparadores()
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
+namespace {
+
+// What Qt's catalogue of this release leaves in English on the file dialogs: the kinds of the listed files (their
+// context was renamed and the catalogue not followed). Searched after the catalogue, which answers first.
+class TTraducoesArquivos : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexto, const char* fonte, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(contexto, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const QHash<QByteArray, QString> textos{
+            {"Folder", QStringLiteral("Pasta")},        {"File Folder", QStringLiteral("Pasta de Arquivos")},
+            {"Drive", QStringLiteral("Unidade")},       {"File", QStringLiteral("Arquivo")},
+            {"%1 File", QStringLiteral("Arquivo %1")},  {"Shortcut", QStringLiteral("Atalho")},
+            {"Alias", QStringLiteral("Atalho")},        {"Unknown", QStringLiteral("Desconhecido")}};
+        return textos.value(QByteArray(fonte));
+    }
+};
+
+} // namespace
+
 bool InstalarTraducoesQt()
 {
     static QTranslator* traducao = nullptr;
     if (traducao)
         return true;
+    static const bool complemento = QCoreApplication::installTranslator(new TTraducoesArquivos(qApp));
+    Q_UNUSED(complemento);
     auto* t = new QTranslator(QCoreApplication::instance());
     if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -170,7 +170,7 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
               .Lookup(TipoCobranca, "bbTipoCobranca", {{"EditTipoCobrancaDes", 2}}).Marca("pagamento")
               .MarcaBotoes("pagamento"),
           Edit("EditValorParcela", "Valor").Dinheiro().Em(&F::EditValorParcela).LarguraMaxima(100).Marca("pagamento"),
-          Edit("EditVencimento", "Vencimento").Em(&F::EditVencimento).LarguraMaxima(100).Marca("pagamento"),
+          Edit("EditVencimento", "Vencimento").Mascara("!99/99/9999;1;_").Em(&F::EditVencimento).LarguraMaxima(100).Marca("pagamento"),
           Espaco(),
           Linha(),
           tavoren::Grade("DBGridNFPg", "nfpg",

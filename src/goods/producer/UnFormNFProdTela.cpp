@@ -141,7 +141,7 @@ const TDeclaracaoTela& DeclaracaoFormNFProd()
               .Lookup(TipoCobranca, "bbTipoCobranca", {{"EditTipoCobrancaDes", 2}}).Marca("parcela")
               .MarcaBotoes("parcela"),
           Edit("EditValorParcela", "Valor").Dinheiro().Em(&F::EditValorParcela).LarguraMaxima(100).Marca("parcela"),
-          Edit("EditVencimento", "Vencimento").Em(&F::EditVencimento).LarguraMaxima(100).Marca("parcela"),
+          Edit("EditVencimento", "Vencimento").Mascara("!99/99/9999;1;_").Em(&F::EditVencimento).LarguraMaxima(100).Marca("parcela"),
           Espaco(),
           Linha(),
           tavoren::Grade("DBGridNFPg", "nfpg",

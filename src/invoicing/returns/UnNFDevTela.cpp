@@ -62,7 +62,7 @@ const TDeclaracaoTela& DeclaracaoFormNFDev()
             Edit("EditTCCod", "Tipo de Cobrança").LarguraMaxima(60).Em(&F::EditTCCod)
                 .Lookup(TipoCobranca, "bbTC", {{"EditTCDes", 2}}),
             Edit("Edit17", "Valor").LarguraMaxima(90).Em(&F::Edit17),
-            Edit("MkVenc", "Vencimento").LarguraMaxima(90).TextoIndicativo("dd/mm/aaaa").Em(&F::MkVenc),
+            Edit("MkVenc", "Vencimento").Mascara("!99/99/9999;1;_").LarguraMaxima(90).TextoIndicativo("dd/mm/aaaa").Em(&F::MkVenc),
             Linha(),
             tavoren::Grade("DBGridCP", "cprpg",
                            {{"cprpgcod", "Parc.", 45}, {"cprpgtccod", "Cobr.", 50}, {"tcdes", "Descrição", 220},

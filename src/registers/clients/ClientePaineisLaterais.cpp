@@ -53,7 +53,8 @@ TPainelSocios::TPainelSocios(TClienteTabelasLaterais& t, QWidget* parent)
     static const TDeclaracaoTela d{
         Edit("EditSocCPF", "CPF").Em(&P::EditSocCPF),
         Edit("EditSocNome", "Sócio").Coluna("clisocdes").Colunas(3).Em(&P::EditSocNome),
-        Edit("EditSocDtNasc", "Dt.Nasc").Coluna("clisocdnasc").Tamanho(10).Em(&P::EditSocDtNasc),
+        Edit("EditSocDtNasc", "Dt.Nasc").Coluna("clisocdnasc").Tamanho(10).Mascara("!99/99/9999;1;_")
+            .Em(&P::EditSocDtNasc),
         Linha(),
         tavoren::Grade("DBGridSoc", "tabela", {{"clisoccpf", "CPF"}, {"clisocdes", "Sócio"}, {"clisocdnasc", "Dt.Nasc"}}).Colunas(9),
     };
@@ -121,10 +122,12 @@ TPainelReferencias::TPainelReferencias(TClienteTabelasLaterais& t, QWidget* pare
         Edit("EditRefContato", "Informante/ Contato").Coluna("clircontato").Colunas(3).Em(&P::EditRefContato),
         Edit("EditRefCelular", "Celular").Coluna("clircel").Em(&P::EditRefCelular),
         Linha(),
-        Edit("EditRefDesde", "Cliente Desde:").Coluna("clir_cli_desde").Tamanho(10).Em(&P::EditRefDesde),
+        Edit("EditRefDesde", "Cliente Desde:").Coluna("clir_cli_desde").Tamanho(10).Mascara("!99/99/9999;1;_")
+            .Em(&P::EditRefDesde),
         Edit("EditRefMaiorCompra", "Maior Compra").Coluna("clir_maior_compra").Marca("valor")
             .Em(&P::EditRefMaiorCompra),
-        Edit("EditRefUltCompra", "Ult. Compra").Coluna("clir_ult_compra").Tamanho(10).Em(&P::EditRefUltCompra),
+        Edit("EditRefUltCompra", "Ult. Compra").Coluna("clir_ult_compra").Tamanho(10).Mascara("!99/99/9999;1;_")
+            .Em(&P::EditRefUltCompra),
         Edit("EditRefFormaPag", "Forma de Pagamento").Coluna("clir_forma_pag").Em(&P::EditRefFormaPag),
         Linha(),
         Edit("EditRefLimite", "Limite").Coluna("clir_limite_credito").Marca("valor").Em(&P::EditRefLimite),

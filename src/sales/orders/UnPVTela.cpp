@@ -147,7 +147,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
           Linha(),
           Grupo("GroupBoxGerarParcelas", "Gerar Parcelas").Colunas(5),
             Edit("EditGerTc", "Cobrança").LarguraMaxima(60).Lookup(TipoCobranca, "bbGerTc", {{"EditGerTcDes", 2}}),
-            Edit("EditGerVenc", "Dt. Venc."),
+            Edit("EditGerVenc", "Dt. Venc.").Mascara("!99/99/9999;1;_"),
             Edit("EditGerQtde", "Qt. Parcelas").AoSair(&F::EditGerQtdeExit),
             Edit("EditGerIntervalo", "Intervalo"),
             Botao("bbGerarParcelas", "Gerar").AoClicar(&F::GerarParcelasClick),

@@ -64,7 +64,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Edit("EditLivro", "Livro").LarguraMaxima(90).SomenteLeitura().Em(&F::EditLivro),
           Descricao("EditLivroDes").Colunas(2).Em(&F::EditLivroDes),
           Linha(),
-          Edit("EditDtProg", "Programado P/").LarguraMaxima(110).Em(&F::EditDtProg),
+          Edit("EditDtProg", "Programado P/").Mascara("!99/99/9999;1;_").LarguraMaxima(110).Em(&F::EditDtProg),
           Edit("EditPedCli", "Ped.Cliente").LarguraMaxima(160).Em(&F::EditPedCli),
           Opcoes("rgTipoPedido", "", "Tipo Pedido").Itens({"Orçamento", "Venda", "Separando", "No caixa"})
               .ColunasItens(4).Colunas(3).Em(&F::rgTipoPedido),
