@@ -52,7 +52,9 @@ TEST_F(DespachoTest, KeysOpenTheirScreenOnceInAnyLetterCase)
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formpp")));
     EXPECT_NE(TelaAberta(QStringLiteral("TFormPlpg")), nullptr);
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formtransppedido")));
-    EXPECT_EQ(TelaAberta(QStringLiteral("TFormTranspPedido"))->windowTitle(), "Transporte de Pedidos");
+    // Its caption, then who works and where.
+    EXPECT_EQ(TelaAberta(QStringLiteral("TFormTranspPedido"))->windowTitle().section(QStringLiteral(" - ["), 0, 0),
+              "Transporte de Pedidos");
 }
 
 TEST_F(DespachoTest, UnknownKeyIsNotHandledAndThePanelSaysSo)

@@ -16,7 +16,7 @@ TEST_F(RotinasRascunhoTest, TheDraftSelectionOpensFromItsRoutine)
     EXPECT_TRUE(AbrirRotinaMenu(QStringLiteral("Imprimir Rascunho"), QStringLiteral("185")));
     QWidget* tela = TelaAberta(QStringLiteral("TFormImprRascNF"));
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Imprimir Rascunho"));
+    EXPECT_EQ(tela->windowTitle().section(QStringLiteral(" - ["), 0, 0), QStringLiteral("Imprimir Rascunho"));
 }
 
 } // namespace

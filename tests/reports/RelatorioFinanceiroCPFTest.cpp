@@ -40,7 +40,7 @@ TEST_F(RelatorioFinanceiroCPFTest, TheFinancialReportInItsTwoModes)
     ASSERT_TRUE(pagar);
     auto* f = qobject_cast<TFormRelFin*>(pagar.data());
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral("Relatório Financeiro - Contas A Pagar"));
+    EXPECT_EQ(f->windowTitle().section(QStringLiteral(" - ["), 0, 0), QStringLiteral("Relatório Financeiro - Contas A Pagar"));
     EXPECT_EQ(Achar<QLabel>(f, "Panel5")->text(), QStringLiteral("RELATORIO FINANCEIRO - CONTAS A PAGAR"));
     EXPECT_EQ(f->ComboBoxParceiro->currentText(), QStringLiteral("Todos"));
     EXPECT_EQ(f->ComboBoxTc->itemText(0), QStringLiteral("Todos"));
@@ -74,7 +74,8 @@ TEST_F(RelatorioFinanceiroCPFTest, TheFinancialReportInItsTwoModes)
     QPointer<QWidget> receber = AbrirTelaModo(QStringLiteral("TFormRelFin"), {{QStringLiteral("Tipo"), QStringLiteral("RECEBER")}});
     auto* r = qobject_cast<TFormRelFin*>(receber.data());
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->windowTitle(), QStringLiteral("Relatório Financeiro - Contas A Receber"));
+    EXPECT_EQ(r->windowTitle().section(QStringLiteral(" - ["), 0, 0),
+              QStringLiteral("Relatório Financeiro - Contas A Receber"));
     EXPECT_EQ(r->ComboBoxParceiro->currentText(), QStringLiteral("Clientes"));
     EXPECT_EQ(contas(r), QStringLiteral("10")) << "receivables: the credit accounts only";
     delete receber.data();

@@ -35,6 +35,7 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnBase.h"
 #include "framework/widgets/TaxaEdit.h"
 #include "framework/widgets/TotalColuna.h"
@@ -1613,6 +1614,22 @@ TEST_F(RegrasDasTelas, EveryEditTakesNoMoreThanItsColumnHolds) { Verificar(&Edit
 TEST_F(RegrasDasTelas, EveryLookupRunsOnTheSchemaAndTitlesItsListByCaptions) { Verificar(&BuscasQueFalham); }
 
 TEST_F(RegrasDasTelas, EveryFieldIsNamedByItsCaption) { Verificar(&CamposSemLegenda); }
+
+TEST_F(RegrasDasTelas, EveryScreensTitleCarriesTheLoginAndTheCompany) { Verificar(&TitulosSemSessao); }
+
+// The title rule fails on a screen whose title lost the company and on one that carries neither; the screen's
+// preparation mends both.
+TEST_F(RegrasDasTelas, TheTitleRuleFailsOnAScreenWithoutTheLoginOrTheCompany)
+{
+    QWidget tela;
+    tela.setProperty("ClasseTela", QStringLiteral("TTelaPlantada"));
+    tela.setWindowTitle(QStringLiteral("Precificação - [TAVOREN]"));
+    EXPECT_EQ(TitulosSemSessao(&tela), QStringList{QStringLiteral("título \"Precificação - [TAVOREN]\" sem a empresa")});
+    tela.setWindowTitle(QStringLiteral("Precificação"));
+    EXPECT_EQ(TitulosSemSessao(&tela), QStringList{QStringLiteral("título \"Precificação\" sem o login")});
+    PrepararTela(&tela);
+    EXPECT_EQ(TitulosSemSessao(&tela), QStringList());
+}
 
 TEST_F(RegrasDasTelas, EveryRateAndNumberShowsItsComma) { Verificar(&TaxasForaDaForma); }
 

@@ -6,6 +6,7 @@
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/Sessao.h"
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
@@ -888,6 +889,35 @@ bool EditDeData(QWidget* tela, const QLineEdit* e)
 }
 
 } // namespace
+
+bool SoLogin(const QString& classe)
+{
+    // Their titles get the login alone when shown.
+    static const QStringList classes{
+        QStringLiteral("TFormPreco"),     QStringLiteral("TFormLLP"),        QStringLiteral("TFormPrecificacaoLivro"),
+        QStringLiteral("TFormAtuCReal"),  QStringLiteral("TFormManEstPend"), QStringLiteral("TFormLCar"),
+        QStringLiteral("TFrmMetaCLI"),    QStringLiteral("TFrmMetaRCA"),     QStringLiteral("TFormMetaVendedorApoio"),
+        QStringLiteral("TFrmRelCliCompPro"), QStringLiteral("TFrmRelMetaFat"),
+        // The company's name after the login, upper-cased and without brackets.
+        QStringLiteral("TFormReapDoc")};
+    return classes.contains(classe);
+}
+
+QStringList TitulosSemSessao(QWidget* tela)
+{
+    const QString titulo = tela->windowTitle();
+    const QString login = QStringLiteral(" - [") + Sessao().Login.toUpper() + u']';
+    const QString empresa = login + QStringLiteral(" - [") + ObterNomeFantasiaEmpresa() + u']';
+    const QString classe = tela->property("ClasseTela").toString();
+    // A dialog a screen opens over itself is no screen of its own.
+    if (classe.isEmpty())
+        return {};
+    if (!titulo.contains(login))
+        return {QStringLiteral("título \"") + titulo + QStringLiteral("\" sem o login")};
+    if (!SoLogin(classe) && !titulo.contains(empresa))
+        return {QStringLiteral("título \"") + titulo + QStringLiteral("\" sem a empresa")};
+    return {};
+}
 
 QStringList DatasQueRecusamDigitos(QWidget* tela)
 {

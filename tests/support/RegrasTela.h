@@ -46,6 +46,12 @@ QStringList ConteudoCortado(QWidget* tela);
 // edit's label's), never by its column's name.
 QStringList CamposSemLegenda(QWidget* tela);
 
+// The window's title carries who works and where, as the screen's preparation gives it: " - [" and the login in
+// upper case, "] - [", the company's trade name and "]"; a screen whose own title names the login alone (`SoLogin`,
+// its class) carries the login.
+QStringList TitulosSemSessao(QWidget* tela);
+bool SoLogin(const QString& classe);
+
 // From now on every row a table of the database gets, changes or loses is noted with its table, inside the writing
 // transaction, so a write rolled back leaves no note; what a check reads of them is what stayed stored. Once per
 // database, before the tables it is to watch are written.

@@ -11,6 +11,7 @@
 #include "framework/search/UnPainelGRID.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
@@ -105,6 +106,7 @@ void TFrmCFrete::showEvent(QShowEvent* e)
     m_tipoAplicado = true;
     const bool saida = Tipo() == 1;
     setWindowTitle(saida ? QStringLiteral("CONHECIMENTO DE FRETE - Saída") : QStringLiteral("CONHECIMENTO DE FRETE - Entrada"));
+    AcrescentarSessaoTitulo(this);
     PanelTitulo->setText(saida ? QStringLiteral("CONHECIMENTO DE FRETE - SAÍDA") : QStringLiteral("CONHECIMENTO DE FRETE - ENTRADA"));
 }
 

@@ -94,11 +94,12 @@ TFormLFPISCOFINS::TFormLFPISCOFINS(QWidget* parent) : TFormBase(parent), DsNF(&Q
 void TFormLFPISCOFINS::FormShow()
 {
     TFormBase::FormShow();
+    // The nature in the title first, then who works and where.
+    setWindowTitle(u"Relatório de PIS/COFINS"_s + (Natureza == u"E"_s ? u" - Entrada"_s : u" - Saida"_s));
     PrepararTela(this);
     const QDate hoje = ObterDataHoraServidor().date();
     Dti->setDate(hoje);
     Dtf->setDate(hoje);
-    setWindowTitle(u"Relatório de PIS/COFINS"_s + (Natureza == u"E"_s ? u" - Entrada"_s : u" - Saida"_s));
 }
 
 void TFormLFPISCOFINS::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)

@@ -270,6 +270,12 @@ void AplicarCorFoco(QWidget* Controle, bool Destacado)
 
 // ---- screens ---------------------------------------------------------------------------------------------------
 
+void AcrescentarSessaoTitulo(QWidget* Form)
+{
+    Form->setWindowTitle(Form->windowTitle() + QLatin1String(" - [") + Sessao().Login.toUpper()
+                         + QLatin1String("] - [") + ObterNomeFantasiaEmpresa() + QLatin1Char(']'));
+}
+
 void PrepararTela(QWidget* Form, IDadosTela* DataSource)
 {
     if (!Form)
@@ -277,12 +283,8 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
     PrepararDicasBalao(Form);
     if (DataSource)
         DataSource->ReabrirComParametrosZerados();
-    const QString titulo = Form->windowTitle();
-    if (!titulo.contains(QLatin1String(" - ["))) {
-        const QString empresa = ObterNomeFantasiaEmpresa();
-        Form->setWindowTitle(titulo + QLatin1String(" - [") + Sessao().Login.toUpper() + QLatin1String("] - [")
-                             + empresa + QLatin1Char(']'));
-    }
+    if (!Form->windowTitle().contains(QLatin1String(" - [")))
+        AcrescentarSessaoTitulo(Form);
     if (G().ativarMemoriaCodigo)
         G().ativarMemoriaCodigo();
     else

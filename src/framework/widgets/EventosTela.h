@@ -57,6 +57,8 @@ void AplicarCorFoco(QWidget* Controle, bool Destacado);
 // caption suffixed once with " - [LOGIN] - [company fantasy name]" (read from the database for Sessao().Empresa); the
 // code-memory flag set; panel 0 of "StatusBar1" cleared.
 void PrepararTela(QWidget* Form, IDadosTela* DataSource = nullptr);
+// The title's " - [LOGIN] - [company's trade name]" (PrepararTela's), appended.
+void AcrescentarSessaoTitulo(QWidget* Form);
 
 // Called from a screen's close handler. With an edit pending it asks "Deseja salvar alterações antes de sair?"
 // (Yes/No/Cancel): Yes clicks the form's "tbGravar", No cancels the edit, Cancel keeps the screen open. Then the

@@ -4,6 +4,8 @@
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
+#include "framework/data/Database.h"
+#include "framework/data/Sessao.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -129,6 +131,11 @@ void TFormBase::showEvent(QShowEvent* event)
         PrepararDicasBalao(this);
     }
     FormShow();
+    // A screen of the catalogue names who works and where in its title, whether its show handler prepared it or
+    // not (one that names the login alone keeps it so).
+    if (property("ClasseTela").isValid() && !property("TelaProvisoria").toBool() && dbkuo().Connected()
+        && !windowTitle().contains(QLatin1String(" - [") + Sessao().Login.toUpper() + u']'))
+        AcrescentarSessaoTitulo(this);
     // A screen that sizes itself when shown still fits the display; one whose controls need more height than it
     // has scrolls them above its status bar.
     const QSize maximo = kTelaMinima - kMolduraMinima;

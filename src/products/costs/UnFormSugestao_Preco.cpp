@@ -184,7 +184,7 @@ void TFormSugestao_Preco::FormShow()
 {
     TFormBase::FormShow();
     if (!windowTitle().contains(QLatin1String(" - [")))
-        setWindowTitle(windowTitle() + QStringLiteral(" - [") + Sessao().Login.toUpper() + u']');
+        AcrescentarSessaoTitulo(this);
     const QDate hoje = ObterDataHoraServidor().date();
     Dinicio->setDate(hoje);
     Dfim->setDate(hoje);

@@ -337,8 +337,8 @@ int TFrmApoio::LocalizarSituacao(const QString& Codigo) const
 void TFrmApoio::FormShow()
 {
     TFormBase::FormShow();
-    PrepararTela(this);
     setWindowTitle(QStringLiteral("Apoio - Vardel Gestão"));
+    PrepararTela(this);
     QueryPV.Close();
     QueryPV.Open(QVariantList{0, 0});
     QueryPar.Close();

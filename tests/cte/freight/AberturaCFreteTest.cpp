@@ -48,7 +48,7 @@ TEST_F(AberturaCFreteTest, OpenedFromTheMenuPanelAndFromTheGoodsEntry)
     QPointer<TFrmCFrete> saida = qobject_cast<TFrmCFrete*>(TelaAberta(QStringLiteral("TFrmCFrete")));
     ASSERT_TRUE(saida) << respostas.TextosMensagens().join(u'|').toStdString();
     EXPECT_EQ(saida->Tipo(), 1);
-    EXPECT_EQ(saida->windowTitle(), u"CONHECIMENTO DE FRETE - Saída");
+    EXPECT_EQ(saida->windowTitle().section(QStringLiteral(" - ["), 0, 0), u"CONHECIMENTO DE FRETE - Saída");
     delete saida.data();
 
     auto* nf = abrir<TFormNF>("formnf");
@@ -56,7 +56,7 @@ TEST_F(AberturaCFreteTest, OpenedFromTheMenuPanelAndFromTheGoodsEntry)
     QPointer<TFrmCFrete> f = qobject_cast<TFrmCFrete*>(TelaAberta(QStringLiteral("TFrmCFrete")));
     ASSERT_TRUE(f) << respostas.TextosMensagens().join(u'|').toStdString();
     EXPECT_EQ(f->Tipo(), 0);
-    EXPECT_EQ(f->windowTitle(), u"CONHECIMENTO DE FRETE - Entrada");
+    EXPECT_EQ(f->windowTitle().section(QStringLiteral(" - ["), 0, 0), u"CONHECIMENTO DE FRETE - Entrada");
 
     // A bill being typed, for the picture.
     MostrarAtiva(f);

@@ -366,7 +366,7 @@ TEST_F(ConhecimentoFreteDuasEstacoesTest, OneBillGetsTheInvoice)
 TEST_F(ConhecimentoFreteTest, TheScreenEntersSavesAndDeletesABill)
 {
     auto* f = abrir<TFrmCFrete>("frmcfrete_ent");
-    EXPECT_EQ(f->windowTitle(), u"CONHECIMENTO DE FRETE - Entrada");
+    EXPECT_EQ(f->windowTitle().section(QStringLiteral(" - ["), 0, 0), u"CONHECIMENTO DE FRETE - Entrada");
     respostas.AceitarAvisos();
     clicar(f, "tbNovo");
     TQuery& c = f->DM->QCFrete;
