@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -26,7 +27,7 @@ public:
         setAttribute(Qt::WA_ShowWithoutActivating);
         setWordWrap(true);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
-        setMargin(8);
+        setMargin(4);
         setStyleSheet(QStringLiteral("background: #fff8d0; color: #202020; border: 1px solid #a08000;"));
         QTimer::singleShot(10000, this, &QWidget::close);
     }
@@ -52,11 +53,27 @@ void mostrar(const QString& texto)
     QWidget* janela = QApplication::activeWindow();
     QScreen* tela = janela ? janela->screen() : QGuiApplication::primaryScreen();
     const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect base = janela ? janela->frameGeometry().intersected(area) : area;
+    const QRect moldura = janela ? janela->frameGeometry() : area;
+    const QRect base = moldura.intersected(area);
     faixa->setMaximumWidth(std::max(200, base.width() - 40));
     faixa->adjustSize();
-    // At the foot of the window, inside the display whatever the window's size.
-    QPoint p(base.center().x() - faixa->width() / 2, base.bottom() - faixa->height() - 24);
+    // Never over the window's fields: below the window where the display has room for it, else over the window's
+    // status line (its foot, where no field stands), else at the window's lower edge.
+    int y = base.bottom() + 1 - faixa->height();
+    const QStatusBar* barra = janela ? janela->findChild<QStatusBar*>() : nullptr;
+    if (janela && moldura.bottom() + faixa->height() <= area.bottom()) {
+        y = moldura.bottom() + 1;
+    } else if (barra && barra->isVisible()) {
+        // As tall as the status line, on one line: the whole text in its hint.
+        faixa->setWordWrap(false);
+        faixa->setMargin(1);
+        faixa->setToolTip(texto);
+        faixa->setText(faixa->fontMetrics().elidedText(texto, Qt::ElideMiddle, faixa->maximumWidth() - 8));
+        faixa->setFixedHeight(barra->height());
+        faixa->adjustSize();
+        y = barra->mapToGlobal(QPoint(0, 0)).y();
+    }
+    QPoint p(base.center().x() - faixa->width() / 2, y);
     p.setX(std::clamp(p.x(), area.left(), std::max(area.left(), area.right() - faixa->width())));
     p.setY(std::clamp(p.y(), area.top(), std::max(area.top(), area.bottom() - faixa->height())));
     faixa->move(p);
