@@ -215,6 +215,15 @@ void TFormLayEtiqZebra::abrirElementos()
         q->Close();
         q->Open(chave);
     }
+    // The grids name each element's column as its field list does, by its caption.
+    const auto legenda = [](const QComboBox* lista) {
+        return [lista](TField& f, QString& texto, bool exibir) {
+            const int i = exibir ? lista->findData(f.AsString().trimmed()) : -1;
+            texto = i >= 0 ? lista->itemText(i) : f.AsString();
+        };
+    };
+    QTextos[u"itcampo"].OnGetText = legenda(cbCampoTexto);
+    QBarras[u"icbcampo"].OnGetText = legenda(cbCampoBarras);
 }
 
 bool TFormLayEtiqZebra::carregarColunas()
@@ -233,11 +242,13 @@ bool TFormLayEtiqZebra::carregarColunas()
         DBEditView->setFocus();
         return false;
     }
-    const QStringList colunas = ColunasViewEtiqueta(view);
+    // Each column under its caption; the column's name is what the layout keeps.
+    const QList<QPair<QString, QString>> colunas = LegendasViewEtiqueta(view);
     for (QComboBox* c : {cbCampoTexto, cbCampoBarras}) {
         c->clear();
         c->addItem(QString());
-        c->addItems(colunas);
+        for (const auto& [coluna, legenda] : colunas)
+            c->addItem(legenda, coluna);
     }
     return true;
 }
@@ -298,6 +309,29 @@ void TFormLayEtiqZebra::tbExcluirClick()
     QueryCadastroAfterScroll(QueryCadastro);
 }
 
+// The view's column a field list names: the column of the caption chosen, or a name typed as it stands.
+QString TFormLayEtiqZebra::campoEscolhido(const QComboBox* Lista)
+{
+    const QString texto = Lista->currentText().trimmed();
+    const int i = Lista->currentIndex();
+    if (i >= 0 && Lista->itemText(i).trimmed() == texto && Lista->itemData(i).isValid())
+        return Lista->itemData(i).toString();
+    return texto;
+}
+
+// A column shown in a field list under its caption (a column not listed goes in by its name).
+void TFormLayEtiqZebra::mostrarCampo(QComboBox* Lista, const QString& Campo)
+{
+    int i = Lista->findData(Campo);
+    if (i < 0)
+        i = Lista->findText(Campo);
+    if (i < 0) {
+        Lista->addItem(Campo, Campo);
+        i = Lista->count() - 1;
+    }
+    Lista->setCurrentIndex(i);
+}
+
 // ---- texts
 
 void TFormLayEtiqZebra::limparTexto()
@@ -311,7 +345,7 @@ void TFormLayEtiqZebra::limparTexto()
 
 void TFormLayEtiqZebra::GravarTexto()
 {
-    const QString campo = cbCampoTexto->currentText().trimmed();
+    const QString campo = campoEscolhido(cbCampoTexto);
     if (campo.isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe o campo."), tmAdvertencia);
         cbCampoTexto->setFocus();
@@ -345,9 +379,7 @@ void TFormLayEtiqZebra::DBGridTextosDblClick()
     if (!QueryCadastro.IsEditing() || !q.Active() || q.IsEmpty())
         return;
     const QString campo = q[u"itcampo"].AsString().trimmed();
-    if (cbCampoTexto->findText(campo) < 0)
-        cbCampoTexto->addItem(campo);
-    cbCampoTexto->setCurrentText(campo);
+    mostrarCampo(cbCampoTexto, campo);
     if (campo.isEmpty() || !q.Locate(QStringLiteral("itcampo"), campo))
         return;
     const QString r = PerguntarRegistroExistente();
@@ -380,7 +412,7 @@ void TFormLayEtiqZebra::limparBarras()
 
 void TFormLayEtiqZebra::GravarBarras()
 {
-    const QString campo = cbCampoBarras->currentText().trimmed();
+    const QString campo = campoEscolhido(cbCampoBarras);
     if (campo.isEmpty()) {
         MostrarMensagem(QStringLiteral("Informe o campo."), tmAdvertencia);
         cbCampoBarras->setFocus();
@@ -414,9 +446,7 @@ void TFormLayEtiqZebra::DBGridBarrasDblClick()
     if (!QueryCadastro.IsEditing() || !q.Active() || q.IsEmpty())
         return;
     const QString campo = q[u"icbcampo"].AsString().trimmed();
-    if (cbCampoBarras->findText(campo) < 0)
-        cbCampoBarras->addItem(campo);
-    cbCampoBarras->setCurrentText(campo);
+    mostrarCampo(cbCampoBarras, campo);
     if (campo.isEmpty() || !q.Locate(QStringLiteral("icbcampo"), campo))
         return;
     const QString r = PerguntarRegistroExistente();

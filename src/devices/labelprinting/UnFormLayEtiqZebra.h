@@ -79,6 +79,8 @@ private:
     void abrirElementos();
     // The view's columns into both "Campo" lists; false (a warning, the focus on "View") when it cannot be read.
     bool carregarColunas();
+    static QString campoEscolhido(const QComboBox* Lista);
+    static void mostrarCampo(QComboBox* Lista, const QString& Campo);
     void limparTexto();
     void limparBarras();
     void limparCaixa();

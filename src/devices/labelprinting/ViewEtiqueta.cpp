@@ -3,6 +3,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace tavoren {
@@ -38,6 +39,26 @@ QStringList ColunasViewEtiqueta(const QString& ViewCitada)
     for (int i = 0; i < q.FieldCount(); ++i)
         colunas << q.Fields(i).FieldName();
     return colunas;
+}
+
+QList<QPair<QString, QString>> LegendasViewEtiqueta(const QString& ViewCitada)
+{
+    QList<QPair<QString, QString>> legendas;
+    const QStringList colunas = ColunasViewEtiqueta(ViewCitada);
+    if (colunas.isEmpty())
+        return legendas;
+    TQuery q(QStringLiteral("select a.attname::text as coluna, coalesce(col_description(a.attrelid, a.attnum), '') "
+                            "as legenda from pg_attribute a where a.attrelid = cast(:0 as regclass) and a.attnum > 0 "
+                            "and not a.attisdropped"));
+    q.Open(ViewCitada);
+    QHash<QString, QString> comentarios;
+    for (q.First(); !q.Eof(); q.Next())
+        comentarios.insert(q[u"coluna"].AsString(), q[u"legenda"].AsString());
+    for (const QString& c : colunas) {
+        const QString legenda = comentarios.value(c);
+        legendas.append({c, legenda.isEmpty() ? c : legenda});
+    }
+    return legendas;
 }
 
 QStringList ViewsEtiqueta()

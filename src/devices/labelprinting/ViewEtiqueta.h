@@ -4,6 +4,8 @@
 // column `procod`, and then as that relation's own name quoted as an identifier. Any other name - one with a quote,
 // a semicolon or a blank among them - is refused before any statement runs with it.
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +15,8 @@ namespace tavoren {
 QString ViewEtiqueta(const QString& Nome);
 // The columns of that relation in their order ('' relation: none).
 QStringList ColunasViewEtiqueta(const QString& ViewCitada);
+// Each of those columns with the caption a clerk reads for it: its comment in the catalogue, else its name.
+QList<QPair<QString, QString>> LegendasViewEtiqueta(const QString& ViewCitada);
 // The relations a layout may read, by name: those of the search path with a column procod.
 QStringList ViewsEtiqueta();
 // The view a new layout starts with, which the installation creates.

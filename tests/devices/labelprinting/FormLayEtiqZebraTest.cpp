@@ -87,6 +87,30 @@ TEST_F(FormLayEtiqZebraTest, ANewLayoutSavesItsElementsUnderItsCodeAndASecondTex
     FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBGridTextos[0,0]", "Normal"}, {"DBEditColunas", "1"}, {"DBEditDes", "GONDOLA"}, {"Label_DBEditColunas", "Qtde. Colunas"}, {"cbModelo", "Epl2"}}});
 }
 
+// The installation's label view lists its columns by their captions; the layout keeps the column's name, and a text
+// taken up again from its grid shows under its caption.
+TEST_F(FormLayEtiqZebraTest, TheInstallationsViewListsItsColumnsByCaption)
+{
+    TFormLayEtiqZebra* f = abrir();
+    ASSERT_NE(f, nullptr);
+    novo(f, "GONDOLA");
+    Redigitar(f->DBEditView, QString::fromLatin1(kViewEtiquetaPadrao));
+    Achar(f, "DBEditColunas")->setFocus();
+    QStringList itens;
+    for (int i = 1; i < f->cbCampoTexto->count(); ++i)
+        itens << f->cbCampoTexto->itemText(i);
+    EXPECT_EQ(itens.join(u", "), u"Código do Produto, Descrição, Descrição Reduzida, Referência, Código de Barras");
+    f->cbCampoTexto->setCurrentIndex(2);
+    enter(f->EditReverso);
+    f->tbGravar->click();
+    EXPECT_EQ(linhas("select itcampo from layetiq_it"), "prodes");
+    EXPECT_EQ(f->DBGridTextos->model()->index(0, 1).data().toString(), u"Descrição"); // the grid by its caption
+    f->tbAlterar->click();
+    respostas.Responder(mrCancel);
+    f->DBGridTextosDblClick();
+    EXPECT_EQ(f->cbCampoTexto->currentText(), u"Descrição");
+}
+
 TEST_F(FormLayEtiqZebraTest, AViewNameIsCheckedInTheCatalogueBeforeAnyStatementUsesIt)
 {
     TFormLayEtiqZebra* f = abrir();
