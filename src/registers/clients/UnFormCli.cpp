@@ -171,6 +171,10 @@ void TFormCli::AntesGravarPapel(TDataSet& d)
     d[inclusao ? u"cli_dt_cad" : u"cli_dt_alt"].SetAsDateTime(agora);
     if (inclusao && MemoBloqObs->toPlainText().trimmed().isEmpty())
         MemoBloqObs->setPlainText(QString::fromLatin1(kNotaNovoCliente));
+    // Released, a client is no longer one the credit department has not analysed: that note goes with the block.
+    else if (!inclusao && d[u"clibloq"].AsString() == QLatin1String("N")
+             && MemoBloqObs->toPlainText().trimmed() == QLatin1String(kNotaNovoCliente))
+        MemoBloqObs->clear();
     const QString contr = QueryPar[u"parcontricms"].AsString();
     d[u"clicontricms"].SetAsString(contr == QLatin1String("I") ? QStringLiteral("N") : contr);
     const int dia = d[u"clidiavenc"].AsInteger();

@@ -16,6 +16,7 @@
 #include "tests/support/ServidorHTTPTeste.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QPointer>
@@ -166,6 +167,15 @@ TEST_F(FormCliTest, InsertSaveSearchAlterAndRefusedDelete)
                     "from clidglog"),
               "1|1235.00|S|2");
     EXPECT_EQ(f->ClienteMarcado(), 0);
+
+    // ---- released by the credit department: the new client's note goes with its block
+    clicar(f, "tbAlterar");
+    achar<QCheckBox>(f, "DBCheckBloq")->click();
+    clicar(f, "tbGravar");
+    EXPECT_EQ(valor(QStringLiteral("select clibloq || '|' || coalesce(clibloqobs, '') from cli where cliparcod = %1")
+                        .arg(codigo)),
+              "N|");
+    EXPECT_EQ(f->MemoBloqObs->toPlainText(), "");
 
     // ---- delete refused while an order names the client; allowed once nothing does, the party stays
     sql(QStringLiteral("insert into pv (pvcod, pvempparcod, pvcliparcod) values (1, 1, %1)").arg(codigo).toUtf8());
