@@ -158,6 +158,31 @@ protected:
     QString pdf;
 };
 
+// A product of the retail register (its department on the product, no segment, no packaging marked for purchase),
+// bought and sold in the period, is summed under its own description; a hierarchy filter keeps to the segments' tree.
+TEST_F(RelatoriosPrecosTest, AveragePriceCountsAProductOutsideTheSegmentsTree)
+{
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, prounem, proncm, proref) values"
+        " (12, 'ARROZ TIPO 1 5KG', 1, 1, 'UN', '10063021', 'ARZ-5');"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvepesobruto, uveestempparcod)"
+        " values (121, 12, 'P', 'UNIDADE', 'UN', 1, 1, 5, 1)");
+    nota(5, 301, 70, 910, "FT", "2026-11-05", {{12, 1, 10, 150}});
+    nota(6, 302, 50, 920, "FT", "2026-11-05", {{12, 1, 4, 103.6}});
+    nota(7, 303, 51, 920, "FT", "2026-11-05", {{12, 1, 2, 51.8}});
+    QPointer<TFrmRelPrecMedio> f = new TFrmRelPrecMedio;
+    MostrarAtiva(f);
+    f->DTP1Qui->setDate(QDate(2026, 11, 5));
+    f->DTP2Qui->setDate(QDate(2026, 11, 5));
+    item(f, "ComboOrdem", 2);
+    clicar(f, "ToolButton1");
+    EXPECT_EQ(linhasGrade(f->QRelEst, {u"nfipprocod", u"prodes", u"nfopnfcod", u"qtde", u"valor", u"media"}),
+              QStringLiteral("12 ARROZ TIPO 1 5KG 910 10 150,00 15,00; 12 ARROZ TIPO 1 5KG 920 6 155,40 25,90"));
+    texto(f, "EditDeppCod", QStringLiteral("1"));
+    clicar(f, "ToolButton1");
+    EXPECT_TRUE(f->QRelEst.IsEmpty());
+    delete f;
+}
+
 // The average price per product and operation: deleted invoices left out, each item once though its product sells
 // two packagings, a quantity of 0 averaging 0,00, the order and the empty period; printed and exported.
 TEST_F(RelatoriosPrecosTest, AveragePricePerProductAndOperation)

@@ -52,6 +52,16 @@ TTrechoSQL fornecedores(const F& f)
 // The hierarchy from the segment up, each level with its filter.
 TTrechoSQL hierarquia(const F& f, const char* subsegmento)
 {
+    // Unfiltered, a product outside the segments' tree (the retail register gives its department, section,
+    // category and subcategory itself) is summed too, reached by its own columns.
+    if (f.Segmento <= 0 && f.SubCategoria <= 0 && f.Categoria <= 0 && f.Secao <= 0 && f.Departamento <= 0)
+        return QStringLiteral(" left join seg on prosegcod = segcod left join marcas on promarcascod = marcascod "
+                              "left join sseg on ")
+               + QLatin1String(subsegmento)
+               + QStringLiteral(" = ssegcod left join scat on scatcod = coalesce(segscatcod, proscatcod) "
+                                "left join cat on catcod = coalesce(scatcatcod, procatcod) "
+                                "left join secp on secpcod = coalesce(catsecpcod, prosecpcod) "
+                                "left join depp on deppcod = coalesce(secpdeppcod, prodeppcod) ");
     TTrechoSQL s(QStringLiteral(" join seg on prosegcod = segcod "));
     s += codigo(" and segcod =", f.Segmento);
     s += QStringLiteral(" join marcas on promarcascod = marcascod join sseg on ") + QLatin1String(subsegmento)
@@ -82,10 +92,12 @@ TTrechoSQL origemPrecoMedio(const F& f)
                                 "between :0 and :1) and nfinfnum = nfnum and nfinfserie = nfserie and nfinfempparcod = "
                                 "nfempparcod and nfinfparcod = nfparcod join pro on procod = nfipprocod"),
                  {f.De, f.Ate});
-    // A product that sells some packaging (that packaging, when one was chosen); each item once however many.
-    s += QStringLiteral(" and exists (select 1 from uve where uveprocod = procod and uvecom = 'S'");
-    s += codigo(" and uvessegcod =", f.Produto > 0 ? f.Embalagem : 0);
-    s += QStringLiteral(") ");
+    // A chosen product's chosen packaging, one it buys; each item once however many.
+    if (f.Produto > 0 && f.Embalagem > 0) {
+        s += QStringLiteral(" and exists (select 1 from uve where uveprocod = procod and uvecom = 'S'");
+        s += codigo(" and uvessegcod =", f.Embalagem);
+        s += QStringLiteral(") ");
+    }
     s += codigo(" and procod =", f.Produto);
     s += fornecedores(f);
     s += hierarquia(f, "prossegcod");
@@ -135,11 +147,12 @@ TTrechoSQL origemNotasItens(const F& f)
 
 TTrechoSQL PrecoMedio(const TFiltrosPrecoMedio& f)
 {
-    return QStringLiteral("select nfipprocod, cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254)) as prodes, "
-                          "nfopnfcod, sum(nfiqtde) as qtde, sum(nfivt) as valor, coalesce(sum(nfivt) / "
-                          "nullif(sum(nfiqtde), 0), 0) as media, opnfdes, opnftopnfcod")
+    return QStringLiteral("select nfipprocod, coalesce(cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254)), "
+                          "pro.prodes) as prodes, nfopnfcod, sum(nfiqtde) as qtde, sum(nfivt) as valor, "
+                          "coalesce(sum(nfivt) / nullif(sum(nfiqtde), 0), 0) as media, opnfdes, opnftopnfcod")
            + origemPrecoMedio(f)
-           + QStringLiteral(" group by nfipprocod, segdes, marcasdes, ssegdes, nfopnfcod, opnfdes, opnftopnfcod")
+           + QStringLiteral(" group by nfipprocod, segdes, marcasdes, ssegdes, pro.prodes, nfopnfcod, opnfdes, "
+                            "opnftopnfcod")
            + ordem(f, {QStringLiteral("nfipprocod"), QStringLiteral("prodes"), QStringLiteral("nfopnfcod"),
                        QStringLiteral("opnftopnfcod"), QStringLiteral("qtde"), QStringLiteral("valor"),
                        QStringLiteral("media")});
@@ -154,9 +167,9 @@ TTrechoSQL TotaisPrecoMedio(const TFiltrosPrecoMedio& f)
 
 TTrechoSQL NotasItens(const TFiltrosPrecoMedio& f)
 {
-    return QStringLiteral("select i.nfipprocod, cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254)) as prodes, "
-                          "i.qtde, i.valor, coalesce(i.valor / nullif(i.qbase, 0), 0) as media, u.uvepesobruto * "
-                          "i.qtde as peso")
+    return QStringLiteral("select i.nfipprocod, coalesce(cast(segdes||' '||marcasdes||' '||ssegdes as varchar(254)), "
+                          "pro.prodes) as prodes, i.qtde, i.valor, coalesce(i.valor / nullif(i.qbase, 0), 0) as media, "
+                          "u.uvepesobruto * i.qtde as peso")
            + origemNotasItens(f)
            + ordem(f, {QStringLiteral("nfipprocod"), QStringLiteral("prodes"), QStringLiteral("qtde"),
                        QStringLiteral("valor"), QStringLiteral("media")})
