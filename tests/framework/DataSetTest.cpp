@@ -198,6 +198,7 @@ TEST_F(DataSetTest, CamposDeclaradosTiposEFormatos)
     q["depedt"].Clear();
     EXPECT_TRUE(q["depedt"].IsNull());
     EXPECT_FALSE(q["depedt"].AsDateTime().isValid());
+    EXPECT_FALSE(q["depedt"].AsDate().isValid());
     EXPECT_EQ(q["depecod"].OldValue(), QVariant(1));
     // A required text left empty stops the post with the clerk's message, naming the label, whatever path shows it.
     q["depedes"].SetAsString(QString());
@@ -210,6 +211,17 @@ TEST_F(DataSetTest, CamposDeclaradosTiposEFormatos)
     EXPECT_EQ(q.State(), TDataSetState::dsEdit);
     q.Cancel();
     EXPECT_EQ(q["depedes"].AsString(), QStringLiteral("VENDAS"));
+}
+
+// The date of a date, of a wall-clock time late in the day and of a text, and none of a NULL.
+TEST_F(DataSetTest, AsDateDeCadaTipo)
+{
+    TQuery q("select date '2024-03-05' as d, timestamp '2024-03-05 23:30' as h, cast('05/03/2024' as varchar(10)) as t, "
+             "cast(null as date) as n");
+    q.Open();
+    for (const char* c : {"d", "h", "t"})
+        EXPECT_EQ(q[c].AsDate(), QDate(2024, 3, 5)) << c;
+    EXPECT_FALSE(q["n"].AsDate().isValid());
 }
 
 TEST_F(DataSetTest, ValidacaoSomenteLeituraEOnChange)
@@ -591,6 +603,45 @@ TEST_F(DataSetTest, PostSoAcusaMudancaDeCampoEscrito)
     q.Post();
     EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usModified);
     EXPECT_EQ(q["depevl"].OldValue().toDouble(), 10.5);
+}
+
+// A record changed by two edits of different fields keeps each field's value as read: the old values, what is
+// marked as changed, the statement of the changed fields and the revert all see both changes and nothing else.
+TEST_F(DataSetTest, DuasEdicoesDeCamposDiferentesGuardamOLidoDeCada)
+{
+    TUpdateSQL us = TUpdateSQL::Table(QStringLiteral("depe2"), {QStringLiteral("depecod")}, true);
+    TQuery q("select depecod, depedes, depevl from depe2 where depecod = 1", {}, &us);
+    q.SetFieldDefs({TFieldDef("depecod"), TFieldDef("depedes"), TFieldDef("depevl"),
+                    TFieldDef("marca").InternalCalc(TFieldType::ftString, 1)});
+    q.SetCachedUpdates(true);
+    q.Open();
+    const QString des = q["depedes"].AsString();
+    const double vl = q["depevl"].AsFloat();
+    EXPECT_FALSE(q["depedes"].Alterado());
+    q.Edit();
+    q["depedes"].SetAsString(QStringLiteral("PRIMEIRA"));
+    EXPECT_TRUE(q["depedes"].Alterado()) << "written in the edit";
+    q.Post();
+    q["marca"].SetAsString(QStringLiteral("X"));
+    q.Edit();
+    q["depevl"].SetAsFloat(vl + 1);
+    q.Post();
+    q["marca"].SetAsString(QStringLiteral("Y"));
+    EXPECT_EQ(q["depedes"].OldValue().toString(), des);
+    EXPECT_EQ(q["depevl"].OldValue().toDouble(), vl);
+    EXPECT_EQ(q["depecod"].OldValue(), QVariant(1));
+    EXPECT_EQ(q["marca"].OldValue().toString(), QString()) << "a mark as it stood when the record first changed";
+    EXPECT_TRUE(q["depedes"].Alterado());
+    EXPECT_TRUE(q["depevl"].Alterado());
+    EXPECT_FALSE(q["depecod"].Alterado());
+    EXPECT_EQ(us.SQL(TUpdateKind::ukModify, q),
+              QStringLiteral("update depe2 set \"depedes\" = :depedes, \"depevl\" = :depevl where \"depecod\" = :OLD_depecod"));
+    q.RevertRecord();
+    EXPECT_EQ(q.UpdateStatus(), TUpdateStatus::usUnmodified);
+    EXPECT_EQ(q["depedes"].AsString(), des);
+    EXPECT_EQ(q["depevl"].AsFloat(), vl);
+    EXPECT_EQ(q["marca"].AsString(), QString());
+    EXPECT_FALSE(q["depevl"].Alterado());
 }
 
 // Values repeated from the row above are read as the row above holds them, nulls and longer texts between them too.

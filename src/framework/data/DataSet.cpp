@@ -85,11 +85,13 @@ bool VarianteVazia(const QVariant& valor)
 
 struct TRegistro {
     quint64 id = 0;
-    std::vector<QVariant> valores;   // by field index; an invalid QVariant is NULL
-    std::vector<QVariant> originais; // the values as read, once a cached change was posted (empty otherwise)
+    std::vector<QVariant> valores; // by field index; an invalid QVariant is NULL
+    // Once a cached change was posted: the fields it changed (and the internal calculated ones), each with its value
+    // as read; any other field still holds its value as read. A copy of the whole record per change cost more than
+    // the change on a walk that edits every record (a field or two of a hundred).
+    std::vector<std::pair<int, QVariant>> originais;
     TUpdateStatus status = TUpdateStatus::usUnmodified;
     bool calculado = false;
-    bool originaisCalculados = false; // the calculated fields of `originais` hold their values
 };
 
 namespace {
@@ -380,29 +382,53 @@ QVariant TField::OldValue() const
     TRegistro* r = m_dataSet->Ativo();
     if (!r || r->status == TUpdateStatus::usInserted)
         return QVariant();
-    // The values before the change; their calculated fields are worked out only when one of them is asked for.
-    auto antes = [this](std::vector<QVariant>& valores, bool& calculados) {
-        if (m_kind != TFieldKind::fkData && !calculados) {
-            m_dataSet->CalcularValores(valores);
-            calculados = true;
-        }
-        return valores[size_t(m_index)];
-    };
-    if (!r->originais.empty())
-        return antes(r->originais, r->originaisCalculados);
     const TDataSet& ds = *m_dataSet;
-    if (ds.m_state == TDataSetState::dsEdit && r == ds.Atual() && ds.m_editandoLido) {
-        if (m_kind == TFieldKind::fkData) {
-            const QVariant* v = ds.ValorAntesDaEdicao(*this);
-            return v ? *v : Value();
-        }
+    const bool editando = ds.m_state == TDataSetState::dsEdit && r == ds.Atual() && ds.m_editandoLido;
+    if (r->originais.empty() && !editando)
+        return Value();
+    if (m_kind != TFieldKind::fkCalculated) {
+        for (const auto& [i, antes] : r->originais)
+            if (i == m_index)
+                return antes;
+        if (editando && m_kind == TFieldKind::fkData)
+            if (const QVariant* v = ds.ValorAntesDaEdicao(*this))
+                return *v;
+        return Value();
+    }
+    // A calculated field's value before the change is worked out from the record as it was, when it is asked for.
+    if (r->originais.empty()) {
         if (ds.m_copiaEdicao.empty()) {
             ds.m_copiaEdicao = ds.ValoresAntesDaEdicao(*r);
             ds.m_copiaCalculada = false;
         }
-        return antes(ds.m_copiaEdicao, ds.m_copiaCalculada);
+        if (!ds.m_copiaCalculada) {
+            ds.CalcularValores(ds.m_copiaEdicao);
+            ds.m_copiaCalculada = true;
+        }
+        return ds.m_copiaEdicao[size_t(m_index)];
     }
-    return Value();
+    std::vector<QVariant> valores = editando ? ds.ValoresAntesDaEdicao(*r) : r->valores;
+    for (const auto& [i, antes] : r->originais)
+        valores[size_t(i)] = antes;
+    ds.CalcularValores(valores);
+    return valores[size_t(m_index)];
+}
+
+bool TField::Alterado() const
+{
+    const TRegistro* r = m_dataSet->Ativo();
+    if (!r)
+        return false;
+    if (r->status == TUpdateStatus::usInserted)
+        return true;
+    const TDataSet& ds = *m_dataSet;
+    const bool editando = ds.m_state == TDataSetState::dsEdit && r == ds.Atual() && ds.m_editandoLido;
+    if (m_kind == TFieldKind::fkCalculated)
+        return !r->originais.empty() || (editando && !ds.m_antesEdicao.empty());
+    for (const auto& o : r->originais)
+        if (o.first == m_index)
+            return true;
+    return editando && ds.ValorAntesDaEdicao(*this);
 }
 
 void TField::SetValue(const QVariant& v) { m_dataSet->GravarValor(*this, v); }
@@ -678,7 +704,19 @@ QDateTime TField::AsDateTime() const
 }
 
 void TField::SetAsDateTime(const QDateTime& v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
-QDate TField::AsDate() const { return AsDateTime().date(); }
+QDate TField::AsDate() const
+{
+    // A date field's value is its date: no date-time in the local zone made and taken apart again for each one read.
+    const QVariant& v = Valor();
+    switch (m_type) {
+    case TFieldType::ftDate:
+        return v.isValid() ? v.toDate() : QDate();
+    case TFieldType::ftDateTime:
+        return v.isValid() ? v.toDateTime().date() : QDate();
+    default:
+        return AsDateTime().date();
+    }
+}
 void TField::SetAsDate(const QDate& v) { SetValue(v.isValid() ? QVariant(v) : QVariant()); }
 QTime TField::AsTime() const
 {
@@ -2057,10 +2095,19 @@ void TDataSet::Post()
     if (mudou) {
         if (m_cachedUpdates) {
             if (!inserindo && r->status == TUpdateStatus::usUnmodified) {
-                const bool feita = !m_copiaEdicao.empty();
-                r->originais = feita ? std::move(m_copiaEdicao) : ValoresAntesDaEdicao(*r);
-                r->originaisCalculados = feita && m_copiaCalculada;
+                // The fields written since Edit, with their values then, and the internal calculated ones as they
+                // stand: together the record as read.
+                r->originais = std::move(m_antesEdicao);
+                for (const auto& f : m_fields)
+                    if (f->m_kind == TFieldKind::fkInternalCalc)
+                        r->originais.emplace_back(f->m_index, r->valores[size_t(f->m_index)]);
                 r->status = TUpdateStatus::usModified;
+            } else if (!inserindo) {
+                // Changed again: the fields this edit wrote first join the ones changed before, at their values then.
+                for (auto& [i, antes] : m_antesEdicao)
+                    if (std::none_of(r->originais.begin(), r->originais.end(),
+                                     [i = i](const auto& o) { return o.first == i; }))
+                        r->originais.emplace_back(i, std::move(antes));
             }
         } else {
             r->status = TUpdateStatus::usUnmodified;
@@ -2253,8 +2300,8 @@ void TDataSet::CancelUpdates()
             it = m_registros.erase(it);
             continue;
         }
-        if (!r.originais.empty())
-            r.valores = r.originais;
+        for (auto& [i, antes] : r.originais)
+            r.valores[size_t(i)] = std::move(antes);
         r.originais.clear();
         r.status = TUpdateStatus::usUnmodified;
         r.calculado = false;
@@ -2291,8 +2338,8 @@ void TDataSet::RevertRecord()
         m_atual = std::min(pos, int(m_visiveis.size()) - 1);
         m_eof = m_visiveis.empty();
     } else {
-        if (!r->originais.empty())
-            r->valores = r->originais;
+        for (auto& [i, antes] : r->originais)
+            r->valores[size_t(i)] = std::move(antes);
         r->originais.clear();
         r->status = TUpdateStatus::usUnmodified;
         r->calculado = false;

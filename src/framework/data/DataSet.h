@@ -190,6 +190,10 @@ public:
     QVariant Value() const;
     void SetValue(const QVariant& v);
     QVariant OldValue() const; // the value as read from the database (NULL for an inserted record)
+    // False when no change of the record wrote the field since it was read: its OldValue is its Value then, and a walk
+    // that looks for what changed need not compare the two (true for an inserted record, and for a calculated field
+    // of a changed one).
+    bool Alterado() const;
     bool IsNull() const;
     void Clear() { SetValue(QVariant()); }
 

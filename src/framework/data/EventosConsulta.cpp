@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <charconv>
+#include <string>
 #include <cmath>
 #include <stdexcept>
 
@@ -213,8 +214,8 @@ namespace {
 // for each one cost more than the rest of the work. A number is its shortest form that reads back the same.
 template <class L, class Escrever> QString listaNumerica(const L& valores, Escrever escrever)
 {
-    QByteArray a;
-    a.reserve(qsizetype(valores.size()) * 8 + 2);
+    std::string a;
+    a.reserve(size_t(valores.size()) * 8 + 2);
     a += '{';
     for (qsizetype i = 0; i < valores.size(); ++i) {
         if (i > 0)
@@ -222,31 +223,31 @@ template <class L, class Escrever> QString listaNumerica(const L& valores, Escre
         escrever(a, valores[i]);
     }
     a += '}';
-    return QString::fromLatin1(a);
+    return QString::fromLatin1(a.data(), qsizetype(a.size()));
 }
 
-template <class N> void escreverNumero(QByteArray& a, N v)
+template <class N> void escreverNumero(std::string& a, N v)
 {
     char texto[32];
     const auto r = std::to_chars(texto, texto + sizeof texto, v);
-    a.append(texto, r.ptr - texto);
+    a.append(texto, size_t(r.ptr - texto));
 }
 
 } // namespace
 
 QString ListaInteiros(const QList<int>& Codigos)
 {
-    return listaNumerica(Codigos, [](QByteArray& a, int c) { escreverNumero(a, c); });
+    return listaNumerica(Codigos, [](std::string& a, int c) { escreverNumero(a, c); });
 }
 
 QString ListaNumeros(const QList<double>& Valores)
 {
-    return listaNumerica(Valores, [](QByteArray& a, double v) { escreverNumero(a, v); });
+    return listaNumerica(Valores, [](std::string& a, double v) { escreverNumero(a, v); });
 }
 
 QString ListaNumerosOuNulos(const QVariantList& Valores)
 {
-    return listaNumerica(Valores, [](QByteArray& a, const QVariant& v) {
+    return listaNumerica(Valores, [](std::string& a, const QVariant& v) {
         if (v.isNull())
             a += "NULL";
         else
@@ -256,11 +257,26 @@ QString ListaNumerosOuNulos(const QVariantList& Valores)
 
 QString ListaTextos(const QStringList& Textos)
 {
-    QStringList t;
-    for (QString v : Textos)
-        t << QLatin1Char('"') + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""))
-                 + QLatin1Char('"');
-    return QLatin1Char('{') + t.join(QLatin1Char(',')) + QLatin1Char('}');
+    // One buffer, as the numbers' lists: each text quoted, its backslashes and quotes escaped.
+    qsizetype tamanho = 2;
+    for (const QString& v : Textos)
+        tamanho += v.size() + 3;
+    QString a;
+    a.reserve(tamanho);
+    a += u'{';
+    for (qsizetype i = 0; i < Textos.size(); ++i) {
+        if (i > 0)
+            a += u',';
+        a += u'"';
+        for (const QChar c : Textos[i]) {
+            if (c == u'\\' || c == u'"')
+                a += u'\\';
+            a += c;
+        }
+        a += u'"';
+    }
+    a += u'}';
+    return a;
 }
 
 QString ListaRegistros(const QList<QVariantMap>& Registros)
