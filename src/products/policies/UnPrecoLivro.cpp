@@ -32,7 +32,8 @@ const char* const kAcaoAlteracao = "ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇ�
 // Equal as stored: four decimals.
 bool igual(double a, double b)
 {
-    return ArredondarValor(a, 4) == ArredondarValor(b, 4);
+    // Most values compared are the same number: no rounding to see it.
+    return a == b || ArredondarValor(a, 4) == ArredondarValor(b, 4);
 }
 
 // A column written with its value.

@@ -300,7 +300,10 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const QList<int>& produ
                                                  TFrameFormPrecoFiltros::Codigos(f.EditEmpCod, f.EditEmpDes));
     t += QStringLiteral(") b where true");
     t += condicoesPreco;
-    t += QStringLiteral(" order by procod, ordem, lpdes");
+    // A single book gives one row a product: the products' order is the rows' order, and the plan's (the list is
+    // reached by the product's code) needs no sort of the wide rows, which cost a sixth of the statement.
+    const bool umLivro = TFrameFormPrecoFiltros::Codigos(f.EditLPCod, f.EditLPDes).size() == 1;
+    t += umLivro ? QStringLiteral(" order by procod") : QStringLiteral(" order by procod, ordem, lpdes");
     return t;
 }
 

@@ -333,7 +333,7 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
         return est;
     };
     for (const TField* f : m_camposEst.De(q))
-        if (f && !mesmoValor(f->Value(), f->OldValue()))
+        if (f && f->Alterado() && !mesmoValor(f->Value(), f->OldValue()))
             if (const QVariant esperado = Esperado(chave() + f->FieldName(), f->OldValue()); !mesmoValor(f->Value(), esperado))
                 l.Est << TColunaPrecificacao{f->FieldName(), f->Value(), esperado};
 
@@ -342,7 +342,7 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
         return l;
     const std::vector<TField*>& regra = m_camposRegra.De(q);
     auto campoRegra = [&](size_t i) -> const TField& { return regra[i] ? *regra[i] : q[camposRegra()[i]]; };
-    auto mudou = [](const TField& f) { return !mesmoValor(f.Value(), f.OldValue()); };
+    auto mudou = [](const TField& f) { return f.Alterado() && !mesmoValor(f.Value(), f.OldValue()); };
     auto antes = [&](const TField& f) { return Esperado(chave() + f.FieldName(), f.OldValue()); };
     const TField& entrada = campoRegra(0);
     const bool entradaMudou = mudou(entrada);
@@ -351,7 +351,7 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
         const TField& item = campoRegra(1 + 4 * k);
         const TField& marca = campoRegra(2 + 4 * k);
         // A rule item follows the row only when its purchase value, the item or its mark changed on screen.
-        if (!entradaMudou && !mudou(item) && marca.AsString() == marca.OldValue().toString())
+        if (!entradaMudou && !mudou(item) && (!marca.Alterado() || marca.AsString() == marca.OldValue().toString()))
             continue;
         const TField& valor = campoRegra(3 + 4 * k);
         const TField& tipo = campoRegra(4 + 4 * k);
