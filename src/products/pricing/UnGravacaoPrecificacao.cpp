@@ -80,8 +80,9 @@ const std::vector<const char*>& camposRegra()
     return c;
 }
 
-// The rows written together: few statements for them all, and the progress painted between them.
-constexpr qsizetype kLinhasPorTransacao = 1000;
+// The rows written together: few statements for them all, and the progress painted between them. Each transaction's
+// own cost (its statements planned, the lock pass begun, the commit) weighed about a seventh of a thousand rows' save.
+constexpr qsizetype kLinhasPorTransacao = 2500;
 
 QString chaveEst(int produto, int empresa)
 {
