@@ -460,34 +460,42 @@ declare
 begin
     select * into n from nf where nfcod = p_nfcod;
     select * into o from opnf where opnfcod = n.nfopnfcod;
-    select count(*) into qtde from f_parcelas_nota(p_nfcod);
-    -- a receivable without installments would be an open amount nothing can settle
-    if coalesce(o.opnfcpr, 'N') <> 'S' or coalesce(n.nfvl, 0) <= 0 or qtde = 0 then
+    if coalesce(o.opnfcpr, 'N') <> 'S' or coalesce(n.nfvl, 0) <= 0 then
         return 0;
     end if;
     seq := 'seq_cpr' || n.nfempparcod;
     if to_regclass(seq) is null then
         execute format('create sequence if not exists %I', seq);
     end if;
-    conta := nextval(seq);
-    insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie,
-                     cprnfcod, cprprev, cprdemi, cprdlan, cprvt, cprvtpg, cprobs, cprfunparcod, cprnat,
-                     cprrcaparcod, cpr_conta_id, cpr_cc_id, cpr_d_competencia, cpr_notafiscal)
-    values (n.nfempparcod, conta, 'CRC', 'NF', n.nfparcod,
-            case when coalesce(p_devedor, 0) >= 1 then p_devedor else n.nfparcod end, n.nfnum, n.nfserie, n.nfcod, 'N',
-            n.nfdtemi, now(), n.nfvl, 0, 'Nota Fiscal ' || n.nfnum || '/' || coalesce(n.nfserie, ''), p_usuario,
-            'C', n.nfrcaparcod, n.nf_conta_id, n.nf_cc_id, cast(n.nfdtemi as date), cast(n.nfnum as text));
-    insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, cprpgdvenco, cprpgv,
-                       cprpgdescv, cprpgtccod, cprpgtccodo, cprpgsta, cprpgcodo, cprpgfunparcod, cprpgnumdoc,
-                       cprpg_d_lanc, cprpg_d_competencia)
-    select n.nfempparcod, conta, p.parcela, p.parcela || '/' || qtde, p.vencimento, p.vencimento, p.valor, 0,
-           case when coalesce(p_tcbol, 0) > 0
-                 and (tc.tc_per_alt_fat = 'S' or (tc.tctdoc = 'BO' and coalesce(tc.tcban, 0) = 0))
-                then p_tcbol else p.tccod end,
-           p.tccod, 'A', p.parcela - 1, p_usuario, n.nfnum || '-' || p.parcela, now(), cast(n.nfdtemi as date)
-      from f_parcelas_nota(p_nfcod) p
-      left join tc on tc.tccod = p.tccod;
-    return conta;
+    -- The installments worked out once for the receivable and its installments (twice they cost a sixth of the
+    -- posting); a receivable without installments would be an open amount nothing can settle: then none is made.
+    with p as materialized (select * from f_parcelas_nota(p_nfcod)),
+    c as (
+        insert into cpr (cprempparcod, cprcod, cprtipo, cprmodg, cprparcod, cprdevparcod, cprdocnum, cprdocserie,
+                         cprnfcod, cprprev, cprdemi, cprdlan, cprvt, cprvtpg, cprobs, cprfunparcod, cprnat,
+                         cprrcaparcod, cpr_conta_id, cpr_cc_id, cpr_d_competencia, cpr_notafiscal)
+        select n.nfempparcod, nextval(seq), 'CRC', 'NF', n.nfparcod,
+               case when coalesce(p_devedor, 0) >= 1 then p_devedor else n.nfparcod end, n.nfnum, n.nfserie, n.nfcod,
+               'N', n.nfdtemi, now(), n.nfvl, 0, 'Nota Fiscal ' || n.nfnum || '/' || coalesce(n.nfserie, ''),
+               p_usuario, 'C', n.nfrcaparcod, n.nf_conta_id, n.nf_cc_id, cast(n.nfdtemi as date), cast(n.nfnum as text)
+         where exists (select 1 from p)
+        returning cprcod
+    ), g as (
+        insert into cprpg (cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, cprpgdvenco, cprpgv,
+                           cprpgdescv, cprpgtccod, cprpgtccodo, cprpgsta, cprpgcodo, cprpgfunparcod, cprpgnumdoc,
+                           cprpg_d_lanc, cprpg_d_competencia)
+        select n.nfempparcod, c.cprcod, p.parcela, p.parcela || '/' || (select count(*) from p), p.vencimento,
+               p.vencimento, p.valor, 0,
+               case when coalesce(p_tcbol, 0) > 0
+                     and (tc.tc_per_alt_fat = 'S' or (tc.tctdoc = 'BO' and coalesce(tc.tcban, 0) = 0))
+                    then p_tcbol else p.tccod end,
+               p.tccod, 'A', p.parcela - 1, p_usuario, n.nfnum || '-' || p.parcela, now(), cast(n.nfdtemi as date)
+          from p cross join c
+          left join tc on tc.tccod = p.tccod
+        returning 1
+    )
+    select (select cprcod from c), (select count(*) from g) into conta, qtde;
+    return coalesce(conta, 0);
 end;
 $$;
 
@@ -533,15 +541,31 @@ begin
     if coalesce(o.opnf_nao_mov_est, 'N') <> 'S' then
         proprios := array(select distinct nfiloteprocod from nfilote
                            where nfilotenfcod = p_nfcod and nfilotelotecod is not null);
+        -- The items' stock movements in one call, in product and line order (a product's lines one after the
+        -- other): a call per item cost a fifth of the posting, under the locks the typing of orders waits on.
+        perform count(*)
+           from (select array_agg(nfiprocod order by nfiprocod, nfiseq) as produtos,
+                        array_agg(nfiuvecod order by nfiprocod, nfiseq) as uvecods,
+                        array_agg(cast(coalesce(nfiuvedes, '') as text) order by nfiprocod, nfiseq) as uvedes,
+                        array_agg(cast(coalesce(nfiuveun, nfipuveun) as text) order by nfiprocod, nfiseq) as uveuns,
+                        array_agg(cast(coalesce(nfiuvemult, nfipuvemult, 1) as numeric) order by nfiprocod, nfiseq)
+                            as mults,
+                        array_agg(cast(nfiqtde as numeric) order by nfiprocod, nfiseq) as qtdes,
+                        cast(count(*) as integer) as itens
+                   from nfi where nfinfcod = p_nfcod) a
+           cross join lateral f_insert_estmv_lista(
+                array_fill(n.nfempparcod, array[a.itens]), a.produtos, a.uvecods, a.uvedes, a.uveuns, a.mults,
+                array_fill(cast('S' as text), array[a.itens]), array_fill(cast(o.opnfsta as text), array[a.itens]),
+                a.qtdes, 'Faturamento', array_fill(hist, array[a.itens]), array_fill(n.nfnum, array[a.itens]),
+                array_fill(p_usuario, array[a.itens]), array_fill(n.nfparcod, array[a.itens]),
+                array_fill(n.nfopnfcod, array[a.itens]), array_fill(cast('NF' as text), array[a.itens]))
+          where a.itens > 0;
         for i in select nfiprocod, nfiuvecod, coalesce(nfiuvedes, '') as uvedes,
                         coalesce(nfiuveun, nfipuveun) as uveun, coalesce(nfiuvemult, nfipuvemult, 1) as mult,
                         nfiqtde, nfipuvessegcod, ctid
                    from nfi where nfinfcod = p_nfcod
                   order by nfiprocod, nfiseq
         loop
-            perform f_insert_estmv(n.nfempparcod, i.nfiprocod, i.nfiuvecod, i.uvedes, i.uveun, i.mult, 'S',
-                                   o.opnfsta, i.nfiqtde, 'Faturamento', hist, n.nfnum, p_usuario, n.nfparcod,
-                                   n.nfopnfcod, 'NF');
             -- items of one product each draw their own batches (two lines of a product never share rows)
             if not i.nfiprocod = any(proprios) then
                 base := i.nfiqtde * i.mult;

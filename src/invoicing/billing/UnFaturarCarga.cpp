@@ -181,17 +181,21 @@ void TExecucao::lancarNotas()
 {
     travar();
     QSet<int> lancados;
+    QList<int> notas;
     for (const TNotaEscrita& n : m_escritas) {
         for (const auto& [l, item] : n.itens)
             distribuirLotes(l, item, n.nota);
         ExecutarComando(QStringLiteral("select f_lancar_nota(:0, :1, :2, :3)"),
                         QVariantList{n.nota, m_usuario, m_dados.CobrancaBoleto, n.devedor});
-        LancarTitulosNotas(dbkuo(), {n.nota}, m_usuario.toInt());
+        notas << n.nota;
         lancados.insert(n.pedido);
         if (m_progresso)
             m_progresso(int(lancados.size()), m_totalPedidos,
                         QStringLiteral("Pedido %1 - Nota Fiscal: %2/%3").arg(n.pedido).arg(n.numero).arg(n.serie));
     }
+    // The titles of all the run's invoices at once: the statement that finds them, planned for each invoice, cost
+    // a seventh of the posting, under the locks the typing of orders waits on.
+    LancarTitulosNotas(dbkuo(), notas, m_usuario.toInt());
     m_escritas.clear();
 }
 
