@@ -1,9 +1,9 @@
 // The duplicata selection over 100,000 receivable installments of 10,000 invoices ("Não Efetivados", every filter
 // off but the company and the kind "DP") - with the buyer's billing address, locality, municipality, the entry's own
 // invoice and the installments counted per invoice - opened into a query, against a bare select of the same
-// installments' own columns as many as the selection's (22), in one run. "selecao/select" is the ratio of the two;
-// target: at most 3. "selecao/select_estreito" compares with 7 of them, as the other listings' benches do. Each the
-// median over rounds.
+// installments' own columns as many as the selection's (22), in one run, both read by one process (no parallel
+// workers on either side). "selecao/select" is the ratio of the two; target: at most 3. "selecao/select_estreito"
+// compares with 7 of them, as the other listings' benches do. Each the median over rounds.
 #include "BancoBench.h"
 #include "finance/slips/UnImpressaoDuplicata.h"
 
@@ -37,11 +37,15 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
             "  select 1, g, p, 100, 'A', 1, date '2026-02-01' + g % 365 + p * 30 from generate_series(1, %1) g, "
             "  generate_series(1, 10) p; analyze")
             .arg(entradas));
+    // Both sides read by one process each: the session allows four workers a gather, which the selection's plan
+    // takes and a bare select of the rows never does, so the ratio set four processes against one.
+    bench::BancoClonado::Executar(QStringLiteral("set max_parallel_workers_per_gather = 0"));
     TFiltrosDuplicata filtros;
     filtros.Empresa = 1;
     filtros.Efetivados = false;
     filtros.QualquerData = true;
     const TTrechoSQL s = SQLSelecaoDuplicatas(filtros);
+
     // Rounds of the three readings in turn, after one that warms the server's caches; the ratios are taken within
     // each round (its readings saw the same load of the shared machine) and the medians are reported.
     std::vector<double> selecao, bare, narrow, razao, razaoEstreito;

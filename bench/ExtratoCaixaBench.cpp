@@ -13,14 +13,20 @@ namespace {
 
 using Relogio = std::chrono::steady_clock;
 
-// `n` movements on desk `caixa`, ten a day from 01/01/2020, alternately credit and debit accounts.
+// `n` movements on desk `caixa`, ten a day from 01/01/2020, alternately credit and debit accounts, each with what a
+// month's movements carry: the title it settles (its installment, invoice and collection type), its partner and its
+// cost centre.
 void Movimentos(int caixa, int primeiro, int n)
 {
     bench::BancoClonado::Executar(
-        QStringLiteral("insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtcxmvcod, cxmvdlanc, cxmv_d_conc, "
-                       "cxmvv, cxmvsta, cxmvtipo, cxmv_conta_id, cxmvnumdoc) "
+        QStringLiteral("insert into doc (docempparcod, doccod, docsta, docparc, doc_notafiscal, docdevparcod, doctccod) "
+                       "select 1, g, 'BA', '1/' || (1 + g % 3), 'NF' || g, 100 + g % 500, 1 from generate_series(%2, %3) g;"
+                       "insert into cxmv (cxmvempparcod, cxmvcod, cxmvcxcod, cxmvtcxmvcod, cxmvdlanc, cxmv_d_conc, "
+                       "cxmvv, cxmvsta, cxmvtipo, cxmv_conta_id, cxmvnumdoc, cxmvdoccod, cxmvparcod, cxmv_cc_id, "
+                       "cxmvtccod) "
                        "select 1, g, %1, 1, date '2020-01-01' + (g - %2) / 10, date '2020-01-01' + (g - %2) / 10, "
-                       "10 + g % 7, 'B', 'C', 900 + g % 2, g::text from generate_series(%2, %3) g; analyze cxmv")
+                       "10 + g % 7, 'B', 'C', 900 + g % 2, g::text, g, 100 + g % 500, 1 + g % 5, 1 "
+                       "from generate_series(%2, %3) g; analyze doc; analyze cxmv")
             .arg(caixa)
             .arg(primeiro)
             .arg(primeiro + n - 1));
@@ -59,7 +65,11 @@ void BM_ExtratoCaixa(benchmark::State& state)
     bench::BancoClonado banco;
     bench::BancoClonado::Executar(
         "insert into cx (cxcod, cxdes, cxempparcod) values (1, 'PEQUENO', 1), (2, 'GRANDE', 1);"
-        "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'DESPESAS', 'D')");
+        "insert into conta (conta_id, conta_descricao, conta_tipo) values (900, 'VENDAS', 'R'), (901, 'DESPESAS', 'D');"
+        "insert into par (parcod, pardes) select g, 'CLIENTE ' || g from generate_series(100, 599) g;"
+        "insert into centro_custo (cc_id, cc_descricao) select g, 'CENTRO ' || g from generate_series(1, 5) g;"
+        "insert into tc (tccod, tcdes, tctdoc) values (1, 'DUPLICATA', 'DP') on conflict do nothing;"
+        "analyze par; analyze centro_custo; analyze tc");
     Movimentos(1, 1, 1000);
     const int movimentos = bench::Tamanho(100000, 2000);
     Movimentos(2, 10001, movimentos);
