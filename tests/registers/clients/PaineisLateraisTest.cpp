@@ -130,7 +130,7 @@ TEST_F(PaineisLateraisTest, PartnersAreAddedAlteredAndRemovedThroughThePanel)
     EXPECT_TRUE(p->EditSocCPF->hasFocus());
     Digitar(p->EditSocCPF, QStringLiteral("52998224725"));
     Digitar(p->EditSocNome, QStringLiteral("MARIA"));
-    Digitar(p->EditSocDtNasc, QStringLiteral("5/3/80"));
+    Digitar(p->EditSocDtNasc, QStringLiteral("050380")); // the mask takes the digits; the year is completed
     Enter(p->EditSocDtNasc);
     Gravar();
     EXPECT_EQ(linhas("select clisoccpf, clisocdes, coalesce(clisocdnasc::text, 'null') from clisoc order by 1"),
