@@ -269,11 +269,13 @@ TEST_F(FormNFProdTest, SeveralPackagingsAreChosenFromTheSuppliersList)
     f->EditProCodExit();
     EXPECT_EQ(embalagens.join(u' '), QStringLiteral("100/904 100/901"));
     EXPECT_EQ(f->EditEmbalagem->text(), QStringLiteral("904"));
-    // 101 is not the supplier's: nothing to choose.
+    // 101 is not the supplier's: nothing to choose, and the empty list says which packagings it offers.
     f->EditProCod->setText(QStringLiteral("101"));
     f->EditProCod->setModified(true);
     f->EditProCodExit();
-    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Listagem vazia!"));
+    EXPECT_EQ(respostas.Ultima().mensagem,
+              QStringLiteral("Listagem vazia! Esta lista mostra só embalagens de entrada dos produtos que o fornecedor da"
+                             " nota vende à empresa, abertos a compra, e nenhum registro cadastrado atende a isso."));
     EXPECT_TRUE(f->EditEmbalagem->text().isEmpty());
 }
 
