@@ -221,7 +221,8 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
     // Every stored row of the lines is locked in key order before the first is written (`t`, read once by the
     // update's condition), whatever order the update's plan walks them in: the keys sorted, each row then reached by
     // its key and locked in turn (a lateral lock is never reordered by a join). The pairs missing are those `t` did
-    // not lock, found among the lines' own keys rather than by another pass over the book.
+    // not lock, found among the lines' own keys rather than by another pass over the book, and looked for only when
+    // `t` locked fewer rows than there are lines (a key locks one row at most): most saves miss none.
     TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
              QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
              QStringLiteral(")), t as materialized (select p.* from (select livro, produto from v order by livro, "
@@ -233,8 +234,9 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
                             "(select count(*) from t) >= 0 and not (") +
              iguais.join(QStringLiteral(" and ")) +
              QStringLiteral(") returning 1) select (select count(*) from u), f.livro, f.produto from (select 1) um "
-                            "left join (select livro, produto from v where not exists (select 1 from t where "
-                            "t.precolpcod = v.livro and t.precoprocod = v.produto)) f on true"));
+                            "left join (select livro, produto from v where (select count(*) from t) < (select "
+                            "count(*) from v) and not exists (select 1 from t where t.precolpcod = v.livro and "
+                            "t.precoprocod = v.produto)) f on true"));
     q.Open(valores);
     int escritas = 0;
     for (q.First(); !q.Eof(); q.Next()) {

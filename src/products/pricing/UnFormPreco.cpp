@@ -327,7 +327,8 @@ void TFormPreco::bbSelClick()
             AbrirDataSet(QueryPro);
             QList<int> codigos;
             codigos.reserve(QueryPro.RecordCount());
-            QueryPro.VisitarRegistros([this, &codigos](bool) { codigos << QueryPro["procod"].AsInteger(); });
+            const TField& produto = QueryPro["procod"];
+            QueryPro.VisitarRegistros([&](bool) { codigos << produto.AsInteger(); });
             const TTrechoSQL livros = linhasLivros(*Filtros, codigos, preco);
             QueryPreco.SetSQL(livros.Texto);
             QueryPreco.SetParams(livros.Parametros());
@@ -338,9 +339,8 @@ void TFormPreco::bbSelClick()
             throw;
         }
         ClausulaSelecao.clear();
-        QueryPreco.VisitarRegistros([this](bool) {
-            ClausulaSelecao << qMakePair(QueryPreco["procod"].AsInteger(), QueryPreco["lpcod"].AsInteger());
-        });
+        const TField &produto = QueryPreco["procod"], &livro = QueryPreco["lpcod"];
+        QueryPreco.VisitarRegistros([&](bool) { ClausulaSelecao << qMakePair(produto.AsInteger(), livro.AsInteger()); });
     }
     Processando = false;
     lbQtdeProd->setText(QString::number(QueryPro.RecordCount()) + QStringLiteral(" produto(s) seleionado(s)"));

@@ -375,9 +375,10 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         q.Post();
     // Rows by position: the save adds, removes and hides none, and a position is reached at once.
     const TBookmark atual = q.IsEmpty() ? TBookmark() : q.GetBookmark();
+    TField& atualizado = q["atualizado"];
     QList<int> pendentes;
     for (q.First(); !q.Eof(); q.Next())
-        if (q["atualizado"].AsString() == QLatin1String("N"))
+        if (atualizado.AsString() == QLatin1String("N"))
             pendentes << q.RecNo();
     const int total = int(pendentes.size());
     auto texto = [&q](const QString& inicio) {
@@ -407,7 +408,7 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         const bool marcar = MarcarAlteracao;
         MarcarAlteracao = false;
         q.Edit();
-        q["atualizado"].SetAsString(QStringLiteral("S"));
+        atualizado.SetAsString(QStringLiteral("S"));
         if (m_variante == TVariantePrecoLivro::Livro)
             q["precoantvlvenda"].SetAsFloat(l.Preco.PrecoAtual);
         q.Post();
