@@ -1,7 +1,7 @@
 // The duplicata selection over 100,000 receivable installments of 10,000 invoices ("Não Efetivados", every filter
 // off but the company and the kind "DP") - with the buyer's billing address, locality, municipality, the entry's own
 // invoice and the installments counted per invoice - opened into a query, against a bare select of the same
-// installments' own columns as many as the selection's (22), in one run, both read by one process (no parallel
+// installments' own columns as many as the selection's (22) in its order, in one run, both read by one process (no parallel
 // workers on either side). "selecao/select" is the ratio of the two; target: at most 3. "selecao/select_estreito"
 // compares with 7 of them, as the other listings' benches do. Each the median over rounds.
 #include "BancoBench.h"
@@ -59,13 +59,14 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
             const double msSelecao = Ms(inicio);
 
             // The same rows as wide as the selection (22 columns of their own), and as narrow as the bare ones of the
-            // other listings' benches (7).
+            // other listings' benches (7), each sorted as the selection sorts them (a date, then the entry and the
+            // installment), as the other listings' bare reads are.
             inicio = Relogio::now();
             TQuery simples(QStringLiteral(
                 "select cast('X' as char(1)) as chk, cprpgcprempparcod, cprpgcprcod, cprpgcod, cprpgparc, cprpgdvenc, "
                 "cprpgdvenco, cprpgv, cprpgmultav, cprpgmultaperc, cprpgmoradiav, cprpgmoradiaperc, cprpgdescv, "
                 "cprpgdescperc, cprpgtccod, cprpgtccodo, cprpgobs, cprpgsta, cprpgcodo, cprpgefetcod, cprpgdbai, cprpgvbai "
-                "from cprpg where cprpgcprempparcod = :0"));
+                "from cprpg where cprpgcprempparcod = :0 order by cprpgdvenc, cprpgcprcod, cprpgcod"));
             simples.Open(1);
             if (simples.RecordCount() != entradas * 10)
                 state.SkipWithError("the bare select lost rows");
@@ -73,7 +74,8 @@ void BM_SelecaoDuplicatas(benchmark::State& state)
 
             inicio = Relogio::now();
             TQuery estreito(QStringLiteral("select cast('X' as char(1)) as chk, cprpgcprcod, cprpgcod, cprpgdvenc, cprpgv, "
-                                           "cprpgtccod, cprpgsta from cprpg where cprpgcprempparcod = :0"));
+                                           "cprpgtccod, cprpgsta from cprpg where cprpgcprempparcod = :0 "
+                                           "order by cprpgdvenc, cprpgcprcod, cprpgcod"));
             estreito.Open(1);
             if (estreito.RecordCount() != entradas * 10)
                 state.SkipWithError("the narrow select lost rows");
