@@ -1,8 +1,8 @@
 // "Clientes X Produtos" for 5,000 clients of 20 products each (one sales invoice a client): the print's two statements
 // - the clients with their sums and every client's products in one statement - opened into queries as the screen opens
 // them, against two bare statements of the same invoice items: the sums per client straight from nf and nfi (the
-// master's summary) and the items themselves (the detail's rows), in one run. "relatorio/simples" is the ratio; target:
-// at most 5.
+// master's summary) and the items themselves (the detail's rows), in one run. Both sides reach the items by the same
+// join (nfinfcod). "relatorio/simples" is the ratio; target: at most 5.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/Sessao.h"
@@ -49,8 +49,7 @@ void BM_ClientesProdutos(benchmark::State& state)
     f.Fim = QDate(2026, 11, 30);
     const TTrechoSQL mestre = SQLCliCompPro::Clientes(f), detalhe = SQLCliCompPro::Produtos(f, true);
     const QString deItens = QStringLiteral(
-        "from nf join nfi on nfinfnum = nfnum and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod and "
-        "nfinfserie = nfserie where nfdemi between '2026-11-01' and '2026-11-30'");
+        "from nf join nfi on nfinfcod = nfcod where nfdemi between '2026-11-01' and '2026-11-30'");
     const QString somas = QStringLiteral("select nfparcod, sum(nfiqtde), sum(nfi_qtde_bon), sum(nfivt) ") + deItens +
                           QStringLiteral(" group by nfparcod");
     const QString itens = QStringLiteral("select nfparcod, nfipprocod, nfiqtde, nfi_qtde_bon, nfivt ") + deItens;

@@ -55,8 +55,12 @@ TTrechoSQL nomeFornecedor(const F& f)
             {f.Empresa}};
 }
 
-const char* const kItens = " join nfi on nfinfnum = nfnum and nfinfparcod = nfparcod and nfinfempparcod = nfempparcod "
-                           "and nfinfserie = nfserie join pro on nfipprocod = procod ";
+// An item reaches its invoice through nfinfcod, the header's nfcod that its trigger takes from the item's natural key
+// (number, party, company, series). Joined on those four correlated columns the planner takes them as independent and
+// expects a handful of items where there are thousands, and a plan made for a handful (nested loops over the products
+// and segments) wins on the slightest change of the statistics.
+const char* const kNotaItens = " join nfi on nfinfcod = nfcod ";
+const char* const kProduto = " join pro on nfipprocod = procod ";
 const char* const kSegmentos = " join seg on prosegcod = segcod join sseg on nfipuvessegcod = ssegcod ";
 
 TTrechoSQL produtos(const F& f, bool porCliente, bool comFornecedor)
@@ -69,7 +73,7 @@ TTrechoSQL produtos(const F& f, bool porCliente, bool comFornecedor)
                         "nfiqtde - nfi_qtde_bon as qtde, nfivt as valor from opnf join nf on opnftopnfcod = 'VE' and "
                         "opnfcod = nfopnfcod and nfsta <> 'EX' ");
     s += cliente(f);
-    s += QString::fromLatin1(kItens);
+    s += QString::fromLatin1(kNotaItens) + QString::fromLatin1(kProduto);
     s += fornecedor(f) + produto(f) + data(f);
     s += QString::fromLatin1(kSegmentos);
     s += QString::fromLatin1(porCliente ? ") n group by nfparcod, nfipprocod, produto order by mestre, produto"
@@ -82,7 +86,7 @@ TTrechoSQL produtos(const F& f, bool porCliente, bool comFornecedor)
 TTrechoSQL Clientes(const TFiltrosCliCompPro& f, bool PorProduto)
 {
     // The items are summed per client before the client's register is joined, so its rows are read once a client
-    // and not once an item: the planner cannot see how few items the four-column invoice join keeps.
+    // and not once an item.
     TTrechoSQL s(QString::fromLatin1(PorProduto ? "select t.nfipprocod as mestre, " : "select ")
                  + QStringLiteral("parcod as codigo, pardes as nome, parfone as telefone, cliducomp as dtultcompra, "
                                   "mundes as cidade, munufsigla as uf, t.qtde, t.valor, cli_cabecas_gado as "
@@ -91,7 +95,7 @@ TTrechoSQL Clientes(const TFiltrosCliCompPro& f, bool PorProduto)
                  + QString::fromLatin1(PorProduto ? "nfipprocod, " : "")
                  + QStringLiteral("sum(nfiqtde - nfi_qtde_bon) as qtde, sum(nfivt) as valor from nf join opnf on "
                                   "opnftopnfcod = 'VE' and opnfcod = nfopnfcod and nfsta <> 'EX'"));
-    s += QString::fromLatin1(kItens);
+    s += QString::fromLatin1(kNotaItens) + QString::fromLatin1(kProduto);
     s += fornecedor(f) + produto(f) + cliente(f) + data(f);
     s += QString::fromLatin1(kSegmentos);
     s += QString::fromLatin1(PorProduto ? " group by nfparcod, nfipprocod) t" : " group by nfparcod) t");
@@ -121,8 +125,8 @@ TTrechoSQL ClientesDoProduto(const TFiltrosCliCompPro& f)
     if (!f.QualquerData)
         s += TTrechoSQL(QStringLiteral("(nfdemi between :0 and :1) and "), {f.Inicio, f.Fim});
     s += QStringLiteral("nfparcod = cliparcod join opnf on nfopnfcod = opnfcod and opnftopnfcod = 'VE' and "
-                        "opnfsta <> 'C' and nfsta <> 'EX' join nfi on nfinfnum = nfnum and nfinfparcod = nfparcod and "
-                        "nfinfempparcod = nfempparcod and nfinfserie = nfserie ");
+                        "opnfsta <> 'C' and nfsta <> 'EX'");
+    s += QString::fromLatin1(kNotaItens);
     if (f.Produto > 0) {
         s += TTrechoSQL(QStringLiteral(" and (nfipprocod = :0) "), {f.Produto});
         if (f.Embalagem > 0)
