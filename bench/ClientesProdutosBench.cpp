@@ -1,12 +1,14 @@
 // "Clientes X Produtos" for 5,000 clients of 20 products each (one sales invoice a client): the print's two statements
 // - the clients with their sums and every client's products in one statement - opened into queries as the screen opens
 // them, against two bare statements of the same invoice items: the sums per client straight from nf and nfi (the
-// master's summary) and the items themselves (the detail's rows), in one run. Both sides reach the items by the same
-// join (nfinfcod). "relatorio/simples" is the ratio; target: at most 5.
+// master's summary) and the items themselves (the detail's rows), in turn in one run. Both sides reach the items by the
+// same join (nfinfcod). "relatorio/simples" is the ratio; target: at most 5.
 #include "BancoBench.h"
 #include "ExecucaoBench.h"
 #include "framework/data/Sessao.h"
 #include "reports/sales/UnRelCliCompPro.h"
+
+#include <vector>
 
 using namespace tavoren;
 
@@ -53,16 +55,19 @@ void BM_ClientesProdutos(benchmark::State& state)
     const QString somas = QStringLiteral("select nfparcod, sum(nfiqtde), sum(nfi_qtde_bon), sum(nfivt) ") + deItens +
                           QStringLiteral(" group by nfparcod");
     const QString itens = QStringLiteral("select nfparcod, nfipprocod, nfiqtde, nfi_qtde_bon, nfivt ") + deItens;
-    double relatorio = 0, simples = 0;
+    // Each side's figure is the median of its rounds, taken in turn: one round of each swung the ratio from 1.7 to
+    // 4.1 on a loaded machine.
+    std::vector<double> relatorios, simplesVoltas;
     for (auto _ : state) {
-        for (int volta = 0; volta < 2; ++volta) { // the first warms the server's caches
+        const int voltas = 1 + bench::Tamanho(5, 1);
+        for (int volta = 0; volta < voltas; ++volta) { // the first warms the server's caches
             auto inicio = Relogio::now();
             TQuery qCli(mestre.Texto), qPro(detalhe.Texto);
             qCli.Open(mestre.Parametros());
             qPro.Open(detalhe.Parametros());
             if (qCli.RecordCount() != clientes || qPro.RecordCount() != clientes * produtos)
                 state.SkipWithError("the report read other rows");
-            relatorio = Ms(inicio);
+            const double relatorio = Ms(inicio);
 
             inicio = Relogio::now();
             TQuery a(somas), b(itens);
@@ -70,9 +75,14 @@ void BM_ClientesProdutos(benchmark::State& state)
             b.Open();
             if (a.RecordCount() != clientes || b.RecordCount() != clientes * produtos)
                 state.SkipWithError("the bare statement read other rows");
-            simples = Ms(inicio);
+            const double simples = Ms(inicio);
+            if (volta > 0) {
+                relatorios.push_back(relatorio);
+                simplesVoltas.push_back(simples);
+            }
         }
     }
+    const double relatorio = bench::Mediana(relatorios), simples = bench::Mediana(simplesVoltas);
     state.counters["ms_relatorio"] = relatorio;
     state.counters["ms_simples"] = simples;
     bench::Razao(state, "relatorio/simples", relatorio / simples, 5);

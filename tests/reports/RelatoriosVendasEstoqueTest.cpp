@@ -155,6 +155,12 @@ protected:
 TEST_F(RelatoriosVendasEstoqueTest, SalesByClientAndProductPrints)
 {
     vendas();
+    // Supplier 60, of a lower code, is a second supplier of product 10 in this company and the principal one of
+    // product 11 in the other: each product line names its one supplier (this company's principal first) once.
+    sql("insert into par (parcod, pardes, parfan, parmuncod, parfone, parcnpjcpf, parsit) values"
+        " (60, 'FORNECEDOR SAL', 'SAL', 99001, '', '', 'A');"
+        "insert into forn (forparcod) values (60);"
+        "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo) values (1, 10, 60, 'S'), (902, 11, 60, 'P');");
     QPointer<TFrmRelCliCompPro> f = new TFrmRelCliCompPro;
     MostrarAtiva(f);
     // The period opens on the server's month, no kind chosen.
@@ -171,9 +177,10 @@ TEST_F(RelatoriosVendasEstoqueTest, SalesByClientAndProductPrints)
         std::vector<const char*> impresso, ausente;
     } casos[] = {
         {"the period, every client with all its products", [] {}, "9,00", "210,00",
-         {"50 - MERCADO BOM PRECO", "51 - FAZENDA BOA VISTA", "RACAO BOVINA SACO 40KG", "SAL MINERAL SACO 40KG",
-          "FORNECEDOR RACOES", "Vendedor: VENDEDOR NORTE", "Qtde Total: 9,00 Valor Total: 210,00"},
-         {"PADARIA SEM COMPRA", "1.000,00", "700,00"}},
+         {"50 - MERCADO BOM PRECO", "51 - FAZENDA BOA VISTA", "10 RACAO BOVINA SACO 40KG FORNECEDOR RACOES 4,00 100,00",
+          "11 SAL MINERAL SACO 40KG FORNECEDOR SAL 2,00 50,00", "Vendedor: VENDEDOR NORTE",
+          "Qtde Total: 9,00 Valor Total: 210,00"},
+         {"PADARIA SEM COMPRA", "1.000,00", "700,00", "RACAO BOVINA SACO 40KG FORNECEDOR SAL"}},
         {"any date", [&] { f->CheckQualquerData->setChecked(true); }, "13,00", "250,00", {"40,00"}, {}},
         {"one client", [&] { texto(f, "EditCli", "50"); }, "6,00", "150,00", {"MERCADO BOM PRECO"}, {"FAZENDA BOA VISTA"}},
         {"a client and a product",

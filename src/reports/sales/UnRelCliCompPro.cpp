@@ -46,12 +46,14 @@ TTrechoSQL produto(const F& f)
 {
     return f.Produto > 0 ? TTrechoSQL(QStringLiteral(" and nfipprocod = :0 "), {f.Produto}) : TTrechoSQL();
 }
-// The product's supplier, one name even when it has several links: the company's principal one first.
-TTrechoSQL nomeFornecedor(const F& f)
+// The product's supplier "f", one name even when it has several links: the company's principal one first. Joined
+// laterally on the product, so the planner looks it up once a product and keeps it (a sub-select in the column list
+// ran once a row).
+TTrechoSQL fornecedorDoProduto(const F& f)
 {
-    return {QStringLiteral("cast((select p.pardes from fpe join par p on p.parcod = fpeforparcod where fpeprocod = "
-                           "nfipprocod order by (fpeempparcod = :0 and fpetipo = 'P') desc, fpeforparcod limit 1) "
-                           "as varchar(254)) as fornecedor"),
+    return {QStringLiteral(" left join lateral (select p.pardes from fpe join par p on p.parcod = fpeforparcod where "
+                           "fpeprocod = n.nfipprocod order by (fpeempparcod = :0 and fpetipo = 'P') desc, fpeforparcod "
+                           "limit 1) f on true"),
             {f.Empresa}};
 }
 
@@ -68,7 +70,7 @@ TTrechoSQL produtos(const F& f, bool porCliente, bool comFornecedor)
     TTrechoSQL s(QString::fromLatin1(porCliente ? "select nfparcod as mestre, " : "select ")
                  + QStringLiteral("nfipprocod as cod, produto, sum(qtde) as qtde, sum(valor) as valor"));
     if (comFornecedor)
-        s += QStringLiteral(", ") + nomeFornecedor(f);
+        s += QStringLiteral(", cast(f.pardes as varchar(254)) as fornecedor");
     s += QStringLiteral(" from (select nfparcod, nfipprocod, cast(segdes||' '||ssegdes as varchar(254)) as produto, "
                         "nfiqtde - nfi_qtde_bon as qtde, nfivt as valor from opnf join nf on opnftopnfcod = 'VE' and "
                         "opnfcod = nfopnfcod and nfsta <> 'EX' ");
@@ -76,8 +78,13 @@ TTrechoSQL produtos(const F& f, bool porCliente, bool comFornecedor)
     s += QString::fromLatin1(kNotaItens) + QString::fromLatin1(kProduto);
     s += fornecedor(f) + produto(f) + data(f);
     s += QString::fromLatin1(kSegmentos);
-    s += QString::fromLatin1(porCliente ? ") n group by nfparcod, nfipprocod, produto order by mestre, produto"
-                                        : ") n group by nfipprocod, produto order by produto");
+    s += QStringLiteral(") n");
+    if (comFornecedor)
+        s += fornecedorDoProduto(f);
+    s += QString::fromLatin1(porCliente ? " group by nfparcod, nfipprocod, produto" : " group by nfipprocod, produto");
+    if (comFornecedor)
+        s += QStringLiteral(", f.pardes");
+    s += QString::fromLatin1(porCliente ? " order by mestre, produto" : " order by produto");
     return s;
 }
 
