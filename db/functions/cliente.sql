@@ -25,17 +25,18 @@ begin
         return;
     end if;
 
+    -- A value the default leaves empty keeps the client's own (a zero stays a zero).
     update cli
        set clilim              = case when coalesce(clilim, 0) = 0 then coalesce(padrao.ccpvllim, clilim) else clilim end,
            clilimd             = case when coalesce(clilim, 0) = 0 and padrao.ccpvllim is not null
                                       then current_date else clilimd end,
            clilimdvenc         = case when clilimdvenc is null and padrao.ccpdiasvenclim is not null
                                       then current_date + padrao.ccpdiasvenclim else clilimdvenc end,
-           cli_plano_pagamento = coalesce(nullif(cli_plano_pagamento, 0), padrao.ccpplpgcod),
-           clipz               = coalesce(nullif(clipz, 0), padrao.ccppzmax),
-           cli_valorminped     = coalesce(nullif(cli_valorminped, 0), padrao.ccpvlminped),
-           cli_valorminbol     = coalesce(nullif(cli_valorminbol, 0), padrao.ccpvlminbol),
-           clidespbol          = coalesce(nullif(clidespbol, 0), padrao.ccpdespbol)
+           cli_plano_pagamento = coalesce(nullif(cli_plano_pagamento, 0), padrao.ccpplpgcod, cli_plano_pagamento),
+           clipz               = coalesce(nullif(clipz, 0), padrao.ccppzmax, clipz),
+           cli_valorminped     = coalesce(nullif(cli_valorminped, 0), padrao.ccpvlminped, cli_valorminped),
+           cli_valorminbol     = coalesce(nullif(cli_valorminbol, 0), padrao.ccpvlminbol, cli_valorminbol),
+           clidespbol          = coalesce(nullif(clidespbol, 0), padrao.ccpdespbol, clidespbol)
      where cliparcod = p_cliparcod;
     feitos := feitos || 'dados gerenciais'::text;
 

@@ -285,7 +285,9 @@ TEST_F(ConfTest, LookupDescriptionsAndTheCollectionTypePanel)
 
     t.tbAlterar->click();
     EXPECT_TRUE(t.EditCodTC->isEnabled());
-    for (const auto& [cod, des, seq] : {std::tuple{"5", "BOLETO", "1"}, std::tuple{"6", "CHEQUE", "2"}}) {
+    // The installation's default client pays in cash (DINHEIRO first); two more types follow it.
+    EXPECT_EQ(t.DBGridCliPadraoTC->model()->index(0, 1).data().toString(), "DINHEIRO");
+    for (const auto& [cod, des, seq] : {std::tuple{"5", "BOLETO", "2"}, std::tuple{"6", "CHEQUE", "3"}}) {
         t.EditCodTC->setText(QString::fromLatin1(cod));
         t.EditDesTC->setText(QString::fromLatin1(des));
         t.EditSeqTC->setText(QString::fromLatin1(seq));
@@ -293,9 +295,10 @@ TEST_F(ConfTest, LookupDescriptionsAndTheCollectionTypePanel)
     }
     t.tbGravar->click();
     EXPECT_EQ(valor("select string_agg(ccptctccod || ':' || ccptcseq, ',' order by ccptcseq) from confclipadraotc"),
-              "5:1,6:2");
-    EXPECT_EQ(t.DBGridCliPadraoTC->model()->index(1, 1).data().toString(), "CHEQUE");
-    EXPECT_EQ(valor("select count(*) from confclipadrao"), "0"); // nothing typed for the default client: no row
+              "10:1,5:2,6:3");
+    EXPECT_EQ(t.DBGridCliPadraoTC->model()->index(2, 1).data().toString(), "CHEQUE");
+    // The installation's one default-client row; nothing typed for it adds none.
+    EXPECT_EQ(valor("select count(*) from confclipadrao"), "1");
 }
 
 // The defaults of a new basket product, which the basket register and the proposal approval refuse without (their

@@ -582,4 +582,79 @@ TEST_F(FormECFTest, TheFiscalPrintersReadingsTellTheirCodes)
     }
 }
 
+// On a new installation, with nothing planted but a price book and the client: a person registered on the client
+// register takes the installation's default client, so the coupon brings its cash collection type and lists it; the
+// book carrying the installation's column at sight, the plan list offers the installation's plan at sight, which the
+// header takes.
+class CupomInstalacaoNovaTest : public CadastroTest {
+protected:
+    void SetUp() override
+    {
+        CadastroTest::SetUp();
+        Entrar(2, QStringLiteral("tavoren"));
+        DefinirMenuAtual(QStringLiteral("VenPedECF"));
+        // The book as its register saves it, with the column "A VISTA" (a book's columns have no screen yet); the
+        // rows the client register writes for a person in that book, then its first save's call.
+        sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO SP', 1);"
+            "insert into lpclp (lpclplpcod, lpclpclpcod) values (1, 10);"
+            "insert into clilp (clilpcliparcod, clilpempparcod, clilplpcod) values (3, 1, 1);"
+            "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit) values "
+            "  (3, 'JOANA PEREIRA', 'JOANA', '12345678909', 'A');"
+            "insert into cli (cliparcod, clicontricms) values (3, 'N');"
+            "select f_inserir_cliente_padrao(3)");
+    }
+    void TearDown() override
+    {
+        delete f.data();
+        CadastroTest::TearDown();
+    }
+    // The codes and descriptions a list button offers, the row of `escolher` taken (0: none).
+    QStringList listar(const char* botao, int escolher)
+    {
+        QStringList linhas;
+        respostas.ResponderDialogo([&](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            l.show();
+            for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+                linhas << l.QueryLoc.Fields(0).AsString() + QLatin1Char(':') + l.QueryLoc.Fields(1).AsString();
+            if (escolher <= 0 || !l.QueryLoc.Locate(l.QueryLoc.Fields(0).FieldName(), escolher))
+                return int(mrCancel);
+            if (QLatin1String(botao) == QLatin1String("bbTC"))
+                FotografarTela(&l, {.Textos = {{"DBGridB[0,1]", QStringLiteral("DINHEIRO")}},
+                                    .Arquivo = "cupom-tipo-cobranca.png"});
+            l.DBGridBDblClick();
+            return l.ModalResult();
+        });
+        Achar<QToolButton>(f, botao)->click();
+        return linhas;
+    }
+    ScriptedAnswers respostas;
+    QPointer<TFormECF> f;
+};
+
+TEST_F(CupomInstalacaoNovaTest, TheFirstCouponOffersTheInstallationsCollectionTypeAndPlan)
+{
+    f = new TFormECF;
+    MostrarAtiva(f);
+    f->tbNovo->click();
+    TQuery& pv = f->QueryPV;
+    ASSERT_EQ(pv.State(), TDataSetState::dsInsert);
+    pv[u"pvcliparcod"].SetAsInteger(3);
+    respostas.Responder(mrOk); // a new installation has no representatives yet: the clerk is told to type one
+    f->DBEditCliCodExit();
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe RCA configurado para este cliente. Informe um!"));
+    EXPECT_EQ(QStringLiteral("%1/%2").arg(pv[u"pvtccod"].AsInteger()).arg(Achar(f, "EditTCDes")->text()),
+              QStringLiteral("10/DINHEIRO"));
+    pv[u"pvparcod"].SetAsInteger(2);
+
+    EXPECT_EQ(listar("bbTC", 10), QStringList{QStringLiteral("10:DINHEIRO")});
+    EXPECT_EQ(pv[u"pvtccod"].AsInteger(), 10);
+    const int mensagens = int(respostas.Mensagens().size());
+    EXPECT_EQ(listar("bbPP", 10), QStringList{QStringLiteral("10:A VISTA")});
+    EXPECT_EQ(QStringLiteral("%1/%2").arg(pv[u"pvppcod"].AsInteger()).arg(Achar(f, "EditCPDes")->text()),
+              QStringLiteral("10/A VISTA"));
+    EXPECT_EQ(int(respostas.Mensagens().size()), mensagens) << respostas.Ultima().mensagem.toStdString();
+    pv.Cancel();
+}
+
 } // namespace

@@ -242,7 +242,7 @@ TEST_F(FormPVAprovTest, AnItemTypedByCodeIsAddedAndSaved)
         "  values (6000, 101, 'P', 'SACO', 'UN', 1, 1, 'S', 2);"
         "insert into est (estempparcod, estprocod, estqtde, estcecod, estgtcode, estgtcodi) values (1, 101, 3, 7, 1, 1);"
         "insert into tabelas_preco (tp_lp_codigo, tp_pro_codigo, tp_disp, tp_desconto_produto) values (1, 101, 'S', 5);"
-        "insert into tp_tl values (1, 101, 1, 12.5)");
+        "insert into tp_tl (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_1) values (1, 101, 1, 12.5)");
     aprovarNosItens();
     Redigitar(Achar(f, "EditCodPro"), QStringLiteral("101"));
     Achar(f, "EditQtde")->setFocus();

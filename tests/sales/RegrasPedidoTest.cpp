@@ -37,7 +37,8 @@ protected:
             "  tp_preco_venda_forca, tp_desconto_produto) values (1, 100, 2, 3, 4, 3);"
             "insert into clp (clpcod, clpdes) values (3, 'COLUNA 3'), (4, 'COLUNA 4');"
             "alter table tp_tl add column tp_cl_3 numeric(15, 4); alter table tp_tl_ncontr add column tp_cl_3 numeric(15, 4);"
-            "insert into tp_tl values (1, 100, 3, 25); insert into tp_tl_ncontr values (1, 100, 3, 27);"
+            "insert into tp_tl (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_3) values (1, 100, 3, 25);"
+            "insert into tp_tl_ncontr (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_3) values (1, 100, 3, 27);"
             "insert into pp (ppcod, ppdes, ppclpcod, pp_pz_medio) values (1, 'A VISTA', 3, 0), (2, '30 DIAS', 3, 30), "
             "  (3, '60 DIAS', 4, 60);"
             "insert into par (parcod, pardes, parcnpjcpf) values (50, 'CLIENTE', '12345678000199'), "
@@ -84,7 +85,8 @@ TEST_F(RegrasPedidoTest, APackagingIsPricedFromItsColumnOrItsPromotion)
     EXPECT_EQ(valor("select count(*) from pro"), QStringLiteral("1"));
 
     promocao("P", 10);
-    sql("alter table tp_bl add column tp_cl_3 numeric(15, 4); insert into tp_bl values (1, 100, 3, 26)");
+    sql("alter table tp_bl add column tp_cl_3 numeric(15, 4); insert into tp_bl (tp_cl_lpcod, tp_cl_procod, tp_cl_ssegcod, tp_cl_3) "
+        "values (1, 100, 3, 26)");
     EXPECT_NEAR(preco(QStringLiteral("TL"), 50, true, 1, 3), 22.68, 1e-9) << "2.00 x 12 x 1.05 x 0.90";
     EXPECT_DOUBLE_EQ(preco(QStringLiteral("TL"), 50, false, 1, 3), 2.00) << "the channel's price of the unit";
     EXPECT_DOUBLE_EQ(preco(QStringLiteral("BL"), 50, false, 1, 3), 3.00) << "the counter's price";

@@ -113,7 +113,7 @@ private:
 
 TEST_F(FormCliTest, InsertSaveSearchAlterAndRefusedDelete)
 {
-    sql("insert into confclipadrao (ccpvllim, ccpplpgcod) values (500, 3)");
+    sql("update confclipadrao set ccpvllim = 500, ccpplpgcod = 3"); // the installation's default client
     TFormCli* f = abrir();
     EXPECT_EQ(f->PanelTitulo->text(), "CADASTRO DE CLIENTES [v24.12.04.01]");
 
@@ -296,7 +296,7 @@ TEST_F(FormCliTest, FailedSaveLeavesNoRowBehind)
 // connection is cut inside the save's transaction, then right after the commit.
 TEST_F(FormCliTest, ASaveCutOffLeavesNoClientOrTheClientWithItsDefaults)
 {
-    sql("insert into confclipadrao (ccpvllim, ccpplpgcod) values (500, 3)");
+    sql("update confclipadrao set ccpvllim = 500, ccpplpgcod = 3"); // the installation's default client
     TFormCli* f = abrir(); // the register's hooks are in place
     TPaginasCliente& paginas = PaginasCliente();
     const TPaginasCliente antes = paginas;
@@ -452,7 +452,7 @@ TEST_F(FormCliTest, EditMarkRefusesASecondWorkstation)
 // and leaves alone the one another station changed meanwhile.
 TEST_F(FormCliTest, LongTextsFollowTheClientAndOnlyTheChangedOneIsWritten)
 {
-    sql("insert into confclipadrao (ccpvllim, ccpplpgcod) values (500, 3)");
+    sql("update confclipadrao set ccpvllim = 500, ccpplpgcod = 3"); // the installation's default client
     TFormCli* f = abrir();
     clicar(f, "tbNovo");
     preencherNovo(f);
