@@ -89,6 +89,30 @@ TEST_F(DespachoTest, ReopenedScreenKeepsOneEntryAndClosedScreensDoNotCount)
     EXPECT_TRUE(ListaTelasAbertas()->aberta);
 }
 
+// A register opened by a "+" while a modal screen waits (the client register the coupon opens) comes over it and takes
+// the input; opened with no modal screen up, it stays a plain window.
+TEST_F(DespachoTest, AScreenOpenedOverAModalOneTakesTheInput)
+{
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formra")));
+    QWidget* ramo = TelaAberta(QStringLiteral("TFormRA"));
+    ASSERT_NE(ramo, nullptr);
+    EXPECT_EQ(ramo->windowModality(), Qt::NonModal);
+    ramo->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QWidget modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &modal);
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formra")));
+    ramo = TelaAberta(QStringLiteral("TFormRA"));
+    ASSERT_NE(ramo, nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), ramo) << "the register is above the modal screen";
+    ramo->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::activeModalWidget(), &modal);
+}
+
 TEST_F(DespachoTest, GoalsScreenKeepsTheModeItWasOpenedIn)
 {
     ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formmetarcadistri")));

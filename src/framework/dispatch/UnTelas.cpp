@@ -9,6 +9,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnBase.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -156,6 +157,15 @@ void TrazerTelaFrente(QWidget* tela)
 
 namespace {
 
+// A screen opened while a modal one waits (a register's "+" on the client register the coupon opened) would be
+// blocked by it and take no input: it is made modal itself, over it, until it closes.
+void AcimaDaJanelaModal(QWidget* tela)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != tela && tela->windowModality() == Qt::NonModal)
+        tela->setWindowModality(Qt::ApplicationModal);
+}
+
 // The open screen of the class to the front, or a new one created, given the mode's properties and shown (its
 // OnShow once more when asked); then recorded as open.
 QWidget* AbrirOuTrazerTela(const QString& classe, const QVariantMap& modo, bool repetirShow)
@@ -173,6 +183,7 @@ QWidget* AbrirOuTrazerTela(const QString& classe, const QVariantMap& modo, bool 
         for (auto it = modo.cbegin(); it != modo.cend(); ++it)
             tela->setProperty(it.key().toUtf8().constData(), it.value());
         variavel = tela;
+        AcimaDaJanelaModal(tela);
         tela->show();
         if (repetirShow)
             if (auto* base = qobject_cast<TFormBase*>(tela))
