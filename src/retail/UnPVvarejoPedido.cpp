@@ -131,16 +131,17 @@ void TFormPVvarejo::AplicarPadroesVarejo()
                  .toInt();
     if (tc > 0)
         d[u"pvtccod"].SetAsInteger(tc);
+    // The plan of fewest days; of two alike, the lower code, so the default is the same at every new order.
     int plano = m_conf.Inteiro("conf_pp_pvvarejo");
     if (!existe("select ppcod from pp where ppcod =:0", plano) && m_livro > 0)
         plano = AbrirConsultaValor(QStringLiteral("select ppcod from pp join clp on clpcod = ppclpcod and ppcom ='S' join "
-                                                  "lpclp on clpcod = lpclpclpcod and lpclplpcod =:0 order by clpqtdedias "
-                                                  "limit 1"),
+                                                  "lpclp on clpcod = lpclpclpcod and lpclplpcod =:0 order by clpqtdedias, "
+                                                  "ppcod limit 1"),
                                    m_livro)
                     .toInt();
     if (plano <= 0 || !ExisteRegistro(QStringLiteral("select ppcod from pp where ppcod =:0"), plano))
         plano = AbrirConsultaValor(QStringLiteral("select ppcod from pp join clp on clpcod = ppclpcod and ppcom ='S' "
-                                                  "order by clpqtdedias limit 1"))
+                                                  "order by clpqtdedias, ppcod limit 1"))
                     .toInt();
     if (plano > 0)
         d[u"pvppcod"].SetAsInteger(plano);
