@@ -3,10 +3,12 @@
 // books of company 1 (1 "LIVRO SP" with 2 % freight, 2 "LIVRO RJ"), product 100 with a unit, a sales pack of 6 at
 // -5 % and a caixa not for sale, product 101 with a unit, their stock rows (IPI 10 % for 100), the tax group of
 // 100's NCM in SP (ICMS 12 %, ST margin 40 % at 18 %), PIS/COFINS 1.65 + 7.6, and the price of 100 in book 1:
-// commission 3, commercial 1, margin 10, future 17.316, current 20 (101 has no price).
+// commission 3, commercial 1, margin 10, future 17.316, current 20 (101 has no price). The installation's book is
+// taken away: company 1 has these two books only and no default.
 
 #include "ProdutoTeste.h"
 #include "tests/support/Digitacao.h"
+#include "tests/support/LivroInstalacao.h"
 
 namespace tavoren::test {
 
@@ -15,6 +17,7 @@ protected:
     void SetUp() override
     {
         ProdutoTeste::SetUp();
+        SemLivroDaInstalacao(db());
         sql("update par set parmuncod = 3550308 where parcod = 1;"
             "update emp set emppercdespfixa = 5, emppercirpj = 25, empperccsll = 9 where empparcod = 1;"
             "insert into lp (lpcod, lpdes, lpuf, lpempparcod, lppercfrete) values "

@@ -593,12 +593,9 @@ protected:
         CadastroTest::SetUp();
         Entrar(2, QStringLiteral("tavoren"));
         DefinirMenuAtual(QStringLiteral("VenPedECF"));
-        // The book as its register saves it, with the column "A VISTA" (a book's columns have no screen yet); the
-        // rows the client register writes for a person in that book, then its first save's call.
-        sql("insert into lp (lpcod, lpdes, lpempparcod) values (1, 'LIVRO SP', 1);"
-            "insert into lpclp (lpclplpcod, lpclpclpcod) values (1, 10);"
-            "insert into clilp (clilpcliparcod, clilpempparcod, clilplpcod) values (3, 1, 1);"
-            "insert into par (parcod, pardes, parfan, parcnpjcpf, parsit) values "
+        // Nothing but the rows the client register writes for a person left in no book of its own, then its first
+        // save's call: the book, its column and the plan are the installation's.
+        sql("insert into par (parcod, pardes, parfan, parcnpjcpf, parsit) values "
             "  (3, 'JOANA PEREIRA', 'JOANA', '12345678909', 'A');"
             "insert into cli (cliparcod, clicontricms) values (3, 'N');"
             "select f_inserir_cliente_padrao(3)");

@@ -487,21 +487,24 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->close();
     }
 
-    // The company's price book, then the square, route and locality a client lives in.
+    // The installation's price book, the company's default, given the company's state and a name of its own; then
+    // the square, route and locality a client lives in.
     int livro = 0;
     {
         auto* f = Rotina<TFormLP>("formlp");
-        Clicar(f, "tbNovo");
+        cenario::EscolherRegistro(operador, QStringLiteral("lpcod"), 10);
+        Clicar(f, "tbBuscar");
+        ASSERT_EQ(f->QueryLP[u"lpcod"].AsInteger(), 10);
+        Clicar(f, "tbAlterar");
         Preencher(f, {
             {"DBEdit1", QStringLiteral("LIVRO SP")},
-            {"DBEditEmpCod", QStringLiteral("1")},
             {"DBEdit6", QStringLiteral("SP")},
-            {"DBEdit2", QStringLiteral("0")},
         });
         GRAVAR(f, f->QueryLP, "livro de preços");
         livro = f->QueryLP[u"lpcod"].AsInteger();
         f->close();
     }
+    EXPECT_EQ(linhas("select lpcod, lpdes, lpuf, lpempparcod from lp"), QStringLiteral("10,LIVRO SP,SP,1"));
     const auto cadastroVen = [this](const char* chave, const QString& descricao) {
         auto* f = Rotina<TFormCadastroVen>(chave);
         Clicar(f, "tbNovo");
