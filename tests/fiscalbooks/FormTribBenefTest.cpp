@@ -6,6 +6,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "tests/fiscalbooks/GradeRegrasTeste.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/LivroInstalacao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QLineEdit>
@@ -20,6 +21,7 @@ protected:
     void SetUp() override
     {
         CadastroTest::SetUp();
+        SemLivroDaInstalacao(db()); // the combinations are those of the books built here
         Entrar(2, QStringLiteral("tavoren"));
         respostas.AceitarAvisos();
         // Company 1 (Lucro Real, SP) sells through books of SP and RJ; company 20 (regime 4, RJ) through RJ.

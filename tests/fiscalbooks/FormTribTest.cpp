@@ -7,6 +7,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "tests/fiscalbooks/GradeRegrasTeste.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/LivroInstalacao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QPointer>
@@ -19,6 +20,7 @@ protected:
     void SetUp() override
     {
         CadastroTest::SetUp();
+        SemLivroDaInstalacao(db()); // the combinations are those of the books built here
         Entrar(2, QStringLiteral("tavoren"));
         DefinirMenuAtual(QStringLiteral("formtrib"));
         respostas.AceitarAvisos();

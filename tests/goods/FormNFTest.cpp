@@ -891,8 +891,8 @@ TEST_F(FormNFTest, AdjustmentAtRealCostAndExpectedCostPerSupplier)
 namespace {
 
 // A customer return: the party is a client found by its CNPJ, the multiplier the packaging's own, a product without
-// price in the client's book keeps the typed value, and the item is carried to the main packaging - also from a
-// packaging below one unit.
+// price in the client's book (the company's default, the installation's) keeps the typed value, and the item is
+// carried to the main packaging - also from a packaging below one unit.
 TEST_F(FormNFTest, ACustomerReturnGoesToTheMainPackaging)
 {
     QPointer<TFormNF> f = abrir();
@@ -902,7 +902,7 @@ TEST_F(FormNFTest, ACustomerReturnGoesToTheMainPackaging)
     EXPECT_TRUE(f->GroupNFDev->isVisible());
     item(f, "102", "4", "10,00");
     EXPECT_TRUE(respostas.TextosMensagens().contains(
-        QStringLiteral("Esse produto não está precificado para o livro desse cliente.\r\nLivro: 0 ")));
+        QStringLiteral("Esse produto não está precificado para o livro desse cliente.\r\nLivro: 10 LIVRO PADRÃO")));
     ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
     TDataSet& i = f->QueryNFI;
     EXPECT_EQ(i[u"nfiuvemult"].AsFloat(), 0.5);
