@@ -238,7 +238,8 @@ TEST_F(LoginTest, SuporteEntraEmQualquerEmpresaSemRegistro)
 
 TEST_F(LoginTest, SemEmpresasNinguemEntra)
 {
-    sql("delete from conf; delete from usuemp; delete from fun; delete from eol; delete from el; delete from emp");
+    sql("delete from conf; delete from usuemp; delete from fun; delete from eol; delete from el; delete from lpclp; "
+        "delete from lp; delete from emp");
     ScriptedAnswers respostas;
     respostas.AceitarAvisos();
     respostas.ResponderDialogo([](QWidget& janela) {
