@@ -4,6 +4,7 @@
 #include "BancoBench.h"
 #include "fiscalbooks/taxrules/UnFormTribPro.h"
 #include "framework/widgets/DBGrid.h"
+#include "tests/support/LivroInstalacao.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QStringList>
@@ -16,9 +17,10 @@ namespace tavoren::bench {
 
 // The tax-rule benches' companies: the main one in São Paulo and its branches (code, name, municipality) on regime
 // 1, each company with a price book for each of five states (codes from 10 by tens); a brand, a department and the
-// taxed group for the products.
+// taxed group for the products. These are the companies' only books: the installation's own is taken away.
 inline void EmpresasComLivros(const std::vector<std::tuple<int, const char*, int>>& Filiais)
 {
+    BancoClonado::Executar(QString::fromLatin1(test::kSemLivroDaInstalacao));
     QStringList partes, empresas, bases{QStringLiteral("(1, 10)")};
     int base = 20;
     for (const auto& [codigo, nome, municipio] : Filiais) {

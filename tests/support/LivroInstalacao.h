@@ -7,12 +7,13 @@
 
 namespace tavoren::test {
 
-inline void SemLivroDaInstalacao(pg::Connection& db)
-{
-    db.exec("update conf set conflpcod = null where conflpcod = 10;"
-            "delete from lpclp where lpclplpcod = 10;"
-            "delete from lp where lpcod = 10;"
-            "select setval('lp_lpcod_seq', greatest((select max(lpcod) from lp), 0) + 1, false)");
-}
+// The statements, for the benches, which run theirs through their own clone of the database.
+inline constexpr const char* kSemLivroDaInstalacao =
+    "update conf set conflpcod = null where conflpcod = 10;"
+    "delete from lpclp where lpclplpcod = 10;"
+    "delete from lp where lpcod = 10;"
+    "select setval('lp_lpcod_seq', greatest((select max(lpcod) from lp), 0) + 1, false)";
+
+inline void SemLivroDaInstalacao(pg::Connection& db) { db.exec(kSemLivroDaInstalacao); }
 
 } // namespace tavoren::test
