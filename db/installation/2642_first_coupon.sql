@@ -10,8 +10,8 @@ insert into confclipadrao (ccpbloq, ccpnegociacao) values ('N', 'N');
 insert into confclipadraotc (ccptctccod, ccptcseq) values (10, 1);
 
 -- The sale at sight: a price column of no days and the plan of one installment at sight priced in it, for sale.
--- The plans have no register in the program yet; a book offers the plan once it carries the column (lpclp), as the
--- books themselves are the clerk's. The column's register numbers its next one after it.
+-- The plans have no register in the program; a book offers the plan once it carries the column (lpclp): the
+-- installation's book carries it (2643). The column's register numbers its next one after it.
 insert into clp (clpcod, clpdes, clpqtdedias, clpcom) values (10, 'A VISTA', 0, 'S');
 select f_criar_coluna_preco(10);
 select setval('seq_clp', greatest((select max(clpcod) from clp), 10));

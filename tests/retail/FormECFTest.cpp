@@ -582,10 +582,9 @@ TEST_F(FormECFTest, TheFiscalPrintersReadingsTellTheirCodes)
     }
 }
 
-// On a new installation, with nothing planted but a price book and the client: a person registered on the client
-// register takes the installation's default client, so the coupon brings its cash collection type and lists it; the
-// book carrying the installation's column at sight, the plan list offers the installation's plan at sight, which the
-// header takes.
+// On a new installation, with nothing planted but the client: a person registered on the client register takes the
+// installation's default client, so the coupon brings its cash collection type and lists it; the installation's book
+// carrying its column at sight, the plan list offers the installation's plan at sight, which the header takes.
 class CupomInstalacaoNovaTest : public CadastroTest {
 protected:
     void SetUp() override
