@@ -281,12 +281,15 @@ TEST_F(FormPrecoTest, SaveWritesOnlyWhatChangedOnScreen)
     novo["precovlvendafuturo"].SetAsFloat(9);
     novo.Post();
 
-    // Another workstation releases a goods entry meanwhile: the column the screen did not change keeps it.
-    sql("update est set estcustocompra = 99 where estprocod = 100");
+    // Another workstation releases a goods entry and changes the commission meanwhile: the columns the screen did
+    // not change keep what it wrote.
+    sql("update est set estcustocompra = 99 where estprocod = 100;"
+        "update preco set precoperccom = 4 where precolpcod = 1 and precoprocod = 100");
     respostas.Responder(mrYes);
     f->tbGravarClick();
     EXPECT_TRUE(f->Consultando());
-    EXPECT_EQ(valor("select precovlvendafuturo from preco where precolpcod = 1 and precoprocod = 100"), "18.0000");
+    EXPECT_EQ(valor("select precovlvendafuturo||' '||precoperccom from preco where precolpcod = 1 and precoprocod = 100"),
+              "18.0000 4.0000");
     EXPECT_EQ(valor("select precovlvendafuturo||' '||acao from preco where precolpcod = 1 and precoprocod = 101"),
               "9.0000 INSERCAO DE PRECO NA TELA DE PRECIFICAÇÃO");
     EXPECT_EQ(valor("select estvlfreteultentr||' '||estcustocompra from est where estprocod = 100"), "8.000000 99.0000");

@@ -1,6 +1,6 @@
 // The price record's write shared by the pricing screens: a row is written only when it differs from the stored
-// one at the stored scale, the fixed expense stays the company's while it equals it, the book variant keeps the
-// previous price, and two workstations inserting one pair end with one row.
+// one at the stored scale, in the columns it names as changed, the fixed expense stays the company's while it
+// equals it, the book variant keeps the previous price, and two workstations inserting one pair end with one row.
 #include "PrecoTeste.h"
 #include "products/policies/UnPrecoLivro.h"
 
@@ -111,6 +111,35 @@ TEST_F(PrecoLivroTest, ManyRowsAtOnceAreWrittenAsOneByOne)
     EXPECT_EQ(valor("select coalesce(precopercdespfixa::text, 'null') from preco where precolpcod = 1 and "
                     "precoprocod = 100"),
               QStringLiteral("null"));
+}
+
+TEST_F(PrecoLivroTest, ARowNamingItsChangedColumnsComparesAndWritesOnlyThose)
+{
+    // Another workstation changed the commission and the current price of the stored row after the grid read it;
+    // the grid changed its future price alone. Of the other rows, one changes only its availability, one nothing,
+    // and one not stored changes its future price: three statements of different columns in one save.
+    sql("update preco set precoperccom = 4, precovlvendaatual = 21 where precolpcod = 1 and precoprocod = 100;"
+        "insert into preco (precolpcod, precoprocod, precovlvendaatual) values (1, 101, 7), (2, 100, 9)");
+    TLinhaPrecoLivro futuro = Linha(), disponivel = Linha(), nada = Linha(), nova = Linha();
+    futuro.PrecoFuturo = 18;
+    futuro.Alteradas = cplPrecoFuturo;
+    disponivel.Produto = 101;
+    disponivel.Disponivel = false;
+    disponivel.Alteradas = cplDisponivel;
+    nada.Livro = 2;
+    nada.Alteradas = 0;
+    nova.Livro = 2;
+    nova.Produto = 101;
+    nova.Alteradas = cplPrecoFuturo;
+    EXPECT_EQ(GravarPrecosLivro({futuro, disponivel, nada, nova}, TVariantePrecoLivro::Precificacao), 3);
+    EXPECT_EQ(linhas("select precolpcod||'/'||precoprocod, precodisp, precoperccom, precovlvendafuturo, "
+                     "precovlvendaatual, coalesce(acao, 'null') from preco order by 1"),
+              QStringLiteral("1/100,S,4.0000,18.0000,21.0000,ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO;"
+                             "1/101,N,0.0000,0.0000,7.0000,ALTERAÇÃO DE PRECO NA TELA DE PRECIFICAÇÃO;"
+                             "2/100,S,0.0000,0.0000,9.0000,null;"
+                             "2/101,S,3.0000,17.3160,20.0000,INSERCAO DE PRECO NA TELA DE PRECIFICAÇÃO"));
+    // Alone, a row naming no column is not written either.
+    EXPECT_FALSE(GravarPrecoLivro(nada, TVariantePrecoLivro::Precificacao));
 }
 
 TEST_F(PrecoLivroTest, TheBookVariantKeepsThePreviousPriceWhenTheCurrentOneChanges)

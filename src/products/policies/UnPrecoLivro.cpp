@@ -42,24 +42,54 @@ struct TColuna {
     QVariant valor;
 };
 
-// The columns a grid row writes, in both the insert and the update.
+// The price record's columns in the order of their TColunaPrecoLivro bits.
+const char* const kColunasPreco[] = {"precodisp",          "precoperccom",      "precoperccomercial",
+                                     "precomargideal",     "precovlvendafuturo", "precovlvendaatual",
+                                     "precodesc",          "precoaum",          "precopercdespfixa",
+                                     "precopercoutrasdespvenda", "precopercncontr", "precomarkupideal"};
+
+// The row's value for the column of bit `i`.
+QVariant valorColuna(const TLinhaPrecoLivro& l, size_t i)
+{
+    switch (i) {
+    case 0: return QString::fromLatin1(l.Disponivel ? "S" : "N");
+    case 1: return l.PercComissao;
+    case 2: return l.PercComercial;
+    case 3: return l.MargemIdeal;
+    case 4: return l.PrecoFuturo;
+    case 5: return l.PrecoAtual;
+    case 6: return l.PercDesconto;
+    case 7: return l.PercAumento;
+    // A fixed expense equal to the company's stays the company's.
+    case 8: return igual(l.PercDespFixa, l.PercDespFixaEmpresa) ? QVariant() : QVariant(l.PercDespFixa);
+    case 9: return l.PercOutrasDespVenda;
+    case 10: return l.PercNaoContribuinte;
+    default: return l.MarkupIdeal;
+    }
+}
+
+// The row's columns to compare and write: those it names, within its variant's.
+unsigned colunasAlteradas(const TLinhaPrecoLivro& l, TVariantePrecoLivro variante)
+{
+    return l.Alteradas & (variante == TVariantePrecoLivro::Livro ? cplTodas : cplTodas & ~cplMarkupIdeal);
+}
+
+// The bits of `colunas`, lowest first.
+std::vector<size_t> bits(unsigned colunas)
+{
+    std::vector<size_t> b;
+    for (size_t i = 0; i < std::size(kColunasPreco); ++i)
+        if (colunas & (1u << i))
+            b.push_back(i);
+    return b;
+}
+
+// The columns an insert writes: all of the variant's.
 std::vector<TColuna> colunasDaLinha(const TLinhaPrecoLivro& l, TVariantePrecoLivro variante)
 {
-    // A fixed expense equal to the company's stays the company's.
-    const QVariant despFixa = igual(l.PercDespFixa, l.PercDespFixaEmpresa) ? QVariant() : QVariant(l.PercDespFixa);
-    std::vector<TColuna> c{{"precodisp", QString::fromLatin1(l.Disponivel ? "S" : "N")},
-                           {"precoperccom", l.PercComissao},
-                           {"precoperccomercial", l.PercComercial},
-                           {"precomargideal", l.MargemIdeal},
-                           {"precovlvendafuturo", l.PrecoFuturo},
-                           {"precovlvendaatual", l.PrecoAtual},
-                           {"precodesc", l.PercDesconto},
-                           {"precoaum", l.PercAumento},
-                           {"precopercdespfixa", despFixa},
-                           {"precopercoutrasdespvenda", l.PercOutrasDespVenda},
-                           {"precopercncontr", l.PercNaoContribuinte}};
-    if (variante == TVariantePrecoLivro::Livro)
-        c.push_back({"precomarkupideal", l.MarkupIdeal});
+    std::vector<TColuna> c;
+    for (size_t i : bits(variante == TVariantePrecoLivro::Livro ? cplTodas : cplTodas & ~cplMarkupIdeal))
+        c.push_back({kColunasPreco[i], valorColuna(l, i)});
     return c;
 }
 
@@ -83,15 +113,17 @@ QVariantList linhaGravada(int livro, int produto)
 
 bool mesmaLinha(const TLinhaPrecoLivro& l, TVariantePrecoLivro variante, const QVariantList& g)
 {
+    const unsigned alteradas = colunasAlteradas(l, variante);
     const bool disponivel = g.value(1).toString() == QLatin1String("S");
-    const double valores[] = {l.MargemIdeal,  l.PrecoFuturo,   l.PrecoAtual,    l.PercDesconto,
-                              l.PercAumento,  l.PercComissao,  l.PercComercial, l.PercDespFixa,
-                              l.PercOutrasDespVenda, l.PercNaoContribuinte, l.MarkupIdeal};
-    const int quantos = variante == TVariantePrecoLivro::Livro ? 11 : 10;
-    if (disponivel != l.Disponivel)
+    const std::pair<double, unsigned> valores[] = {
+        {l.MargemIdeal, cplMargemIdeal}, {l.PrecoFuturo, cplPrecoFuturo},   {l.PrecoAtual, cplPrecoAtual},
+        {l.PercDesconto, cplDesconto},   {l.PercAumento, cplAumento},       {l.PercComissao, cplComissao},
+        {l.PercComercial, cplComercial}, {l.PercDespFixa, cplDespFixa},     {l.PercOutrasDespVenda, cplOutrasDespVenda},
+        {l.PercNaoContribuinte, cplNaoContribuinte}, {l.MarkupIdeal, cplMarkupIdeal}};
+    if ((alteradas & cplDisponivel) && disponivel != l.Disponivel)
         return false;
-    for (int i = 0; i < quantos; ++i)
-        if (!igual(valores[i], g.value(2 + i).toDouble()))
+    for (size_t i = 0; i < std::size(valores); ++i)
+        if ((alteradas & valores[i].second) && !igual(valores[i].first, g.value(2 + int(i)).toDouble()))
             return false;
     return true;
 }
@@ -136,24 +168,22 @@ void inserirLinha(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante)
 }
 
 // The stored rows of the lines locked in key order (two saves over the same rows take turns instead of each holding
-// some) and those that differ at the stored scale updated, in one statement (a row each of the arrays, one array a
-// column, unnested side by side): every column of the row, the fixed expense only where it changed, and in the book
-// variant the previous price where the current one changed. The pairs not stored into `Faltantes` (seldom any: only those are
-// read back); how many rows were written.
-int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
+// some) and those that differ at the stored scale in `Colunas` updated, in one statement (a row each of the arrays,
+// one array a column, unnested side by side): the columns of `Colunas`, the fixed expense only where it changed,
+// and in the book variant the previous price where the current one changed. The pairs not stored into `Faltantes`
+// (seldom any: only those are read back); how many rows were written.
+int atualizarLinhas(const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePrecoLivro Variante, unsigned Colunas,
                     QSet<QPair<int, int>>& Faltantes)
 {
     if (Linhas.isEmpty())
         return 0;
     const bool livro = Variante == TVariantePrecoLivro::Livro;
-    const std::vector<TColuna> modelo = colunasDaLinha(Linhas.front(), Variante);
+    const std::vector<size_t> escolhidas = bits(Colunas);
+    const bool comDespFixa = Colunas & cplDespFixa, comAnterior = livro && (Colunas & cplPrecoAtual);
     QList<int> livros, produtos;
-    std::vector<QVariantList> colunas(modelo.size());
+    std::vector<QVariantList> colunas(escolhidas.size());
     QVariantList despFixaGrade, anteriorValor;
-    std::vector<const TLinhaPrecoLivro*> porChave;
-    porChave.reserve(size_t(Linhas.size()));
-    for (const TLinhaPrecoLivro& l : Linhas)
-        porChave.push_back(&l);
+    std::vector<const TLinhaPrecoLivro*> porChave(Linhas.begin(), Linhas.end());
     std::sort(porChave.begin(), porChave.end(), [](const TLinhaPrecoLivro* a, const TLinhaPrecoLivro* b) {
         return std::pair(a->Livro, a->Produto) < std::pair(b->Livro, b->Produto);
     });
@@ -161,11 +191,12 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
         const TLinhaPrecoLivro& l = *linha;
         livros << l.Livro;
         produtos << l.Produto;
-        const std::vector<TColuna> c = colunasDaLinha(l, Variante);
-        for (size_t i = 0; i < c.size(); ++i)
-            colunas[i] << c[i].valor;
-        despFixaGrade << l.PercDespFixa;
-        anteriorValor << l.PrecoAtualCarregado;
+        for (size_t k = 0; k < escolhidas.size(); ++k)
+            colunas[k] << valorColuna(l, escolhidas[k]);
+        if (comDespFixa)
+            despFixaGrade << l.PercDespFixa;
+        if (comAnterior)
+            anteriorValor << l.PrecoAtualCarregado;
     }
     // Markers bind in the order they stand: the values in the statement's order.
     QVariantList valores{ListaInteiros(livros), ListaInteiros(produtos)};
@@ -181,8 +212,8 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
     auto igualGravado = [](const QString& gravado, const QString& novo) {
         return QStringLiteral("round(coalesce(%1, 0), 4) = round(v.%2, 4)").arg(gravado, novo);
     };
-    for (size_t i = 0; i < modelo.size(); ++i) {
-        const QString nome = QLatin1String(modelo[i].nome);
+    for (size_t i = 0; i < escolhidas.size(); ++i) {
+        const QString nome = QLatin1String(kColunasPreco[escolhidas[i]]);
         nomes << nome;
         if (nome == QLatin1String("precodisp")) {
             QStringList t;
@@ -201,11 +232,14 @@ int atualizarLinhas(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro V
                                   QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
                             : nome + QStringLiteral(" = v.") + nome);
     }
-    iguais << igualGravado(despFixaGravada, QStringLiteral("despfixa_grade"));
-    array(ListaNumerosOuNulos(despFixaGrade), "numeric");
-    array(ListaNumerosOuNulos(anteriorValor), "numeric");
-    nomes << QStringLiteral("despfixa_grade") << QStringLiteral("anterior_valor");
-    if (livro) {
+    if (comDespFixa) {
+        iguais << igualGravado(despFixaGravada, QStringLiteral("despfixa_grade"));
+        array(ListaNumerosOuNulos(despFixaGrade), "numeric");
+        nomes << QStringLiteral("despfixa_grade");
+    }
+    if (comAnterior) {
+        array(ListaNumerosOuNulos(anteriorValor), "numeric");
+        nomes << QStringLiteral("anterior_valor");
         const QString anterior =
             QStringLiteral("not (") +
             igualGravado(QStringLiteral("preco.precovlvendaatual"), QStringLiteral("precovlvendaatual")) + u')';
@@ -258,22 +292,52 @@ bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variant
         inserirLinha(Linha, Variante);
     else {
         QSet<QPair<int, int>> faltantes;
-        atualizarLinhas({Linha}, Variante, faltantes);
+        atualizarLinhas({&Linha}, Variante, colunasAlteradas(Linha, Variante), faltantes);
     }
     return true;
 }
 
 int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante)
 {
-    if (Linhas.isEmpty())
+    // The rows by the columns they change, in the order met: most saves change one column of every row (a rise of
+    // a price over the selection), one statement.
+    std::vector<std::pair<unsigned, QList<const TLinhaPrecoLivro*>>> grupos;
+    for (const TLinhaPrecoLivro& l : Linhas) {
+        const unsigned colunas = colunasAlteradas(l, Variante);
+        if (colunas == 0)
+            continue;
+        auto g = std::find_if(grupos.begin(), grupos.end(), [colunas](const auto& x) { return x.first == colunas; });
+        if (g == grupos.end())
+            g = grupos.insert(grupos.end(), {colunas, {}});
+        g->second << &l;
+    }
+    if (grupos.empty())
         return 0;
+    if (grupos.size() > 1) {
+        // Every stored row of the save locked in key order before a statement of a group locks its own (which it
+        // then holds already): two saves over the same rows take turns whatever columns each changes.
+        QList<int> livros, produtos;
+        for (const auto& g : grupos)
+            for (const TLinhaPrecoLivro* l : g.second) {
+                livros << l->Livro;
+                produtos << l->Produto;
+            }
+        ExecutarComando(QStringLiteral("select count(*) from (select * from unnest(cast(:0 as integer[]), "
+                                       "cast(:1 as integer[])) as u(livro, produto) order by livro, produto) k cross "
+                                       "join lateral (select 1 from preco where precolpcod = k.livro and "
+                                       "precoprocod = k.produto for update) p"),
+                        QVariantList{ListaInteiros(livros), ListaInteiros(produtos)});
+    }
     QSet<QPair<int, int>> faltantes;
-    int escritas = atualizarLinhas(Linhas, Variante, faltantes);
-    for (const TLinhaPrecoLivro& l : Linhas)
-        if (faltantes.contains({l.Livro, l.Produto})) {
-            inserirLinha(l, Variante);
-            ++escritas;
-        }
+    int escritas = 0;
+    for (const auto& g : grupos)
+        escritas += atualizarLinhas(g.second, Variante, g.first, faltantes);
+    for (const auto& g : grupos)
+        for (const TLinhaPrecoLivro* l : g.second)
+            if (faltantes.contains({l->Livro, l->Produto})) {
+                inserirLinha(*l, Variante);
+                ++escritas;
+            }
     return escritas;
 }
 

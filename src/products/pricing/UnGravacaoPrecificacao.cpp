@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 namespace tavoren {
 
@@ -65,7 +66,14 @@ const char* const kCamposLinha[] = {
     "lpcod", "procod", "chk", "precoperccom", "precoperccomercial", "precomargideal", "precovlvendafuturo",
     "precovlvendaatual", "precodesc", "precoaum", "precopercdespfixa", "emppercdespfixa", "precopercoutrasdespvenda",
     "precopercncontr", "lpempparcod", "estforparcodultentr", "fpeforparcod", "estvlnfultentr", "precomarkupideal",
-    "precoantvlvenda"};
+    "precoantvlvenda", "precoprocod"};
+
+// The fields of `kCamposLinha` that are price record columns, with their TColunaPrecoLivro bits (the ideal markup
+// apart: the book variant's alone).
+constexpr std::pair<size_t, unsigned> kColunasPrecoLinha[] = {
+    {2, cplDisponivel}, {3, cplComissao},   {4, cplComercial}, {5, cplMargemIdeal},      {6, cplPrecoFuturo},
+    {7, cplPrecoAtual}, {8, cplDesconto},   {9, cplAumento},   {10, cplDespFixa},        {12, cplOutrasDespVenda},
+    {13, cplNaoContribuinte}};
 
 // A row's supplier rule fields in the order `Linha` reads them: the purchase value, then each item's item, mark,
 // value and kind.
@@ -320,6 +328,18 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
     if (m_variante == TVariantePrecoLivro::Livro) {
         p.MarkupIdeal = campo(18).AsFloat();
         p.PrecoAtualCarregado = campo(19).AsFloat();
+    }
+    // A stored row is compared and written in the columns changed on screen since it was read (or last saved):
+    // the others keep what the book holds, another station's change meanwhile included. A row read without a stored
+    // record is written whole.
+    if (!campo(20).IsNull()) {
+        auto mudou = [](const TField& f) { return f.Alterado() && !mesmoValor(f.Value(), f.OldValue()); };
+        p.Alteradas = 0;
+        for (const auto& [i, bit] : kColunasPrecoLinha)
+            if (mudou(campo(i)))
+                p.Alteradas |= bit;
+        if (m_variante == TVariantePrecoLivro::Livro && mudou(campo(18)))
+            p.Alteradas |= cplMarkupIdeal;
     }
     l.Empresa = campo(14).AsInteger();
     l.Fornecedor = campo(15).AsInteger();

@@ -1,8 +1,9 @@
 #pragma once
 // The save of the pricing screens (TFormPreco, TFormPrecificacaoLivro). The changed rows (atualizado 'N') are
-// written in their order, up to a thousand to a transaction (TControleTransacao::Executar) holding their three
-// writes: the price records (preco, GravarPrecosLivro: the stored rows compared and the changed ones updated in one
-// statement), the stock rows' last-entry values and costs that changed on screen (est, never its quantities)
+// written in their order, up to 2,500 to a transaction (TControleTransacao::Executar) holding their three
+// writes: the price records (preco, GravarPrecosLivro: a stored row compared and updated in the price columns that
+// changed on screen, the rows changing the same columns in one statement; a row read without a record inserted
+// whole), the stock rows' last-entry values and costs that changed on screen (est, never its quantities)
 // and the supplier rules' items that follow from them (fpe, only when the rule exists; none is created). The rows
 // are marked 'S' once their transaction commits. A transaction that fails leaves nothing written and its rows are
 // written again in halves, the same way, down to the failing row: a failure therefore leaves the rows before it
