@@ -740,6 +740,71 @@ TEST_F(DataSetTest, FaixaPorIndiceComFiltroEEdicao)
     EXPECT_EQ(q.RecordCount(), 5);
 }
 
+// A range lifted for a walk over every record and set again shows what the walk left: a record changed in
+// another field stays, one changed in the range's field, added or deleted meanwhile moves as it would have.
+TEST_F(DataSetTest, FaixaSuspensaERepostaMostraOQueMudouNoIntervalo)
+{
+    sql("insert into depe2 values (4, 'VENDAS', null, 1, null), (5, 'VENDAS', null, 2, null)");
+    TQuery q("select depecod, depedes, depevl from depe2 order by depecod");
+    q.SetCachedUpdates(true);
+    q.Open();
+    auto vendas = [&q] {
+        q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("VENDAS"));
+        QList<int> c;
+        for (q.First(); !q.Eof(); q.Next())
+            c << q["depecod"].AsInteger();
+        return c;
+    };
+    EXPECT_EQ(vendas(), (QList<int>{1, 4, 5}));
+    const struct {
+        const char* passo;
+        std::function<void()> noIntervalo;
+        QList<int> depois;
+    } casos[] = {
+        {"another field written on every record",
+         [&q] {
+             for (q.First(); !q.Eof(); q.Next()) {
+                 q.Edit();
+                 q["depevl"].SetAsFloat(q["depevl"].AsFloat() + 1);
+                 q.Post();
+             }
+         },
+         {1, 4, 5}},
+        {"the range's field written",
+         [&q] {
+             q.Locate(QStringLiteral("depecod"), 5);
+             q.Edit();
+             q["depedes"].SetAsString(QStringLiteral("FISCAL"));
+             q.Post();
+         },
+         {1, 4}},
+        {"a record added",
+         [&q] {
+             q.Append();
+             q["depecod"].SetAsInteger(6);
+             q["depedes"].SetAsString(QStringLiteral("VENDAS"));
+             q.Post();
+         },
+         {1, 4, 6}},
+        {"a record deleted",
+         [&q] {
+             q.Locate(QStringLiteral("depecod"), 1);
+             q.Delete();
+         },
+         {4, 6}},
+        {"a range on another field between", [&q] { q.SetFaixa(QStringLiteral("depecod"), 4); }, {4, 6}},
+    };
+    for (const auto& c : casos) {
+        q.CancelarFaixa();
+        c.noIntervalo();
+        EXPECT_EQ(vendas(), c.depois) << c.passo;
+    }
+    q.CancelarFaixa();
+    EXPECT_EQ(q.RecordCount(), 5);
+    q.SetFaixa(QStringLiteral("depedes"), QStringLiteral("FISCAL"));
+    EXPECT_EQ(q.RecordCount(), 2);
+}
+
 TEST_F(DataSetTest, FiltroComparaTextosPeloTipoDoCampo)
 {
     TQuery q("select * from depe2 order by depecod");

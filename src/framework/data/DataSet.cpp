@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 namespace tavoren {
 
@@ -1639,8 +1638,11 @@ void TDataSet::RefazerVisiveis()
 
 void TDataSet::SetFaixa(const QString& campo, const QVariant& valor)
 {
-    if (campo.compare(m_faixaCampo, Qt::CaseInsensitive) != 0)
-        m_faixaIndice = -1;
+    // The index outlives a range lifted meanwhile (a walk over every record): set again on its field, it holds
+    // unless a record was added, dropped or changed in that field since.
+    if (m_faixaIndice >= 0)
+        if (const TField* f = FindField(campo); !f || f->m_index != m_faixaIndice)
+            m_faixaIndice = -1;
     m_faixaCampo = campo;
     m_faixaValor = chaveFaixa(valor);
     MostrarVisiveis();
@@ -1651,8 +1653,6 @@ void TDataSet::CancelarFaixa()
     if (!Faixa())
         return;
     m_faixaCampo.clear();
-    m_faixaIndice = -1;
-    m_indiceFaixa.clear();
     MostrarVisiveis();
 }
 
@@ -2594,16 +2594,19 @@ void TQuery::LerResultado(const pg::Result& res)
         v.reserve(size_t(nf));
         for (int i = 0; i < nf; ++i) {
             Mapa& m = mapa[size_t(i)];
-            if (m.coluna < 0 || PQgetisnull(pr, l, m.coluna)) {
+            // A null reads as empty: only an empty value is asked whether it is null.
+            const int n = m.coluna < 0 ? 0 : PQgetlength(pr, l, m.coluna);
+            if (m.coluna < 0 || (n == 0 && PQgetisnull(pr, l, m.coluna))) {
                 v.emplace_back();
                 m.anterior = nullptr;
                 continue;
             }
             const char* texto = PQgetvalue(pr, l, m.coluna);
-            const int n = PQgetlength(pr, l, m.coluna);
             const char* anterior = m.anterior;
-            const bool igual = anterior && (m.compartilhar || m.provando) && n <= 32 && m.tamanhoAnterior == n
-                               && std::memcmp(anterior, texto, size_t(n)) == 0;
+            // Short values compared in place: a library call per value cost more than the comparison.
+            bool igual = anterior && (m.compartilhar || m.provando) && n <= 32 && m.tamanhoAnterior == n;
+            for (int k = 0; igual && k < n; ++k)
+                igual = anterior[k] == texto[k];
             m.anterior = texto;
             m.tamanhoAnterior = n;
             if (igual) {
