@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QStringList>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -44,9 +45,15 @@ constexpr TItemRegra kItensRegra[] = {
 // Equal as stored: numbers at four decimals, texts trimmed.
 bool mesmoValor(const QVariant& a, const QVariant& b)
 {
-    // Most values compared are the same number as read: no rounding to see it.
-    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double && a.toDouble() == b.toDouble())
-        return true;
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {
+        const double x = a.toDouble(), y = b.toDouble();
+        // Most values compared are the same number as read, or one changed on screen by far more than the rounding
+        // could bridge: neither needs rounding to tell. Below 1e9 a double's decimal text keeps four decimals.
+        if (x == y)
+            return true;
+        if (std::abs(x) < 1e9 && std::abs(y) < 1e9 && std::abs(x - y) > 2e-4)
+            return false;
+    }
     if (VarianteNumerica(a) || VarianteNumerica(b))
         return ArredondarValor(a.toDouble(), 4) == ArredondarValor(b.toDouble(), 4);
     return a.toString().trimmed() == b.toString().trimmed();
