@@ -3,6 +3,7 @@
 // equals it, the book variant keeps the previous price, and two workstations inserting one pair end with one row.
 #include "PrecoTeste.h"
 #include "products/policies/UnPrecoLivro.h"
+#include "products/pricing/UnGravacaoPrecificacao.h"
 
 #include <thread>
 
@@ -75,6 +76,31 @@ TEST_F(PrecoLivroTest, WritesOnlyWhatDiffersAtTheStoredScale)
     EXPECT_EQ(valor("select coalesce(precopercdespfixa, emppercdespfixa) from preco join lp on lpcod = precolpcod "
                     "join emp on empparcod = lpempparcod where precoprocod = 100"),
               QStringLiteral("6.0000"));
+}
+
+// A row counts as changed when a value differs from its value before the edit at four decimals, a tie going to the
+// even digit; a large value keeps only the decimals of its fifteen digits.
+TEST_F(PrecoLivroTest, ARowChangesWhenAValueDiffersAtFourDecimals)
+{
+    const struct {
+        double antes, depois;
+        bool alterou;
+    } casos[] = {
+        {10, 10.00004, false}, {10, 10.00005, false}, {10, 10.00006, true},   {10, 10.00015, true},
+        {10, 10.00025, true},  {10, 10.5, true},      {17.316, 17.316, false}, {-3, -3.00004, false},
+        {1e12, 1e12 + 0.0003, false}, {1e12, 1e12 + 0.02, true},
+    };
+    TAlteracaoLinhaPreco alteracao;
+    for (const auto& c : casos) {
+        TQuery q(QStringLiteral("select cast(:0 as double precision) as precovlvendafuturo"));
+        q.SetParams(QVariantList{c.antes});
+        q.SetCachedUpdates(true);
+        q.Open();
+        q.Edit();
+        q["precovlvendafuturo"].SetAsFloat(c.depois);
+        EXPECT_EQ(alteracao.Alterou(q), c.alterou) << c.antes << " -> " << c.depois;
+        q.Cancel();
+    }
 }
 
 TEST_F(PrecoLivroTest, InsertsANewPairWithTheCompanysFixedExpenseAsNull)
