@@ -1302,8 +1302,12 @@ void TDataSet::GravarValor(TField& f, QVariant v)
                              QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.DisplayName()));
     QVariant novo = f.Converter(v);
     if (m_editandoLido && std::none_of(m_antesEdicao.begin(), m_antesEdicao.end(),
-                                       [&](const auto& a) { return a.first == f.m_index; }))
+                                       [&](const auto& a) { return a.first == f.m_index; })) {
+        // A post hands these to the record: room for the few fields an edit writes, not grown field by field.
+        if (m_antesEdicao.capacity() == 0)
+            m_antesEdicao.reserve(4);
         m_antesEdicao.emplace_back(f.m_index, r->valores[size_t(f.m_index)]);
+    }
     QVariant antigo = std::move(r->valores[size_t(f.m_index)]);
     r->valores[size_t(f.m_index)] = std::move(novo);
     if (f.OnValidate) {
