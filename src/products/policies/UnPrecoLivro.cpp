@@ -42,36 +42,48 @@ struct TColuna {
     QVariant valor;
 };
 
-// The price record's columns in the order of their TColunaPrecoLivro bits.
-const char* const kColunasPreco[] = {"precodisp",          "precoperccom",      "precoperccomercial",
-                                     "precomargideal",     "precovlvendafuturo", "precovlvendaatual",
-                                     "precodesc",          "precoaum",          "precopercdespfixa",
-                                     "precopercoutrasdespvenda", "precopercncontr", "precomarkupideal"};
+// The price record's columns in the order of their TColunaPrecoLivro bits, with the grid row's number for each (the
+// availability is a text: none).
+struct TColunaPreco {
+    const char* nome;
+    double TLinhaPrecoLivro::*valor;
+};
+const TColunaPreco kColunasPreco[] = {
+    {"precodisp", nullptr},
+    {"precoperccom", &TLinhaPrecoLivro::PercComissao},
+    {"precoperccomercial", &TLinhaPrecoLivro::PercComercial},
+    {"precomargideal", &TLinhaPrecoLivro::MargemIdeal},
+    {"precovlvendafuturo", &TLinhaPrecoLivro::PrecoFuturo},
+    {"precovlvendaatual", &TLinhaPrecoLivro::PrecoAtual},
+    {"precodesc", &TLinhaPrecoLivro::PercDesconto},
+    {"precoaum", &TLinhaPrecoLivro::PercAumento},
+    {"precopercdespfixa", &TLinhaPrecoLivro::PercDespFixa},
+    {"precopercoutrasdespvenda", &TLinhaPrecoLivro::PercOutrasDespVenda},
+    {"precopercncontr", &TLinhaPrecoLivro::PercNaoContribuinte},
+    {"precomarkupideal", &TLinhaPrecoLivro::MarkupIdeal}};
+constexpr size_t kDisponivel = 0, kDespFixa = 8;
 
-// The row's value for the column of bit `i`.
+// The row's value for the column of bit `i`, as written.
 QVariant valorColuna(const TLinhaPrecoLivro& l, size_t i)
 {
-    switch (i) {
-    case 0: return QString::fromLatin1(l.Disponivel ? "S" : "N");
-    case 1: return l.PercComissao;
-    case 2: return l.PercComercial;
-    case 3: return l.MargemIdeal;
-    case 4: return l.PrecoFuturo;
-    case 5: return l.PrecoAtual;
-    case 6: return l.PercDesconto;
-    case 7: return l.PercAumento;
+    if (i == kDisponivel)
+        return QString::fromLatin1(l.Disponivel ? "S" : "N");
     // A fixed expense equal to the company's stays the company's.
-    case 8: return igual(l.PercDespFixa, l.PercDespFixaEmpresa) ? QVariant() : QVariant(l.PercDespFixa);
-    case 9: return l.PercOutrasDespVenda;
-    case 10: return l.PercNaoContribuinte;
-    default: return l.MarkupIdeal;
-    }
+    if (i == kDespFixa && igual(l.PercDespFixa, l.PercDespFixaEmpresa))
+        return QVariant();
+    return l.*kColunasPreco[i].valor;
+}
+
+// The columns a variant's rows write: the ideal markup is the book variant's alone.
+unsigned colunasDaVariante(TVariantePrecoLivro variante)
+{
+    return variante == TVariantePrecoLivro::Livro ? cplTodas : cplTodas & ~cplMarkupIdeal;
 }
 
 // The row's columns to compare and write: those it names, within its variant's.
 unsigned colunasAlteradas(const TLinhaPrecoLivro& l, TVariantePrecoLivro variante)
 {
-    return l.Alteradas & (variante == TVariantePrecoLivro::Livro ? cplTodas : cplTodas & ~cplMarkupIdeal);
+    return l.Alteradas & colunasDaVariante(variante);
 }
 
 // The bits of `colunas`, lowest first.
@@ -88,43 +100,37 @@ std::vector<size_t> bits(unsigned colunas)
 std::vector<TColuna> colunasDaLinha(const TLinhaPrecoLivro& l, TVariantePrecoLivro variante)
 {
     std::vector<TColuna> c;
-    for (size_t i : bits(variante == TVariantePrecoLivro::Livro ? cplTodas : cplTodas & ~cplMarkupIdeal))
-        c.push_back({kColunasPreco[i], valorColuna(l, i)});
+    for (size_t i : bits(colunasDaVariante(variante)))
+        c.push_back({kColunasPreco[i].nome, valorColuna(l, i)});
     return c;
 }
 
-// The stored rows' columns, in the order compared below.
-const char* const kColunasGravadas =
-    "select precoprocod, precodisp, precomargideal, precovlvendafuturo, precovlvendaatual, "
-    "precodesc, precoaum, precoperccom, precoperccomercial, "
-    "coalesce(precopercdespfixa, emppercdespfixa, 0), precopercoutrasdespvenda, precopercncontr, "
-    "precomarkupideal, precolpcod "
-    "from preco join lp on lpcod = precolpcod left join emp on empparcod = lpempparcod ";
-
-// The stored row of the pair, in the order compared below; an empty list when there is none.
+// The stored row of the pair, its columns in the order of their bits (the fixed expense as the grid shows it: the
+// row's own or the company's); an empty list when there is none.
 QVariantList linhaGravada(int livro, int produto)
 {
-    const QVariant r = AbrirConsultaValor(QString::fromLatin1(kColunasGravadas) +
-                                              QStringLiteral("where precolpcod = :0 and precoprocod = :1"),
+    QString colunas;
+    for (size_t i = 0; i < std::size(kColunasPreco); ++i)
+        colunas += i == kDespFixa ? QStringLiteral(", coalesce(precopercdespfixa, emppercdespfixa, 0)")
+                                  : QStringLiteral(", ") + QLatin1String(kColunasPreco[i].nome);
+    const QVariant r = AbrirConsultaValor(QStringLiteral("select precoprocod") + colunas +
+                                              QStringLiteral(" from preco join lp on lpcod = precolpcod left join emp "
+                                                             "on empparcod = lpempparcod where precolpcod = :0 and "
+                                                             "precoprocod = :1"),
                                           QVariantList{livro, produto});
     const QVariantList linha = r.toList();
     return linha.value(0).toInt() == 0 ? QVariantList() : linha;
 }
 
+// Whether the stored row `g` holds the row's columns to compare, numbers at the stored scale.
 bool mesmaLinha(const TLinhaPrecoLivro& l, TVariantePrecoLivro variante, const QVariantList& g)
 {
-    const unsigned alteradas = colunasAlteradas(l, variante);
-    const bool disponivel = g.value(1).toString() == QLatin1String("S");
-    const std::pair<double, unsigned> valores[] = {
-        {l.MargemIdeal, cplMargemIdeal}, {l.PrecoFuturo, cplPrecoFuturo},   {l.PrecoAtual, cplPrecoAtual},
-        {l.PercDesconto, cplDesconto},   {l.PercAumento, cplAumento},       {l.PercComissao, cplComissao},
-        {l.PercComercial, cplComercial}, {l.PercDespFixa, cplDespFixa},     {l.PercOutrasDespVenda, cplOutrasDespVenda},
-        {l.PercNaoContribuinte, cplNaoContribuinte}, {l.MarkupIdeal, cplMarkupIdeal}};
-    if ((alteradas & cplDisponivel) && disponivel != l.Disponivel)
-        return false;
-    for (size_t i = 0; i < std::size(valores); ++i)
-        if ((alteradas & valores[i].second) && !igual(valores[i].first, g.value(2 + int(i)).toDouble()))
+    for (size_t i : bits(colunasAlteradas(l, variante))) {
+        const QVariant& gravado = g.value(1 + int(i));
+        if (i == kDisponivel ? (gravado.toString() == QLatin1String("S")) != l.Disponivel
+                             : !igual(l.*kColunasPreco[i].valor, gravado.toDouble()))
             return false;
+    }
     return true;
 }
 
@@ -213,7 +219,7 @@ int atualizarLinhas(const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePreco
         return QStringLiteral("round(coalesce(%1, 0), 4) = round(v.%2, 4)").arg(gravado, novo);
     };
     for (size_t i = 0; i < escolhidas.size(); ++i) {
-        const QString nome = QLatin1String(kColunasPreco[escolhidas[i]]);
+        const QString nome = QLatin1String(kColunasPreco[escolhidas[i]].nome);
         nomes << nome;
         if (nome == QLatin1String("precodisp")) {
             QStringList t;
