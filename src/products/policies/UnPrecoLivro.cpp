@@ -42,8 +42,8 @@ struct TColuna {
     QVariant valor;
 };
 
-// The price record's columns in the order of their TColunaPrecoLivro bits, with the grid row's number for each (the
-// availability is a text: none).
+// The price record's columns in the order of their TColunaPrecoLivro bits, each with the line's member holding its
+// value (the availability is a flag: none).
 struct TColunaPreco {
     const char* nome;
     double TLinhaPrecoLivro::*valor;
@@ -220,8 +220,9 @@ int atualizarLinhas(const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePreco
     };
     for (size_t i = 0; i < escolhidas.size(); ++i) {
         const QString nome = QLatin1String(kColunasPreco[escolhidas[i]].nome);
+        const bool despFixa = escolhidas[i] == kDespFixa;
         nomes << nome;
-        if (nome == QLatin1String("precodisp")) {
+        if (escolhidas[i] == kDisponivel) {
             QStringList t;
             for (const QVariant& v : colunas[i])
                 t << v.toString();
@@ -229,10 +230,10 @@ int atualizarLinhas(const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePreco
             iguais << QStringLiteral("coalesce(preco.precodisp = 'S', false) = (v.precodisp = 'S')");
         } else {
             array(ListaNumerosOuNulos(colunas[i]), "numeric");
-            if (nome != QLatin1String("precopercdespfixa"))
+            if (!despFixa)
                 iguais << igualGravado(QStringLiteral("preco.") + nome, nome);
         }
-        atribuicoes << (nome == QLatin1String("precopercdespfixa")
+        atribuicoes << (despFixa
                             ? nome + QStringLiteral(" = case when round(v.despfixa_grade, 4) <> round(") +
                                   despFixaGravada + QStringLiteral(", 4) then v.") + nome +
                                   QStringLiteral(" else preco.") + nome + QStringLiteral(" end")
