@@ -151,6 +151,26 @@ TEST_F(FormPrecoTest, SelectionBindsFiltersAndShowsEachProductsBooks)
     selecionar();
     EXPECT_EQ(f->QueryPro.RecordCount(), 2) << "without a price condition every stocked product is listed";
 
+    // One book chosen: each product's row of that book, its own price or none, whatever the other book holds.
+    sql("insert into preco (precolpcod, precoprocod, precovlvendaatual) values (2, 101, 31)");
+    const struct {
+        const char* livro;
+        double preco100, preco101; // -1: no price record
+    } porLivro[] = {{"1", 20, -1}, {"2", -1, 31}};
+    for (const auto& c : porLivro) {
+        f->Filtros->EditLPCod->setText(c.livro);
+        selecionar();
+        for (const auto& [pro, preco] : {std::pair(100, c.preco100), std::pair(101, c.preco101)}) {
+            produto(pro);
+            ASSERT_EQ(f->QueryPreco.RecordCount(), 1) << c.livro;
+            EXPECT_EQ(f->QueryPreco["lpcod"].AsString(), QString::fromLatin1(c.livro));
+            EXPECT_EQ(f->QueryPreco["precoprocod"].IsNull(), preco < 0) << c.livro << ' ' << pro;
+            if (preco >= 0)
+                EXPECT_DOUBLE_EQ(f->QueryPreco["precovlvendaatual"].AsFloat(), preco) << c.livro << ' ' << pro;
+        }
+    }
+    f->Filtros->EditLPCod->clear();
+
     // The product lookup: products stocked for sale in the company, with their stock packaging.
     f->PageControl1->setCurrentIndex(0);
     digitarCodigo("EditProCod", "100", "EditMarcaCod");

@@ -293,8 +293,14 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const QList<int>& produ
                         " and cstpiscofins_regtribcod = coalesce(emp.empregtribcod, 1)"
                         " left join fpe on fpe.fpeempparcod = est.estempparcod"
                         " and fpe.fpeforparcod = est.estforparcodultentr and fpe.fpeprocod = p.procod"
-                        " left join preco p1 on p1.precolpcod = lp.lpcod and p1.precoprocod = p.procod") +
-         JuncaoTributacao(QStringLiteral("lp.lpuf")) + QStringLiteral(" where p.procod > 0");
+                        " left join preco p1 on p1.precolpcod = lp.lpcod and p1.precoprocod = p.procod");
+    // A single book's price rows are read as that book's alone: with the book a constant the plan reads its rows only
+    // (by their key or in one scan), not every book's rows of the listed products each filtered against it (with a
+    // dozen books, about three tenths of the statement).
+    const QList<int> livros = TFrameFormPrecoFiltros::Codigos(f.EditLPCod, f.EditLPDes);
+    if (livros.size() == 1)
+        t += TTrechoSQL(QStringLiteral(" and p1.precolpcod = :0"), {livros.first()});
+    t += JuncaoTributacao(QStringLiteral("lp.lpuf")) + QStringLiteral(" where p.procod > 0");
     t += f.CondicoesLivro();
     t += TFrameFormPrecoFiltros::CondicaoCodigos(QStringLiteral("estempparcod"),
                                                  TFrameFormPrecoFiltros::Codigos(f.EditEmpCod, f.EditEmpDes));
@@ -302,8 +308,7 @@ TTrechoSQL linhasLivros(const TFrameFormPrecoFiltros& f, const QList<int>& produ
     t += condicoesPreco;
     // A single book gives one row a product: the products' order is the rows' order, and the plan's (the list is
     // reached by the product's code) needs no sort of the wide rows, which cost a sixth of the statement.
-    const bool umLivro = TFrameFormPrecoFiltros::Codigos(f.EditLPCod, f.EditLPDes).size() == 1;
-    t += umLivro ? QStringLiteral(" order by procod") : QStringLiteral(" order by procod, ordem, lpdes");
+    t += livros.size() == 1 ? QStringLiteral(" order by procod") : QStringLiteral(" order by procod, ordem, lpdes");
     return t;
 }
 
