@@ -275,6 +275,10 @@ TEST_F(ExtratoTest, TheStatementRunsFromEachDaysOpeningBalance)
     f->EditDoc->setText(QStringLiteral("O'BRIEN"));
     f->Selecionar();
     EXPECT_EQ(acumulados(f), QStringLiteral("3=80.0000"));
+    f->DTPDe->setDate(QDate(2026, 1, 12));
+    f->Selecionar();
+    EXPECT_EQ(acumulados(f), QStringLiteral("3=80.0000")) << "the filtered-out day before the period still opens it";
+    f->DTPDe->setDate(QDate(2026, 1, 11));
     f->EditDoc->clear();
     f->EditVlIni->setText(QStringLiteral("1.000,00"));
     f->Selecionar();

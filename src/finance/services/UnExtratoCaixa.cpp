@@ -9,37 +9,54 @@ namespace tavoren {
 
 namespace {
 
-// The filters of the movements (alias m of sd.vw_cxmv_dados), each value a marker of its own in `p`.
-QString Condicoes(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
+// A marker of its own in `p` for `v`: the values are bound in the order the markers appear, so a statement's text
+// is appended one piece at a time, in its own order (the operands of one chain of + are not evaluated in order).
+QString Marcador(QVariantList& p, const QVariant& v)
 {
-    const auto marcador = [&p](const QVariant& v) {
-        p << v;
-        return QStringLiteral(":%1").arg(p.size() - 1);
-    };
-    QString w = porLancamento ? QStringLiteral(" where cast(m.dtlan as date) between ")
-                              : QStringLiteral(" where m.dtconc between ");
-    // One marker at a time: the values are bound in the order the markers appear.
-    w += QStringLiteral("cast(") + marcador(f.De);
-    w += QStringLiteral(" as date) and cast(") + marcador(f.Ate);
+    p << v;
+    return QStringLiteral(":%1").arg(p.size() - 1);
+}
+
+// The period of the movements (alias m of sd.vw_cxmv_dados), on the reconciliation or the posting day.
+QString Periodo(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
+{
+    QString w = porLancamento ? QStringLiteral("cast(m.dtlan as date) between ") : QStringLiteral("m.dtconc between ");
+    w += QStringLiteral("cast(") + Marcador(p, f.De);
+    w += QStringLiteral(" as date) and cast(") + Marcador(p, f.Ate);
     w += QStringLiteral(" as date)");
+    return w;
+}
+
+// The desks of the filter over `coluna`, empty for every desk.
+QString Caixas(const TFiltroExtrato& f, QVariantList& p, const QString& coluna)
+{
+    if (f.Caixas.isEmpty())
+        return QString();
+    return QStringLiteral(" and ") + coluna + QStringLiteral(" = any(cast(") + Marcador(p, ListaInteiros(f.Caixas))
+           + QStringLiteral(" as integer[]))");
+}
+
+// The filters besides the period and the desks, each " and ..."; empty for none.
+QString OutrosFiltros(const TFiltroExtrato& f, QVariantList& p)
+{
+    QString w;
     const auto lista = [&](const char* coluna, const QList<int>& codigos) {
         if (!codigos.isEmpty())
-            w += QStringLiteral(" and m.%1 = any(cast(").arg(QLatin1String(coluna)) + marcador(ListaInteiros(codigos))
+            w += QStringLiteral(" and m.%1 = any(cast(").arg(QLatin1String(coluna)) + Marcador(p, ListaInteiros(codigos))
                  + QStringLiteral(" as integer[]))");
     };
-    lista("caixa_id", f.Caixas);
     lista("filial_id", f.Empresas);
     lista("cobranca_id", f.TiposCobranca);
     lista("cc_id", f.CentrosCusto);
     if (f.Conta > 0)
-        w += QStringLiteral(" and m.conta_id = ") + marcador(f.Conta);
+        w += QStringLiteral(" and m.conta_id = ") + Marcador(p, f.Conta);
     if (f.Parceiro > 0)
-        w += QStringLiteral(" and m.parceiro_id = ") + marcador(f.Parceiro);
+        w += QStringLiteral(" and m.parceiro_id = ") + Marcador(p, f.Parceiro);
     if (!f.Documento.isEmpty())
-        w += QStringLiteral(" and m.notafiscal like ") + marcador(f.Documento);
+        w += QStringLiteral(" and m.notafiscal like ") + Marcador(p, f.Documento);
     if (f.ValorDe && f.ValorAte) {
-        w += QStringLiteral(" and m.vl between cast(") + marcador(f.ValorDe->Texto());
-        w += QStringLiteral(" as numeric) and cast(") + marcador(f.ValorAte->Texto());
+        w += QStringLiteral(" and m.vl between cast(") + Marcador(p, f.ValorDe->Texto());
+        w += QStringLiteral(" as numeric) and cast(") + Marcador(p, f.ValorAte->Texto());
         w += QStringLiteral(" as numeric)");
     }
     if (f.Verificados == 1)
@@ -49,45 +66,74 @@ QString Condicoes(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
     return w;
 }
 
+// Every filter of the movements, without its "where".
+QString Listados(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
+{
+    QString w = Periodo(f, p, porLancamento);
+    w += Caixas(f, p, QStringLiteral("m.caixa_id"));
+    return w + OutrosFiltros(f, p);
+}
+
 } // namespace
 
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
 {
     TConsultaExtrato c;
-    // The opening balance of each day of a desk: the running sum of its earlier days (of the chosen desks only), from
-    // the day sums of the movements and their accounts (the listed movements' names are not needed there).
-    QString saldo = QStringLiteral("with dias as (select caixa_id, dtmov, vlmov from sd.vw_cxmv_dia");
-    if (!Filtro.Caixas.isEmpty()) {
-        c.Parametros << ListaInteiros(Filtro.Caixas);
-        saldo += QStringLiteral(" where caixa_id = any(cast(:0 as integer[]))");
+    QVariantList& p = c.Parametros;
+    // A row's balance is its desk's movements up to it (those sd.vw_cxmv_dia counts): the listed ones, a running sum
+    // over the desk in the list's order, and those the list leaves out before the row's day. Listed by
+    // reconciliation day with no further filter, those are only the movements before the first day, one sum a desk;
+    // otherwise every day's movements outside the list, summed up to the day before. A movement without
+    // reconciliation day (listed by posting day) runs among its like alone, from zero. Summing the days of the whole
+    // history for every list, in the plan's leader alone, took about a fifth of the statement's server time.
+    QVariantList rascunho;
+    const bool soPeriodo = !Filtro.PorLancamento && OutrosFiltros(Filtro, rascunho).isEmpty();
+    QString abertura, juncao;
+    if (soPeriodo) {
+        c.SQL = QStringLiteral("with antes as (select caixa_id, sum(vlmov) as vlantes from sd.vw_cxmv_dia where dtmov < "
+                               "cast(");
+        c.SQL += Marcador(p, Filtro.De);
+        c.SQL += QStringLiteral(" as date)");
+        c.SQL += Caixas(Filtro, p, QStringLiteral("caixa_id"));
+        c.SQL += QStringLiteral(" group by caixa_id) ");
+        abertura = QStringLiteral("coalesce(a.vlantes, 0)");
+        juncao = QStringLiteral(" left join antes a on a.caixa_id = m.caixa_id and m.dtconc is not null");
+    } else {
+        c.SQL = QStringLiteral("with fora as (select caixa_id, dtmov, sum(vlfora) over (partition by caixa_id order by "
+                               "dtmov rows between unbounded preceding and current row) - vlfora as vlfora from (select "
+                               "m.caixa_id, m.dtconc as dtmov, sum(case when (");
+        c.SQL += Listados(Filtro, p, Filtro.PorLancamento);
+        c.SQL += QStringLiteral(") is not true then m.vlnat else 0 end) as vlfora from sd.vw_cxmv_dados m where "
+                                "m.dtconc is not null");
+        c.SQL += Caixas(Filtro, p, QStringLiteral("m.caixa_id"));
+        c.SQL += QStringLiteral(" group by 1, 2) d) ");
+        abertura = QStringLiteral("coalesce(f.vlfora, 0)");
+        juncao = QStringLiteral(" left join fora f on f.caixa_id = m.caixa_id and f.dtmov = m.dtconc");
     }
-    saldo += QStringLiteral(
-        "), "
-        "saldo as (select caixa_id, dtmov, sum(vlmov) over (partition by caixa_id order by dtmov rows between "
-        "unbounded preceding and current row) - vlmov as vlsaldoinicial from dias) ");
-    // A day's running sum is partitioned by the day first, the statement's own order: its rows then need only a
-    // short sort within each day. Its frame is counted in rows (ordered by the movement's key, no row has
+    // The running sum is partitioned by the desk and counted in rows (ordered by the movement's key, no row has
     // peers), which spares the window looking for them. The list's totals are its rows' sums (TotaisExtrato), not
     // columns repeating them on every row; the credit, the debit and the signed value are the value under its
     // nature (DeclararCamposExtrato), worked out for the rows that are read, not sent on every row.
-    c.SQL = saldo + QStringLiteral(
+    c.SQL += QStringLiteral(
         "select m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, m.caixa as cxmv_cx_des, "
         "       m.id as cxmv_cod, m.dtconc as cxmv_d_conc, cast(m.dtlan as date) as cxmv_dlanc, "
-        "       m.vl as cxmv_vl, "
-        "       coalesce(s.vlsaldoinicial, 0) + sum(m.vlnat) over (partition by m.dtconc, m.caixa_id "
-        "            order by m.id, m.filial_id rows between unbounded preceding and current row) as acumulado, "
-        "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
-        "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "
-        "       m.funcionario, m.tipo_movimento as historico, m.natureza, m.checkdt as cxmvcheckdt, "
-        "       m.chack_funcionario_id "
-        "  from sd.vw_cxmv_dados m "
-        "  left join saldo s on s.caixa_id = m.caixa_id and s.dtmov = m.dtconc");
-    c.SQL += Condicoes(Filtro, c.Parametros, Filtro.PorLancamento);
-    // The company last, as in the window: the first row is then its day's first, and its balance less its own
-    // movement is the day's opening. One desk's code is the same on every row: ordered by it as well, the rows
-    // leave the running sum in their final order and need no second sort.
-    c.SQL += Filtro.Caixas.size() == 1 ? QStringLiteral(" order by m.dtconc, m.caixa_id, m.id, m.filial_id")
-                                       : QStringLiteral(" order by m.dtconc, m.id, m.filial_id");
+        "       m.vl as cxmv_vl, ")
+        + abertura
+        + QStringLiteral(
+            " + sum(m.vlnat) over (partition by m.caixa_id, m.dtconc is null order by m.dtconc, m.id, m.filial_id "
+            "rows between unbounded preceding and current row) as acumulado, "
+            "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
+            "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "
+            "       m.funcionario, m.tipo_movimento as historico, m.natureza, m.checkdt as cxmvcheckdt, "
+            "       m.chack_funcionario_id "
+            "  from sd.vw_cxmv_dados m")
+        + juncao;
+    c.SQL += QStringLiteral(" where ") + Listados(Filtro, p, Filtro.PorLancamento);
+    // The company last, as in the window. One desk's rows in the window's own order (its code the same on every
+    // row, a day without reconciliation last as in the day's order) need no second sort.
+    c.SQL += Filtro.Caixas.size() == 1
+                 ? QStringLiteral(" order by m.caixa_id, m.dtconc is null, m.dtconc, m.id, m.filial_id")
+                 : QStringLiteral(" order by m.dtconc, m.id, m.filial_id");
     return c;
 }
 
@@ -163,7 +209,7 @@ TConsultaExtrato SQLResumoExtrato(const TFiltroExtrato& Filtro, TResumoExtrato R
                            "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as debito, "
                            "sum(m.vlnat) as diferenca from sd.vw_cxmv_dados m")
                 .arg(codigo, descricao);
-    c.SQL += Condicoes(Filtro, c.Parametros, false);
+    c.SQL += QStringLiteral(" where ") + Listados(Filtro, c.Parametros, false);
     c.SQL += QStringLiteral(" group by 1, 2 order by %1").arg(ordem);
     return c;
 }
