@@ -1,5 +1,6 @@
 #include "UnExtratoCaixa.h"
 
+#include "framework/data/ComandoSQL.h"
 #include "framework/data/DataSet.h"
 #include "framework/data/EventosConsulta.h"
 
@@ -9,56 +10,44 @@ namespace tavoren {
 
 namespace {
 
-// A marker of its own in `p` for `v`: the values are bound in the order the markers appear, so a statement's text
-// is appended one piece at a time, in its own order (the operands of one chain of + are not evaluated in order).
-QString Marcador(QVariantList& p, const QVariant& v)
-{
-    p << v;
-    return QStringLiteral(":%1").arg(p.size() - 1);
-}
-
 // The period of the movements (alias m of sd.vw_cxmv_dados), on the reconciliation or the posting day.
-QString Periodo(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
+TTrechoSQL Periodo(const TFiltroExtrato& f, bool porLancamento)
 {
-    QString w = porLancamento ? QStringLiteral("cast(m.dtlan as date) between ") : QStringLiteral("m.dtconc between ");
-    w += QStringLiteral("cast(") + Marcador(p, f.De);
-    w += QStringLiteral(" as date) and cast(") + Marcador(p, f.Ate);
-    w += QStringLiteral(" as date)");
-    return w;
+    return TTrechoSQL(porLancamento ? QStringLiteral("cast(m.dtlan as date) between cast(:0 as date) and cast(:1 as date)")
+                                    : QStringLiteral("m.dtconc between cast(:0 as date) and cast(:1 as date)"),
+                      {f.De, f.Ate});
 }
 
 // The desks of the filter over `coluna`, empty for every desk.
-QString Caixas(const TFiltroExtrato& f, QVariantList& p, const QString& coluna)
+TTrechoSQL Caixas(const TFiltroExtrato& f, const QString& coluna)
 {
     if (f.Caixas.isEmpty())
-        return QString();
-    return QStringLiteral(" and ") + coluna + QStringLiteral(" = any(cast(") + Marcador(p, ListaInteiros(f.Caixas))
-           + QStringLiteral(" as integer[]))");
+        return {};
+    return TTrechoSQL(QStringLiteral(" and ") + coluna + QStringLiteral(" = any(cast(:0 as integer[]))"),
+                      {ListaInteiros(f.Caixas)});
 }
 
 // The filters besides the period and the desks, each " and ..."; empty for none.
-QString OutrosFiltros(const TFiltroExtrato& f, QVariantList& p)
+TTrechoSQL OutrosFiltros(const TFiltroExtrato& f)
 {
-    QString w;
+    TTrechoSQL w;
     const auto lista = [&](const char* coluna, const QList<int>& codigos) {
         if (!codigos.isEmpty())
-            w += QStringLiteral(" and m.%1 = any(cast(").arg(QLatin1String(coluna)) + Marcador(p, ListaInteiros(codigos))
-                 + QStringLiteral(" as integer[]))");
+            w += TTrechoSQL(QStringLiteral(" and m.%1 = any(cast(:0 as integer[]))").arg(QLatin1String(coluna)),
+                            {ListaInteiros(codigos)});
     };
     lista("filial_id", f.Empresas);
     lista("cobranca_id", f.TiposCobranca);
     lista("cc_id", f.CentrosCusto);
     if (f.Conta > 0)
-        w += QStringLiteral(" and m.conta_id = ") + Marcador(p, f.Conta);
+        w += TTrechoSQL(QStringLiteral(" and m.conta_id = :0"), {f.Conta});
     if (f.Parceiro > 0)
-        w += QStringLiteral(" and m.parceiro_id = ") + Marcador(p, f.Parceiro);
+        w += TTrechoSQL(QStringLiteral(" and m.parceiro_id = :0"), {f.Parceiro});
     if (!f.Documento.isEmpty())
-        w += QStringLiteral(" and m.notafiscal like ") + Marcador(p, f.Documento);
-    if (f.ValorDe && f.ValorAte) {
-        w += QStringLiteral(" and m.vl between cast(") + Marcador(p, f.ValorDe->Texto());
-        w += QStringLiteral(" as numeric) and cast(") + Marcador(p, f.ValorAte->Texto());
-        w += QStringLiteral(" as numeric)");
-    }
+        w += TTrechoSQL(QStringLiteral(" and m.notafiscal like :0"), {f.Documento});
+    if (f.ValorDe && f.ValorAte)
+        w += TTrechoSQL(QStringLiteral(" and m.vl between cast(:0 as numeric) and cast(:1 as numeric)"),
+                        {f.ValorDe->Texto(), f.ValorAte->Texto()});
     if (f.Verificados == 1)
         w += QStringLiteral(" and m.checkdt is not null");
     else if (f.Verificados == 2)
@@ -67,46 +56,44 @@ QString OutrosFiltros(const TFiltroExtrato& f, QVariantList& p)
 }
 
 // Every filter of the movements, without its "where".
-QString Listados(const TFiltroExtrato& f, QVariantList& p, bool porLancamento)
+TTrechoSQL Listados(const TFiltroExtrato& f, bool porLancamento)
 {
-    QString w = Periodo(f, p, porLancamento);
-    w += Caixas(f, p, QStringLiteral("m.caixa_id"));
-    return w + OutrosFiltros(f, p);
+    return Periodo(f, porLancamento) + Caixas(f, QStringLiteral("m.caixa_id")) + OutrosFiltros(f);
+}
+
+TConsultaExtrato Consulta(const TTrechoSQL& t)
+{
+    return {t.Texto, t.Valores};
 }
 
 } // namespace
 
 TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
 {
-    TConsultaExtrato c;
-    QVariantList& p = c.Parametros;
     // A row's balance is its desk's movements up to it (those sd.vw_cxmv_dia counts): the listed ones, a running sum
     // over the desk in the list's order, and those the list leaves out before the row's day. Listed by
     // reconciliation day with no further filter, those are only the movements before the first day, one sum a desk;
     // otherwise every day's movements outside the list, summed up to the day before. A movement without
     // reconciliation day (listed by posting day) runs among its like alone, from zero. Summing the days of the whole
     // history for every list, in the plan's leader alone, took about a fifth of the statement's server time.
-    QVariantList rascunho;
-    const bool soPeriodo = !Filtro.PorLancamento && OutrosFiltros(Filtro, rascunho).isEmpty();
+    const bool soPeriodo = !Filtro.PorLancamento && OutrosFiltros(Filtro).Texto.isEmpty();
+    TTrechoSQL t;
     QString abertura, juncao;
     if (soPeriodo) {
-        c.SQL = QStringLiteral("with antes as (select caixa_id, sum(vlmov) as vlantes from sd.vw_cxmv_dia where dtmov < "
-                               "cast(");
-        c.SQL += Marcador(p, Filtro.De);
-        c.SQL += QStringLiteral(" as date)");
-        c.SQL += Caixas(Filtro, p, QStringLiteral("caixa_id"));
-        c.SQL += QStringLiteral(" group by caixa_id) ");
+        t = TTrechoSQL(QStringLiteral("with antes as (select caixa_id, sum(vlmov) as vlantes from sd.vw_cxmv_dia "
+                                      "where dtmov < cast(:0 as date)"),
+                       {Filtro.De})
+            + Caixas(Filtro, QStringLiteral("caixa_id")) + QStringLiteral(" group by caixa_id) ");
         abertura = QStringLiteral("coalesce(a.vlantes, 0)");
         juncao = QStringLiteral(" left join antes a on a.caixa_id = m.caixa_id and m.dtconc is not null");
     } else {
-        c.SQL = QStringLiteral("with fora as (select caixa_id, dtmov, sum(vlfora) over (partition by caixa_id order by "
-                               "dtmov rows between unbounded preceding and current row) - vlfora as vlfora from (select "
-                               "m.caixa_id, m.dtconc as dtmov, sum(case when (");
-        c.SQL += Listados(Filtro, p, Filtro.PorLancamento);
-        c.SQL += QStringLiteral(") is not true then m.vlnat else 0 end) as vlfora from sd.vw_cxmv_dados m where "
-                                "m.dtconc is not null");
-        c.SQL += Caixas(Filtro, p, QStringLiteral("m.caixa_id"));
-        c.SQL += QStringLiteral(" group by 1, 2) d) ");
+        t = QStringLiteral("with fora as (select caixa_id, dtmov, sum(vlfora) over (partition by caixa_id order by "
+                           "dtmov rows between unbounded preceding and current row) - vlfora as vlfora from (select "
+                           "m.caixa_id, m.dtconc as dtmov, sum(case when (")
+            + Listados(Filtro, Filtro.PorLancamento)
+            + QStringLiteral(") is not true then m.vlnat else 0 end) as vlfora from sd.vw_cxmv_dados m where "
+                             "m.dtconc is not null")
+            + Caixas(Filtro, QStringLiteral("m.caixa_id")) + QStringLiteral(" group by 1, 2) d) ");
         abertura = QStringLiteral("coalesce(f.vlfora, 0)");
         juncao = QStringLiteral(" left join fora f on f.caixa_id = m.caixa_id and f.dtmov = m.dtconc");
     }
@@ -114,27 +101,26 @@ TConsultaExtrato SQLExtratoMovimentos(const TFiltroExtrato& Filtro)
     // peers), which spares the window looking for them. The list's totals are its rows' sums (TotaisExtrato), not
     // columns repeating them on every row; the credit, the debit and the signed value are the value under its
     // nature (DeclararCamposExtrato), worked out for the rows that are read, not sent on every row.
-    c.SQL += QStringLiteral(
-        "select m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, m.caixa as cxmv_cx_des, "
-        "       m.id as cxmv_cod, m.dtconc as cxmv_d_conc, cast(m.dtlan as date) as cxmv_dlanc, "
-        "       m.vl as cxmv_vl, ")
-        + abertura
-        + QStringLiteral(
-            " + sum(m.vlnat) over (partition by m.caixa_id, m.dtconc is null order by m.dtconc, m.id, m.filial_id "
-            "rows between unbounded preceding and current row) as acumulado, "
-            "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
-            "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "
-            "       m.funcionario, m.tipo_movimento as historico, m.natureza, m.checkdt as cxmvcheckdt, "
-            "       m.chack_funcionario_id "
-            "  from sd.vw_cxmv_dados m")
-        + juncao;
-    c.SQL += QStringLiteral(" where ") + Listados(Filtro, p, Filtro.PorLancamento);
+    t += QStringLiteral(
+             "select m.filial_id as cxmvempparcod, m.caixa_id as cxmv_cx_cod, m.caixa as cxmv_cx_des, "
+             "       m.id as cxmv_cod, m.dtconc as cxmv_d_conc, cast(m.dtlan as date) as cxmv_dlanc, "
+             "       m.vl as cxmv_vl, ")
+         + abertura
+         + QStringLiteral(
+             " + sum(m.vlnat) over (partition by m.caixa_id, m.dtconc is null order by m.dtconc, m.id, m.filial_id "
+             "rows between unbounded preceding and current row) as acumulado, "
+             "       m.conta_id as cxmv_conta_id, m.conta, m.tipodocumento as tipodoc, m.notafiscal as doc_notafiscal, "
+             "       m.parc, m.parceiro_id as cxmv_par_cod, m.parceiro, m.cc_id as cxmv_cc_id, m.cc, m.observacao, "
+             "       m.funcionario, m.tipo_movimento as historico, m.natureza, m.checkdt as cxmvcheckdt, "
+             "       m.chack_funcionario_id "
+             "  from sd.vw_cxmv_dados m")
+         + juncao;
+    t += QStringLiteral(" where ") + Listados(Filtro, Filtro.PorLancamento);
     // The company last, as in the window. One desk's rows in the window's own order (its code the same on every
     // row, a day without reconciliation last as in the day's order) need no second sort.
-    c.SQL += Filtro.Caixas.size() == 1
-                 ? QStringLiteral(" order by m.caixa_id, m.dtconc is null, m.dtconc, m.id, m.filial_id")
-                 : QStringLiteral(" order by m.dtconc, m.id, m.filial_id");
-    return c;
+    t += Filtro.Caixas.size() == 1 ? QStringLiteral(" order by m.caixa_id, m.dtconc is null, m.dtconc, m.id, m.filial_id")
+                                   : QStringLiteral(" order by m.dtconc, m.id, m.filial_id");
+    return Consulta(t);
 }
 
 void DeclararCamposExtrato(TDataSet& Movimentos)
@@ -203,15 +189,14 @@ TConsultaExtrato SQLResumoExtrato(const TFiltroExtrato& Filtro, TResumoExtrato R
         codigo = QStringLiteral("m.caixa_id"), descricao = QStringLiteral("m.caixa"), ordem = QStringLiteral("codigo");
         break;
     }
-    TConsultaExtrato c;
-    c.SQL = QStringLiteral("select %1 as codigo, cast(%2 as varchar(254)) as descricao, "
+    TTrechoSQL t = QStringLiteral("select %1 as codigo, cast(%2 as varchar(254)) as descricao, "
                            "sum(case when m.natureza = 'CREDITO' then m.vl else 0 end) as credito, "
                            "sum(case when m.natureza = 'DEBITO' then m.vl else 0 end) as debito, "
                            "sum(m.vlnat) as diferenca from sd.vw_cxmv_dados m")
-                .arg(codigo, descricao);
-    c.SQL += QStringLiteral(" where ") + Listados(Filtro, c.Parametros, false);
-    c.SQL += QStringLiteral(" group by 1, 2 order by %1").arg(ordem);
-    return c;
+                       .arg(codigo, descricao);
+    t += QStringLiteral(" where ") + Listados(Filtro, false);
+    t += QStringLiteral(" group by 1, 2 order by %1").arg(ordem);
+    return Consulta(t);
 }
 
 } // namespace tavoren
