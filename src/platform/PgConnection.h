@@ -129,8 +129,11 @@ public:
 
     static QByteArray quoteIdentifier(const QString& name);
 
-private:
+    // A result the caller took from libpq itself (a statement sent in pipeline mode), owned and checked as the exec
+    // functions check theirs: an error throws the same PgError.
     Result check(pg_result* r);
+
+private:
     pg_conn* m_conn = nullptr;
     ConnectionParams m_params;
 };

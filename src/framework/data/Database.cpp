@@ -4,6 +4,7 @@
 
 #include "ComandoSQL.h"
 #include "EsperaBloqueio.h"
+#include "FilaComandos.h"
 #include "ValoresPg.h"
 
 #include <libpq-fe.h>
@@ -94,8 +95,31 @@ void AbrirBancoConsulta(TDatabase& Banco)
     Banco.Exec("SET statement_timeout = " + QByteArray::number(qint64(LimiteConsultaSegundos()) * 1000));
 }
 
+void TDatabase::esvaziarFila() const
+{
+    if (m_fila)
+        m_fila->Esvaziar();
+}
+
+void TDatabase::antesDeEnviar()
+{
+    if (!m_recuperacao || m_recuperando)
+        return;
+    if (m_transacaoPerdida)
+        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+    if (!InTransaction())
+        verificarConexao();
+}
+
+void TDatabase::perdeuConexao(bool emTransacao)
+{
+    if (m_recuperacao && !m_recuperando && !m_params.database.isEmpty())
+        conexaoPerdida(emTransacao ? TTrabalhoPerdido::Desfeito : TTrabalhoPerdido::Interrompido);
+}
+
 void TDatabase::Open(const pg::ConnectionParams& params)
 {
+    esvaziarFila();
     m_transacaoPerdida = false;
     abrirSessao(params);
     m_params = params;
@@ -118,6 +142,7 @@ void TDatabase::abrirSessao(const pg::ConnectionParams& params)
 
 void TDatabase::Close()
 {
+    esvaziarFila();
     m_conn.close();
     m_params = {}; // closed on purpose: nothing to open again
     m_transacaoPerdida = false;
@@ -216,6 +241,7 @@ void TDatabase::verificarConexao()
 
 template <class F> pg::Result TDatabase::enviar(F&& envio)
 {
+    esvaziarFila();
     if (!m_recuperacao || m_recuperando)
         return envio();
     if (m_transacaoPerdida)
@@ -239,6 +265,7 @@ pg::Result TDatabase::Exec(const QByteArray& sql)
 
 bool TDatabase::InTransaction() const
 {
+    esvaziarFila();
     if (m_transacaoPerdida)
         return true;
     if (!m_conn.raw())
@@ -256,6 +283,7 @@ void TDatabase::StartTransaction()
 
 void TDatabase::Commit()
 {
+    esvaziarFila();
     if (m_transacaoPerdida) {
         // Its owner ends the transaction the loss took: it never reports success.
         m_transacaoPerdida = false;
@@ -293,6 +321,7 @@ void TDatabase::Commit()
 
 void TDatabase::Rollback()
 {
+    esvaziarFila();
     if (m_transacaoPerdida) {
         m_transacaoPerdida = false; // the server undid it with the connection
         return;

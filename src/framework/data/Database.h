@@ -19,6 +19,7 @@
 namespace tavoren {
 
 class TDataSet;
+class TFilaComandos;
 
 // A misuse of a dataset or field found by the layer itself ("Field 'x' not found", "Dataset not in edit or insert
 // mode", "Field 'x' must have a value", "'abc' is not a valid integer value", "Update failed"). Errors of the
@@ -134,8 +135,12 @@ public:
     // the error passes on. Throws EDatabaseError inside a running transaction (like StartTransaction).
     void ApplyUpdates(std::initializer_list<TDataSet*> dataSets);
 
-    // The libpq connection, for the layer and the routines.
-    pg::Connection& Connection() { return m_conn; }
+    // The libpq connection, for the layer and the routines (a queue's statements read to their end first).
+    pg::Connection& Connection()
+    {
+        esvaziarFila();
+        return m_conn;
+    }
 
     // Runs an already translated statement ($1..$n) with the values bound as typed parameters (ComandoSQL.h).
     // Throws pg::PgError.
@@ -144,6 +149,12 @@ public:
     pg::Result Exec(const QByteArray& sql);
 
 private:
+    friend class TFilaComandos;
+    // A queue's statements read to their end before another statement uses the connection.
+    void esvaziarFila() const;
+    // For a queue: the checks before a statement is sent, and the recovery after one met a lost connection.
+    void antesDeEnviar();
+    void perdeuConexao(bool emTransacao);
     void abrirSessao(const pg::ConnectionParams& params);
     template <class F> pg::Result enviar(F&& envio);
     [[noreturn]] void conexaoPerdida(TTrabalhoPerdido trabalho);
@@ -158,6 +169,7 @@ private:
     bool m_transacaoPerdida = false; // a transaction lost with the connection, until its owner ends it
     bool m_recuperando = false;
     int m_reconexoes = 0;
+    TFilaComandos* m_fila = nullptr; // the queue in pipeline mode on this connection
 };
 
 // The program-wide connection.

@@ -1,0 +1,171 @@
+#include "FilaComandos.h"
+
+#include "ComandoSQL.h"
+
+#include <libpq-fe.h>
+
+#include <QVarLengthArray>
+
+#include <stdexcept>
+
+namespace tavoren {
+
+namespace {
+
+pg::PgError erroConexao(PGconn* c)
+{
+    return pg::PgError(QString::fromUtf8(PQerrorMessage(c)).trimmed(), {}, PQstatus(c) != CONNECTION_OK);
+}
+
+} // namespace
+
+TFilaComandos::TFilaComandos(TDatabase& Banco) : m_banco(Banco) {}
+
+TFilaComandos::~TFilaComandos()
+{
+    try {
+        // Results nobody asked for: read and dropped, the connection given back as it was.
+        PGconn* c = m_banco.m_conn.raw();
+        while (m_enviados > 0 && c && PQstatus(c) == CONNECTION_OK) {
+            --m_enviados;
+            while (PGresult* r = PQgetResult(c))
+                PQclear(r);
+        }
+        m_enviados = 0;
+        sair();
+    } catch (...) {
+    }
+    if (m_banco.m_fila == this)
+        m_banco.m_fila = nullptr;
+}
+
+void TFilaComandos::Enviar(const QString& SQL, const QVariant& Parametros)
+{
+    const auto t = TraduzirSQL(SQL);
+    const std::vector<QVariant> valores = ValoresPosicionais(*t, Parametros);
+    const int n = int(valores.size());
+    QVarLengthArray<QByteArray, 16> textos(n);
+    QVarLengthArray<const char*, 16> ptrs(n);
+    QVarLengthArray<Oid, 16> tipos(n);
+    for (int i = 0; i < n; ++i) {
+        unsigned int tipo = 0;
+        ptrs[i] = CodificarParametro(valores[size_t(i)], textos[i], tipo) ? textos[i].constData() : nullptr;
+        tipos[i] = tipo;
+    }
+    // A statement after one that failed is not run (the failure was read ahead, waiting for its Receber).
+    if (!m_lidos.empty() && std::holds_alternative<std::exception_ptr>(m_lidos.back()))
+        return;
+    if (!m_emPipeline) {
+        if (m_banco.m_fila)
+            m_banco.m_fila->Esvaziar(); // another queue's statements first
+        // The checks a statement sent alone passes through first (a transaction lost, a connection closed while idle).
+        m_banco.antesDeEnviar();
+        PGconn* c = m_banco.m_conn.raw();
+        if (!c)
+            throw pg::PgError(QStringLiteral("no connection to the database server"), {}, true);
+        m_emTransacao = m_banco.InTransaction();
+        if (!PQenterPipelineMode(c))
+            throw erroConexao(c);
+        m_emPipeline = true;
+        m_banco.m_fila = this;
+    }
+    PGconn* c = m_banco.m_conn.raw();
+    // A flush request after each statement: the server sends each result as it is ready, and the pipeline's one
+    // sync at the end keeps the first error stopping the statements after it.
+    if (!PQsendQueryParams(c, t->texto.constData(), n, tipos.data(), ptrs.data(), nullptr, nullptr, 0)
+        || !PQsendFlushRequest(c) || PQflush(c) < 0) {
+        const pg::PgError e = erroConexao(c);
+        falhou(e);
+        throw e;
+    }
+    ++m_enviados;
+}
+
+pg::Result TFilaComandos::Receber()
+{
+    if (!m_lidos.empty()) {
+        auto lido = std::move(m_lidos.front());
+        m_lidos.pop_front();
+        if (auto* erro = std::get_if<std::exception_ptr>(&lido))
+            std::rethrow_exception(*erro);
+        return std::move(std::get<pg::Result>(lido));
+    }
+    if (m_enviados == 0)
+        throw std::logic_error("TFilaComandos::Receber without a statement pending");
+    return lerProximo();
+}
+
+pg::Result TFilaComandos::lerProximo()
+{
+    PGconn* c = m_banco.m_conn.raw();
+    PGresult* r = PQgetResult(c);
+    if (r)
+        while (PGresult* fim = PQgetResult(c)) // the statement's end (a null) follows its result
+            PQclear(fim);
+    --m_enviados;
+    try {
+        pg::Result resultado = m_banco.m_conn.check(r);
+        if (m_enviados == 0)
+            sair();
+        return resultado;
+    } catch (const pg::PgError& e) {
+        // The statements after it were not run (the server skips them up to the sync): they leave the queue.
+        while (m_enviados > 0 && PQstatus(c) == CONNECTION_OK) {
+            --m_enviados;
+            while (PGresult* resto = PQgetResult(c))
+                PQclear(resto);
+        }
+        falhou(e);
+        throw;
+    }
+}
+
+void TFilaComandos::falhou(const pg::PgError& e)
+{
+    m_enviados = 0;
+    sair();
+    if (e.connectionLost())
+        m_banco.perdeuConexao(m_emTransacao); // throws when the connection is recovered
+}
+
+void TFilaComandos::sair()
+{
+    if (!m_emPipeline)
+        return;
+    m_emPipeline = false;
+    if (m_banco.m_fila == this)
+        m_banco.m_fila = nullptr;
+    PGconn* c = m_banco.m_conn.raw();
+    if (!c || PQstatus(c) != CONNECTION_OK)
+        return;
+    if (PQpipelineSync(c)) {
+        // Up to the sync's own result (nothing else is pending): the server's error state, if any, ends there.
+        for (int nulos = 0; nulos < 2;) {
+            PGresult* r = PQgetResult(c);
+            if (!r) {
+                ++nulos;
+                continue;
+            }
+            nulos = 0;
+            const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (fim)
+                break;
+        }
+    }
+    PQexitPipelineMode(c);
+}
+
+void TFilaComandos::Esvaziar()
+{
+    while (m_enviados > 0) {
+        try {
+            m_lidos.emplace_back(lerProximo());
+        } catch (...) {
+            m_lidos.emplace_back(std::current_exception());
+        }
+    }
+    sair();
+}
+
+} // namespace tavoren
