@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSet>
 
 namespace tavoren::test {
 namespace {
@@ -374,6 +375,58 @@ TEST_F(FormPrecoTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
                     "where precoprocod = 101 and precolpcod = 1"),
               "50.0000 6.000000");
     EXPECT_EQ(valor("select fpefrete from fpe where fpeprocod = 100"), "6.0000") << "written once, by the first save";
+}
+
+TEST_F(FormPrecoTest, SaveOfSeveralTransactionsFailingInTheSecondKeepsTheRowsBeforeIt)
+{
+    // 2,600 more products priced in both books: with 100 and 101, 5,204 rows, three transactions of the save (each
+    // one's rows read while the server writes the one before). Product 3000's price is refused, in the second: the
+    // third's rows, read meanwhile, are not written either.
+    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select g, 'PRODUTO ' || g, 1, 1, "
+        "'19053100', 'R' || g from generate_series(1000, 3599) g;"
+        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) select 10000 + g, g, 'P', 'UNIDADE', 1 "
+        "from generate_series(1000, 3599) g;"
+        "insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod, estcustoreal) "
+        "select 1, g, 1, 1, '01', 5 from generate_series(1000, 3599) g;"
+        "insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) "
+        "select l, g, 10 + g % 7, 10 from generate_series(1000, 3599) g, generate_series(1, 2) l;"
+        "insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) values (2, 100, 1, 1), "
+        "(1, 101, 2, 2), (2, 101, 3, 3)");
+    RecusarPreco(3000);
+    abrir();
+    selecionar();
+    ASSERT_EQ(f->QueryPro.RecordCount(), 2602);
+    alterar();
+    coluna("precovlvendafuturo");
+    respostas.ResponderTexto("10");
+    senha();
+    PressionarTeclaCtrl(Qt::Key_Control);
+    f->AjustarPercentual();
+    SoltarTeclaCtrl(Qt::Key_Control);
+    const QString subiram = QStringLiteral("preco where precovlvendafuturo = round((case precoprocod when 100 then case "
+                                           "precolpcod when 1 then 17.316 else 1 end when 101 then precolpcod + 1 else "
+                                           "10 + precoprocod % 7 end) * 1.1, 4) and precoprocod %1");
+    auto estados = [&] {
+        // The marks of the rows before 3000 and of 3000 and after, as the grid shows them.
+        QSet<QString> antes, depois;
+        const TField &p = f->QueryPreco["procod"], &a = f->QueryPreco["atualizado"];
+        f->QueryPreco.VisitarRegistros([&](bool) { (p.AsInteger() < 3000 ? antes : depois) << a.AsString(); });
+        return QStringList(antes.values()).join(u',') + u'/' + QStringList(depois.values()).join(u',');
+    };
+
+    respostas.Responder(mrYes).Responder(mrOk);
+    f->tbGravarClick();
+    EXPECT_NE(respostas.Ultima().mensagem.indexOf("recusado"), -1);
+    EXPECT_EQ(contar(subiram.arg("< 3000")), 4004) << "both transactions before it and its own rows before 3000";
+    EXPECT_EQ(contar(subiram.arg(">= 3000")), 0);
+    EXPECT_EQ(estados(), "S/N");
+
+    LiberarPreco();
+    respostas.Responder(mrYes);
+    f->tbGravarClick();
+    EXPECT_TRUE(f->Consultando());
+    EXPECT_EQ(contar(subiram.arg(">= 0")), 5204);
+    EXPECT_EQ(estados(), "S/S");
 }
 
 TEST_F(FormPrecoTest, SimulationClosedChangesNothingAndRightsGateChanges)

@@ -4,6 +4,7 @@
 #include "framework/data/Arredondamento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/FilaComandos.h"
 #include "framework/data/Sessao.h"
 
 #include <QSet>
@@ -176,13 +177,11 @@ void inserirLinha(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante)
 // The stored rows of the lines locked in key order (two saves over the same rows take turns instead of each holding
 // some) and those that differ at the stored scale in `Colunas` updated, in one statement (a row each of the arrays,
 // one array a column, unnested side by side): the columns of `Colunas`, the fixed expense only where it changed,
-// and in the book variant the previous price where the current one changed. The pairs not stored into `Faltantes`
-// (seldom any: only those are read back); how many rows were written.
-int atualizarLinhas(const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePrecoLivro Variante, unsigned Colunas,
-                    QSet<QPair<int, int>>& Faltantes)
+// and in the book variant the previous price where the current one changed. Sent on `Fila`; its result is read by
+// lerAtualizacao.
+void enviarAtualizacao(TFilaComandos& Fila, const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePrecoLivro Variante,
+                       unsigned Colunas)
 {
-    if (Linhas.isEmpty())
-        return 0;
     const bool livro = Variante == TVariantePrecoLivro::Livro;
     const std::vector<size_t> escolhidas = bits(Colunas);
     const bool comDespFixa = Colunas & cplDespFixa, comAnterior = livro && (Colunas & cplPrecoAtual);
@@ -264,7 +263,7 @@ int atualizarLinhas(const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePreco
     // its key and locked in turn (a lateral lock is never reordered by a join). The pairs missing are those `t` did
     // not lock, found among the lines' own keys rather than by another pass over the book, and looked for only when
     // `t` locked fewer rows than there are lines (a key locks one row at most): most saves miss none.
-    TQuery q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
+    const QString q(QStringLiteral("with v as (select * from unnest(") + arrays.join(QStringLiteral(", ")) +
              QStringLiteral(") as v(") + nomes.join(QStringLiteral(", ")) +
              QStringLiteral(")), t as materialized (select p.* from (select livro, produto from v order by livro, "
                             "produto) k cross join lateral (select precolpcod, precoprocod from preco where "
@@ -278,12 +277,19 @@ int atualizarLinhas(const QList<const TLinhaPrecoLivro*>& Linhas, TVariantePreco
                             "left join (select livro, produto from v where (select count(*) from t) < (select "
                             "count(*) from v) and not exists (select 1 from t where t.precolpcod = v.livro and "
                             "t.precoprocod = v.produto)) f on true"));
-    q.Open(valores);
+    Fila.Enviar(q, valores);
+}
+
+// The result of enviarAtualizacao's statement: how many rows were written, the pairs not stored into `Faltantes`
+// (seldom any: only those are read back).
+int lerAtualizacao(TFilaComandos& Fila, QSet<QPair<int, int>>& Faltantes)
+{
+    const pg::Result r = Fila.Receber();
     int escritas = 0;
-    for (q.First(); !q.Eof(); q.Next()) {
-        escritas = q.Fields(0).AsInteger();
-        if (!q.Fields(1).IsNull())
-            Faltantes.insert({q.Fields(1).AsInteger(), q.Fields(2).AsInteger()});
+    for (int i = 0; i < r.rows(); ++i) {
+        escritas = r.text(i, 0).toInt();
+        if (!r.isNull(i, 1))
+            Faltantes.insert({r.text(i, 1).toInt(), r.text(i, 2).toInt()});
     }
     return escritas;
 }
@@ -298,13 +304,16 @@ bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variant
     if (gravada.isEmpty())
         inserirLinha(Linha, Variante);
     else {
+        TFilaComandos fila;
+        enviarAtualizacao(fila, {&Linha}, Variante, colunasAlteradas(Linha, Variante));
         QSet<QPair<int, int>> faltantes;
-        atualizarLinhas({&Linha}, Variante, colunasAlteradas(Linha, Variante), faltantes);
+        lerAtualizacao(fila, faltantes);
     }
     return true;
 }
 
-int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante)
+int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
+                      const std::function<void()>& Enquanto)
 {
     // The rows by the columns they change, in the order met: most saves change one column of every row (a rise of
     // a price over the selection), one statement.
@@ -318,8 +327,13 @@ int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro
             g = grupos.insert(grupos.end(), {colunas, {}});
         g->second << &l;
     }
-    if (grupos.empty())
+    if (grupos.empty()) {
+        if (Enquanto)
+            Enquanto();
         return 0;
+    }
+    // The statements sent together, and the caller's work done while the server runs them.
+    TFilaComandos fila;
     if (grupos.size() > 1) {
         // Every stored row of the save locked in key order before a statement of a group locks its own (which it
         // then holds already): two saves over the same rows take turns whatever columns each changes.
@@ -329,16 +343,22 @@ int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro
                 livros << l->Livro;
                 produtos << l->Produto;
             }
-        ExecutarComando(QStringLiteral("select count(*) from (select * from unnest(cast(:0 as integer[]), "
-                                       "cast(:1 as integer[])) as u(livro, produto) order by livro, produto) k cross "
-                                       "join lateral (select 1 from preco where precolpcod = k.livro and "
-                                       "precoprocod = k.produto for update) p"),
-                        QVariantList{ListaInteiros(livros), ListaInteiros(produtos)});
+        fila.Enviar(QStringLiteral("select count(*) from (select * from unnest(cast(:0 as integer[]), "
+                                   "cast(:1 as integer[])) as u(livro, produto) order by livro, produto) k cross "
+                                   "join lateral (select 1 from preco where precolpcod = k.livro and "
+                                   "precoprocod = k.produto for update) p"),
+                    QVariantList{ListaInteiros(livros), ListaInteiros(produtos)});
     }
+    for (const auto& g : grupos)
+        enviarAtualizacao(fila, g.second, Variante, g.first);
+    if (Enquanto)
+        Enquanto();
+    if (grupos.size() > 1)
+        fila.Receber();
     QSet<QPair<int, int>> faltantes;
     int escritas = 0;
-    for (const auto& g : grupos)
-        escritas += atualizarLinhas(g.second, Variante, g.first, faltantes);
+    for (size_t i = 0; i < grupos.size(); ++i)
+        escritas += lerAtualizacao(fila, faltantes);
     for (const auto& g : grupos)
         for (const TLinhaPrecoLivro* l : g.second)
             if (faltantes.contains({l->Livro, l->Produto})) {

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace tavoren {
 
 // The refusal of a product that has no sale price in the book a document uses: where the clerk offers it.
@@ -65,7 +67,9 @@ bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variant
 // The same for many rows at once (the pricing screens' save): in one statement for the rows that change the same
 // columns the stored rows locked in key order, compared and the changed ones updated; then the missing ones
 // inserted, each row written as GravarPrecoLivro writes it. A row that changes no column is left alone. How many
-// rows were written.
-int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante);
+// rows were written. `Enquanto`, when given, is run once while the server runs those statements (at once when there
+// are none): the caller's own work meanwhile, which must not fail (a failure of it is the save's).
+int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
+                      const std::function<void()>& Enquanto = {});
 
 } // namespace tavoren

@@ -231,7 +231,8 @@ EPrecificacaoAlterada::EPrecificacaoAlterada(const QString& Mensagem, int Produt
 {
 }
 
-void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariantePrecoLivro Variante)
+void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariantePrecoLivro Variante,
+                              const std::function<void()>& Enquanto)
 {
     TControleTransacao::Executar(&Linhas, [&] {
         // The stock rows and rules the rows change locked first, in (company, product) order as every path takes
@@ -262,7 +263,7 @@ void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariante
                                            "fpeforparcod for update) t"),
                             QVariantList{ListaInteiros(fornecedores), ListaInteiros(produtosRegra),
                                          ListaInteiros(empresasRegra)});
-        GravarPrecosLivro(precos, Variante);
+        GravarPrecosLivro(precos, Variante, Enquanto);
         // Then the rows' stock and rule columns, each checked to hold what the screen read, one statement a table.
         QList<TLinhaConferida> est, fpe;
         for (const TLinhaPrecificacao& l : Linhas) {
@@ -474,33 +475,76 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
     // it commits. When it fails, nothing of it stays written and each half is written the same way in turn, so the
     // rows before the failing one end up saved and marked, and the failing row's own failure is thrown with it and
     // the rows after it still changed.
-    std::function<void(qsizetype, qsizetype)> gravarFaixa = [&](qsizetype de, qsizetype ate) {
-        const QHash<QString, QVariant> antes = m_gravadas;
+    // The rows pendentes[de, ate) as they are written, in order, each registered for the rows after it; a failure is
+    // kept for the batch's write, which then goes the failing way below.
+    struct TLote {
+        qsizetype de = 0, ate = 0;
+        QHash<QString, QVariant> antes; // what was written before the batch's rows were registered
         QList<TLinhaPrecificacao> linhas;
+        std::exception_ptr erro;
+        bool pronto = false;
+    };
+    auto preparar = [&](TLote& lote) {
+        lote.antes = m_gravadas;
+        lote.linhas.clear();
+        lote.erro = nullptr;
         try {
-            for (qsizetype i = de; i < ate; ++i) {
+            for (qsizetype i = lote.de; i < lote.ate; ++i) {
                 q.SetRecNo(pendentes[i]);
-                linhas << Linha(q);
-                Registrar(linhas.back()); // a later row of the same stock row checks against this one
+                lote.linhas << Linha(q);
+                Registrar(lote.linhas.back()); // a later row of the same stock row checks against this one
             }
-            GravarLinhasPrecificacao(linhas, m_variante);
         } catch (...) {
-            m_gravadas = antes;
-            if (ate - de <= 1)
-                throw;
-            const qsizetype meio = de + (ate - de) / 2;
-            gravarFaixa(de, meio);
-            gravarFaixa(meio, ate);
-            return;
+            lote.erro = std::current_exception();
+            m_gravadas = lote.antes;
         }
-        for (qsizetype i = 0; i < linhas.size(); ++i)
-            marcarGravada(pendentes[de + i], linhas[i]);
-        gravadas += int(linhas.size());
+        lote.pronto = true;
+    };
+    // The batch in one transaction, a few statements for all of it, `Enquanto` run while the server writes; its rows
+    // are marked saved once it commits. When it fails, nothing of it stays written and each half is written the same
+    // way in turn, so the rows before the failing one end up saved and marked, and the failing row's own failure is
+    // thrown with it and the rows after it still changed.
+    std::function<bool(TLote&, const std::function<void()>&)> gravarLote;
+    auto gravarFaixa = [&](qsizetype de, qsizetype ate) {
+        TLote lote{de, ate};
+        preparar(lote);
+        gravarLote(lote, {});
+    };
+    gravarLote = [&](TLote& lote, const std::function<void()>& enquanto) {
+        try {
+            if (lote.erro)
+                std::rethrow_exception(lote.erro);
+            GravarLinhasPrecificacao(lote.linhas, m_variante, enquanto);
+        } catch (...) {
+            m_gravadas = lote.antes;
+            if (lote.ate - lote.de <= 1)
+                throw;
+            const qsizetype meio = lote.de + (lote.ate - lote.de) / 2;
+            gravarFaixa(lote.de, meio);
+            gravarFaixa(meio, lote.ate);
+            return false;
+        }
+        for (qsizetype i = 0; i < lote.linhas.size(); ++i)
+            marcarGravada(pendentes[lote.de + i], lote.linhas[i]);
+        gravadas += int(lote.linhas.size());
+        return true;
     };
     try {
-        for (qsizetype inicio = 0; inicio < pendentes.size(); inicio += kLinhasPorTransacao) {
-            progresso(gravadas, pendentes[inicio]);
-            gravarFaixa(inicio, std::min(pendentes.size(), inicio + kLinhasPorTransacao));
+        // Each batch's rows are read from the grid while the server writes the batch before.
+        TLote atual{0, std::min(pendentes.size(), kLinhasPorTransacao)};
+        if (atual.de < atual.ate)
+            preparar(atual);
+        while (atual.de < atual.ate) {
+            progresso(gravadas, pendentes[atual.de]);
+            TLote proximo{atual.ate, std::min(pendentes.size(), atual.ate + kLinhasPorTransacao)};
+            if (!gravarLote(atual, [&] {
+                    if (proximo.de < proximo.ate)
+                        preparar(proximo);
+                }))
+                proximo.pronto = false; // read against what the failed batch would have written
+            if (proximo.de < proximo.ate && !proximo.pronto)
+                preparar(proximo);
+            atual = std::move(proximo);
         }
     } catch (...) {
         restaurar();

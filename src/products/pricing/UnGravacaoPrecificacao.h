@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <stdexcept>
 
 class QLabel;
@@ -97,8 +98,9 @@ private:
 // Writes the rows in one transaction (joining one already running): the stock rows and rules they change locked
 // first, in key order, then their price records, then each row's stock and rule columns. Throws
 // EPrecificacaoAlterada for a column changed elsewhere, or the database's error; either way nothing of the rows
-// stays written.
-void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariantePrecoLivro Variante);
+// stays written. `Enquanto`, when given, runs once while the server writes the price records (GravarPrecosLivro).
+void GravarLinhasPrecificacao(const QList<TLinhaPrecificacao>& Linhas, TVariantePrecoLivro Variante,
+                              const std::function<void()>& Enquanto = {});
 
 // The progress of a save on the screen (any of them may be null).
 struct TProgressoGravacao {
