@@ -37,14 +37,16 @@ struct Banco : bench::BancoClonado {
                  "case when g % 10 = 0 then now() end from generate_series(1, 1000) g;"
                  "insert into cars (carscarempparcod, carscarcod, carscarsta, carsdhi) select 1, g, 'EF', now() from "
                  "generate_series(10, 1000, 10) g;"
-                 "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl, "
-                 " nfcadhorario, nfdtemi, nftipoemissao) select g, 1, 1001 + g % 500, g, '1', 1, 'FT', 1 + g % 1000, "
-                 " 100, now(), now(), 'T' from generate_series(1, 100000) g;"
+                 // The histories before the invoices: the invoices take their printed marks as they are written,
+                 // so their table holds no second versions of its rows and both reads below scan as many pages.
                  "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) select 1, "
                  " 1001 + g % 500, g, '1', 'FT', now(), case when g % 3 = 0 then now() end from "
                  " generate_series(1, 100000) g;"
                  "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi) select 1, "
                  " 1001 + g % 500, g, '1', 'IM', now() from generate_series(3, 100000, 3) g;"
+                 "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfopnfcod, nfsta, nfpvcarcod, nfvl, "
+                 " nfcadhorario, nfdtemi, nftipoemissao) select g, 1, 1001 + g % 500, g, '1', 1, 'FT', 1 + g % 1000, "
+                 " 100, now(), now(), 'T' from generate_series(1, 100000) g;"
                  "analyze nf; analyze nfs; analyze cars; analyze car; analyze opnf; analyze eol; analyze lay")
                      .replace(QStringLiteral("100000"), QString::number(kNotas)));
         // The history as the server's autovacuum leaves it, so that its indexes are read as in use.

@@ -194,6 +194,55 @@ TEST_F(ImpressaoFormularioTest, TheHistoriesAreTheInvoicesOwn)
     EXPECT_EQ(layouts(selecao(), o), QString());
 }
 
+// Printed is whether an invoice's history ever had a printed row, whatever wrote it and in which order: order 1's
+// invoice (layout 6) and order 2's (layout 1) through the history's writes, one after the other.
+TEST_F(ImpressaoFormularioTest, PrintedIsWhatTheHistorySays)
+{
+    const struct {
+        const char* caso;
+        const char* sql;
+        const char* naoImpressas;
+        const char* impressas;
+    } passos[] = {
+        {"nothing printed", "", "1 6", ""},
+        {"order 1 printed",
+         "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) select "
+         " nfempparcod, nfparcod, nfnum, nfserie, 'IM', now(), now() from nf where nfpvcod = 1",
+         "1", "6"},
+        {"a later status over its 'IM'", "update nf set nfsta = 'CA' where nfpvcod = 1", "1", "6"},
+        {"its printed row given another status", "update nfs set nfsnfsta = 'RE' where nfsnfsta = 'IM'", "1 6", ""},
+        {"and 'IM' again", "update nfs set nfsnfsta = 'IM' where nfsnfsta = 'RE'", "1", "6"},
+        {"its printed row deleted", "delete from nfs where nfsnfsta = 'IM'", "1 6", ""},
+        {"order 2's printed row written before its invoice",
+         "create temp table nota2 as select * from nf where nfpvcod = 2; delete from nf where nfpvcod = 2;"
+         "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) select "
+         " nfempparcod, nfparcod, nfnum, nfserie, 'IM', now(), now() from nota2;"
+         "insert into nf select * from nota2",
+         "6", "1"},
+        {"a mark written by hand", "update nf set nfimpressa = 'N' where nfpvcod = 2", "6", "1"},
+        {"order 1's invoice moved onto order 2's key",
+         "update nf set nfparcod = (select nfparcod from nota2), nfnum = (select nfnum from nota2),"
+         " nfserie = (select nfserie from nota2), nftipoemissao = 'T' where nfpvcod = 1",
+         "", "1 6"},
+        {"and onto a key of its own", "update nf set nfnum = nfnum + 1000 where nfpvcod = 1", "6", "1"},
+        {"the history emptied", "truncate nfs", "1 6", ""},
+    };
+    // By their codes, which stay when an invoice moves to another key.
+    TSelecaoNotasFormulario notas;
+    notas.Empresa = 1;
+    for (int pedido : {1, 2})
+        notas.Notas << valor(QStringLiteral("select nfcod from nf where nfpvcod = %1").arg(pedido)).toInt();
+    for (const auto& p : passos) {
+        if (*p.sql)
+            sql(p.sql);
+        TOpcoesImpressaoFormulario o;
+        o.FiltroImpressas = QStringLiteral("N");
+        EXPECT_EQ(layouts(notas, o), QString::fromLatin1(p.naoImpressas)) << p.caso;
+        o.FiltroImpressas = QStringLiteral("S");
+        EXPECT_EQ(layouts(notas, o), QString::fromLatin1(p.impressas)) << p.caso;
+    }
+}
+
 // Layout 6 of series G while the company prints series G to a file only: the drafts are marked printed and not
 // printed unless forced; then the filter of printed invoices tells them apart.
 TEST_F(ImpressaoFormularioTest, TheSeriesGRuleMarksTheDrafts)

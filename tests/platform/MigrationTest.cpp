@@ -265,6 +265,32 @@ TEST_F(Migration, PackagingWeightsOfTheOlderLayoutMoveWhereTheRegistersWriteThem
               "5.0000/4.5000/1.0000;2.0000/1.5000/3.0000;7.0000/6.0000/0.0000;0.0000/0.0000");
 }
 
+// The invoices' printed marks on a server upgraded with invoices and histories written before them: printed is an
+// 'IM' row of the invoice's own history (company, partner, number, series), whatever the invoice's status says now;
+// from then on the history's writes keep the marks.
+TEST_F(Migration, PrintedMarksAreFilledFromTheHistories)
+{
+    QTemporaryDir dir;
+    const QString root = test::CopiarScripts(dir);
+    db().exec("delete from schema_migrations where name = '2670_invoice_printed_mark.sql';"
+              "drop function f_nfs_impressa cascade; drop function f_nfs_impressa_esvaziada cascade;"
+              "drop function f_nf_impressa_nota cascade; alter table nf drop column nfimpressa;"
+              "insert into nf (nfcod, nfempparcod, nfparcod, nfnum, nfserie, nfsta, nftipoemissao) values"
+              " (1, 1, 10, 1, '1', 'IM', 'T'), (2, 1, 10, 2, '1', 'IM', 'T'), (3, 1, 10, 3, '1', 'CA', 'T'),"
+              " (4, 1, 10, 4, '1', 'FT', 'T');"
+              "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) values"
+              " (1, 10, 1, '1', 'IM', now(), null), (1, 10, 3, '1', 'IM', now(), now()), (1, 10, 3, '1', 'CA', now(), null),"
+              " (2, 10, 4, '1', 'IM', now(), null), (1, 10, 4, '2', 'IM', now(), null), (1, 11, 4, '1', 'IM', now(), null)");
+    MigrationOptions opt;
+    opt.scriptRoot = root;
+    EXPECT_EQ(migrateDatabase(db(), opt).applied, QStringList{"2670_invoice_printed_mark.sql"});
+    EXPECT_EQ(db().exec("select string_agg(nfcod || nfimpressa, ' ' order by nfcod) from nf where nfcod <= 4").text(0, 0),
+              "1S 2N 3S 4N");
+    db().exec("insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi) values"
+              " (1, 10, 4, '1', 'IM', now())");
+    EXPECT_EQ(db().exec("select nfimpressa from nf where nfcod = 4").text(0, 0), "S");
+}
+
 // The names migration on an installation that changed some names: only names still the reference's in another
 // form are written; a name of the installation's own stays.
 TEST_F(Migration, ReferenceNamesMigrationKeepsAnInstallationsOwnNames)

@@ -135,12 +135,10 @@ void TFormImprNF::bbLNumClick()
 {
     escolher(EditNum,
              QStringLiteral("select distinct nfnum,nfserie,nfpvcarcod,nfempparcod,nfdlan,nfvc,nfparcod,pardes as "
-                            "descricao from nf join opnf on nfopnfcod = opnfcod and opnfnat = 'S' and ((Select "
-                            "Count(nfsnfsta) from nfs where nfsnfempparcod = nfempparcod and nfsnfnum = nfnum and "
-                            "nfsnfserie = nfserie and nfsnfparcod = nfparcod and nfsnfsta = 'IM')%1) join par on parcod "
-                            "= nfparcod and cast(nfnum as varchar(254)) like :0 and (nfsta <> 'EX') and nfempparcod = "
-                            "%2 order by nfnum,nfserie,nfparcod,nfempparcod")
-                 .arg(Modo() == u'I' ? QStringLiteral("=0") : QStringLiteral(">0"))
+                            "descricao from nf join opnf on nfopnfcod = opnfcod and opnfnat = 'S' and %1 join par on "
+                            "parcod = nfparcod and cast(nfnum as varchar(254)) like :0 and (nfsta <> 'EX') and "
+                            "nfempparcod = %2 order by nfnum,nfserie,nfparcod,nfempparcod")
+                 .arg(CondicaoNotaImpressa(Modo() != u'I'))
                  .arg(Sessao().Empresa),
              EditSerie);
 }

@@ -105,23 +105,17 @@ QString Filtro(const TSelecaoNotasFormulario& s, const TOpcoesImpressaoFormulari
              + QStringLiteral(" and nfinfnum = nfnum and nfinfserie = nfserie and nfinfparcod = nfparcod and "
                               "nfinfempparcod = nfempparcod");
     QString ligacao = QStringLiteral(" where ");
-    // "not exists" rather than a count compared with 0: the planner then joins the histories once instead of asking
-    // them invoice by invoice. They are matched on the company and series the invoices were chosen by, as values
-    // rather than as the invoices' columns, so that they are hashed on the load, or the number and partner, alone
-    // instead of on the series' text too. One marker a statement: the values bind in the order the markers stand.
+    // "not exists" rather than a count compared with 0: the planner then joins the load histories once instead of
+    // asking them invoice by invoice, matched on the company the invoices were chosen by, as a value, so that they
+    // are hashed on the load alone. One marker a statement: the values bind in the order the markers stand.
     if (!o.StatusCarga.isEmpty()) {
         f += ligacao + QStringLiteral("not exists (Select 1 from cars where carscarcod = nfpvcarcod and carscarempparcod = ")
              + marcador(s.Empresa);
         f += QStringLiteral(" and (carscarsta = ") + marcador(o.StatusCarga) + QStringLiteral("))");
         ligacao = QStringLiteral(" and ");
     }
-    if (!o.FiltroImpressas.isEmpty()) {
-        f += ligacao + (o.FiltroImpressas == QLatin1String("N") ? QStringLiteral("not exists") : QStringLiteral("exists"))
-             + QStringLiteral(" (Select 1 from nfs where nfsnfempparcod = ") + marcador(s.Empresa)
-             + QStringLiteral(" and nfsnfnum = nfnum and nfsnfserie = ");
-        f += (s.Serie.isEmpty() ? QStringLiteral("nfserie") : marcador(s.Serie))
-             + QStringLiteral(" and nfsnfparcod = nfparcod and nfsnfsta = 'IM')");
-    }
+    if (!o.FiltroImpressas.isEmpty())
+        f += ligacao + CondicaoNotaImpressa(o.FiltroImpressas != QLatin1String("N"));
     return f;
 }
 
@@ -179,6 +173,12 @@ QString Perguntar(int Layout, bool& Cancelado)
 }
 
 } // namespace
+
+QString CondicaoNotaImpressa(bool Impressa)
+{
+    // Null (a row the triggers never saw) is not printed.
+    return Impressa ? QStringLiteral("nfimpressa = 'S'") : QStringLiteral("nfimpressa is distinct from 'S'");
+}
 
 TSelecaoLayout FiltroNotasFormulario(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes)
 {

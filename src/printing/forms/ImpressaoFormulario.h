@@ -46,6 +46,10 @@ struct TOpcoesImpressaoFormulario {
     bool ForcarRascunho = false;  // layout 6 under the series-G rule: the draft printed, then marked
 };
 
+// The condition on nf that its invoice was ever printed (`Impressa`) or never was: an 'IM' row in its status history,
+// as the invoice's mark nfimpressa keeps it (its status 'IM' is overwritten by later ones).
+QString CondicaoNotaImpressa(bool Impressa);
+
 // The FROM and WHERE part of a selection, every value a marker: "Select Min(eollaycod) " + it gives the layout a
 // selection starts with.
 TSelecaoLayout FiltroNotasFormulario(const TSelecaoNotasFormulario& Selecao, const TOpcoesImpressaoFormulario& Opcoes);
