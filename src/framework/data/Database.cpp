@@ -101,14 +101,15 @@ void TDatabase::esvaziarFila() const
         m_fila->Esvaziar();
 }
 
-void TDatabase::antesDeEnviar()
+bool TDatabase::antesDeEnviar()
 {
-    if (!m_recuperacao || m_recuperando)
-        return;
-    if (m_transacaoPerdida)
+    const bool recuperar = m_recuperacao && !m_recuperando;
+    if (recuperar && m_transacaoPerdida)
         throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
-    if (!InTransaction())
+    const bool emTransacao = InTransaction();
+    if (recuperar && !emTransacao)
         verificarConexao();
+    return emTransacao;
 }
 
 void TDatabase::perdeuConexao(bool emTransacao)
@@ -244,17 +245,13 @@ template <class F> pg::Result TDatabase::enviar(F&& envio)
     esvaziarFila();
     if (!m_recuperacao || m_recuperando)
         return envio();
-    if (m_transacaoPerdida)
-        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
-    const bool emTransacao = InTransaction();
-    if (!emTransacao)
-        verificarConexao();
+    const bool emTransacao = antesDeEnviar();
     try {
         return envio();
     } catch (const pg::PgError& e) {
-        if (!e.connectionLost() || m_params.database.isEmpty())
-            throw;
-        conexaoPerdida(emTransacao ? TTrabalhoPerdido::Desfeito : TTrabalhoPerdido::Interrompido);
+        if (e.connectionLost())
+            perdeuConexao(emTransacao);
+        throw;
     }
 }
 

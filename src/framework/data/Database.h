@@ -152,8 +152,9 @@ private:
     friend class TFilaComandos;
     // A queue's statements read to their end before another statement uses the connection.
     void esvaziarFila() const;
-    // For a queue: the checks before a statement is sent, and the recovery after one met a lost connection.
-    void antesDeEnviar();
+    // The checks before a statement is sent (a transaction lost, a connection closed while idle), whether a
+    // transaction runs; and the recovery after one met a lost connection. A queue's statements pass them too.
+    bool antesDeEnviar();
     void perdeuConexao(bool emTransacao);
     void abrirSessao(const pg::ConnectionParams& params);
     template <class F> pg::Result enviar(F&& envio);

@@ -59,11 +59,10 @@ void TFilaComandos::Enviar(const QString& SQL, const QVariant& Parametros)
         if (m_banco.m_fila)
             m_banco.m_fila->Esvaziar(); // another queue's statements first
         // The checks a statement sent alone passes through first (a transaction lost, a connection closed while idle).
-        m_banco.antesDeEnviar();
+        m_emTransacao = m_banco.antesDeEnviar();
         PGconn* c = m_banco.m_conn.raw();
         if (!c)
             throw pg::PgError(QStringLiteral("no connection to the database server"), {}, true);
-        m_emTransacao = m_banco.InTransaction();
         if (!PQenterPipelineMode(c))
             throw erroConexao(c);
         m_emPipeline = true;

@@ -471,10 +471,6 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         if (q.BookmarkValid(atual))
             q.GotoBookmark(atual);
     };
-    // The rows pendentes[de, ate) in one transaction, a few statements for all of them; they are marked saved once
-    // it commits. When it fails, nothing of it stays written and each half is written the same way in turn, so the
-    // rows before the failing one end up saved and marked, and the failing row's own failure is thrown with it and
-    // the rows after it still changed.
     // The rows pendentes[de, ate) as they are written, in order, each registered for the rows after it; a failure is
     // kept for the batch's write, which then goes the failing way below.
     struct TLote {
@@ -531,20 +527,20 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
     };
     try {
         // Each batch's rows are read from the grid while the server writes the batch before.
-        TLote atual{0, std::min(pendentes.size(), kLinhasPorTransacao)};
-        if (atual.de < atual.ate)
-            preparar(atual);
-        while (atual.de < atual.ate) {
-            progresso(gravadas, pendentes[atual.de]);
-            TLote proximo{atual.ate, std::min(pendentes.size(), atual.ate + kLinhasPorTransacao)};
-            if (!gravarLote(atual, [&] {
+        TLote lote{0, std::min(pendentes.size(), kLinhasPorTransacao)};
+        if (lote.de < lote.ate)
+            preparar(lote);
+        while (lote.de < lote.ate) {
+            progresso(gravadas, pendentes[lote.de]);
+            TLote proximo{lote.ate, std::min(pendentes.size(), lote.ate + kLinhasPorTransacao)};
+            if (!gravarLote(lote, [&] {
                     if (proximo.de < proximo.ate)
                         preparar(proximo);
                 }))
                 proximo.pronto = false; // read against what the failed batch would have written
             if (proximo.de < proximo.ate && !proximo.pronto)
                 preparar(proximo);
-            atual = std::move(proximo);
+            lote = std::move(proximo);
         }
     } catch (...) {
         restaurar();
