@@ -3,6 +3,7 @@
 // every value typed on the screens' components; the test runs no SQL of its own (it only reads the outcome).
 
 #include "crm/UnFrmManVisitasVisu.h"
+#include "tests/scenario/AjudaTelas.h"
 #include "tests/scenario/CaminhoApoio.h"
 #include "tests/scenario/dia/OperadorDia.h"
 #include "tests/scenario/dia/TelasDia.h"
@@ -43,6 +44,7 @@
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/FormMens.h"
+#include "framework/widgets/FormProcesso.h"
 #include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/ModoBuscaProduto.h"
@@ -74,6 +76,7 @@
 #include "countercash/UnFormCaixaBalcaoTEF.h"
 #include "cte/issuing/UnFormCTeIncluirNF.h"
 #include "finance/cash/UnFormExtOFX.h"
+#include "finance/payables/UnBuscaDoc.h"
 #include "finance/payables/UnFormCPagBusca.h"
 #include "finance/receivables/UnCRecebBusca.h"
 #include "finance/settlement/UnDivParc.h"
@@ -88,6 +91,8 @@
 #include "reports/UnFormRelCPagAberto.h"
 #include "reports/UnFormImpr.h"
 #include "crm/UnFrmAddVisita.h"
+#include "sales/admin/UnFormExc.h"
+#include "serviceorders/baskets/UnCestaTroca.h"
 #include "serviceorders/baskets/UnFormCestaPropBusca.h"
 #include "serviceorders/baskets/UnFormCestaPropBuscaPro.h"
 #include "invoicing/serviceorders/UnFormPVServSefaz.h"
@@ -1588,6 +1593,84 @@ TEST_F(DinheiroDeclarado, EveryBuiltScreenShowsItsMoneyWithItsCentsOnASampleRow)
     LimparTelasAbertas(ListaTelasAbertas());
     EXPECT_GT(vistas.size(), 90);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << " fora da forma:\n" << falhas.join(u'\n').toStdString();
+}
+
+// Every screen whose design names its help, opened as the other rules open it (PercorrerTelas, and the dialogs
+// only their screens open): its "Ajuda" and F1 open what its row of AjudasPrevistas says, and every row is reached.
+class AjudaDasTelas : public CaminhoPrincipalTest {};
+
+TEST_F(AjudaDasTelas, EveryHelpButtonAndF1OpenWhatTheScreensDesignNames)
+{
+    QStringList pedidos;
+    DefinirAjudaAplicacao([&](int contexto) { pedidos << PedidoContexto(contexto); },
+                          [&](const QString& pagina) { pedidos << PedidoPagina(pagina); });
+    QStringList falhas;
+    QSet<const TAjudaPrevista*> vistas;
+    const auto verificar = [&](QWidget* tela, const QString& nome) {
+        const TAjudaPrevista* prevista = AjudaPrevistaDe(tela);
+        if (!prevista || vistas.contains(prevista))
+            return;
+        vistas << prevista;
+        for (const QString& f : AjudaForaDaPrevista(tela, *prevista, pedidos))
+            falhas << nome + f;
+    };
+    PercorrerTelas(verificar);
+    // The dialogs that only their screens open, made as those make them.
+    const std::pair<const char*, std::function<QWidget*()>> dialogos[] = {
+        {"TFormProcesso", [] { return new TFormProcesso; }},
+        {"TFormExc", [] { return new TFormExc; }},
+        {"TFormBuscaDoc",
+         [] {
+             auto* lista = new TQuery;
+             auto* grade = new TDBGrid;
+             auto* d = new TFormBuscaDoc(*lista, *grade, QStringLiteral("CLIENTE"));
+             QObject::connect(d, &QObject::destroyed, [lista, grade] { delete grade; delete lista; });
+             return static_cast<QWidget*>(d);
+         }},
+        {"TFormCestaTrocaItem",
+         [] { return new TFormCestaTrocaItem(TOrdemTrocaCesta{}, TMateriaPrimaOrdem{}, QString(), QString()); }},
+    };
+    for (const auto& [classe, criar] : dialogos) {
+        QPointer<QWidget> d = criar();
+        d->show();
+        QApplication::processEvents();
+        verificar(d, QString::fromLatin1(classe) + QStringLiteral(": "));
+        delete d.data();
+    }
+    for (const TAjudaPrevista& p : AjudasPrevistas())
+        if (!vistas.contains(&p))
+            falhas << QString::fromLatin1(p.classe) + QStringLiteral(" não foi aberta");
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
+}
+
+// The rule fails on a screen whose help opens another context, opens one where its row says none, misses its
+// button or does nothing on F1; a screen that keeps its row passes.
+TEST_F(AjudaDasTelas, TheHelpRuleFailsOnAScreenThatOpensAnotherContext)
+{
+    QStringList pedidos;
+    DefinirAjudaAplicacao([&](int contexto) { pedidos << PedidoContexto(contexto); },
+                          [&](const QString& pagina) { pedidos << PedidoPagina(pagina); });
+    auto* tela = new TFormBase;
+    auto* ajuda = new QPushButton(QStringLiteral("A&juda"), tela->AreaCliente());
+    ajuda->setObjectName(QStringLiteral("tbAjuda"));
+    int contexto = 38;
+    QObject::connect(ajuda, &QPushButton::clicked, tela, [&] { AbrirAjuda(contexto); });
+    tela->show();
+    QApplication::processEvents();
+    EXPECT_EQ(AjudaForaDaPrevista(tela, {"TTelaPlantada", "63", "54"}, pedidos),
+              QStringList{QStringLiteral("\"Ajuda\" abre 38 em vez de 63")});
+    EXPECT_EQ(AjudaForaDaPrevista(tela, {"TTelaPlantada", Nenhuma, Nenhuma}, pedidos),
+              QStringList({QStringLiteral("\"Ajuda\" abre 38 em vez de nenhuma"),
+                           QStringLiteral("F1 abre 54 em vez de nenhuma")}));
+    EXPECT_EQ(AjudaForaDaPrevista(tela, {"TTelaPlantada", Alguma, "0"}, pedidos),
+              QStringList{QStringLiteral("F1 abre 54 em vez de 0")});
+    contexto = 63;
+    EXPECT_EQ(AjudaForaDaPrevista(tela, {"TTelaPlantada", "63", "54"}, pedidos), QStringList());
+    delete ajuda;
+    EXPECT_EQ(AjudaForaDaPrevista(tela, {"TTelaPlantada", "63", NaoDito}, pedidos),
+              QStringList{QStringLiteral("sem o botão \"Ajuda\" (63)")});
+    EXPECT_EQ(AjudaForaDaPrevista(tela, {"TTelaPlantada", Nenhuma, NaoDito}, pedidos), QStringList());
+    delete tela;
 }
 
 // The rules every screen keeps for the clerk, each over every built screen (PercorrerTelas).
