@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -61,6 +62,17 @@ QUrl TAjudaAplicacao::EnderecoPagina(const QString& Pagina) const
     return url;
 }
 
+QUrl TAjudaAplicacao::EnderecoPalavraChave(const QString& Palavra) const
+{
+    QUrl url = base();
+    // A keyword is a name ("FormForn"): nothing else leaves the address.
+    static const QRegularExpression nome(QStringLiteral("^[A-Za-z0-9_]+$"));
+    if (url.isEmpty() || !nome.match(Palavra).hasMatch())
+        return {};
+    url.setPath(url.path() + QStringLiteral("/palavra-chave/") + Palavra);
+    return url;
+}
+
 QString TAjudaAplicacao::MensagemSemAjuda() const
 {
     return QStringLiteral("A ajuda não está instalada: informe o endereço das páginas de ajuda em %1, na seção "
@@ -90,11 +102,17 @@ void TAjudaAplicacao::AbrirPagina(const QString& Pagina)
     abrir(EnderecoPagina(Pagina));
 }
 
+void TAjudaAplicacao::AbrirPalavraChave(const QString& Palavra)
+{
+    abrir(EnderecoPalavraChave(Palavra));
+}
+
 void InstalarAjudaAplicacao(const QString& Arquivo)
 {
     const auto ajuda = std::make_shared<TAjudaAplicacao>(Arquivo);
     DefinirAjudaAplicacao([ajuda](int contexto) { ajuda->AbrirContexto(contexto); },
-                          [ajuda](const QString& pagina) { ajuda->AbrirPagina(pagina); });
+                          [ajuda](const QString& pagina) { ajuda->AbrirPagina(pagina); },
+                          [ajuda](const QString& palavra) { ajuda->AbrirPalavraChave(palavra); });
 }
 
 } // namespace tavoren

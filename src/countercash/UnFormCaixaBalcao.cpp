@@ -46,6 +46,7 @@ TFormCaixaBalcao::TFormCaixaBalcao(QWidget* parent)
       DsPV(&QueryPV, true),
       DsPvi(&QPvi, false)
 {
+    DefinirAjudaF1(this, 61);
     QueryPV.Name = QStringLiteral("QueryPV");
     QPvi.Name = QStringLiteral("QPvi");
     QueryPV.SetCachedUpdates(true);
@@ -160,11 +161,6 @@ void TFormCaixaBalcao::FormShow()
 
 void TFormCaixaBalcao::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(61);
-        return;
-    }
     TratarTeclasFormulario(m_painel ? m_painel->DadosDocumentos() : nullptr, Key, Shift, this, PageControl1);
 }
 

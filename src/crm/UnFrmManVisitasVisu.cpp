@@ -84,6 +84,8 @@ TFrmManVisitasVisu::TFrmManVisitasVisu(QWidget* parent)
       DsPVIPend(&QueryPVIPend, false), DsPVHist(&QueryPVHist, false), DsPVIHist(&QueryPVIHist, false),
       DsPedido(&QueryPedido, false), DsPedidoItens(&QueryPedidoItens, false)
 {
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     // A visit whose scheduler's party is missing still shows (left join).
     QueryVisita.SetSQL(QStringLiteral(
         "select visitas_cod, visitas_dlan,visitas_tipo,\nvisitas_atend,visitas_nat,visitas_data_agendamento,"
@@ -604,10 +606,6 @@ void TFrmManVisitasVisu::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             Key = 0;
             return;
         }
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0; // help context 0: none
-        return;
     }
     TFormBase::FormKeyDown(Key, Shift);
 }

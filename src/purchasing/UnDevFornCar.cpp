@@ -62,6 +62,7 @@ TFormDevFornCar::TFormDevFornCar(QWidget* parent)
     : TFormBase(parent), QueryItensCar(QString::fromLatin1(kSqlItensCar)), QueryCab(QString::fromLatin1(kSqlCab)),
       QueryNFI(QString::fromLatin1(kSqlNFI)), DsItensCar(&QueryItensCar), DsCab(&QueryCab), DsNFI(&QueryNFI)
 {
+    DefinirAjuda(this, 53);
     QueryItensCar.Name = QStringLiteral("QueryItensCar");
     QueryCab.Name = QStringLiteral("QueryCab");
     QueryNFI.Name = QStringLiteral("QueryNFI");
@@ -160,11 +161,6 @@ void TFormDevFornCar::FormShow()
 
 void TFormDevFornCar::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
     if (Key == Qt::Key_Escape && m_editando) {
         Key = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == 6) {
@@ -259,11 +255,6 @@ void TFormDevFornCar::tbImprimirClick()
     } catch (const std::exception& ex) {
         MostrarMensagem(QString::fromUtf8(ex.what()), tmAdvertencia);
     }
-}
-
-void TFormDevFornCar::tbAjudaClick()
-{
-    AbrirAjuda(53);
 }
 
 void TFormDevFornCar::tbSairClick()

@@ -52,7 +52,6 @@ public:
     // The return lines drawn so far, source invoice by source invoice, to the printer chosen (a picking list of
     // what goes back; the return invoices themselves are issued as NF-e).
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
     void bbCarregarXMLClick();
     void bbInserirManualClick();

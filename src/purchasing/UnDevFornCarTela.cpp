@@ -24,7 +24,7 @@ const TDeclaracaoTela& DeclaracaoFormDevFornCar()
           Botao("tbNovo", "&Novo").LarguraMinima(70).AoClicar(&F::tbNovoClick).Em(&F::tbNovo),
           Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(70).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

@@ -347,6 +347,10 @@ void TFormPedCompraIncluiPCI::TeclaBaixaPrevia(int& Key, Qt::KeyboardModifiers)
         Key = 0;
         focusPreviousChild();
         break;
+    case Qt::Key_F1:
+        Key = 0;
+        AbrirAjudaF1(this, 0);
+        break;
     default:
         break;
     }

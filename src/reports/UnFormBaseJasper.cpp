@@ -35,7 +35,11 @@ std::vector<TItem> OpcoesRelatorioJasper()
             Opcoes("RgLayout", "", "Layout").Itens({QStringLiteral("Padrão")}).Em(&TFormBaseJasper::RgLayout).Colunas(2)};
 }
 
-TFormBaseJasper::TFormBaseJasper(QWidget* parent) : TFormBase(parent), Tela(this) {}
+TFormBaseJasper::TFormBaseJasper(QWidget* parent) : TFormBase(parent), Tela(this)
+{
+    // "Ajuda" and F1 open the report screens' context.
+    DefinirAjuda(this, 108);
+}
 
 void TFormBaseJasper::MontarRelatorio(const TDeclaracaoTela& Declaracao)
 {
@@ -65,24 +69,9 @@ void TFormBaseJasper::tbImprimirClick()
     GerarRelatorio(parametros);
 }
 
-void TFormBaseJasper::tbAjudaClick()
-{
-    AbrirAjuda(108);
-}
-
 void TFormBaseJasper::tbSairClick()
 {
     close();
-}
-
-void TFormBaseJasper::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
 }
 
 } // namespace tavoren

@@ -32,9 +32,7 @@ public:
     void EscolherFormato(int Indice);
 
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 protected:
     // Builds the screen's declaration into its area; the first format is chosen when none is.
@@ -48,7 +46,7 @@ template <class T> std::vector<TItem> BarraRelatorioJasper()
 {
     return {Painel("PanelBarra"),
             Botao("tbImprimir", "&Gerar").LarguraMinima(70).AoClicar(&T::tbImprimirClick),
-            Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&T::tbAjudaClick),
+            Botao("tbAjuda", "A&juda").LarguraMinima(60),
             Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&T::tbSairClick),
             Espaco(),
             Fim(),

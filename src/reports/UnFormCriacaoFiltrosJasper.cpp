@@ -31,7 +31,7 @@ const QString kVazio = QStringLiteral("vazio");
 TFormCriacaoFiltrosJasper::TFormCriacaoFiltrosJasper(QWidget* parent, TDatabase* Banco)
     : TFormCRUD(parent), m_dm(std::make_unique<TDMRelatorio>(Banco))
 {
-    ContextoAjuda = 63;
+    DefinirAjudaBotao(this, 63);
     Componentes.Construir(AreaCliente(), DeclaracaoFormCriacaoFiltrosJasper(),
                           {{"", &m_dm->DsRelatorio}, {"menu", &m_dm->DsMenuRel}});
     for (QToolButton* b : {tbImprimir, tbListagem, tbCopiar})

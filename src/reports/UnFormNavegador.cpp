@@ -31,7 +31,7 @@ TFormNavegador::TFormNavegador(QWidget* parent) : TFormBase(parent)
     raiz->addWidget(Visor, 1);
     connect(findChild<QPushButton*>(QStringLiteral("tbAtualizar")), &QPushButton::clicked, this,
             [this] { tbAtualizarClick(); });
-    connect(findChild<QPushButton*>(QStringLiteral("tbAjuda")), &QPushButton::clicked, this, [] { AbrirAjuda(108); });
+    DefinirAjudaBotao(this, 108);
     connect(findChild<QPushButton*>(QStringLiteral("tbSair")), &QPushButton::clicked, this, [this] { tbSairClick(); });
 }
 

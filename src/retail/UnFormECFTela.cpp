@@ -22,7 +22,7 @@ const TDeclaracaoTela& DeclaracaoFormECF()
         Tela("FormECF", "ECF - Emissor de Cupom Fiscal").Dimensoes(1100, 720).Margens(4).Fonte("pv"),
         Dado("pvdprog"), Dado("pv_apelido"), Dado("pv_cnpjcpf_ecf"),
     }, DadosCabecalhoVarejo(), InicioBarraVarejo(), {
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbRedZ", "Red.Z").LarguraMinima(60).AoClicar(&F::ToolButton2Click),
           Botao("tbLeitX", "Leit. X").LarguraMinima(60).AoClicar(&F::ToolButton6Click),
           Botao("ToolButton2", "Lei. Fiscal").LarguraMinima(60).AoClicar(&E::tbLeiFiscalClick),

@@ -57,6 +57,7 @@ TFormPVvarejo::TFormPVvarejo(const TDeclaracaoTela& Declaracao, const QString& T
       QueryCPRPG(SQLParcelasVarejo()), DsCPRPG(&QueryCPRPG, true), QueryDoc(SQLDocumentosEfetivacao()),
       DsDoc(&QueryDoc, true)
 {
+    DefinirAjuda(this, 52);
     // The lines stay in the screen until "&Gravar" writes them with the header in one transaction.
     QueryPVI.SetCachedUpdates(true);
     QueryPVI.AfterOpen = [](TDataSet& d) {
@@ -424,18 +425,8 @@ void TFormPVvarejo::AtualizarEstadoControles()
 
 // ---- keys -----------------------------------------------------------------------------------------------------------
 
-void TFormPVvarejo::tbAjudaClick()
-{
-    AbrirAjuda(52);
-}
-
 void TFormPVvarejo::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(52);
-        return;
-    }
     if ((Key == Qt::Key_Left || Key == Qt::Key_Right) && (Shift & Qt::ControlModifier)) {
         TratarTeclasFormulario(nullptr, Key, Shift, this, PageControl1);
         Key = 0;

@@ -48,7 +48,6 @@ public:
     // reps' orders finds his own only.
     void tbBuscarClick();
     virtual void tbExcluirClick();
-    void tbAjudaClick();
     void tbGravarClick() override;
 
     void QueryPVNewRecord(TDataSet& DataSet);

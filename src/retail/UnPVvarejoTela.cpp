@@ -114,7 +114,7 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
           Botao("ToolButton2", "Red. Z").LarguraMinima(60).AoClicar(&F::ToolButton2Click),
           Botao("ToolButton6", "Leit.X").LarguraMinima(60).AoClicar(&F::ToolButton6Click),
           Botao("tbCat52", "Cat52").LarguraMinima(60).AoClicar(&F::tbCat52Click),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&B::tbSairClick).Em(&B::tbSair),
           Espaco(),
         Fim(),

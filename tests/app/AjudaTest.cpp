@@ -82,6 +82,11 @@ TEST_F(AjudaTest, F1AndAjudaOpenTheInstallationsAddress)
               QStringLiteral("https://ajuda.exemplo.lan/help/a.php?x=1"));
     EXPECT_TRUE(TAjudaAplicacao(ini()).EnderecoPagina(QStringLiteral("//outro.lan/x")).isEmpty())
         << "a page never names another host";
+    // The help by a screen's name; a keyword is a name, nothing that could leave the address.
+    EXPECT_EQ(TAjudaAplicacao(ini()).EnderecoPalavraChave(QStringLiteral("FormForn")).toString(),
+              QStringLiteral("https://ajuda.exemplo.lan/palavra-chave/FormForn"));
+    for (const char* palavra : {"", "../contexto/1", "Form Forn", "FormForn?x=1"})
+        EXPECT_TRUE(TAjudaAplicacao(ini()).EnderecoPalavraChave(QString::fromUtf8(palavra)).isEmpty()) << palavra;
 }
 
 // What the photographer shows of the message box the program builds, before the scripted answer closes it.

@@ -369,13 +369,49 @@ TEST_F(FormBaseTest, OlderKeyHandlerEscAndPageSwitching)
 
 TEST_F(FormBaseTest, HelpKeysOpenTheirContexts)
 {
-    QList<int> contextos;
-    DefinirAjudaAplicacao([&](int c) { contextos.append(c); });
+    QStringList pedidos;
+    DefinirAjudaAplicacao([&](int c) { pedidos << QString::number(c); },
+                          [&](const QString& p) { pedidos << p; },
+                          [&](const QString& k) { pedidos << QStringLiteral("palavra ") + k; });
     form->EditNome->setFocus();
-    QTest::keyClick(form->EditNome, Qt::Key_F1);
-    int tecla = Qt::Key_F1;
-    TratarTeclasFormulario(nullptr, tecla, Qt::NoModifier, form);
-    EXPECT_EQ(contextos, (QList<int>{54, 0}));
+    const auto f1 = [&] {
+        QTest::keyClick(form->EditNome, Qt::Key_F1);
+        int tecla = Qt::Key_F1;
+        TratarTeclasFormulario(nullptr, tecla, Qt::NoModifier, form);
+        EXPECT_EQ(tecla, 0) << "F1 is consumed";
+    };
+    // Undeclared: each key handler's own context, and a help button opens nothing.
+    f1();
+    EXPECT_EQ(pedidos, (QStringList{QStringLiteral("54"), QStringLiteral("0")}));
+
+    // Declared, both keys open the screen's and its help button (wired once, when the screen was first shown -
+    // a button made later is wired by the next LigarBotoesAjuda) opens its own.
+    form->setObjectName(QStringLiteral("FormTeste"));
+    auto* ajuda = new QPushButton(QStringLiteral("A&juda"), form->AreaCliente());
+    ajuda->setObjectName(QStringLiteral("tbAjuda"));
+    LigarBotoesAjuda(form);
+    LigarBotoesAjuda(form);
+    const struct {
+        int botao, f1;
+        QStringList pedidos;
+    } casos[] = {{53, 53, {QStringLiteral("53"), QStringLiteral("53"), QStringLiteral("53")}},
+                 {kSemAjuda, 0, {QStringLiteral("0"), QStringLiteral("0")}},
+                 {38, kAjudaPorPalavraChave,
+                  {QStringLiteral("38"), QStringLiteral("palavra FormTeste"), QStringLiteral("palavra FormTeste")}},
+                 {63, kSemAjuda, {QStringLiteral("63")}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.botao);
+        pedidos.clear();
+        DefinirAjudaBotao(form, c.botao);
+        DefinirAjudaF1(form, c.f1);
+        ajuda->click();
+        f1();
+        EXPECT_EQ(pedidos, c.pedidos);
+    }
+    pedidos.clear();
+    DefinirPaginaAjudaBotao(form, QStringLiteral("/help/FormTeste.php"));
+    ajuda->click();
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("/help/FormTeste.php")});
 }
 
 TEST_F(FormBaseTest, BalloonHints)

@@ -135,6 +135,7 @@ TEST_F(LiberacaoConfCegaTest, TheScreenMarksCountsThatDifferFromTheStoredLoad)
     EXPECT_EQ(carga(f.Analise, 101), "20:2 21:6");
     QList<int> ajuda;
     DefinirAjudaAplicacao([&](int contexto) { ajuda << contexto; });
+    f.show(); // the screen's help buttons are its own once it is shown
     f.tbAjuda->click();
     DefinirAjudaAplicacao({});
     EXPECT_EQ(ajuda, QList<int>{54});

@@ -303,7 +303,8 @@ QStringList AjudaForaDaPrevista(QWidget* tela, const TAjudaPrevista& prevista, Q
         Pedidos.clear();
         QAbstractButton* botao = BotaoAjuda(tela);
         const bool nenhuma = QLatin1String(prevista.botao) == QLatin1String(Nenhuma);
-        if (!botao) {
+        // A hidden button is none for the clerk.
+        if (!botao || (nenhuma && !botao->isVisibleTo(tela))) {
             if (!nenhuma)
                 falhas << QStringLiteral("sem o botão \"Ajuda\" (%1)").arg(QString::fromUtf8(prevista.botao));
         } else if (!nenhuma && (!botao->isEnabled() || !botao->isVisibleTo(tela))) {

@@ -1603,7 +1603,8 @@ TEST_F(AjudaDasTelas, EveryHelpButtonAndF1OpenWhatTheScreensDesignNames)
 {
     QStringList pedidos;
     DefinirAjudaAplicacao([&](int contexto) { pedidos << PedidoContexto(contexto); },
-                          [&](const QString& pagina) { pedidos << PedidoPagina(pagina); });
+                          [&](const QString& pagina) { pedidos << PedidoPagina(pagina); },
+                          [&](const QString& palavra) { pedidos << PedidoPalavraChave(palavra); });
     QStringList falhas;
     QSet<const TAjudaPrevista*> vistas;
     const auto verificar = [&](QWidget* tela, const QString& nome) {
@@ -1649,7 +1650,8 @@ TEST_F(AjudaDasTelas, TheHelpRuleFailsOnAScreenThatOpensAnotherContext)
 {
     QStringList pedidos;
     DefinirAjudaAplicacao([&](int contexto) { pedidos << PedidoContexto(contexto); },
-                          [&](const QString& pagina) { pedidos << PedidoPagina(pagina); });
+                          [&](const QString& pagina) { pedidos << PedidoPagina(pagina); },
+                          [&](const QString& palavra) { pedidos << PedidoPalavraChave(palavra); });
     auto* tela = new TFormBase;
     auto* ajuda = new QPushButton(QStringLiteral("A&juda"), tela->AreaCliente());
     ajuda->setObjectName(QStringLiteral("tbAjuda"));

@@ -74,6 +74,7 @@ TFrmCxVarejo::TFrmCxVarejo(QWidget* parent)
     : TFormBase(parent), DsCliNota(&QCliNota, false), DsDocEf(&QDocEf, true), DsEf(&QueryEf, false),
       DsNef(&QueryNef, false), DsRes(&QueryRes, false)
 {
+    DefinirAjudaBotao(this, 54);
     QCliNota.Name = QStringLiteral("QCliNota");
     QCliNota.SetCachedUpdates(true);
     QCliNota.BeforeInsert = [](TDataSet&) { Abort(); };
@@ -208,11 +209,6 @@ void TFrmCxVarejo::tbReceberClick()
         return;
     }
     modo(true);
-}
-
-void TFrmCxVarejo::tbAjudaClick()
-{
-    AbrirAjuda(54);
 }
 
 void TFrmCxVarejo::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)

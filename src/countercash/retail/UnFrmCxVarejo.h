@@ -65,7 +65,6 @@ public:
     // The checks, then the receipt; refused, the screen stays receiving with the titles as they were.
     void tbGravarClick();
     void tbSairClick() { close(); }
-    void tbAjudaClick();
     void DBGridCliDblClick();
     void DBGridCliTitleClick(int Coluna);
     // The titles proposed for the marked invoices: one per open installment, its type, value and due date.

@@ -27,6 +27,8 @@ const char* const kNiveis[4][3] = {{"EditDepCod", "EditDepDes", "bbDep"},
 
 TFormRCAPro::TFormRCAPro(QWidget* parent) : TFormBase(parent), DsRcaPro(&QRcaPro, true)
 {
+    // "Ajuda" opens the screen's help, which has no context of its own.
+    DefinirAjudaBotao(this, 0);
     QRcaPro.Name = QStringLiteral("QRcaPro");
     QRcaPro.SetCachedUpdates(true);
     QRcaPro.SetFieldDefs({TFieldDef("estprocod").ReadOnly(), TFieldDef("chk").DataType(TFieldType::ftString).Size(1),

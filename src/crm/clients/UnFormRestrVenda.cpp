@@ -18,6 +18,8 @@ namespace tavoren {
 
 TFormRestrVenda::TFormRestrVenda(QWidget* parent) : TFormBase(parent), DsRestr(&QRestr, false)
 {
+    // "Ajuda" opens the screen's help, which has no context of its own.
+    DefinirAjudaBotao(this, 0);
     QRestr.Name = QStringLiteral("QRestr");
     QRestr.SetCachedUpdates(true);
     QRestr.SetSQL(QStringLiteral(

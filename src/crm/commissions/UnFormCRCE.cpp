@@ -54,6 +54,7 @@ QString faixaComissao(const char* titulo, const char* rotulo, double limite, dou
 
 TFormCRCE::TFormCRCE(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjudaF1(this, 88);
     Componentes.Construir(AreaCliente(), DeclaracaoFormCRCE(), {{"comissao", &DMComissao.DsComissao}});
     EditCRDes = findChild<QLineEdit*>(QStringLiteral("EditCRDes"));
     for (QLineEdit* e : {EditPercCom, EditPercInter, EditPercMin, EditPercDesc, EditPercDed})

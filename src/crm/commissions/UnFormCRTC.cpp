@@ -49,6 +49,7 @@ void filtrarPercentual(QChar& k, const QString& texto)
 
 TFormCRTC::TFormCRTC(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjuda(this, 88);
     Componentes.Construir(AreaCliente(), DeclaracaoFormCRTC(), {{"crtc", &DMVen()->DsCRTC}});
     EditCRDes = findChild<QLineEdit*>(QStringLiteral("EditCRDes"));
     for (QLineEdit* e : {EditPercCom, EditPercDesc, EditPercDed})

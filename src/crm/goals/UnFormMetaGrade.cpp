@@ -37,6 +37,7 @@ QString esquerda(const QString& t, int n)
 TFormMetaGrade::TFormMetaGrade(TTipoGradeMeta Tipo, const TDeclaracaoTela& Declaracao, QWidget* parent)
     : TFormBase(parent), DsMetas(&QMetas, true), m_grade(GradeMeta(Tipo))
 {
+    DefinirAjudaF1(this, 108);
     QMetas.Name = QStringLiteral("QMetas");
     // The rows are edited in memory and each is stored by its own post.
     QMetas.SetCachedUpdates(true);
@@ -334,11 +335,6 @@ void TFormMetaGrade::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     if (Key == Qt::Key_F10) {
         Key = 0;
         ReajusteAutomatico();
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(108);
         return;
     }
     if (Key == Qt::Key_Escape && QMetas.IsEditing()) {

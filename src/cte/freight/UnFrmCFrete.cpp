@@ -36,6 +36,7 @@ QString Texto(const TField& f)
 
 TFrmCFrete::TFrmCFrete(QWidget* parent) : TFormCRUD(parent), DM(new TDMCFrete(this))
 {
+    DefinirAjuda(this, 68);
     setObjectName(QStringLiteral("FrmCFrete"));
     Componentes.Construir(AreaCliente(), DeclaracaoFrmCFrete(),
                           {{"cfrete", &DM->DsCFrete}, {"nf", &DM->DsNotas}, {"cfpg", &DM->DsCfpg}});

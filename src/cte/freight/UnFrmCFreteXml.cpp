@@ -4,6 +4,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "platform/LeitorPlanilha.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ namespace tavoren {
 
 TFrmCFreteXml::TFrmCFreteXml(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjuda(this, 38);
     using F = TFrmCFreteXml;
     static const TDeclaracaoTela t{
         Tela("FrmCFreteXml", "Importar Conhecimento de Frete").Dimensoes(640, 300).Margens(4),

@@ -27,7 +27,6 @@ public:
     void CarregarUltimoCupom();
     bool NotaEmitida = false; // the coupon's invoice is not cancelled
     void tbCancelarClick();
-    void tbAjudaClick() {}
     void tbSairClick() { close(); }
 };
 

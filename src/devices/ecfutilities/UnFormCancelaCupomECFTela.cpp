@@ -14,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFormCancelaCupomECF()
         Linha(),
         Painel("PanelBarra").Colunas(6),
           Botao("tbCancelar", "&Cancelar Cupom").LarguraMinima(110).AoClicar(&F::tbCancelarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").Dica("Retorna").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

@@ -4,6 +4,7 @@
 #include "framework/data/ValoresRegistro.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,6 +17,8 @@ const QString kRegistroLayout = QStringLiteral("cesta_prop_etiq_lecod");
 
 TFormCestaPropEtiq::TFormCestaPropEtiq(QWidget* parent) : TFormBase(parent), DsLayouts(&QueryLayouts, false)
 {
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     QueryLayouts.Name = QStringLiteral("QueryLayouts");
     Componentes.Construir(AreaCliente(), DeclaracaoFormCestaPropEtiq(), {{"layouts", &DsLayouts}});
     setWindowTitle(QStringLiteral("Impressão de Etiqueta"));

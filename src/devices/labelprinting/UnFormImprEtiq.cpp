@@ -66,8 +66,7 @@ TFormImprEtiq::TFormImprEtiq(QWidget* parent)
     MostrarModoBuscaProduto(bbPro, ModoBusca()); // its hint says the mode whole from the start
     DBGridLista = Componentes.Controle<TDBGrid>(QStringLiteral("DBGridLista"));
     MemoComandos = Componentes.Controle<QPlainTextEdit>(QStringLiteral("MemoComandos"));
-    if (auto* ajuda = Componentes.Controle<QToolButton>(QStringLiteral("tbAjuda")))
-        connect(ajuda, &QToolButton::clicked, this, [] { AbrirAjuda(52); });
+    DefinirAjuda(this, 52);
     MemoComandos->setReadOnly(true);
     EditIntervalo->setText(QStringLiteral("1"));
     EditUveDes->setReadOnly(true);
@@ -117,15 +116,6 @@ TFormImprEtiq::TFormImprEtiq(QWidget* parent)
                     EditNumCopias->setText(QStringLiteral("1"));
             };
     QLista.Open();
-}
-
-void TFormImprEtiq::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        AbrirAjuda(52);
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
 }
 
 QString TFormImprEtiq::ModoBusca() const

@@ -50,8 +50,6 @@ public:
     // The colour of a row of the list: red when its product is missing from the layout's view.
     QColor CorLinha(int Linha) const;
 
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
-
 private:
     bool localizarProduto();
     void escolherEmbalagem(int Produto);

@@ -8,6 +8,7 @@
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -169,7 +170,7 @@ TFormLayEtiqZebra::TFormLayEtiqZebra(QWidget* parent)
     confirmarComEnter(EditExibeCod, [this] { GravarBarras(); }, false);
     confirmarComEnter(EditNumero, [this] { GravarCaixa(); }, true);
     DefinirModelo(std::make_unique<ModeloLayEtiq>(&DsCadastro, *this));
-    ContextoAjuda = 38;
+    DefinirAjudaBotao(this, 38);
     abrirElementos();
     DsCadastroStateChange(DsCadastro);
 }

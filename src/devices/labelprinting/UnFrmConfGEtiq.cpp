@@ -96,8 +96,7 @@ TFrmConfGEtiq::TFrmConfGEtiq(QWidget* parent)
             cb->SetItems(c.itens);
             cb->setEditable(false);
         }
-    if (auto* ajuda = Componentes.Controle<QToolButton>(QStringLiteral("tbAjuda")))
-        connect(ajuda, &QToolButton::clicked, this, [] { AbrirAjuda(54); });
+    DefinirAjudaBotao(this, 54);
     ObterPermissoesTela(m_inserir, m_alterar, m_excluir);
     QConf.BeforePost = [this](TDataSet& d) {
         PrepararSQLGravacao(DsConf, QStringLiteral("confgetiq"), {QStringLiteral("confgetiqid")});

@@ -90,6 +90,7 @@ TFormContaEntrada::TFormContaEntrada(const TDirecaoContaEntrada& Direcao, const 
       m_direcao(Direcao),
       m_permissoes(ObterPermissoesTela())
 {
+    DefinirAjuda(this, m_direcao.Ajuda);
     QueryCPR.Name = QStringLiteral("QueryCPR");
     QueryCPRPg.Name = QStringLiteral("QueryCPRPg");
     QueryRateio.Name = QStringLiteral("QueryRateio");
@@ -147,18 +148,8 @@ void TFormContaEntrada::tbSairClick()
     close();
 }
 
-void TFormContaEntrada::tbAjudaClick()
-{
-    AbrirAjuda(m_direcao.Ajuda);
-}
-
 void TFormContaEntrada::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(m_direcao.Ajuda);
-        return;
-    }
     if (Key != Qt::Key_Escape) {
         TFormBase::FormKeyDown(Key, Shift);
         return;

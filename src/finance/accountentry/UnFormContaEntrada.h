@@ -86,7 +86,6 @@ public:
     // "&Imprimir": the account, its installments and its apportionment (nothing when no account is saved).
     void tbImprimirClick();
     void tbSairClick();
-    void tbAjudaClick();
     // F1 the direction's help; Esc cancels the apportionment row or the account being edited (when confirmed), or
     // closes the screen.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

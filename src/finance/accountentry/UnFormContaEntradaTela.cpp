@@ -23,7 +23,7 @@ std::vector<TItem> BarraContaEntrada(int Largura, const char* Buscar, std::initi
                          botao("tbBaixar", "Baixar").AoClicar(&B::tbBaixarClick),
                          botao(Buscar, "&Buscar").AoClicar(&B::ToolButton3Click),
                          botao("tbImprimir", "&Imprimir").AoClicar(&B::tbImprimirClick),
-                         botao("tbAjuda", "A&juda").AoClicar(&B::tbAjudaClick)};
+                         botao("tbAjuda", "A&juda")};
     t.insert(t.end(), Proprios.begin(), Proprios.end());
     for (TItem i : {botao("tbSair", "&Sair").AoClicar(&B::tbSairClick), Espaco(), Rotulo("PanelCodigo", Codigo), Fim(),
                     Linha()})

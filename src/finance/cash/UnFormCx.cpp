@@ -5,6 +5,7 @@
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/AjustesCadastro.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -111,7 +112,7 @@ const TDeclaracaoTela& DeclaracaoFormCx()
 TFormCx::TFormCx(QWidget* parent) : TFormBaseCadastro(DeclaracaoFormCx(), QStringLiteral("CAIXAS / BANCOS"), parent)
 {
     CriarModelo<ModeloCx>();
-    ContextoAjuda = 63;
+    DefinirAjuda(this, 63);
     ProtegerExclusao(QStringLiteral("select cxmvcod from cxmv where cxmvcxcod = :0 and cxmvempparcod = :1 limit 1"),
                      QStringLiteral("Esse caixa não pode ser excluído pois possui movimentos."));
 }

@@ -8,6 +8,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosSistema.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -63,7 +64,7 @@ TFormLancCXMV::TFormLancCXMV(QWidget* parent)
     DTPConciliacao->setDate(ObterDataHoraServidor().date());
     modelo->DataConciliacao = [this] { return DTPConciliacao->date(); };
     m_selecionarCaixa = PossuiPrivilegioAcao(QStringLiteral("PERMITIR_SELECIONAR_CAIXA_LANCCX"));
-    ContextoAjuda = 63;
+    DefinirAjuda(this, 63);
     tbExcluir->setText(QStringLiteral("&Estornar"));
     tbExcluir->setToolTip(QStringLiteral("Estorna o movimento"));
     tbListagem->hide();

@@ -2,6 +2,7 @@
 
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/ControlesDados.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -47,6 +48,7 @@ TFormTmex::TFormTmex(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormTmex(), QStringLiteral("MOTIVOS DE EXCLUSÃO"), parent)
 {
     CriarModelo<ModeloTmex>();
+    DefinirAjudaBotao(this, 76);
     ProtegerExclusao(QStringLiteral("select pvcod from pv where pvtmecod = :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Este Tipo de Devolução está sendo utilizado em pedido!"));
     ProtegerExclusao(QStringLiteral("select carcod from car where cartmecod = :0 limit 1"),

@@ -28,6 +28,9 @@ QString Digitos(const QString& Texto, int Maximo)
 TFormTransfCaixa::TFormTransfCaixa(QWidget* parent)
     : TFormBase(parent)
 {
+    // "Ajuda" opens the cash context; F1 the general help.
+    DefinirAjudaBotao(this, 63);
+    DefinirAjudaF1(this, 0);
     Componentes.LigarLookups = false;
     Componentes.Construir(AreaCliente(), DeclaracaoFormTransfCaixa());
     setWindowTitle(QStringLiteral("Transferência entre Caixas"));
@@ -183,11 +186,6 @@ bool TFormTransfCaixa::Gravar()
     return true;
 }
 
-void TFormTransfCaixa::tbAjudaClick()
-{
-    AbrirAjuda(63);
-}
-
 void TFormTransfCaixa::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Escape) {
@@ -196,11 +194,6 @@ void TFormTransfCaixa::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             close();
         else if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
             mudarEstado(false);
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(0);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

@@ -36,7 +36,6 @@ public:
     void tbGravarClick() { Gravar(); }
     // True when the transfer was written.
     bool Gravar();
-    void tbAjudaClick();
     void sbCxDestinoClick();
 
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

@@ -14,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFormTransfCaixa()
         Painel("PanelBarra"),
           Botao("tbNovo", "&Novo").LarguraMinima(70).AoClicar(&F::tbNovoClick).Em(&F::tbNovo),
           Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).Em(&F::tbAjuda),
           Espaco(),
         Fim(),
         Linha(),

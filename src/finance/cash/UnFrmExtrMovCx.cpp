@@ -76,6 +76,7 @@ TFrmExtrMovCx::TFrmExtrMovCx(QWidget* parent)
       DsCC(&QueryCC, false), DsCaixas(&QueryCaixas, false), DsOFX(&QueryOFX, false),
       DsOFXLinhas(&QueryOFXLinhas, false)
 {
+    DefinirAjudaF1(this, 38);
     QueryMov.Name = QStringLiteral("QueryMov");
     QueryMov.SetCachedUpdates(true); // the marks live in memory
     QueryMov.BeforeInsert = [](TDataSet&) { Abort(); };

@@ -34,7 +34,6 @@ public:
 
     void tbSelecionarClick();
     void tbGravarClick();
-    void tbAjudaClick() {}
     void tbSairClick();
 
     void FormShow() override;

@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFormReapDoc()
         Painel("PanelBarra"),
           Botao("tbGravar", "&Gravar").LarguraMinima(80).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
           Botao("tbSelecionar", "&Selecionar").LarguraMinima(80).AoClicar(&F::tbSelecionarClick).Em(&F::tbSelecionar),
-          Botao("tbAjuda", "A&juda").LarguraMinima(80).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(80).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").LarguraMinima(80).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

@@ -70,6 +70,8 @@ TTrechoSQL SQLBuscaDocumentos(const TFiltrosBuscaDoc& f)
 TFormBuscaDoc::TFormBuscaDoc(TQuery& Lista, TDBGrid& Grade, const QString& TipoParceiro, QWidget* parent)
     : TFormBase(parent), m_lista(Lista), m_grade(Grade), m_pagar(TipoParceiro != QLatin1String("CLIENTE"))
 {
+    // "Ajuda" opens the dialog's help, which has no context of its own.
+    DefinirAjudaBotao(this, 0);
     Componentes.Construir(AreaCliente(), DeclaracaoFormBuscaDoc(m_pagar));
     EditParDesAb = Componentes.Controle<QLineEdit>(QStringLiteral("EditParDesAb"));
     EditTcDes = Componentes.Controle<QLineEdit>(QStringLiteral("EditTcDes"));

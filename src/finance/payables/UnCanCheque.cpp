@@ -33,6 +33,7 @@ QString TituloDoCheque(const char* Status)
 
 TFrmCanCheque::TFrmCanCheque(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, false), DsCheque(&QueryCheque, false)
 {
+    DefinirAjudaBotao(this, 61);
     QueryDoc.Name = QStringLiteral("QueryDoc");
     QueryCheque.Name = QStringLiteral("QueryCheque");
     QueryDoc.BeforeInsert = [](TDataSet&) { Abort(); };
@@ -123,8 +124,6 @@ void TFrmCanCheque::tbCancelarClick()
     limparCheque();
     MostrarMensagem(QStringLiteral("Cheque Cancelado com Sucesso"), tmInformacao);
 }
-
-void TFrmCanCheque::tbAjudaClick() { AbrirAjuda(61); }
 
 void TFrmCanCheque::FormClose(TCloseAction& Action)
 {

@@ -35,7 +35,6 @@ public:
     // renegotiated, settled or deleted -, newest first; the one chosen shown with its titles.
     void tbBuscarClick();
     void tbCancelarClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
 
     void FormShow() override;

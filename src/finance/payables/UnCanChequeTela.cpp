@@ -14,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFrmCanCheque()
         Painel("PanelBarra"),
           Botao("tbCancelar", "&Cancelar").LarguraMinima(70).AoClicar(&F::tbCancelarClick),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

@@ -69,6 +69,7 @@ TTrechoSQL SQLTitulosPagarCheque(int Parceiro, bool QualquerData, QDate Inicio, 
 
 TFrmPagCheque::TFrmPagCheque(QWidget* parent) : TFormBase(parent), DsDoc(&QueryDoc, false), DsCheque(&QueryCheque, false)
 {
+    DefinirAjudaBotao(this, 61);
     QueryDoc.Name = QStringLiteral("QueryDoc");
     QueryCheque.Name = QStringLiteral("QueryCheque");
     // Marks live in the list only: the payment is the title service's.
@@ -414,8 +415,6 @@ void TFrmPagCheque::sbCopiaClick()
     }
     sbCopia->setEnabled(true);
 }
-
-void TFrmPagCheque::tbAjudaClick() { AbrirAjuda(61); }
 
 void TFrmPagCheque::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {

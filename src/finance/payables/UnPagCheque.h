@@ -57,7 +57,6 @@ public:
     void tbSelecionarClick();
     void tbGravarClick();
     void tbBuscarClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     // "Valor" left: "Juros" is the part of the value above the marked titles' total.
     void EditValorExit();

@@ -41,6 +41,7 @@ const char* const kEditaveis[] = {"docnum",  "docdescb", "docjurosb",    "valor_
 
 TFormPagDoc::TFormPagDoc(QWidget* parent) : TFormBase(parent), DsDocPag(&QDocPag, false), DsDocRec(&QDocRec, false)
 {
+    DefinirAjudaBotao(this, 61);
     QDocPag.Name = QStringLiteral("QDocPag");
     QDocRec.Name = QStringLiteral("QDocRec");
     Componentes.Construir(AreaCliente(), DeclaracaoFormPagDoc(), {{"pag", &DsDocPag}, {"rec", &DsDocRec}});
@@ -403,8 +404,6 @@ void TFormPagDoc::tbGravarClick()
     limparTela();
     MostrarMensagem(QStringLiteral("Pagamento efetuado com sucesso."), tmInformacao);
 }
-
-void TFormPagDoc::tbAjudaClick() { AbrirAjuda(61); }
 
 void TFormPagDoc::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {

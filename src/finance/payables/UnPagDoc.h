@@ -55,7 +55,6 @@ public:
 
     void tbNovoClick();
     void tbGravarClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void bbSelPagClick();
     void bbSelRecClick();

@@ -62,7 +62,7 @@ const TDeclaracaoTela& DeclaracaoFormPagDoc()
          Painel("PanelBarra"),
            Botao("tbNovo", "Novo").LarguraMinima(70).Em(&F::tbNovo).AoClicar(&F::tbNovoClick),
            Botao("tbGravar", "&Gravar").LarguraMinima(70).Em(&F::tbGravar).AoClicar(&F::tbGravarClick),
-           Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+           Botao("tbAjuda", "A&juda").LarguraMinima(70),
            Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
            Espaco(),
          Fim(), Linha()},

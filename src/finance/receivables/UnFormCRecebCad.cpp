@@ -51,7 +51,7 @@ TFormCRecebCad::TFormCRecebCad(QWidget* parent)
       DSRateio(&QueryRateio, false)
 {
     GetDataSourcePrincipal();
-    ContextoAjuda = 98;
+    DefinirAjudaBotao(this, 98);
     QueryRateio.Name = QStringLiteral("QueryRateio");
     QueryRateio.SetCachedUpdates(true);
     QueryRateio.SetFieldDefs({TFieldDef("cc_descricao").Calculated(TFieldType::ftString, 60),

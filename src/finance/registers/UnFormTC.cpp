@@ -4,6 +4,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -77,6 +78,7 @@ TFormTC::TFormTC(QWidget* parent)
     modelo->CodigoBoleto = [this] { return EditBolCod->text().trimmed().toInt(); };
     tbListagem->hide();
     tbAjuda->hide();
+    DefinirAjudaF1(this, 0);
     ProtegerExclusao(QStringLiteral("select pcibpctbonpccod from pcib where pcibpctbontccod= :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Tipo de Cobrança está sendo utilizado em Itens Bonificados!"),
                      QStringLiteral("pcib"));

@@ -2,6 +2,7 @@
 
 #include "finance/model/UnDMFin.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -68,14 +69,16 @@ ModeloTDvCh::ModeloTDvCh(TDataSource* Fonte)
 TFormTB::TFormTB(QWidget* parent) : TFormBaseCadastro(DeclaracaoFormTB(), QStringLiteral("TIPOS DE BAIXA"), parent)
 {
     CriarModelo<ModeloTB>();
-    ContextoAjuda = 75;
+    DefinirAjudaBotao(this, 75);
+    DefinirAjudaF1(this, 0);
 }
 
 TFormTCxMV::TFormTCxMV(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormTCxMV(), QStringLiteral("TIPOS DE MOVIMENTAÇÃO DO CAIXA"), parent)
 {
     CriarModelo<ModeloTCxMV>();
-    ContextoAjuda = 77;
+    DefinirAjudaBotao(this, 77);
+    DefinirAjudaF1(this, 0);
 }
 
 void TFormTCxMV::tbAlterarClick()
@@ -97,7 +100,8 @@ TFormTBon::TFormTBon(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormTBon(), QStringLiteral("TIPOS DE BÔNUS"), parent)
 {
     CriarModelo<ModeloTBon>();
-    ContextoAjuda = 73;
+    DefinirAjudaBotao(this, 73);
+    DefinirAjudaF1(this, 0);
     ProtegerExclusao(QStringLiteral("select pctbonpccod from pctbon where pctbontboncod=:0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Tipo de Bonificação está sendo utilizado em Bônus!"),
                      QStringLiteral("pctbon"));
@@ -107,7 +111,8 @@ TFormTDvCh::TFormTDvCh(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormTDvCh(), QStringLiteral("TIPOS DE DEVOLUÇÃO DE CHEQUE [v14.09.22.02]"), parent)
 {
     CriarModelo<ModeloTDvCh>();
-    ContextoAjuda = 75;
+    DefinirAjudaBotao(this, 75);
+    DefinirAjudaF1(this, 0);
 }
 
 } // namespace tavoren

@@ -46,6 +46,7 @@ TFormRenDoc::TFormRenDoc(const TPoliticaRenegociacao& Politica, TTextosRenegocia
     : TFormBase(parent), DsDoc(&QueryDoc, false), DsDocRen(&QueryDocRen, true), m_politica(Politica),
       m_textos(std::move(Textos))
 {
+    DefinirAjuda(this, 61);
     QueryDoc.Name = QStringLiteral("QueryDoc");
     QueryDocRen.Name = QStringLiteral("QueryDocRen");
     // The candidates are never written through the list; the new titles are written by the renegotiation.
@@ -819,21 +820,6 @@ void TFormRenDoc::AbrirBaixa()
 void TFormRenDoc::tbSairClick()
 {
     close();
-}
-
-void TFormRenDoc::tbAjudaClick()
-{
-    AbrirAjuda(61);
-}
-
-void TFormRenDoc::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(61);
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
 }
 
 } // namespace tavoren

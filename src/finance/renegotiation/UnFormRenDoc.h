@@ -56,7 +56,6 @@ public:
     // "&Baixar": the current old title handed to the settlement screen.
     void ToolButton4Click();
     void tbSairClick();
-    void tbAjudaClick();
     // Ticks or unticks the current old title (double click or space on the "check" column).
     void AlternarMarcacao();
     // The title of the "check" column: every row ticked, or unticked when all were.
@@ -80,7 +79,6 @@ public:
 
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 protected:
     // The installment text of a new row. Receivables: a counter of rows made since the selection.

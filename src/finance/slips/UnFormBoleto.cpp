@@ -82,7 +82,7 @@ TFormBoleto::TFormBoleto(QWidget* parent)
     QOcorrencia.Name = QStringLiteral("QOcorrencia");
     QOcorrencia.SetCachedUpdates(true);
     DefinirModelo(std::make_unique<ModeloBoleto>(&DsCadastro, *this));
-    ContextoAjuda = 38;
+    DefinirAjudaBotao(this, 38);
     // The secrets: never shown, kept unless retyped, written exactly as typed.
     QueryCadastro.AfterOpen = [](TDataSet& d) {
         for (const char* nome : {"bolclientsecret", "bol_email_senha"})

@@ -32,6 +32,7 @@ bool TeclaFaixa(QChar k)
 
 TFormECartaPr::TFormECartaPr(QWidget* parent) : TFormBase(parent), DsNF(&QNF, false)
 {
+    DefinirAjudaBotao(this, 80);
     QNF.Name = QStringLiteral("QNF");
     Componentes.Construir(AreaCliente(), DeclaracaoFormECartaPr(), {{"nf", &DsNF}});
     DBGridNF->SetReadOnly(true);
@@ -100,8 +101,6 @@ void TFormECartaPr::Imprimir()
     TAguarde aguarde(1);
     ImprimirCartas(e.value(0).toString(), e.value(3).toInt(), QNF, DataCartas);
 }
-
-void TFormECartaPr::Ajuda() { AbrirAjuda(80); }
 
 void TFormECartaPr::Sair() { close(); }
 

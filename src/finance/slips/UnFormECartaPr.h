@@ -39,7 +39,6 @@ public:
     // Rebuilds the selection; false (after its message) when the filters do not make one.
     bool Selecionar();
     void Imprimir();
-    void Ajuda();
     void Sair();
     void RGImprClick();
 

@@ -26,7 +26,7 @@ const TDeclaracaoTela& DeclaracaoFormECartaPr()
         Painel("PanelBotoes"),
           Espaco(),
           Comando("btnImprimir", "&Imprimir").Em(&F::btnImprimir).AoClicar(&F::Imprimir),
-          Comando("btnAjuda", "A&juda").AoClicar(&F::Ajuda),
+          Comando("btnAjuda", "A&juda"),
           Comando("btnSair", "&Sair").AoClicar(&F::Sair),
         Fim(),
     };

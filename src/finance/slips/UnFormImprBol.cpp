@@ -27,6 +27,7 @@ namespace tavoren {
 
 TFormImprBol::TFormImprBol(QWidget* parent) : TFormBase(parent), DsBol(&QBol, false)
 {
+    DefinirAjuda(this, 86);
     QBol.Name = QStringLiteral("QBol");
     QTC.Name = QStringLiteral("QTC");
     // The marks live in the list only.
@@ -168,19 +169,7 @@ void TFormImprBol::Listagem()
                                       {data, QString::number(QBol.RecordCount())}, &QBol);
 }
 
-void TFormImprBol::Ajuda() { AbrirAjuda(86); }
-
 void TFormImprBol::Sair() { close(); }
-
-void TFormImprBol::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        Ajuda();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
-}
 
 void TFormImprBol::FormClose(TCloseAction& Action)
 {

@@ -45,10 +45,8 @@ public:
     void Selecionar();
     void Imprimir();
     void Listagem();
-    void Ajuda();
     void Sair();
 
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
 
 private:

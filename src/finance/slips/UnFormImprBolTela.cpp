@@ -46,7 +46,7 @@ const TDeclaracaoTela& DeclaracaoFormImprBol()
           Espaco(),
           Comando("btnImprimir", "&Imprimir").Em(&F::btnImprimir).AoClicar(&F::Imprimir),
           Comando("btnListagem", "&Listagem").Em(&F::btnListagem).AoClicar(&F::Listagem),
-          Comando("btnAjuda", "A&juda").AoClicar(&F::Ajuda),
+          Comando("btnAjuda", "A&juda"),
           Comando("btnSair", "&Sair").AoClicar(&F::Sair),
         Fim(),
     };

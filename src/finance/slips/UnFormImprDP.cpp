@@ -21,6 +21,7 @@ namespace tavoren {
 
 TFormImprDP::TFormImprDP(QWidget* parent) : TFormBase(parent), DsDP(&QDP, false)
 {
+    DefinirAjuda(this, 86);
     QDP.Name = QStringLiteral("QDP");
     // The marks live in the list only.
     QDP.SetCachedUpdates(true);
@@ -115,19 +116,7 @@ void TFormImprDP::Imprimir()
         QDP.GotoBookmark(posicao);
 }
 
-void TFormImprDP::Ajuda() { AbrirAjuda(86); }
-
 void TFormImprDP::Sair() { close(); }
-
-void TFormImprDP::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        Ajuda();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
-}
 
 void TFormImprDP::FormClose(TCloseAction& Action)
 {

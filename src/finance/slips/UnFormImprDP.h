@@ -41,11 +41,9 @@ public:
     TFiltrosDuplicata Filtros() const;
     void Selecionar();
     void Imprimir();
-    void Ajuda();
     void Sair();
 
     void FormShow() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
 
 private:

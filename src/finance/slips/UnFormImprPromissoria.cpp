@@ -23,6 +23,7 @@ namespace tavoren {
 
 TFormImprPromissoria::TFormImprPromissoria(QWidget* parent) : TFormBase(parent), DsDoc(&QDoc, false)
 {
+    DefinirAjudaF1(this, 9);
     QDoc.Name = QStringLiteral("QDoc");
     QDoc.SetCachedUpdates(true);
     QDoc.BeforeInsert = [](TDataSet&) { Abort(); };
@@ -124,11 +125,6 @@ void TFormImprPromissoria::Sair() { close(); }
 
 void TFormImprPromissoria::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(9);
-        return;
-    }
     if (Key == Qt::Key_Escape) {
         Key = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar essa operação?"), tmConfirmacao) == mrYes)

@@ -40,6 +40,7 @@ TTrechoSQL SQLListagemBoletos(const TFiltrosListagemBoletos& f)
 
 TFrmRelBol::TFrmRelBol(QWidget* parent) : TFormBase(parent), DsBolDoc(&QBolDoc, false)
 {
+    DefinirAjuda(this, 86);
     QBolDoc.Name = QStringLiteral("QBolDoc");
     QBolDoc.SetCachedUpdates(true);
     QBolDoc.BeforeInsert = [](TDataSet&) { Abort(); };
@@ -128,19 +129,7 @@ void TFrmRelBol::Imprimir()
     MarcarTitulosImpressos(titulos);
 }
 
-void TFrmRelBol::Ajuda() { AbrirAjuda(86); }
-
 void TFrmRelBol::Sair() { close(); }
-
-void TFrmRelBol::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        Ajuda();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
-}
 
 void TFrmRelBol::FormClose(TCloseAction& Action)
 {

@@ -52,10 +52,8 @@ public:
     TFiltrosListagemBoletos Filtros() const;
     void Selecionar();
     void Imprimir();
-    void Ajuda();
     void Sair();
 
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
 
 private:

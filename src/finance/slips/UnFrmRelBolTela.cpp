@@ -36,7 +36,7 @@ const TDeclaracaoTela& DeclaracaoFrmRelBol()
         Painel("PanelBotoes"),
           Espaco(),
           Comando("btnImprimir", "&Imprimir").Em(&F::btnImprimir).AoClicar(&F::Imprimir),
-          Comando("btnAjuda", "A&juda").AoClicar(&F::Ajuda),
+          Comando("btnAjuda", "A&juda"),
           Comando("btnSair", "&Sair").AoClicar(&F::Sair),
         Fim(),
     };

@@ -45,6 +45,7 @@ QDate LerData(const QString& texto)
 
 TFormLancVale::TFormLancVale(QWidget* parent) : TFormBase(parent), DM(new TDMCprCprpg(this))
 {
+    DefinirAjuda(this, 98);
     m_permissoes = ObterPermissoesTela();
     // The voucher's save checks its own titles under their locks.
     DM->VerificarEdicao = [](const TDataSet&) {};
@@ -434,11 +435,6 @@ void TFormLancVale::tbSairClick()
     close();
 }
 
-void TFormLancVale::tbAjudaClick()
-{
-    AbrirAjuda(98);
-}
-
 // ---- keys, closing --------------------------------------------------------------------------------------------------
 
 void TFormLancVale::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -456,11 +452,6 @@ void TFormLancVale::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             m_novoPendente = false;
             QueryCPRAfterScroll();
         }
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(98);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

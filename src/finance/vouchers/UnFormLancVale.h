@@ -42,7 +42,6 @@ public:
     void tbExcluirClick();
     void ToolButton3Click();
     void tbSairClick();
-    void tbAjudaClick();
     void RGGrupoClick();
     // The voucher shown: code, descriptions, its collection type, due date, desk and reconciliation day, and group.
     void QueryCPRAfterScroll();

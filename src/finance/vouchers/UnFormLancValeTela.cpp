@@ -87,7 +87,7 @@ const TDeclaracaoTela& DeclaracaoFormLancVale()
           Botao("tbExcluir", "&Excluir").LarguraMinima(64).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(64).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
           Botao("ToolButton3", "&Buscar").LarguraMinima(64).AoClicar(&F::ToolButton3Click).Em(&F::ToolButton3),
-          Botao("tbAjuda", "A&juda").LarguraMinima(64).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(64),
           Botao("tbSair", "&Sair").LarguraMinima(64).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

@@ -16,6 +16,8 @@ namespace tavoren {
 
 TFormProSoft::TFormProSoft(QWidget* parent) : TFormBase(parent)
 {
+    // "Ajuda" opens a page of its own.
+    DefinirPaginaAjudaBotao(this, QStringLiteral("/help/FormProSoft.php"));
     setObjectName(QStringLiteral("FormProSoft"));
     Componentes.Construir(AreaCliente(), DeclaracaoFormProSoft(), {});
     setWindowTitle(QStringLiteral("Ambiente Prosoft"));
@@ -56,6 +58,4 @@ QString TFormProSoft::bbSelQuiClick()
 void TFormProSoft::tbSairClick() { close(); }
 
 // The screen's help page, under the installation's help address.
-void TFormProSoft::tbAjudaClick() { AbrirPaginaAjuda(QStringLiteral("/help/FormProSoft.php")); }
-
 } // namespace tavoren

@@ -25,7 +25,6 @@ public:
     // Writes the file; its path ('' when it failed, told to the user).
     QString bbSelQuiClick();
     void tbSairClick();
-    void tbAjudaClick();
     void FormShow() override;
 };
 

@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFormProSoft()
         Faixa("PanelTitulo", "AMBIENTE PROSOFT").Colunas(4),
         Linha(),
         Painel("ToolBar1").Colunas(4),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

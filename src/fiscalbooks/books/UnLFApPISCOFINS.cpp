@@ -11,6 +11,8 @@ namespace tavoren {
 
 TFormLFApPISCOFINS::TFormLFApPISCOFINS(QWidget* parent) : TFormBase(parent)
 {
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     Componentes.Construir(AreaCliente(), DeclaracaoFormLFApPISCOFINS(), {});
     const QDate hoje = ObterDataHoraServidor().date();
     Dti->setDate(hoje);

@@ -20,6 +20,7 @@ TFormImportaECF::TFormImportaECF(QWidget* parent)
                           "ecfnumserie")),
       DSECF(&QECF, false), ImportarDadosECF(ImportarSintegraECF)
 {
+    DefinirAjudaBotao(this, 38);
     QECF.Name = QStringLiteral("QECF");
     // The marks are never applied; rows can be neither added nor deleted.
     QECF.SetCachedUpdates(true);
@@ -107,7 +108,5 @@ void TFormImportaECF::tbNovoClick()
     }
     MostrarMensagem(linhas.join(u'\n'), tmAdvertencia);
 }
-
-void TFormImportaECF::tbAjudaClick() { AbrirAjuda(38); }
 
 } // namespace tavoren

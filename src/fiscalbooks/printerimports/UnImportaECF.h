@@ -32,7 +32,6 @@ public:
     void tbNovoClick(); // "&Importar"
     void DBGrid1DblClick();
     void DBGrid1TitleClick(int Coluna);
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void FormShow() override;
 

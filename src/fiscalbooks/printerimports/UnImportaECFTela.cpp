@@ -13,7 +13,7 @@ const TDeclaracaoTela& DeclaracaoFormImportaECF()
         Tela("FormImportaECF", "Importar dados ECF").Dimensoes(460, 420).Margens(4),
         Painel("ToolBar1"),
           Botao("tbNovo", "&Importar").Dica("Insere novo registro").LarguraMinima(80).AoClicar(&F::tbNovoClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

@@ -42,6 +42,7 @@ QString Total(double Valor) { return FormatFloat(QStringLiteral("#,##0.00"), Val
 
 TFormSintegra::TFormSintegra(QWidget* parent) : TFormBase(parent), DsInvPro(&QInvPro, true)
 {
+    DefinirAjudaF1(this, 0);
     setObjectName(QStringLiteral("FormSintegra"));
     QInvPro.Name = QStringLiteral("QInvPro");
     QInvPro.SetDatabase(&dbkuo());
@@ -278,11 +279,6 @@ void TFormSintegra::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
             HabilitarGeracao(false);
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(0);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

@@ -35,6 +35,8 @@ TFormCEST::TFormCEST(QWidget* parent) : TFormBaseCadastro(DeclaracaoFormCEST(), 
 {
     CriarModelo<TDMCest>();
     RecusaAposPergunta = true;
+    // The register has no help page.
+    tbAjuda->hide();
 }
 
 } // namespace tavoren

@@ -2,6 +2,7 @@
 
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -42,7 +43,7 @@ void ModeloCFOP::AntesGravar(TDataSet& DataSet)
 TFormCFOP::TFormCFOP(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormCFOP(), QStringLiteral("CÓDIGOS FISCAIS DE OPERAÇÕES"), parent)
 {
-    ContextoAjuda = 29;
+    DefinirAjudaBotao(this, 29);
     CriarModelo<ModeloCFOP>();
     ProtegerExclusao(QStringLiteral("select gtcod from gt where gtcfopcod=:0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. C.F.O.P. está sendo utilizado em Grupos de Tributações!"),

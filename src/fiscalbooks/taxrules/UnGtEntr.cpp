@@ -1,5 +1,7 @@
 #include "UnGtEntr.h"
 
+#include "framework/widgets/EventosTela.h"
+
 #include <QComboBox>
 
 namespace tavoren {
@@ -31,6 +33,8 @@ TFormGtEntr::TFormGtEntr(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormGtEntr(), QStringLiteral("Grupo de Tributação de Entrada"), parent)
 {
     DefinirModelo(std::make_unique<ModeloGtEntr>(&DsCadastro, *this));
+    DefinirAjudaBotao(this, 49);
+    DefinirAjudaF1(this, 0);
     ComboModBC = Componentes.Controle<QComboBox>(QStringLiteral("ComboModBC"));
     ComboModBCST = Componentes.Controle<QComboBox>(QStringLiteral("ComboModBCST"));
     ProtegerExclusao(QStringLiteral("select fptgtentrcod from fpt where fptgtentrcod = :0 limit 1"),

@@ -3,6 +3,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -98,13 +99,13 @@ TFormCadCst::TFormCadCst(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormCadCst(), QStringLiteral("Cadastro de CST"), parent)
 {
     CriarModelo<TDMCst>();
-    ContextoAjuda = 29;
+    DefinirAjudaBotao(this, 29);
 }
 
 TFormNCM::TFormNCM(QWidget* parent) : TFormBaseCadastro(DeclaracaoFormNCM(), QStringLiteral("NCM"), parent)
 {
     CriarModelo<TDMNcm>();
-    ContextoAjuda = 68;
+    DefinirAjudaBotao(this, 68);
     ProtegerExclusao(QStringLiteral("select procod from pro join ncm on proncm = ncmnum where ncmcod = :0 limit 1"),
                      QString::fromUtf8(kNcmEmUso));
 }

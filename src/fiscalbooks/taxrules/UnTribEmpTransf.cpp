@@ -54,6 +54,8 @@ TFormTribEmpTransf::TFormTribEmpTransf(QWidget* parent)
     : TFormBase(parent), QEmp(QString::fromLatin1(kEmpresas)), QTribTransf(QString::fromLatin1(kDestinos)),
       DsEmp(&QEmp, false), DsTribTransf(&QTribTransf, false)
 {
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     setObjectName(QStringLiteral("FormTribEmpTransf"));
     QEmp.Name = QStringLiteral("QEmp");
     QTribTransf.Name = QStringLiteral("QTribTransf");

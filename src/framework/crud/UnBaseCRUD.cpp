@@ -17,6 +17,8 @@ TFormBaseCRUD::TFormBaseCRUD(QWidget* parent)
     : TFormBaseEstado(parent), EstadoCRUD1(new TEstadoCRUD(this))
 {
     EstadoCRUD1->setObjectName(QStringLiteral("EstadoCRUD1"));
+    // "Ajuda" opens the chain's context unless a screen declares its own.
+    DefinirAjudaBotao(this, 63);
 }
 
 TFormBaseCRUD::~TFormBaseCRUD() = default;
@@ -162,11 +164,6 @@ void TFormBaseCRUD::FormClose(TCloseAction& Action)
 void TFormBaseCRUD::tbSairClick()
 {
     close();
-}
-
-void TFormBaseCRUD::tbAjudaClick()
-{
-    AbrirAjuda(ContextoAjuda);
 }
 
 } // namespace tavoren

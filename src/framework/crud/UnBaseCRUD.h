@@ -35,9 +35,6 @@ public:
     bool PodeExcluir() const { return m_excluir; }
 
     TControleCRUD* Controle() const { return m_controle.get(); }
-    // The help context of tbAjuda.
-    int ContextoAjuda = 63;
-
     // Runs the creation steps once (see the top of this file).
     void Inicializar();
 
@@ -62,7 +59,6 @@ public:
 
 public slots:
     void tbSairClick();
-    void tbAjudaClick();
 
 protected:
     virtual std::unique_ptr<TControleCRUD> CriarControleCRUD() = 0;

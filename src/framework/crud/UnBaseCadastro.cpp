@@ -73,8 +73,7 @@ TFormBaseCadastro::TFormBaseCadastro(const TDeclaracaoTela& Declaracao, const QS
     } botoes[] = {
         {tbNovo, &F::tbNovoClick},         {tbAlterar, &F::tbAlterarClick},   {tbGravar, &F::tbGravarClick},
         {tbExcluir, &F::tbExcluirClick},   {tbBuscar, &F::tbBuscarClick},     {tbAtualizar, &F::tbAtualizarClick},
-        {tbListagem, &F::tbListagemClick}, {tbCopiar, &F::tbCopiarClick},     {tbAjuda, &F::tbAjudaClick},
-        {tbSair, &F::tbSairClick},
+        {tbListagem, &F::tbListagemClick}, {tbCopiar, &F::tbCopiarClick},     {tbSair, &F::tbSairClick},
     };
     for (const auto& b : botoes)
         connect(b.botao, &QToolButton::clicked, this, [this, acao = b.acao] { Protegido([this, acao] { (this->*acao)(); }); });
@@ -88,6 +87,9 @@ TFormBaseCadastro::TFormBaseCadastro(const TDeclaracaoTela& Declaracao, const QS
     QueryCadastro.BeforeDelete = [this](TDataSet& d) { QueryCadastroBeforeDelete(d); };
     QueryCadastro.AfterDelete = [this](TDataSet& d) { QueryCadastroAfterDelete(d); };
     QueryCadastro.AfterScroll = [this](TDataSet& d) { QueryCadastroAfterScroll(d); };
+
+    // "Ajuda" opens the registers' context unless a register declares its own.
+    DefinirAjudaBotao(this, 38);
 
     ObterPermissoesTela(m_inserir, m_alterar, m_excluir);
     AtualizarBarra();
@@ -315,11 +317,6 @@ void TFormBaseCadastro::tbCopiarClick()
         chave.Clear();
     else
         chave.SetAsInteger(0);
-}
-
-void TFormBaseCadastro::tbAjudaClick()
-{
-    AbrirAjuda(ContextoAjuda);
 }
 
 void TFormBaseCadastro::tbSairClick()

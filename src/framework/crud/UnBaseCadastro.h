@@ -94,8 +94,6 @@ public:
     // tbCopiar is hidden unless a register shows it; its click copies the record into a new one (" - COPIA" after
     // its description) unless the register overrides tbCopiarClick.
     void MostrarBotaoCopiar(bool Mostrar);
-    // The help context of tbAjuda.
-    int ContextoAjuda = 38;
     // Memo columns kept out of the row (TTextosLongos, on the model's table and key): loaded with each record,
     // written in the save's transaction when changed, editable only while editing.
     void GuardarTextosLongos(QList<QPair<QPlainTextEdit*, QString>> Textos);
@@ -113,7 +111,6 @@ public:
     virtual void tbListagemClick();
     void tbAtualizarClick();
     virtual void tbCopiarClick();
-    void tbAjudaClick();
     void tbSairClick();
 
     // Overridable for a register's own rules (call the base's).

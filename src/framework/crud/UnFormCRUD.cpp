@@ -27,7 +27,7 @@ TFormCRUD::TFormCRUD(QWidget* parent)
         BotaoCadastro("tbImprimir").Em(&F::tbImprimir),
         BotaoCadastro("tbListagem").Em(&F::tbListagem),
         BotaoCadastro("tbCopiar").Em(&F::tbCopiar),
-        BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+        BotaoCadastro("tbAjuda").Em(&F::tbAjuda),
         BotaoCadastro("tbSair").AoClicar(&F::tbSairClick).Em(&F::tbSair),
         Espaco(),
     };

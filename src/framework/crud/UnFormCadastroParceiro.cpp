@@ -49,7 +49,7 @@ std::vector<TItem> BarraCadastroParceiro()
     using B = TFormCadastroParceiro;
     return BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&B::tbBuscarClick),
                                  {BotaoCadastro("tbListagem").AoClicar(&B::tbListagemClick),
-                                  BotaoCadastro("tbAjuda").AoClicar(&B::tbAjudaClick)});
+                                  BotaoCadastro("tbAjuda")});
 }
 
 std::vector<TItem> TelefonesParceiro()
@@ -128,6 +128,7 @@ TFormCadastroParceiro::TFormCadastroParceiro(TConfiguracaoCadastroParceiro Confi
     QueryPapel.Name = QStringLiteral("Query") + m_config.Tabela;
     QueryPapel.SetFieldDefs(m_config.Declaracao->Campos(QStringLiteral("papel")));
     QueryPapel.SetCachedUpdates(true);
+    DefinirAjudaBotao(this, m_config.Ajuda);
 
     using B = TFormCadastroParceiro;
     LigarEventos(this, DsPapel, {.OnNewRecord = &B::QueryPapelNewRecord, .BeforePost = &B::QueryPapelBeforePost,
@@ -320,11 +321,6 @@ void TFormCadastroParceiro::tbBuscarClick()
 void TFormCadastroParceiro::tbListagemClick()
 {
     MostrarListagemImpressao(&DsPapel, m_config.TituloListagem, m_config.SQLListagem);
-}
-
-void TFormCadastroParceiro::tbAjudaClick()
-{
-    AbrirAjuda(m_config.Ajuda);
 }
 
 void TFormCadastroParceiro::tbSairClick()

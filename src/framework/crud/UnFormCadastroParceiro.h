@@ -116,7 +116,6 @@ public:
     void tbExcluirClick();
     void tbBuscarClick();
     void tbListagemClick();
-    void tbAjudaClick();
     void tbSairClick();
 
     // ---- handlers

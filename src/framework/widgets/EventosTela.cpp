@@ -39,6 +39,7 @@ struct Ganchos {
     std::function<void(QWidget*)> marcarTelaFechada;
     std::function<void(int)> ajuda;
     std::function<void(const QString&)> paginaAjuda;
+    std::function<void(const QString&)> palavraChaveAjuda;
     std::function<void()> ativarMemoriaCodigo;
     TManipuladorExcecao manipuladorExcecao;
     std::function<void()> encerrar;
@@ -226,7 +227,8 @@ void TratarTeclasFormulario(IDadosTela* DataSource, int& Key, Qt::KeyboardModifi
         }
         break;
     case Qt::Key_F1:
-        AbrirAjuda(0);
+        AbrirAjudaF1(Form, 0);
+        Key = 0;
         break;
     default:
         break;
@@ -376,10 +378,12 @@ void SolicitarEncerramentoPrograma()
     });
 }
 
-void DefinirAjudaAplicacao(std::function<void(int)> ajuda, std::function<void(const QString&)> pagina)
+void DefinirAjudaAplicacao(std::function<void(int)> ajuda, std::function<void(const QString&)> pagina,
+                           std::function<void(const QString&)> palavraChave)
 {
     G().ajuda = std::move(ajuda);
     G().paginaAjuda = std::move(pagina);
+    G().palavraChaveAjuda = std::move(palavraChave);
 }
 
 void AbrirAjuda(int contexto)
@@ -392,6 +396,91 @@ void AbrirPaginaAjuda(const QString& pagina)
 {
     if (G().paginaAjuda)
         G().paginaAjuda(pagina);
+}
+
+void AbrirAjudaPalavraChave(const QString& palavra)
+{
+    if (G().palavraChaveAjuda)
+        G().palavraChaveAjuda(palavra);
+}
+
+// ---- a screen's help ---------------------------------------------------------------------------------------------
+
+namespace {
+
+// The screen's declarations, kept on its window.
+const char* const kAjudaBotao = "AjudaBotao";
+const char* const kAjudaF1 = "AjudaF1";
+const char* const kBotaoAjudaLigado = "_BotaoAjudaLigado";
+
+void abrirAjudaDeclarada(const QWidget* janela, const QVariant& ajuda)
+{
+    if (ajuda.typeId() == QMetaType::QString) {
+        AbrirPaginaAjuda(ajuda.toString());
+        return;
+    }
+    const int contexto = ajuda.toInt();
+    if (contexto == kAjudaPorPalavraChave) {
+        if (janela)
+            AbrirAjudaPalavraChave(janela->objectName());
+    } else if (contexto >= 0) {
+        AbrirAjuda(contexto);
+    }
+}
+
+} // namespace
+
+void DefinirAjudaBotao(QWidget* Tela, int Contexto)
+{
+    if (Tela)
+        Tela->setProperty(kAjudaBotao, Contexto);
+}
+
+void DefinirPaginaAjudaBotao(QWidget* Tela, const QString& Pagina)
+{
+    if (Tela)
+        Tela->setProperty(kAjudaBotao, Pagina);
+}
+
+void DefinirAjudaF1(QWidget* Tela, int Contexto)
+{
+    if (Tela)
+        Tela->setProperty(kAjudaF1, Contexto);
+}
+
+void DefinirAjuda(QWidget* Tela, int Contexto)
+{
+    DefinirAjudaBotao(Tela, Contexto);
+    DefinirAjudaF1(Tela, Contexto);
+}
+
+void AbrirAjudaBotao(QWidget* Tela)
+{
+    const QWidget* janela = Tela ? Tela->window() : nullptr;
+    const QVariant ajuda = janela ? janela->property(kAjudaBotao) : QVariant();
+    if (ajuda.isValid())
+        abrirAjudaDeclarada(janela, ajuda);
+}
+
+void AbrirAjudaF1(QWidget* Tela, int Padrao)
+{
+    const QWidget* janela = Tela ? Tela->window() : nullptr;
+    const QVariant ajuda = janela ? janela->property(kAjudaF1) : QVariant();
+    abrirAjudaDeclarada(janela, ajuda.isValid() ? ajuda : QVariant(Padrao));
+}
+
+void LigarBotoesAjuda(QWidget* Tela)
+{
+    if (!Tela)
+        return;
+    for (QAbstractButton* botao : Tela->findChildren<QAbstractButton*>()) {
+        const QString nome = botao->objectName();
+        if ((nome != u"tbAjuda" && nome != u"bbAjuda" && nome != u"btnAjuda")
+            || botao->property(kBotaoAjudaLigado).toBool())
+            continue;
+        botao->setProperty(kBotaoAjudaLigado, true);
+        QObject::connect(botao, &QAbstractButton::clicked, botao, [botao] { AbrirAjudaBotao(botao); });
+    }
 }
 
 namespace {

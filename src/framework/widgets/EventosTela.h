@@ -36,7 +36,8 @@ void TeclaEnterComoTab(QWidget* Sender, QChar& Key);
 // The older key handler, for screens that do not keep the base screen's: Esc abandons a pending edit after
 // "Deseja realmente desistir da operação?" (Yes: cancel it, and for an edit of an existing record redraw it),
 // or closes the form when nothing is pending; Ctrl+Left / Ctrl+Right select the previous / next page of
-// `PageControl`, wrapping around; F1 opens the help at context 0.
+// `PageControl`, wrapping around; F1 opens the form's help (AbrirAjudaF1), at context 0 unless the form declares
+// its own.
 void TratarTeclasFormulario(IDadosTela* DataSource, int& Key, Qt::KeyboardModifiers Shift, QWidget* Form,
                             QTabWidget* PageControl = nullptr);
 
@@ -103,12 +104,38 @@ void MarcarTelaFechada(QWidget* tela);
 std::function<void()> DefinirEncerramentoPrograma(std::function<void()> encerrar);
 void SolicitarEncerramentoPrograma();
 
-// The help: opened at a context (54 from the base screen's F1, 0 from the older handlers) or at a page of its own
-// ("/help/FormProSoft.php"). The application installs what opens them; without it nothing happens.
+// The help: opened at a context, at a page of its own ("/help/FormProSoft.php") or by a keyword. The application
+// installs what opens them; without it nothing happens.
 void DefinirAjudaAplicacao(std::function<void(int contexto)> ajuda,
-                           std::function<void(const QString& pagina)> pagina = {});
+                           std::function<void(const QString& pagina)> pagina = {},
+                           std::function<void(const QString& palavra)> palavraChave = {});
 void AbrirAjuda(int contexto);
 void AbrirPaginaAjuda(const QString& pagina);
+void AbrirAjudaPalavraChave(const QString& palavra);
+
+// ---- a screen's help ---------------------------------------------------------------------------------------------
+
+// What a screen's help opens, declared once by the screen (in its constructor, after its base's): its "Ajuda" button
+// - every button of the screen named "tbAjuda", "bbAjuda" or "btnAjuda", which the base screen wires to
+// AbrirAjudaBotao (LigarBotoesAjuda) - and its F1 key, which the base screen's and the older key handlers give to
+// AbrirAjudaF1. Each opens a context (0 and up), a page of the help (the button), nothing (kSemAjuda) or, F1, the
+// help by the screen's keyword (kAjudaPorPalavraChave: its component name, "FormForn", as the help's own pages are
+// named). Undeclared, the button opens nothing - or its base's context: the register screens' 38, the CRUD chain's 63,
+// the report screens' 108 - and F1 what its key handler gives.
+inline constexpr int kSemAjuda = -1;
+inline constexpr int kAjudaPorPalavraChave = -2;
+void DefinirAjudaBotao(QWidget* Tela, int Contexto);
+void DefinirPaginaAjudaBotao(QWidget* Tela, const QString& Pagina);
+void DefinirAjudaF1(QWidget* Tela, int Contexto);
+// The same context for both.
+void DefinirAjuda(QWidget* Tela, int Contexto);
+
+// The help of the window of `Tela`: its button's, and its F1's or else `Padrao` (the base screen's 54, the older key
+// handler's 0).
+void AbrirAjudaBotao(QWidget* Tela);
+void AbrirAjudaF1(QWidget* Tela, int Padrao);
+// Wires the screen's help buttons to AbrirAjudaBotao, once each (the base screen does it when first shown).
+void LigarBotoesAjuda(QWidget* Tela);
 
 // The code-memory flag of the code edits (set when a screen is shown): AtivarMemoriaCodigo (EventosFormulario.h)
 // unless another setter is installed; an empty function goes back to it.

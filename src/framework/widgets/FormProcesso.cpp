@@ -112,7 +112,7 @@ void TFormProcesso::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         break;
     case Qt::Key_F1:
         Key = 0;
-        AbrirAjuda(0);
+        AbrirAjudaF1(this, 0);
         break;
     default:
         break;

@@ -107,10 +107,12 @@ void TFormBase::FormKeyPress(QChar& Key)
 
 void TFormBase::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_Escape)
+    if (Key == Qt::Key_Escape) {
         close();
-    else if (Key == Qt::Key_F1)
-        AbrirAjuda(54);
+    } else if (Key == Qt::Key_F1) {
+        AbrirAjudaF1(this, 54);
+        Key = 0;
+    }
 }
 
 void TFormBase::FormClose(TCloseAction& Action)
@@ -126,9 +128,10 @@ void TFormBase::showEvent(QShowEvent* event)
         return;
     if (!m_criada) {
         // The controls exist only once the descendant's constructor has run: this is the first moment they can
-        // be given their balloon hints.
+        // be given their balloon hints, and the help button the screen's help.
         m_criada = true;
         PrepararDicasBalao(this);
+        LigarBotoesAjuda(this);
     }
     FormShow();
     // A screen of the catalogue names who works and where in its title, whether its show handler prepared it or

@@ -1,8 +1,8 @@
 #pragma once
 // The base screen: every screen of the program is a top-level window derived from TFormBase and gets, without code
 // of its own, its own taskbar entry, balloon hints, the key filter on every typed character (accents folded, upper
-// case), Enter as Tab, Esc closing the screen, F1 opening the help, and freeing on close with removal from the
-// list of open screens.
+// case), Enter as Tab, Esc closing the screen, F1 and its "Ajuda" button opening its help (DefinirAjuda,
+// EventosTela.h), and freeing on close with removal from the list of open screens.
 //
 // Deriving: put the controls in AreaCliente() (give them objectNames: tests and helpers find them by name),
 // override the handlers below and call the inherited one. A screen is freed when it closes, so create screens with
@@ -68,7 +68,7 @@ public:
     virtual void FormShow();                                          // each time the screen is shown
     virtual void FormPaint();                                         // an open dialog comes to the front
     virtual void FormKeyPress(QChar& Key);                            // TeclaEnterComoTab
-    virtual void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);  // Esc closes; F1 help context 54
+    virtual void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);  // Esc closes; F1 its help, else context 54
     virtual void FormClose(TCloseAction& Action);                     // marks the screen closed; Action := caFree
 
     // IPreviaTeclado

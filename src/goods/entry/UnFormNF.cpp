@@ -115,6 +115,7 @@ TFormNF::TFormNF(QWidget* parent)
       DsNFIUE(&QueryNFIUE, false),
       m_permissoes(ObterPermissoesTela())
 {
+    DefinirAjudaBotao(this, 53);
     setObjectName(QStringLiteral("FormNF"));
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
@@ -576,12 +577,6 @@ void TFormNF::tbAtualizarClick()
     }
     if (ExisteRegistro(QStringLiteral("select nfcod from nf where nfcod = :0 and nfsta = 'SA' "), nota))
         MostrarMensagem(QStringLiteral("NFe já atualizada anteriormente."), tmAdvertencia);
-}
-
-void TFormNF::tbAjudaClick()
-{
-    int tecla = Qt::Key_F1;
-    TFormBase::FormKeyDown(tecla, Qt::NoModifier);
 }
 
 void TFormNF::tbEntradaFreteClick()

@@ -76,7 +76,6 @@ public:
     // What "&Imprimir" prints (UnFormNFImpressao.cpp): the entry shown (nothing when none).
     std::optional<TNotaEntradaImpressao> NotaImpressao();
     void tbAtualizarClick();
-    void tbAjudaClick();
     void tbEntradaFreteClick();
     void tbSairClick();
 

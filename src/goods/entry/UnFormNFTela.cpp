@@ -83,7 +83,7 @@ const TDeclaracaoTela& DeclaracaoFormNF()
           Botao("tbBuscar", "&Buscar").LarguraMinima(64).AoClicar(&F::tbBuscarClick),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(64).AoClicar(&F::tbImprimirClick),
           Botao("tbAtualizar", "A&tualizar NF").LarguraMinima(90).AoClicar(&F::tbAtualizarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(64).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(64),
           Botao("tbEntradaFrete", "Frete - Entrada").LarguraMinima(100).AoClicar(&F::tbEntradaFreteClick),
           Botao("tbSair", "&Sair").LarguraMinima(64).AoClicar(&F::tbSairClick),
           Espaco(),

@@ -118,6 +118,7 @@ TFormNFPedCompra::TFormNFPedCompra(QWidget* parent)
       DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsNFPg(&QueryNFPg, false), DsNFOD(&QueryNFOD, false),
       DsPC(&QueryPC, false), DSPCI(&QueryPCI, true), DsNfiLotes(&QNfiLote, false), DsLote(&QLote, false)
 {
+    DefinirAjuda(this, 53);
     setObjectName(QStringLiteral("FormNFPedCompra"));
     for (auto [q, n] : {std::pair{&QueryNF, "QueryNF"}, {&QueryNFI, "QueryNFI"}, {&QueryNFPg, "QueryNFPg"},
                         {&QueryNFOD, "QueryNFOD"}, {&QueryPC, "QueryPC"}, {&QueryPCI, "QueryPCI"},
@@ -535,17 +536,10 @@ void TFormNFPedCompra::tbBuscarClick()
     EditPedido->setText(pedido > 0 ? QString::number(pedido) : QString());
 }
 
-void TFormNFPedCompra::tbAjudaClick() { AbrirAjuda(53); }
-
 void TFormNFPedCompra::tbSairClick() { close(); }
 
 void TFormNFPedCompra::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
     TratarTeclasFormulario(&QueryNF, Key, Shift, this, PageControl1);
     if (Key)
         TFormBase::FormKeyDown(Key, Shift);

@@ -82,7 +82,6 @@ public:
     bool XMLCapturado() const;
     void tbBuscarClick();
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
 
     // ---- the order

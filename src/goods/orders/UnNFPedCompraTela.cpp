@@ -58,7 +58,7 @@ const TDeclaracaoTela& DeclaracaoFormNFPedCompra()
               .Em(&F::tbCapturarXML),
           Botao("tbBuscar", "&Buscar").LarguraMinima(64).AoClicar(&F::tbBuscarClick),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(64).AoClicar(&F::tbImprimirClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(64).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(64),
           Botao("tbSair", "&Sair").LarguraMinima(64).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

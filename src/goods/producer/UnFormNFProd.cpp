@@ -78,6 +78,7 @@ TFormNFProd::TFormNFProd(QWidget* parent)
                 {}, &UsNFPg),
       DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsNFPg(&QueryNFPg, false)
 {
+    DefinirAjuda(this, 53);
     setObjectName(QStringLiteral("FormNFProd"));
     m_permissoes = ObterPermissoesTela();
     for (auto [q, n] : {std::pair{&QueryNF, "QueryNF"}, {&QueryNFI, "QueryNFI"}, {&QueryNFPg, "QueryNFPg"}}) {
@@ -307,17 +308,10 @@ void TFormNFProd::tbBuscarClick()
     MostrarPesquisaDataSource(lista, &DsNF, nullptr, true);
 }
 
-void TFormNFProd::tbAjudaClick() { AbrirAjuda(53); }
-
 void TFormNFProd::tbSairClick() { close(); }
 
 void TFormNFProd::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
     TratarTeclasFormulario(&QueryNF, Key, Shift, this, PageControl1);
     if (Key)
         TFormBase::FormKeyDown(Key, Shift);

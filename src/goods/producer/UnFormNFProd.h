@@ -55,7 +55,6 @@ public:
     void tbExcluirClick();
     void tbBuscarClick();
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
 
     // ---- header

@@ -48,7 +48,7 @@ const TDeclaracaoTela& DeclaracaoFormNFProd()
           Botao("tbExcluir", "&Excluir").LarguraMinima(64).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(64).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
           Botao("tbBuscar", "&Buscar").LarguraMinima(64).AoClicar(&F::tbBuscarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(64).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(64),
           Botao("tbSair", "&Sair").LarguraMinima(64).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

@@ -23,6 +23,7 @@ TFormEstCancNF::TFormEstCancNF(QWidget* parent)
                "nfiseq"),
       DsNF(&QueryNF, false), DsNFI(&QueryNFI, false)
 {
+    DefinirAjuda(this, 0);
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
     QueryNFI.DeclararDinheiro({"nfivl"});
@@ -112,11 +113,6 @@ void TFormEstCancNF::tbEstClick()
     limpar();
 }
 
-void TFormEstCancNF::tbAjudaClick()
-{
-    AbrirAjuda(0);
-}
-
 void TFormEstCancNF::tbSairClick()
 {
     close();
@@ -134,11 +130,6 @@ void TFormEstCancNF::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             return;
         limpar();
         QueryNFAfterScroll();
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(0);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

@@ -30,7 +30,6 @@ public:
 
     void tbBuscarClick();
     void tbEstClick();
-    void tbAjudaClick();
     void tbSairClick();
     void DsNFStateChange();
     void QueryNFAfterScroll();

@@ -19,7 +19,7 @@ const TDeclaracaoTela& DeclaracaoFormEstCancNF()
           Botao("tbBuscar", "&Buscar").Dica("Busca registro").LarguraMinima(70).AoClicar(&F::tbBuscarClick)
               .Em(&F::tbBuscar),
           Botao("tbEst", "Estornar").LarguraMinima(70).AoClicar(&F::tbEstClick).Em(&F::tbEst),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").Dica("Retorna").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

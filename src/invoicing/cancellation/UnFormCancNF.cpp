@@ -149,6 +149,7 @@ TFormCancNF::TFormCancNF(QWidget* parent)
                    ":0 order by nfiloteprocod, nfilotelotecod"),
       DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsNFILote(&QueryNFILote, false)
 {
+    DefinirAjuda(this, 0);
     QueryNF.Name = QStringLiteral("QueryNF");
     QueryNFI.Name = QStringLiteral("QueryNFI");
     QueryNFILote.Name = QStringLiteral("QueryNFILote");
@@ -295,11 +296,6 @@ void TFormCancNF::tbImprimirClick()
     ImprimirTextoEscolhido(porta, texto, QStringLiteral("CancelamentoNF.txt"), copias);
 }
 
-void TFormCancNF::tbAjudaClick()
-{
-    AbrirAjuda(0);
-}
-
 void TFormCancNF::tbSairClick()
 {
     close();
@@ -319,11 +315,6 @@ void TFormCancNF::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         QueryNFI.Close();
         QueryNFAfterScroll();
         HabilitarBotoes(false);
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(0);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

@@ -40,7 +40,6 @@ public:
     void tbNovoClick();
     void tbCancelarClick();
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
     void DsNFStateChange();
     void QueryNFAfterScroll();

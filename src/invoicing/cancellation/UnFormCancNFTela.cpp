@@ -20,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormCancNF()
           Botao("tbCancelar", "&Cancelar Nota").Dica("Cancela Nota Fiscal").LarguraMinima(90)
               .AoClicar(&F::tbCancelarClick).Em(&F::tbCancelar),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(70).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").Dica("Retorna").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

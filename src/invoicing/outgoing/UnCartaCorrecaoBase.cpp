@@ -32,6 +32,7 @@ TFormCartaCorrecaoBase::TFormCartaCorrecaoBase(TDocumentoCarta Documento, QWidge
     : TFormBase(parent), DsDocumento(&QueryDocumento, false), DsItens(&QueryItens, false), m_documento(Documento),
       m_banco(Banco), m_empresa(Sessao().Empresa), m_usuario(Sessao().Usuario)
 {
+    DefinirAjudaBotao(this, 54);
     for (TQuery* q : {&QueryDocumento, &QueryItens}) {
         q->SetCachedUpdates(true);
         q->SetDatabase(&banco());
@@ -309,11 +310,6 @@ void TFormCartaCorrecaoBase::tbImprimirClick()
                           u"P_USU="_s + NomeFantasiaParceiro(m_usuario).trimmed(),
                           u"P_NFCOD="_s + QString::number(codigo)},
                          u"VIS"_s, u"N"_s);
-}
-
-void TFormCartaCorrecaoBase::tbAjudaClick()
-{
-    AbrirAjuda(54);
 }
 
 void TFormCartaCorrecaoBase::tbSairClick()

@@ -53,7 +53,6 @@ public:
     void tbBuscarClick();
     void tbGravarClick();
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
 
     // The document shown (0 none).

@@ -81,6 +81,7 @@ TFormManNFSai::TFormManNFSai(QWidget* parent)
                 "(nfodnfempparcod = :3)"),
       DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsNFe(&QueryNFe, false), DsNFOD(&QueryNFOD, false)
 {
+    DefinirAjudaBotao(this, 54);
     QueryNF.SetFieldDefs(DeclaracaoFormManNFSai().Campos(u"nf"_s));
     QueryNFI.SetFieldDefs(CamposItensManNFSai());
     QueryNFe.SetFieldDefs(DeclaracaoFormManNFSai().Campos(u"nfe"_s));
@@ -303,11 +304,6 @@ void TFormManNFSai::tbAlterarClick()
         return;
     QueryNF.Edit();
     PageControl1->setCurrentIndex(0);
-}
-
-void TFormManNFSai::tbAjudaClick()
-{
-    AbrirAjuda(54);
 }
 
 void TFormManNFSai::tbSairClick()

@@ -61,7 +61,6 @@ public:
     void tbAlterarClick();
     void tbGravarClick();
     void tbBuscarClick();
-    void tbAjudaClick();
     void tbSairClick();
     void DsNFStateChange();
     void QueryNFAfterScroll();

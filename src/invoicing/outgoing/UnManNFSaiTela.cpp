@@ -32,7 +32,7 @@ const TDeclaracaoTela& DeclaracaoFormManNFSai()
           Botao("tbGravar", "&Gravar").Dica("Grava as alterações").LarguraMinima(70).AoClicar(&F::tbGravarClick)
               .Em(&F::tbGravar),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

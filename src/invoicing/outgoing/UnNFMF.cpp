@@ -38,6 +38,7 @@ TFormNFMF::TFormNFMF(QWidget* parent)
                  "(nfinfparcod=:3) order by nfiseq"),
       DSNFMF(&QueryNFMF, false), DSNFIMF(&QueryNFIMF, false)
 {
+    DefinirAjudaBotao(this, 53);
     QueryNFMF.Name = QStringLiteral("QueryNFMF");
     QueryNFIMF.Name = QStringLiteral("QueryNFIMF");
     // Typed here and written by the save (UnGravacaoNFMF.h): the caches are never applied.
@@ -485,11 +486,6 @@ void TFormNFMF::tbBuscarClick()
     escolherTipo(QueryNFMF[u"nfparcod"].AsInteger() == c.Interestadual ? 1 : 0);
     m_tipoAnterior = TipoVenda();
     EditCFOP->setText(TipoVenda() == 1 ? QStringLiteral("6104") : QStringLiteral("5104"));
-}
-
-void TFormNFMF::tbAjudaClick()
-{
-    AbrirAjuda(53);
 }
 
 void TFormNFMF::tbSairClick()

@@ -39,7 +39,6 @@ public:
     void tbGravarClick();
     void tbExcluirClick();
     void tbBuscarClick();
-    void tbAjudaClick();
     void tbSairClick();
     void DBEdit6Exit();
     void DBEdit7Exit();

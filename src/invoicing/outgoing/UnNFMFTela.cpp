@@ -19,7 +19,7 @@ const TDeclaracaoTela& DeclaracaoFormNFMF()
           Botao("tbGravar", "&Gravar").LarguraMinima(60).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
           Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
           Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

@@ -63,6 +63,8 @@ void TFormImprNF::FormShow()
 {
     TFormBase::FormShow();
     const bool imprimir = Modo() == u'I';
+    // The mode is known once the opener has set it: each mode has its help.
+    DefinirAjudaBotao(this, imprimir ? 105 : 115);
     setWindowTitle(imprimir ? QStringLiteral("Imprimir Notas Fiscais de Venda")
                             : QStringLiteral("ReImprimir Notas Fiscais de Venda"));
     Panel1->setText(imprimir ? QStringLiteral("IMPRIMIR NOTAS FISCAIS") : QStringLiteral("REIMPRESSÃO DE NOTAS FISCAIS"));
@@ -245,11 +247,6 @@ void TFormImprNF::tbImprimirClick()
     }
     if (GroupMemo->isVisible())
         Memo1->clear();
-}
-
-void TFormImprNF::tbAjudaClick()
-{
-    AbrirAjuda(Modo() == u'I' ? 105 : 115);
 }
 
 void TFormImprNF::tbSairClick()

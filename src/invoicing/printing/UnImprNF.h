@@ -40,7 +40,6 @@ public:
 
     void FormShow() override;
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
     void bbLCarClick();
     void bbLPedClick();

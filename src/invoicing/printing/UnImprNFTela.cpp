@@ -21,7 +21,7 @@ const TDeclaracaoTela& DeclaracaoFormImprNF()
         Painel("PanelBarra").Colunas(6),
           Botao("tbImprimir", "&ReImprimir").Dica("Reimprime Notas Fiscais").LarguraMinima(80)
               .AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

@@ -37,6 +37,7 @@ QList<int> CargasFaturadasPeriodo(const QDate& Inicio, const QDate& Fim)
 
 TFormRelFatDia::TFormRelFatDia(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjudaBotao(this, 125);
     Componentes.Construir(AreaCliente(), DeclaracaoFormRelFatDia(), {});
     setWindowTitle(QStringLiteral("Imprimir Relatório de Faturamento Diário"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -76,11 +77,6 @@ void TFormRelFatDia::tbImprimirClick()
     const TAguarde aguarde(1);
     const QList<int> cargas = CargasFaturadasPeriodo(inicio, fim);
     ImprimirRomaneio(cargas, porta, QString::fromLatin1(kTituloFaturamentoDiario));
-}
-
-void TFormRelFatDia::tbAjudaClick()
-{
-    AbrirAjuda(125);
 }
 
 void TFormRelFatDia::tbSairClick()

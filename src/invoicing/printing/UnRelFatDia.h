@@ -29,7 +29,6 @@ public:
 
     void FormShow() override;
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
 };
 

@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFormRelFatDia()
         Painel("PanelBarra").Colunas(4),
           Botao("tbImprimir", "&Imprimir").Dica("Imprime os Romaneios de Entrega").LarguraMinima(80)
               .AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

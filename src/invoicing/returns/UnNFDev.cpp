@@ -84,6 +84,7 @@ TFormNFDev::TFormNFDev(QWidget* parent)
       DsNF(&QueryNF, false), DsNFI(&QueryNFI), DsNFILotes(&QueryNFILote), DsCPR(&QueryCPR, false),
       DsCPRPg(&QueryCPRPg, false)
 {
+    DefinirAjudaBotao(this, 53);
     for (auto [q, nome] : {std::pair{&QueryNF, "QueryNF"}, {&QueryNFI, "QueryNFI"}, {&QueryNFILote, "QueryNFILote"},
                            {&QueryCPR, "QueryCPR"}, {&QueryCPRPg, "QueryCPRPg"}})
         q->Name = QString::fromLatin1(nome);

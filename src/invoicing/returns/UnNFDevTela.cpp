@@ -25,6 +25,7 @@ const TDeclaracaoTela& DeclaracaoFormNFDev()
           Botao("tbGravar", "&Gravar").LarguraMinima(70).AoClicar(&F::tbGravarClick).Em(&F::tbGravar),
           Botao("tbImprimir", "&Imprimir Mapa").LarguraMinima(100).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
         Fim(),

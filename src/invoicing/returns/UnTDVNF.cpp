@@ -1,6 +1,7 @@
 #include "UnTDVNF.h"
 
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -47,6 +48,8 @@ TFormTDVNF::TFormTDVNF(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormTDVNF(), QStringLiteral("MOTIVOS DE DEVOLUÇÃO"), parent)
 {
     CriarModelo<ModeloTDVNF>();
+    // The help button does nothing.
+    DefinirAjudaBotao(this, kSemAjuda);
     ProtegerExclusao(QStringLiteral("select nfmotivdevolnfcod from nf where nfmotivdevolnfcod = :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Este Tipo de Devolução está sendo utilizado em Nota Fiscal!"));
 }

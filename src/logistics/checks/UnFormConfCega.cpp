@@ -43,6 +43,8 @@ void Colunas(QTableWidget* g, const QStringList& titulos)
 
 TFormConfCega::TFormConfCega(QWidget* parent) : TFormBase(parent)
 {
+    // The screen has no help page of its own: "Ajuda" opens the base screen's, as F1 does.
+    DefinirAjudaBotao(this, 54);
     setObjectName(QStringLiteral("FormConfCega"));
     Componentes.Construir(AreaCliente(), DeclaracaoFormConfCega(), {});
     setWindowTitle(QStringLiteral("Análise de Conferência Cega"));
@@ -219,8 +221,6 @@ void TFormConfCega::tbLiberarClick()
                           : QStringLiteral("Pedido Liberado com sucesso."),
                     tmInformacao);
 }
-
-void TFormConfCega::tbAjudaClick() { AbrirAjuda(54); }
 
 void TFormConfCega::tbSairClick() { close(); }
 

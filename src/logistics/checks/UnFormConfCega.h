@@ -36,8 +36,6 @@ public:
 
     void tbBuscarClick();
     void tbLiberarClick();
-    // The screen has no help page of its own: the base screen's, as F1 opens it.
-    void tbAjudaClick();
     void tbSairClick();
     // Loads the check with its analysis and spreads the counts (mode 2); 0 clears the screen (mode 1).
     void Carregar(int Checagem, int Empresa);

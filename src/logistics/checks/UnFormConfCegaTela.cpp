@@ -19,7 +19,7 @@ const TDeclaracaoTela& DeclaracaoFormConfCega()
         Painel("PanelBarra"),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
           Botao("tbLiberar", "Liberar").LarguraMinima(70).AoClicar(&F::tbLiberarClick).Em(&F::tbLiberar),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick).Em(&F::tbAjuda),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70).Em(&F::tbAjuda),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

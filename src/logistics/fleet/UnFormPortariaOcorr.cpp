@@ -3,6 +3,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "reports/UnRelatorioJasper.h"
 
@@ -71,7 +72,7 @@ TFormPortariaOcorr::TFormPortariaOcorr(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormPortariaOcorr(), QStringLiteral("OCORRÊNCIA DE PORTARIA"), parent)
 {
     CriarModelo<ModeloPortariaOcorr>();
-    ContextoAjuda = 21;
+    DefinirAjudaBotao(this, 21);
     ProtegerExclusao(QStringLiteral("select portcod from portaria where portportocorrcod = :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Ocorrência de Portaria está sendo utilizada em Portaria!"),
                      QStringLiteral("portaria"));

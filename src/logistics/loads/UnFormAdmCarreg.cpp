@@ -80,6 +80,7 @@ QString SQLNotasAdmCarreg(const TFiltroAdmCarreg& f, QVariantList& Valores)
 
 TFormAdmCarreg::TFormAdmCarreg(QWidget* parent) : TFormBase(parent), DsNotas(&QNotas, true)
 {
+    DefinirAjudaBotao(this, 139);
     QNotas.Name = QStringLiteral("QNotas");
     // The list only carries the clerk's marks: never written back, no rows added.
     QNotas.SetCachedUpdates(true);
@@ -285,11 +286,6 @@ void TFormAdmCarreg::CheckNovaCargaClick()
         limparAlvos();
     }
     atualizarAlvos();
-}
-
-void TFormAdmCarreg::tbAjudaClick()
-{
-    AbrirAjuda(139);
 }
 
 void TFormAdmCarreg::tbSairClick()

@@ -64,7 +64,6 @@ public:
     void CheckSemCargaClick();
     void CheckSemCargaAlvoClick();
     void CheckNovaCargaClick();
-    void tbAjudaClick();
     void tbSairClick();
 
     void FormShow() override;

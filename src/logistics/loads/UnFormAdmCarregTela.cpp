@@ -21,7 +21,7 @@ const TDeclaracaoTela& DeclaracaoFormAdmCarreg()
         Faixa("PanelTitulo", "ADMINISTRAÇÃO DE CARREGAMENTOS").Colunas(12),
         Linha(),
         Painel("PanelBarra").Colunas(12),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

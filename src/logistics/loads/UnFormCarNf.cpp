@@ -74,6 +74,7 @@ TFormCarNf::TFormCarNf(QWidget* parent)
                "= :0 and carempparcod = :1"),
       DsCar(&QueryCar, false), DsNotas(&QNotas, true)
 {
+    DefinirAjudaBotao(this, 54);
     QueryCar.Name = QStringLiteral("QueryCar");
     QNotas.Name = QStringLiteral("QNotas");
     QueryCar.SetFieldDefs(DeclaracaoFormCarNf().Campos(QStringLiteral("car")));
@@ -400,11 +401,6 @@ void TFormCarNf::tbMapaClick()
         b->setEnabled(false);
     ImprimirMapaSeparacao(QString::number(carga), QString(), TItensMapa::Notas);
     atualizarEstado();
-}
-
-void TFormCarNf::tbAjudaClick()
-{
-    AbrirAjuda(54);
 }
 
 void TFormCarNf::tbFaturarClick()

@@ -63,7 +63,6 @@ public:
     void tbBuscarClick();
     void tbRomaneioClick();
     void tbMapaClick();
-    void tbAjudaClick();
     void tbFaturarClick();
     void tbSairClick();
     void bbSelecionarClick();

@@ -30,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFormCarNf()
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
           Botao("tbRomaneio", "&Romaneio").LarguraMinima(70).AoClicar(&F::tbRomaneioClick).Em(&F::tbRomaneio),
           Botao("tbMapa", "&Mapa").LarguraMinima(70).AoClicar(&F::tbMapaClick).Em(&F::tbMapa),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbFaturar", "Faturar Carregamento").AoClicar(&F::tbFaturarClick).Em(&F::tbFaturar),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),

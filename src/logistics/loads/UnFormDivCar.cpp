@@ -53,6 +53,7 @@ TFormDivCar::TFormDivCar(QWidget* parent)
       DsIPV(&QueryIPV, false),
       DsLote(&QPviLote, false)
 {
+    DefinirAjudaF1(this, 93);
     QueryItens.Name = QStringLiteral("QueryItens");
     QueryIPV.Name = QStringLiteral("QueryIPV");
     QPviLote.Name = QStringLiteral("QPviLote");
@@ -375,10 +376,6 @@ void TFormDivCar::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             lerListas();
             mudarEstado(false);
         }
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        AbrirAjuda(93);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

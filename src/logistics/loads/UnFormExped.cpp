@@ -31,6 +31,7 @@ TDMVen& ven()
 
 TFormExped::TFormExped(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjudaBotao(this, 24);
     Componentes.Construir(AreaCliente(), DeclaracaoFormExped(), {{"car", &ven().DsCar}});
     setWindowTitle(QStringLiteral("Expedição de Carregamentos"));
     // The data module's load record enables "Expedir" while it shows a load.
@@ -91,11 +92,6 @@ bool TFormExped::Expedir()
     q.Close();
     q.ExecutarAposRolagem();
     return true;
-}
-
-void TFormExped::tbAjudaClick()
-{
-    AbrirAjuda(24);
 }
 
 void TFormExped::tbSairClick()

@@ -22,7 +22,6 @@ public:
     void tbExpedirClick() { Expedir(); }
     // The shown load expedited; false (with its message shown) when refused or failed.
     bool Expedir();
-    void tbAjudaClick();
     void tbSairClick();
 
     void FormShow() override;

@@ -30,7 +30,7 @@ const TDeclaracaoTela& DeclaracaoFormExped()
         Painel("PanelBarra"),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
           Botao("tbExpedir", "&Expedir").LarguraMinima(70).AoClicar(&F::tbExpedirClick).Em(&F::tbExpedir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
           Rotulo("PanelCodigo", "").LarguraMinima(160),

@@ -82,6 +82,11 @@ void TFormReImprMapaBase::FormShow()
     tbImprimir->setEnabled(cargaMostrada());
 }
 
+TFormReImprMapaBase::TFormReImprMapaBase(QWidget* parent) : TFormBase(parent)
+{
+    DefinirAjudaBotao(this, 72);
+}
+
 bool TFormReImprMapaBase::cargaMostrada()
 {
     TQuery& q = Carga();
@@ -124,11 +129,6 @@ bool TFormReImprMapaBase::Imprimir()
         tbImprimir->setEnabled(cargaMostrada());
     }
     return true;
-}
-
-void TFormReImprMapaBase::tbAjudaClick()
-{
-    AbrirAjuda(72);
 }
 
 void TFormReImprMapaBase::tbSairClick()
@@ -250,6 +250,7 @@ QList<int> CargasDaFormula(const QStringList& Itens)
 
 TFormImprMapaColeta::TFormImprMapaColeta(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjudaBotao(this, 105);
     Componentes.Construir(AreaCliente(), DeclaracaoFormImprMapaColeta(), {});
     setWindowTitle(QStringLiteral("Impressão Mapa Coleta"));
     TEventosControle::De(EditCargas)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaFaixas(k); };
@@ -287,11 +288,6 @@ void TFormImprMapaColeta::bbReImprimirClick()
     }
     bbReImprimir->setEnabled(true);
     bbSair->setEnabled(true);
-}
-
-void TFormImprMapaColeta::tbAjudaClick()
-{
-    AbrirAjuda(105);
 }
 
 void TFormImprMapaColeta::bbSairClick()

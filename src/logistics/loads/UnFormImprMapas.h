@@ -41,14 +41,13 @@ public:
     void tbImprimirClick() { Imprimir(); }
     // The shown load's map; false when refused (expedited) or nothing is shown.
     bool Imprimir();
-    void tbAjudaClick();
     void tbSairClick();
 
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
 
 protected:
-    explicit TFormReImprMapaBase(QWidget* parent) : TFormBase(parent) {}
+    explicit TFormReImprMapaBase(QWidget* parent);
     virtual TQuery& Carga() = 0;
     virtual TDataSource& FonteCarga() = 0;
     // The search's condition of the loads offered (after the company's :1).
@@ -100,7 +99,6 @@ public:
     QWidget *bbReImprimir = nullptr, *bbSair = nullptr;
     void bbListagemClick();
     void bbReImprimirClick();
-    void tbAjudaClick();
     void bbSairClick();
 };
 

@@ -35,7 +35,7 @@ std::vector<TItem> reimpressao(const char* nome, const char* botao, const char* 
         Painel("PanelBarra"),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
           Botao(botao, texto).LarguraMinima(70).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),
           Rotulo("PanelCodigo", "").LarguraMinima(160),
@@ -77,7 +77,7 @@ const TDeclaracaoTela& DeclaracaoFormImprMapaColeta()
         Linha(),
         Espaco(),
         Comando("bbReImprimir", "&ReImprimir").AoClicar(&F::bbReImprimirClick).Em(&F::bbReImprimir),
-        Comando("bbAjuda", "A&juda").AoClicar(&F::tbAjudaClick),
+        Comando("bbAjuda", "A&juda"),
         Comando("bbSair", "&Sair").AoClicar(&F::bbSairClick).Em(&F::bbSair),
     };
     return t;

@@ -31,6 +31,7 @@ TFormPedidoCarga::TFormPedidoCarga(const TDeclaracaoTela& Declaracao, const QStr
       DsLote(&QPviLote, false),
       m_comLotes(ComLotes)
 {
+    DefinirAjudaF1(this, 93);
     QueryPV.Name = QStringLiteral("QueryPV");
     QueryPVI.Name = QStringLiteral("QueryPVI");
     QPviLote.Name = QStringLiteral("QPviLote");
@@ -197,10 +198,6 @@ void TFormPedidoCarga::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         Key = 0;
         if (DesistirAlteracao())
             AbrirPedido(Pedido());
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        AbrirAjuda(93);
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

@@ -19,6 +19,7 @@ namespace tavoren {
 
 TFormRelFechCarga::TFormRelFechCarga(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjudaBotao(this, 125);
     Componentes.Construir(AreaCliente(), DeclaracaoFormRelFechCarga(), {});
     setWindowTitle(QStringLiteral("Imprimir Relatório de Fechamento de Carga"));
     TEventosControle::De(EditCargas)->OnKeyPress = [this](QWidget*, QChar& k) {
@@ -61,11 +62,6 @@ bool TFormRelFechCarga::Imprimir()
     if (!impresso)
         MostrarMensagem(QStringLiteral("Não existe nada a ser impresso."), tmInformacao);
     return impresso;
-}
-
-void TFormRelFechCarga::tbAjudaClick()
-{
-    AbrirAjuda(125);
 }
 
 void TFormRelFechCarga::bbSairClick()

@@ -24,7 +24,6 @@ public:
     // The report of the loads typed; false when nothing was printed (its message shown).
     bool Imprimir();
     void bbImprimirClick() { Imprimir(); }
-    void tbAjudaClick();
     void bbSairClick();
 };
 

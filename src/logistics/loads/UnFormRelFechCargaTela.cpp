@@ -20,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormRelFechCarga()
         Linha(),
         Espaco(),
         Comando("bbImprimir", "&Imprimir").AoClicar(&F::bbImprimirClick).Em(&F::bbImprimir),
-        Comando("bbAjuda", "A&juda").AoClicar(&F::tbAjudaClick),
+        Comando("bbAjuda", "A&juda"),
         Comando("bbSair", "&Sair").AoClicar(&F::bbSairClick),
     };
     return t;

@@ -42,6 +42,7 @@ TFormTrocaItem::TFormTrocaItem(QWidget* parent)
       DsItens(&QueryItens, false),
       DsIPV(&QueryIPV, false)
 {
+    DefinirAjudaBotao(this, 0);
     QueryCar.Name = QStringLiteral("QueryCar");
     QueryItens.Name = QStringLiteral("QueryItens");
     QueryIPV.Name = QStringLiteral("QueryIPV");
@@ -174,11 +175,6 @@ void TFormTrocaItem::tbAlterarClick()
         return;
     mudarEstado(true);
     EditProduto->setFocus();
-}
-
-void TFormTrocaItem::tbAjudaClick()
-{
-    AbrirAjuda(0);
 }
 
 void TFormTrocaItem::limparEntrada()

@@ -54,7 +54,6 @@ public:
     void tbAlterarClick();
     void tbGravarClick();
     void tbBuscarClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     bool Gravar();
 

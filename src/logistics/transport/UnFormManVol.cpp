@@ -28,6 +28,7 @@ TFormManVol::TFormManVol(QWidget* parent)
            "on uvecod = nfiuvecod where nfinfcod = :0 order by prodes"),
       DsNF(&QNF, true), DsNFI(&QNFI, false)
 {
+    DefinirAjudaF1(this, 38);
     QNF.Name = QStringLiteral("QNF");
     QNFI.Name = QStringLiteral("QNFI");
     // The edit is written by GravarVolumesNota alone; the dataset only holds it.

@@ -21,6 +21,7 @@ TFormManVolumePedido::TFormManVolumePedido(QWidget* parent)
            "pvempparcod = :1 order by prodes"),
       DsPV(&QPV, true), DsPVI(&QPVI, false)
 {
+    DefinirAjudaF1(this, 38);
     QPV.Name = QStringLiteral("QPV");
     QPVI.Name = QStringLiteral("QPVI");
     QPV.SetCachedUpdates(true);

@@ -37,7 +37,6 @@ public:
 
     void tbSelecionarClick();
     void bbAplicarClick();
-    void tbAjudaClick() {}
     void tbSairClick() { close(); }
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

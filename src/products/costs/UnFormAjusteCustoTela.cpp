@@ -12,7 +12,7 @@ const TDeclaracaoTela& DeclaracaoFormAjusteCusto()
         Tela("FormAjusteCusto", "Ajuste de Custos").Dimensoes(1000, 640).Margens(4),
         Painel("PanelBarra"),
           Botao("tbSelecionar", "Selecionar").LarguraMinima(80).AoClicar(&F::tbSelecionarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

@@ -24,7 +24,6 @@ public:
     QPlainTextEdit* MemoRetorno = nullptr;
 
     void tbCalcularClick();
-    void tbAjudaClick() {}
     void tbSairClick() { close(); }
 
     // The checks before the call: a product and a cost above 0 (the warning shown and its edit focused).

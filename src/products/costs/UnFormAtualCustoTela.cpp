@@ -13,7 +13,7 @@ const TDeclaracaoTela& DeclaracaoFormAtualCusto()
         Tela("FormAtualCusto", "Atualizar Custo").Dimensoes(620, 360).Margens(4),
         Painel("PanelBarra"),
           Botao("tbCalcular", "&Atualizar Custo").LarguraMinima(110).AoClicar(&F::tbCalcularClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

@@ -104,6 +104,7 @@ TFormSugestao_Preco::TFormSugestao_Preco(QWidget* parent)
           "where nfodnfnum = :0 and nfodnfserie = :1 and nfodnfparcod = :2 and nfodnfempparcod = :3")),
       DsNF(&QueryNF, true), DsNFI(&QueryNFI, false), Tela(this)
 {
+    DefinirAjuda(this, 47);
     setObjectName("FormSugestao_Preco");
     setWindowTitle(QStringLiteral("Sugestão de Preço"));
     QueryNF.Name = QStringLiteral("QueryNF");
@@ -191,26 +192,11 @@ void TFormSugestao_Preco::FormShow()
     Dinicio->setFocus();
 }
 
-void TFormSugestao_Preco::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
-}
-
 void TFormSugestao_Preco::FormClose(TCloseAction& Action)
 {
     QueryNF.Close();
     QueryNFI.Close();
     TFormBase::FormClose(Action);
-}
-
-void TFormSugestao_Preco::tbAjudaClick()
-{
-    AbrirAjuda(47);
 }
 
 void TFormSugestao_Preco::tbImprimirClick()

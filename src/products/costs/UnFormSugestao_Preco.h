@@ -69,10 +69,8 @@ public:
 
     void tbSelecionarClick();
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void FormShow() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void FormClose(TCloseAction& Action) override;
 
     bool ValidarFiltros();

@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFormSugestao_Preco()
         Painel("PanelBarra"),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(70).AoClicar(&F::tbImprimirClick),
           Botao("tbSelecionar", "Se&lecionar").LarguraMinima(80).AoClicar(&F::tbSelecionarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

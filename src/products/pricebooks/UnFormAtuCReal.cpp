@@ -25,6 +25,7 @@ TFormAtuCReal::TFormAtuCReal(QWidget* parent)
                 {}, &UsPrec),
       DsPrec(&QueryPrec, false), Tela(this)
 {
+    DefinirAjuda(this, 108);
     setObjectName("FormAtuCReal");
     setWindowTitle(QStringLiteral("Atualizar Custo Real"));
     QueryPrec.Name = QStringLiteral("QueryPrec");
@@ -116,11 +117,6 @@ bool TFormAtuCReal::tbGravarClick()
     return true;
 }
 
-void TFormAtuCReal::tbAjudaClick()
-{
-    AbrirAjuda(108);
-}
-
 void TFormAtuCReal::tbSairClick()
 {
     close();
@@ -128,11 +124,6 @@ void TFormAtuCReal::tbSairClick()
 
 void TFormAtuCReal::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
     if (Key == Qt::Key_Escape && m_alterando) {
         Key = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {

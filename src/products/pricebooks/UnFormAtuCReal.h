@@ -29,7 +29,6 @@ public:
     void tbAlterarClick();
     // True when saved (or nothing was pending); a failure is reported and leaves the changes pending.
     bool tbGravarClick();
-    void tbAjudaClick();
     void tbSairClick();
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

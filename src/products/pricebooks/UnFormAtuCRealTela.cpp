@@ -14,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFormAtuCReal()
               static_cast<F*>(t)->tbGravarClick();
           }),
           Botao("tbSelecionar", "Selecio&nar").LarguraMinima(80).AoClicar(&F::tbSelecionarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

@@ -21,6 +21,7 @@ const char* const kDiferentes = "(tp_preco_venda <> tp_preco_venda_balcao) or (t
 
 TFormAtuPre::TFormAtuPre(QWidget* parent) : TFormBase(parent), Tela(this)
 {
+    DefinirAjuda(this, 55);
     setObjectName("FormAtuPre");
     setWindowTitle(QStringLiteral("Atualização de Preços"));
     Tela.Construir(AreaCliente(), DeclaracaoFormAtuPre());
@@ -71,11 +72,6 @@ void TFormAtuPre::tbAtualizarClick()
     EditEmpDes->clear();
 }
 
-void TFormAtuPre::tbAjudaClick()
-{
-    AbrirAjuda(55);
-}
-
 void TFormAtuPre::tbSairClick()
 {
     close();
@@ -84,10 +80,6 @@ void TFormAtuPre::tbSairClick()
 void TFormAtuPre::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     switch (Key) {
-    case Qt::Key_F1:
-        Key = 0;
-        tbAjudaClick();
-        return;
     case Qt::Key_Escape:
         Key = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)

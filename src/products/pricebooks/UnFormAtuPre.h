@@ -21,7 +21,6 @@ public:
     QLabel* PanelCodigo = nullptr;
 
     void tbAtualizarClick();
-    void tbAjudaClick();
     void tbSairClick();
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

@@ -13,7 +13,7 @@ const TDeclaracaoTela& DeclaracaoFormAtuPre()
         Painel("PanelBarra"),
           Botao("tbAtualizar", "&Atualizar").LarguraMinima(80)
               .Dica("Atualiza Valores de Venda (Força de Vendas e Telemarketing)").AoClicar(&F::tbAtualizarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
           Rotulo("PanelCodigo", " Código => 00000000 ").Em(&F::PanelCodigo),

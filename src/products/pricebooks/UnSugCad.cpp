@@ -75,6 +75,7 @@ TTrechoSQL SQLSugCad(const TFiltrosSugCad& f)
 
 TFrmSugCad::TFrmSugCad(QWidget* parent) : TFormBase(parent), DSSugCad(&QSugCad, false)
 {
+    DefinirAjudaBotao(this, 0);
     QSugCad.Name = QStringLiteral("QSugCad");
     // Marks and retyped prices stay in the cache for the print; they are never applied.
     QSugCad.SetCachedUpdates(true);
@@ -376,7 +377,5 @@ void TFrmSugCad::tbImprimirClick()
         regra();
     });
 }
-
-void TFrmSugCad::tbAjudaClick() { AbrirAjuda(0); }
 
 } // namespace tavoren

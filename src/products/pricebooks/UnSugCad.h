@@ -50,7 +50,6 @@ public:
     void Selecionar();
     void tbImprimirClick();
     void tbExportarClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void DBGrid1DblClick();
     void DBGrid1TitleClick(int Coluna);

@@ -55,6 +55,7 @@ TFormPreco::TFormPreco(QWidget* parent)
     : TFormBase(parent), DsPro(&QueryPro, false), DsPreco(&QueryPreco, false), QuerySim(SQLSimulacaoEmbalagens()),
       DsSim(&QuerySim, false), Tela(this)
 {
+    DefinirAjudaBotao(this, 108);
     setObjectName("FormPreco");
     setWindowTitle(QStringLiteral("Precificação"));
     QueryPro.Name = QStringLiteral("QueryPro");
@@ -884,11 +885,6 @@ void TFormPreco::FormShow()
     PageControl1->setCurrentIndex(0);
     if (!windowTitle().contains(QLatin1String(" - [")))
         setWindowTitle(windowTitle() + QStringLiteral(" - [") + Sessao().Login.toUpper() + u']');
-}
-
-void TFormPreco::tbAjudaClick()
-{
-    AbrirAjuda(108);
 }
 
 void TFormPreco::keyReleaseEvent(QKeyEvent* event)

@@ -65,7 +65,6 @@ public:
     void ToolButton1Click();
     void tbImprimirClick();
     void tbSairClick();
-    void tbAjudaClick();
     void bbSimClick();
     void rgPrecoBaseClick();
     // The packaging simulation of the current book row at the chosen base (current, future or ideal price).

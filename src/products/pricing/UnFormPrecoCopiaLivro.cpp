@@ -3,6 +3,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
 #include <QKeyEvent>
@@ -118,6 +119,10 @@ void TFormPrecoCopiaLivro::bbCopiarClick()
 
 void TFormPrecoCopiaLivro::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1) {
+        AbrirAjudaF1(this, 0);
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         // With a list loaded, Esc gives the base back to be chosen again.
         if (QueryLP.Active() &&

@@ -1,6 +1,7 @@
 #include "UnFormPrecoSimulacao.h"
 
 #include "framework/data/EventosTexto.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/widgets/CompCtrl.h"
@@ -175,6 +176,10 @@ void TitularColunasPagamento(const TDataSet& Precos, TDBGrid& Grade)
 
 void TFormPrecoSimulacao::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_F1) {
+        AbrirAjudaF1(this, 0);
+        return;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (EditPrecoBase->hasFocus()) {
             AtualizarSimulacao();

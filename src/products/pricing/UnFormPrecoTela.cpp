@@ -22,7 +22,7 @@ const TDeclaracaoTela& DeclaracaoFormPreco()
           Botao("bbCopiarLivro", "Copiar Livro").LarguraMinima(90).AoClicar(&F::bbCopiarLivroClick),
           Botao("ToolButton1", "&Exportar").LarguraMinima(70).AoClicar(&F::ToolButton1Click),
           Botao("tbImprimir", "&Impr.Livro").LarguraMinima(70).AoClicar(&F::tbImprimirClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

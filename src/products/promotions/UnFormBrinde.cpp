@@ -44,6 +44,7 @@ TFormBrinde::TFormBrinde(QWidget* parent)
                   {TFieldDef("Des").Calculated(TFieldType::ftString, 254)}),
       Dspromo(&QueryPromo, false), DsPromoi(&QueryPromoi, false), DsPromob(&QueryPromob, false)
 {
+    DefinirAjuda(this, 63);
     setObjectName(QStringLiteral("FormBrinde"));
     QueryPromo.Name = QStringLiteral("QueryPromo");
     QueryPromoi.Name = QStringLiteral("QueryPromoi");
@@ -357,11 +358,6 @@ void TFormBrinde::tbListagemClick()
                              QStringLiteral("select promo_id,promo_des from promo order by promo_des"));
 }
 
-void TFormBrinde::tbAjudaClick()
-{
-    AbrirAjuda(63);
-}
-
 void TFormBrinde::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Escape && m_estado != TEstado::Consulta) {
@@ -377,11 +373,6 @@ void TFormBrinde::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
             LimparTela();
         else
             DefinirEstado(TEstado::Consulta);
-        return;
-    }
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
         return;
     }
     TFormBase::FormKeyDown(Key, Shift);

@@ -43,7 +43,6 @@ public:
     void tbExcluirClick();
     void tbBuscarClick();
     void tbListagemClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
 
     void FormShow() override;

@@ -10,6 +10,7 @@
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "reports/UnDMImpressao.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -56,7 +57,7 @@ TFormProServ::TFormProServ(QWidget* parent)
     QProServ.BeforePost = [this](TDataSet& d) { QProServBeforePost(d); };
     Componentes.Construir(AreaCliente(), DeclaracaoFormProServ(), {{"proserv", &DsProServ}, {"relserv", &DsRelServ}});
     TCompCtrl::Create(Componentes.Controle<QWidget>(QStringLiteral("DBEditValor")))->FiltrarNumerico();
-    ContextoAjuda = 44;
+    DefinirAjudaBotao(this, 44);
     LigarBarraCadastro(this);
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet& d) { AoMudarDeRegistro(d); };
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela e) { AoMudarDeEstado(e); };

@@ -9,6 +9,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnExcecaoEdit.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -36,7 +37,7 @@ TFormProdutoAlternativo::TFormProdutoAlternativo(const TDeclaracaoTela& Declarac
     connect(tbBuscar, &QToolButton::clicked, this, &TFormProdutoAlternativo::tbBuscarClick);
     connect(tbAlterar, &QToolButton::clicked, this, &TFormProdutoAlternativo::tbAlterarClick);
     connect(tbGravar, &QToolButton::clicked, this, &TFormProdutoAlternativo::tbGravarClick);
-    ContextoAjuda = 44;
+    DefinirAjudaBotao(this, 44);
     EstadoCRUD1->aoMudarDeEstado = [this](TEstadoTela e) { AoMudarDeEstado(e); };
     EstadoCRUD1->aoMudarDeRegistro = [this](TDataSet&) { FiltrarLista(); };
 }

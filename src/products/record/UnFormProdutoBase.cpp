@@ -11,6 +11,7 @@
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/VerificacoesDataSet.h"
 #include "framework/widgets/EventosDataSet.h"
 
@@ -44,7 +45,7 @@ void TFormProdutoBase::MontarProduto(const char* const (&Niveis)[4][3])
         TCompCtrl::Create(w)->FiltrarNumerico();
     // Only digits and ',' in the quick search, whatever the screen's filter.
     TCompCtrl::Create(EditBuscaRapida)->FiltrarNumerico();
-    ContextoAjuda = 44;
+    DefinirAjudaBotao(this, 44);
     tbCopiar->setText(QStringLiteral("&Duplicar"));
     tbCopiar->show();
     connect(tbCopiar, &QToolButton::clicked, this, &TFormProdutoBase::tbCopiarClick);

@@ -8,6 +8,7 @@
 #include "framework/dispatch/UnTelas.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/MotivoSemDigitacao.h"
 
 #include <QLineEdit>
@@ -153,17 +154,18 @@ const std::vector<TCadastroProduto>& CadastrosProduto()
         {"TFormMarcas", "MARCAS", DeclaracaoFormMarcas, Criar<ModeloMarcas>,
          {{"select procod from pro where promarcascod=:0 limit 1",
            "Exclusão Rejeitada. Marca está sendo utilizada em Produtos!", "pro"}},
-         true},
+         true, false, nullptr, 63},
         {"TFormAgrup", "AGRUPAMENTO", DeclaracaoFormAgrup, Criar<ModeloAgrup>,
          {{"select est_agrupamento from est where est_agrupamento= :0 limit 1",
            "Exclusão Rejeitada. Aplicação está sendo utilizada em Produto!", "est"}},
-         true},
+         true, false, nullptr, kSemAjuda},
         {"TFormFam", "FAMÍLIA DE PRODUTOS", DeclaracaoFormFam, Criar<ModeloFam>,
          {{"select profamcod from pro where profamcod= :0 limit 1",
            "Exclusão Rejeitada. Família está sendo utilizada em Produto!", "pro"}}},
         {"TFormUnidade", "UNIDADES", DeclaracaoFormUnidade, Criar<ModeloUnidade>,
          {{"select uveun from uve where uveun = :0 limit 1",
-           "Exclusão Rejeitada. Unidade está sendo utilizada em Embalagem de Produto!", "uve"}}},
+           "Exclusão Rejeitada. Unidade está sendo utilizada em Embalagem de Produto!", "uve"}},
+         false, false, nullptr, kSemAjuda},
         // Only the foreign keys know the products under a department, section or category.
         {"TFormDepP", "DEPARTAMENTOS", DeclaracaoFormDepP, Criar<ModeloDepp>,
          {{"select secpdeppcod from secp where secpdeppcod= :0 limit 1",
@@ -203,6 +205,7 @@ TFormBaseCadastro* CriarCadastroProduto(const QString& Classe)
                                 QString::fromUtf8(uso.Tabela));
         f->RecusaAposPergunta = c.RecusaAposPergunta;
         f->MostrarBotaoCopiar(c.Duplicar);
+        DefinirAjudaBotao(f, c.Ajuda);
         return f;
     }
     return nullptr;

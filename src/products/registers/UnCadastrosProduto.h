@@ -28,6 +28,7 @@ struct TCadastroProduto {
     bool Duplicar = false;                            // tbCopiar shown
     // A screen of rules of its own ('' : the base itself).
     TFormBaseCadastro* (*Tela)(const TDeclaracaoTela&, const QString&) = nullptr;
+    int Ajuda = 38;                                   // what "Ajuda" opens (kSemAjuda: nothing)
 };
 
 // Every register of this unit, in menu order.

@@ -19,7 +19,7 @@ TFormGCE::TFormGCE(QWidget* parent) : TFormCRUD(parent), DMGCE(new TDMGCE(this))
     // No deletion, no copy, no print; the help button does nothing.
     for (QToolButton* b : {tbExcluir, tbImprimir, tbCopiar})
         b->hide();
-    disconnect(tbAjuda, nullptr, this, nullptr);
+    DefinirAjudaBotao(this, kSemAjuda);
     connect(tbNovo, &QToolButton::clicked, this, &TFormGCE::tbNovoClick);
     connect(tbAlterar, &QToolButton::clicked, this, &TFormGCE::tbAlterarClick);
     connect(tbGravar, &QToolButton::clicked, this, &TFormGCE::tbGravarClick);

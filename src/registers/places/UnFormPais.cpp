@@ -2,6 +2,7 @@
 
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/AjustesCadastro.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -41,7 +42,7 @@ const TDeclaracaoTela& DeclaracaoFormPais()
 TFormPais::TFormPais(QWidget* parent) : TFormBaseCadastro(DeclaracaoFormPais(), QStringLiteral("PAÍSES"), parent)
 {
     CriarModelo<TDMPais>();
-    ContextoAjuda = 21;
+    DefinirAjudaBotao(this, 21);
     RecusaAposPergunta = true;
     ProtegerExclusao(QStringLiteral("select parpaiscod from par where parpaiscod = :0 limit 1"),
                      QStringLiteral("Não é possivel excluir um País que esta sendo usado em um PARCEIRO."));

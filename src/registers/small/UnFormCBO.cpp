@@ -32,7 +32,7 @@ const TDeclaracaoTela& DeclaracaoFormCBO()
 
 TFormCBO::TFormCBO(QWidget* parent) : TFormCRUD(parent)
 {
-    ContextoAjuda = 27;
+    DefinirAjudaBotao(this, 27);
     Componentes.Construir(AreaCliente(), DeclaracaoFormCBO(), {{"", &DMCBO.Ds}});
     for (QToolButton* b : {tbImprimir, tbCopiar})
         b->hide();

@@ -1,6 +1,7 @@
 #include "UnFormDepE.h"
 
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -34,7 +35,7 @@ const TDeclaracaoTela& DeclaracaoFormDepE()
 TFormDepE::TFormDepE(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormDepE(), QStringLiteral("Departamentos da Empresa"), parent)
 {
-    ContextoAjuda = 25;
+    DefinirAjudaBotao(this, 25);
     CriarModelo<ModeloDepE>();
     ProtegerExclusao(QStringLiteral("select secedepecod from sece where secedepecod= :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Departamento está sendo utilizado em Seções da Empresa!"));

@@ -1,6 +1,7 @@
 #include "UnFormDistr.h"
 
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -35,6 +36,8 @@ TFormDistr::TFormDistr(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormDistr(), QStringLiteral("DISTRIBUIÇÕES"), parent)
 {
     CriarModelo<ModeloDistr>();
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     ProtegerExclusao(QStringLiteral("select forn_distri_cod from forn where forn_distri_cod = :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Distribuição está sendo utilizada em Fornecedor!"));
 }

@@ -1,4 +1,5 @@
 #include "UnFormPCred.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -34,7 +35,7 @@ TFormPCred::TFormPCred(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormPCred(), QStringLiteral("PROTEÇÕES AO CRÉDITO"), parent)
 {
     CriarModelo<ModeloPCred>();
-    ContextoAjuda = 51;
+    DefinirAjudaBotao(this, 51);
     PageControl2->setTabText(0, QStringLiteral("Proteções ao Crédito"));
     ProtegerExclusao(QStringLiteral("select clipcredcliparcod from clipcred where clipcredpcredcod = :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Proteção ao Crédito está sendo utilizada em Clientes!"));

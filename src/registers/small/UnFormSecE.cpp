@@ -3,6 +3,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -56,7 +57,7 @@ const TDeclaracaoTela& DeclaracaoFormSecE()
 TFormSecE::TFormSecE(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormSecE(), QStringLiteral("SEÇÕES DE EMPRESAS"), parent)
 {
-    ContextoAjuda = 26;
+    DefinirAjudaBotao(this, 26);
     PageControl2->setTabText(0, QStringLiteral("Seções de Empresas"));
     CriarModelo<ModeloSecE>();
     ProtegerExclusao(QStringLiteral("select funsececod from fun where funsecedepecod= :0 and funsececod= :1 limit 1"),

@@ -1,6 +1,7 @@
 #include "UnFormTipoForn.h"
 
 #include "framework/widgets/CompCtrl.h"
+#include "framework/widgets/EventosTela.h"
 
 namespace tavoren {
 
@@ -35,7 +36,8 @@ const TDeclaracaoTela& DeclaracaoFormTipoForn()
 TFormTipoForn::TFormTipoForn(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormTipoForn(), QStringLiteral("TIPO DE FORNECEDOR"), parent)
 {
-    ContextoAjuda = 68;
+    DefinirAjudaBotao(this, 68);
+    DefinirAjudaF1(this, 0);
     CriarModelo<ModeloTipoForn>();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnGridCustomizado.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,8 @@ TFormAdmRCA::TFormAdmRCA(QWidget* parent)
       QueryRCA(QString()),
       DSRCA(&QueryRCA, false)
 {
+    // F1 opens the general help; "Ajuda" does nothing.
+    DefinirAjudaF1(this, 0);
     QueryRCA.Name = QStringLiteral("QueryRCA");
     QueryRCA.DeclararDinheiro({"rcadclimite"});
     QueryRCA.SetCachedUpdates(true);

@@ -38,6 +38,9 @@ TFormRCA::TFormRCA(QWidget* parent)
                              .TodasGuardas = true},
                             parent)
 {
+    // "Ajuda" opens the representatives' context; F1 the general help.
+    DefinirAjudaBotao(this, 58);
+    DefinirAjudaF1(this, 0);
     Montar();
     QueryRCA.Name = QStringLiteral("QueryRCA");
     DTPrca_d_debcred->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -138,11 +141,6 @@ void TFormRCA::tbListagemClick()
     } catch (const std::exception& e) {
         TratarExcecaoAplicacao(this, e);
     }
-}
-
-void TFormRCA::tbAjudaClick()
-{
-    AbrirAjuda(58);
 }
 
 } // namespace tavoren

@@ -24,7 +24,6 @@ public:
 
     void tbBuscarClick();
     void tbListagemClick();
-    void tbAjudaClick();
     // The debit/credit panel: the figures of the representative as stored, "0,00" when it uses none.
     void ExibirDebitoCredito();
 

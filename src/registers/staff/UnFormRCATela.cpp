@@ -68,7 +68,7 @@ const TDeclaracaoTela& DeclaracaoFormRCA()
             Dado("rca_d_debcred").TituloCampo("Data Definição")},
             BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
                                   {BotaoCadastro("tbListagem").AoClicar(&F::tbListagemClick),
-                                   BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick)}),
+                                   BotaoCadastro("tbAjuda")}),
             {Faixa("PanelTitulo", "VENDEDOR/RCA [v25.01.13.01]"),
             Linha(),
             Abas("PageControl1"),

@@ -46,6 +46,9 @@ TFormForn::TFormForn(QWidget* parent)
                              .TipoMensagemExclusao = tmAdvertencia},
                             parent)
 {
+    // F1 opens the help by the screen's name.
+    DefinirAjudaBotao(this, 34);
+    DefinirAjudaF1(this, kAjudaPorPalavraChave);
     Montar({{"fornrep", &Listas.DsFornRep}, {"rel", &DsRelFor}});
     QueryForn.Name = QStringLiteral("QueryForn");
     QRelFor.Name = QStringLiteral("QRelFor");
@@ -231,11 +234,6 @@ void TFormForn::tbListagemClick()
     MostrarListagemImpressao(&DsForn, QStringLiteral("Fornecedores"),
                              QStringLiteral("select forparcod,pardes as Descrição from forn,par where forparcod=parcod "
                                             "order by pardes"));
-}
-
-void TFormForn::tbAjudaClick()
-{
-    AbrirAjuda(34);
 }
 
 // ---- the list of suppliers --------------------------------------------------------------------------------------------

@@ -38,7 +38,6 @@ public:
 
     void tbBuscarClick();
     void tbListagemClick();
-    void tbAjudaClick();
     // "Consultar": the company-registry data of the CNPJ imported into the party.
     void bbCNPJClick();
     // Leaving a party edit: a new 14-digit CNPJ starts the consultation once.

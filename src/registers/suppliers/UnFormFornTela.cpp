@@ -39,7 +39,7 @@ const TDeclaracaoTela& DeclaracaoFormForn()
         Dado("forparcod").TituloCampo("Código").Exibicao("00000000")},
         BarraCadastroParceiro(BotaoCadastro("tbBuscar").AoClicar(&F::tbBuscarClick),
                               {BotaoCadastro("tbListagem").Dica("Listagem de Fornecedores").AoClicar(&F::tbListagemClick),
-                               BotaoCadastro("tbAjuda").AoClicar(&F::tbAjudaClick)}),
+                               BotaoCadastro("tbAjuda")}),
         {Faixa("PanelTitulo", "FORNECEDOR [v24.09.03.01]"),
         Linha(),
         Abas("PageControl1"),

@@ -63,7 +63,6 @@ public:
 
     void ToolButton1Click();
     void tbExportarClick();
-    void tbAjudaClick() {}
     void tbSairClick() { close(); }
 
     void ImprimirClientesXProdutos(const TFiltrosCliCompPro& Filtros);

@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFrmRelCliCompPro()
         Painel("ToolBar1"),
           Botao("ToolButton1", "&Imprimir").LarguraMinima(80).AoClicar(&F::ToolButton1Click),
           Botao("tbExportar", "Exportar").LarguraMinima(80).AoClicar(&F::tbExportarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

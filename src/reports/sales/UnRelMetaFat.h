@@ -42,7 +42,6 @@ public:
     QComboBox* ComboBox1 = nullptr;
 
     void ToolButton1Click();
-    void tbAjudaClick() {}
     void tbSairClick() { close(); }
     void FormShow() override;
 };

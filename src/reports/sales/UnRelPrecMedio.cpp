@@ -195,6 +195,7 @@ QString dinheiro(const QVariant& v) { return FormatFloat(QStringLiteral("#,##0.0
 TFrmRelPrecoMedioBase::TFrmRelPrecoMedioBase(QWidget* parent, const TDeclaracaoTela& Declaracao)
     : TFormBase(parent), DSRelEst(&QRelEst, false), m_declaracao(Declaracao)
 {
+    DefinirAjudaBotao(this, 0);
     QRelEst.Name = QStringLiteral("QRelEst");
     QRelEst.AfterOpen = [](TDataSet& d) {
         for (const char* c : {"valor", "media", "peso"})
@@ -331,8 +332,6 @@ void TFrmRelPrecoMedioBase::ToolButton4Click()
     MostrarExportacaoArquivo(QRelEst, ObterPastaDesktop() + QStringLiteral("\\PreçoMedio ")
                                           + ObterDataHoraServidor().toString(QStringLiteral("dd-MM-yyyy hhmmss")));
 }
-
-void TFrmRelPrecoMedioBase::tbAjudaClick() { AbrirAjuda(0); }
 
 TFrmRelPrecMedio::TFrmRelPrecMedio(QWidget* parent) : TFrmRelPrecoMedioBase(parent, DeclaracaoFrmRelPrecMedio())
 {

@@ -69,7 +69,6 @@ public:
     void ToolButton1Click();
     void tbImprimirClick();
     void ToolButton4Click();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void FormShow() override;
 

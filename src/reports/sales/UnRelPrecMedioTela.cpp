@@ -44,7 +44,7 @@ using B = TFrmRelPrecoMedioBase;
         Botao("ToolButton1", "&Selecionar").LarguraMinima(80).AoClicar(&B::ToolButton1Click),                        \
         Botao("ToolButton4", "Exportar").LarguraMinima(80).AoClicar(&B::ToolButton4Click),                           \
         Botao("tbImprimir", "&Imprimir").LarguraMinima(80).AoClicar(&B::tbImprimirClick),                            \
-        Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&B::tbAjudaClick),                                     \
+        Botao("tbAjuda", "A&juda").LarguraMinima(60),                                     \
         Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&B::tbSairClick), Espaco(), Fim(), Linha()
 
 } // namespace

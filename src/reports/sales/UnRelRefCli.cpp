@@ -58,6 +58,7 @@ TFrmRelRefCli::TFrmRelRefCli(QWidget* parent)
     : TFormBase(parent), QRef(QString::fromLatin1(kReferencias)), QRefBanc(QString::fromLatin1(kReferenciasBancarias)),
       DSCli(&QCli, false), DSRef(&QRef, false), DSRefBanc(&QRefBanc, false)
 {
+    DefinirAjudaBotao(this, 0);
     QCli.Name = QStringLiteral("QCli");
     QRef.Name = QStringLiteral("QRef");
     QRefBanc.Name = QStringLiteral("QRefBanc");
@@ -210,7 +211,5 @@ void TFrmRelRefCli::ToolButton1Click()
                            ObterPastaDesktop() + QStringLiteral("\\Relacao_de_Referencias_clientes ")
                                + ObterDataHoraServidor().toString(QStringLiteral("dd-MM-yyyy hhmmss")) + QStringLiteral(".txt"));
 }
-
-void TFrmRelRefCli::tbAjudaClick() { AbrirAjuda(0); }
 
 } // namespace tavoren

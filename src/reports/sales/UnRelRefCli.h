@@ -40,7 +40,6 @@ public:
     void bbSelecionarClick();
     void tbImprimirClick();
     void ToolButton1Click();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void FormShow() override;
 

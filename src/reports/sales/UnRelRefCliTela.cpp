@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFrmRelRefCli()
         Painel("ToolBar1"),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(80).AoClicar(&F::tbImprimirClick),
           Botao("ToolButton1", "Exportar").LarguraMinima(80).AoClicar(&F::ToolButton1Click),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

@@ -51,7 +51,6 @@ public:
 
     void BitBtn2Click();
     void tbSairClick() { close(); }
-    void tbAjudaClick() {}
     void FormShow() override;
 };
 

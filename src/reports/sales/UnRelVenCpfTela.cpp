@@ -13,7 +13,7 @@ const TDeclaracaoTela& DeclaracaoFrmRelVenCPF()
     static const TDeclaracaoTela t{
         Tela("FrmRelVenCPF", "Vendas X CNPJ/CPF").Dimensoes(620, 260).Margens(4),
         Painel("ToolBar1"),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

@@ -18,7 +18,6 @@ public:
     TConstrutorTela Componentes{this};
 
     void tbGerarClick();
-    void tbAjudaClick() {}
     void tbSairClick() { close(); }
     void FormShow() override;
 

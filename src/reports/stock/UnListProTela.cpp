@@ -15,7 +15,7 @@ const TDeclaracaoTela& DeclaracaoFormListPro()
         Rotulo("Label2", "fornecedor."), Linha(),
         Painel("ToolBar1"),
           Botao("tbGerar", "&Imprimir").LarguraMinima(80).AoClicar(&F::tbGerarClick),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

@@ -73,6 +73,7 @@ TTrechoSQL SQLRelEst(const TFiltrosRelEst& f)
 
 TFrmRelEst::TFrmRelEst(QWidget* parent) : TFormBase(parent), DSRelEst(&QRelEst, false)
 {
+    DefinirAjudaBotao(this, 0);
     QRelEst.Name = QStringLiteral("QRelEst");
     QRelEst.AfterOpen = [this](TDataSet& d) {
         static const std::pair<const char16_t*, const char*> rotulos[] = {
@@ -195,7 +196,5 @@ void TFrmRelEst::tbImprimirClick()
     r.AdicionarParametroInteiro(QStringLiteral("P_UVE"), ComboUve->currentIndex());
     r.Executar(0);
 }
-
-void TFrmRelEst::tbAjudaClick() { AbrirAjuda(0); }
 
 } // namespace tavoren

@@ -51,7 +51,6 @@ public:
     void ToolButton1Click();
     void tbExportarClick();
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void FormShow() override;
 

@@ -102,6 +102,7 @@ TTrechoSQL Totais(const TFiltrosRelEstPreco& f)
 TFrmRelEstPreco::TFrmRelEstPreco(QWidget* parent)
     : TFormBase(parent), DSRelEstPro(&QRelEstPro, false), DsRelEstForn(&QRelEstForn, false)
 {
+    DefinirAjudaBotao(this, 0);
     QRelEstPro.Name = QStringLiteral("QRelEstPro");
     QRelEstForn.Name = QStringLiteral("QRelEstForn");
     QRelEstPro.AfterOpen = [this](TDataSet& d) {
@@ -233,7 +234,5 @@ void TFrmRelEstPreco::tbExportarClick()
         MostrarExportacaoArquivo(QRelEstForn,
                                  ObterPastaDesktop() + QStringLiteral("\\RelatorioDeEstoqueFornecedor ") + quando);
 }
-
-void TFrmRelEstPreco::tbAjudaClick() { AbrirAjuda(0); }
 
 } // namespace tavoren

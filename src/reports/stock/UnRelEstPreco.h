@@ -64,7 +64,6 @@ public:
     bool LerFiltros(TFiltrosRelEstPreco& Filtros);
     void ToolButton1Click();
     void tbExportarClick();
-    void tbAjudaClick();
     void tbSairClick() { close(); }
     void PageControl1Change();
     void FormShow() override;

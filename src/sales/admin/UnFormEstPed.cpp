@@ -23,6 +23,7 @@ TFormEstPed::TFormEstPed(QWidget* parent)
           "pvempparcod = :1"),
       DsPv(&QPV, false)
 {
+    DefinirAjudaBotao(this, 38);
     QPV.Name = QStringLiteral("QPV");
     QPV.SetFieldDefs(DeclaracaoFormEstPed().Campos(QStringLiteral("pv")));
     Componentes.Construir(AreaCliente(), DeclaracaoFormEstPed(), {{"pv", &DsPv}});
@@ -130,11 +131,6 @@ void TFormEstPed::tbEstornarClick()
     MostrarMensagem(QStringLiteral("Pedido Estornado com sucesso."), tmInformacao);
     QPV.Close();
     QPVAfterScroll(QPV);
-}
-
-void TFormEstPed::tbAjudaClick()
-{
-    AbrirAjuda(38);
 }
 
 void TFormEstPed::tbSairClick()

@@ -25,7 +25,6 @@ public:
 
     void tbBuscarClick();
     void tbEstornarClick();
-    void tbAjudaClick();
     void tbSairClick();
     void QPVAfterScroll(TDataSet& DataSet);
     void DsPvStateChange(TDataSource& Fonte);

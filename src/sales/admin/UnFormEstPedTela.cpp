@@ -14,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFormEstPed()
         Painel("PanelBarra"),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick),
           Botao("tbEstornar", "&Estornar").LarguraMinima(70).AoClicar(&F::tbEstornarClick).Em(&F::tbEstornar),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
           Rotulo("PanelCodigo", "").LarguraMinima(120),

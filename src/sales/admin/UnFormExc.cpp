@@ -31,6 +31,7 @@ public:
 TFormExc::TFormExc(QWidget* parent)
     : TFormBase(parent)
 {
+    DefinirAjudaBotao(this, 54);
     Componentes.Construir(AreaCliente(), DeclaracaoFormExc(), {});
     setWindowTitle(QStringLiteral("Confirma Exclusão"));
     ++g_abertas;
@@ -106,11 +107,6 @@ void TFormExc::tbSairClick()
 {
     if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
         SetModalResult(mrCancel);
-}
-
-void TFormExc::tbAjudaClick()
-{
-    AbrirAjuda(54);
 }
 
 void TFormExc::ToolButton5Click()

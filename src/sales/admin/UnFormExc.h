@@ -47,7 +47,6 @@ public:
 
     void ToolButton5Click();
     void tbSairClick();
-    void tbAjudaClick();
 
     void FormShow() override;
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;

@@ -20,7 +20,7 @@ const TDeclaracaoTela& DeclaracaoFormExc()
         Painel("PanelBotoes").Colunas(4),
           Espaco(),
           Botao("ToolButton5", "&Confirmar").LarguraMinima(80).AoClicar(&F::ToolButton5Click),
-          Botao("tbAjuda", "A&juda").LarguraMinima(80).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(80),
           Botao("tbSair", "Cancela&r").LarguraMinima(80).AoClicar(&F::tbSairClick),
         Fim(),
     };

@@ -39,6 +39,7 @@ TFrmVendasRCA::TFrmVendasRCA(QWidget* parent)
                    QString(), QString()),
       QueryVendas(QString::fromLatin1(kVendas), {}, &UpdateVendas), DsVendas(&QueryVendas)
 {
+    DefinirAjuda(this, 38);
     setObjectName(QStringLiteral("FrmVendasRCA"));
     setWindowTitle(QStringLiteral("Manutenção de Vendas por RCA"));
     QueryVendas.Name = QStringLiteral("QueryVendas");
@@ -74,11 +75,6 @@ void TFrmVendasRCA::ToolButton1Click()
     QueryVendas.Close();
     QueryVendas.Open(QVariantList{DTPInicio->date(), DTPFim->date(), rca, rca, Sessao().Empresa});
     DBGrid1->setFocus();
-}
-
-void TFrmVendasRCA::tbAjudaClick()
-{
-    AbrirAjuda(38);
 }
 
 void TFrmVendasRCA::tbSairClick()
@@ -133,11 +129,6 @@ void TFrmVendasRCA::QueryVendasAfterPost(TDataSet& d)
 
 void TFrmVendasRCA::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        tbAjudaClick();
-        return;
-    }
     if (Key == Qt::Key_Escape && QueryVendas.Active()) {
         Key = 0;
         if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes) {

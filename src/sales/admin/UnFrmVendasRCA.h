@@ -33,7 +33,6 @@ public:
 
     // "&Selecionar": the list of the filter.
     void ToolButton1Click();
-    void tbAjudaClick();
     void tbSairClick();
     void EditRCAChange();
     void QueryVendasBeforePost(TDataSet& DataSet);

@@ -14,7 +14,7 @@ const TDeclaracaoTela& DeclaracaoFrmVendasRCA()
         Faixa("PanelTitulo", "MANUTENÇÃO DE VENDAS POR RCA"), Linha(),
         Painel("PanelBarra"),
           Botao("ToolButton1", "&Selecionar").LarguraMinima(80).AoClicar(&F::ToolButton1Click),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(), Linha(),

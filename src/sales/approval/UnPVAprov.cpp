@@ -76,6 +76,7 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
       QueryPVI("select * from pvi where pvipvcod=:0 and pvipvempparcod=:1 order by pviseq", {}, &UsPVI),
       DsPVI(&QueryPVI, false)
 {
+    DefinirAjudaBotao(this, 91);
     QueryPV.Name = QStringLiteral("QueryPV");
     QueryPV.SetFieldDefs(DeclaracaoFormPVAprov().Campos(QStringLiteral("pv")));
     QueryPV.SetCachedUpdates(true);
@@ -786,11 +787,6 @@ void TFormPVAprov::sbCliClick()
     }
     DefinirMenuAtual(QStringLiteral("venaprov"));
     AbrirTela(QStringLiteral("TFormCli"));
-}
-
-void TFormPVAprov::tbAjudaClick()
-{
-    AbrirAjuda(91);
 }
 
 void TFormPVAprov::tbSairClick()

@@ -73,7 +73,6 @@ public:
     // The order's text print to a port ("<Arquivo>": "Pedido.txt" on the desktop, opened in the text editor).
     void ImprimirPedidoTexto(int Pedido, const QString& Porta);
     void tbExtratoClick();
-    void tbAjudaClick();
     void tbSairClick();
     void sbCliClick();
     // The order's product search; the mode cycled by bbseta and the Down arrow.

@@ -31,7 +31,7 @@ const TDeclaracaoTela& DeclaracaoFormPVAprov()
           Botao("tbExcluir", "&Excluir").LarguraMinima(60).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
           Botao("tbBuscar", "&Buscar").LarguraMinima(60).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
           Botao("tbImprimir", "&Imprimir").LarguraMinima(60).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
-          Botao("tbAjuda", "A&juda").LarguraMinima(60).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(60),
           Botao("tbExtrato", "Análise").LarguraMinima(60).AoClicar(&F::tbExtratoClick),
           Botao("tbSair", "&Sair").LarguraMinima(60).AoClicar(&F::tbSairClick).Em(&F::tbSair),
           Espaco(),

@@ -87,6 +87,8 @@ TFormPVBalcao::TFormPVBalcao(QWidget* parent)
                "left join pro on procod = nfiprocod where nfinfcod = :0 order by nfiprocod"),
       DsNFI(&QueryNFI, false)
 {
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     QueryPVI.AfterOpen = [](TDataSet& d) { FormatarLinhasPedido(d, {"percdesc", "vldesc", "vldebcred"}); };
     QueryExt.Name = QStringLiteral("QueryExt");
     QueryNF.Name = QStringLiteral("QueryNF");

@@ -61,6 +61,7 @@ const char* const kVendedorLista =
 TFormPVBalcaoBusca::TFormPVBalcaoBusca(TQuery& QueryPV, QWidget* parent)
     : TFormPVBuscaBase(QStringLiteral("Busca - v23.02.22.01"), QueryPV, memoria(), kClienteLista, kVendedorLista)
 {
+    DefinirAjudaF1(this, 52);
     Q_UNUSED(parent);
     setObjectName(QStringLiteral("FormPVBalcaoBusca"));
     AdicionarColunas(kColunas);

@@ -41,6 +41,7 @@ QString quatroCasas(qint64 centesimos)
 TFormPVBalcaoBuscaProInsert::TFormPVBalcaoBuscaProInsert(TFormPVBalcao& Tela, QWidget* parent)
     : TFormBase(parent), m_tela(Tela)
 {
+    DefinirAjudaF1(this, 52);
     Componentes.Construir(AreaCliente(), DeclaracaoFormPVBalcaoBuscaProInsert(), {});
     setObjectName(QStringLiteral("FormPVBalcaoBuscaProInsert"));
     setWindowTitle(QStringLiteral("FormPVBalcaoBuscaProInsert"));
@@ -68,16 +69,6 @@ void TFormPVBalcaoBuscaProInsert::FormShow()
 {
     TFormBase::FormShow();
     CarregarDadosDoItem();
-}
-
-void TFormPVBalcaoBuscaProInsert::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(52);
-        return;
-    }
-    TFormBase::FormKeyDown(Key, Shift);
 }
 
 void TFormPVBalcaoBuscaProInsert::CarregarDadosDoItem()

@@ -39,9 +39,8 @@ public:
     // The dialog's values into the counter screen's entry, InserirItem there, and the dialog closed either way.
     void Button1Click();
 
+    // F1 opens the dialog's own help context (declared); Esc closes it with nothing handed over (the base's).
     void FormShow() override;
-    // F1 opens the dialog's own help context; Esc closes it with nothing handed over (the base's).
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
     QLineEdit* edit(const char* Nome) const;

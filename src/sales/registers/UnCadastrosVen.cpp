@@ -22,7 +22,7 @@ TFormCadastroVen::TFormCadastroVen(const TDefinicaoTelaVen& Definicao, const TDe
 {
     Componentes.Construir(AreaCliente(), Declaracao, {{"", GetDataSourcePrincipal()}});
     PanelCodigo = Componentes.Controle<QLabel>(QStringLiteral("PanelCodigo"));
-    ContextoAjuda = Definicao.Ajuda;
+    DefinirAjudaBotao(this, Definicao.Ajuda);
     LigarBarraCadastro(this);
     // The data module's handlers reach this screen through its global reference.
     RegistrarTelaGlobal(QString::fromLatin1(Definicao.Classe), this);

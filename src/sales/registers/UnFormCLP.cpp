@@ -15,7 +15,7 @@ namespace tavoren {
 
 TFormCLP::TFormCLP(QWidget* parent) : TFormCRUD(parent)
 {
-    ContextoAjuda = 65;
+    DefinirAjudaBotao(this, 65);
     Componentes.Construir(AreaCliente(), DeclaracaoFormCLP(), {{"", GetDataSourcePrincipal()}});
     LigarBarraCadastro(this);
     TQuery& q = QueryCLP();

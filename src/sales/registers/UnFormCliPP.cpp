@@ -202,6 +202,7 @@ TFormCliPP::TFormCliPP(QWidget* parent)
       DsPP(&QPP, false),
       DsRelCliPP(&QRelCliPP, false)
 {
+    DefinirAjuda(this, 88);
     QRelCli.Name = QStringLiteral("QRelCli");
     QPP.Name = QStringLiteral("QPP");
     QRelCliPP.Name = QStringLiteral("QRelCliPP");
@@ -342,11 +343,6 @@ void TFormCliPP::tbExcluirClick()
     atualizarBarra();
 }
 
-void TFormCliPP::tbAjudaClick()
-{
-    AbrirAjuda(88);
-}
-
 void TFormCliPP::tbSairClick()
 {
     close();
@@ -354,11 +350,6 @@ void TFormCliPP::tbSairClick()
 
 void TFormCliPP::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        AbrirAjuda(88);
-        Key = 0;
-        return;
-    }
     if (Key == Qt::Key_Escape) {
         TratarTeclasFormulario(&m_dados, Key, Shift, this, PageControl1);
         Key = 0;

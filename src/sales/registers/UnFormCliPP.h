@@ -80,7 +80,6 @@ public:
     void tbAlterarClick();
     void tbGravarClick();
     void tbExcluirClick();
-    void tbAjudaClick();
     void tbSairClick();
     void bbSelecionarClick();
     void QRelCliAfterScroll(TDataSet& DataSet);

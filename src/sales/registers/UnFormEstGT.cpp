@@ -147,6 +147,7 @@ QString TPainelTributacoesEspeciais::ChaveDaLinha()
 
 TFormEstGT::TFormEstGT(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjuda(this, 71);
     Componentes.Construir(AreaCliente(), DeclaracaoFormEstGT(), {});
     GroupBoxProduto = Componentes.Controle(u"GroupBoxProduto"_s);
     GroupBox1 = new TPainelTributacoesEspeciais(DMVen()->DsEstGT, [this] { return m_produto; });
@@ -282,11 +283,6 @@ void TFormEstGT::tbSairClick() { close(); }
 
 void TFormEstGT::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        AbrirAjuda(71);
-        Key = 0;
-        return;
-    }
     if (Key == Qt::Key_Escape) {
         TratarTeclasFormulario(&m_dados, Key, Shift, this, nullptr);
         Key = 0;

@@ -10,6 +10,7 @@
 #include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -27,6 +28,7 @@ TFormCesta::TFormCesta(QWidget* parent)
              TFieldDef("estdisp").DataType(TFieldType::ftFloat).DisplayFormat(QStringLiteral("#,##0"))}),
       DsItens(&Itens, false)
 {
+    DefinirAjuda(this, 38);
     setObjectName(QStringLiteral("FormCesta"));
     Itens.Name = QStringLiteral("QueryItens");
     Construtor.Construir(AreaCliente(), DeclaracaoFormCesta(), {{"itens", &DsItens}});

@@ -23,6 +23,7 @@ const TDeclaracaoTela& DeclaracaoFormCesta()
           Botao("tbExcluir", "&Excluir").LarguraMinima(70).AoClicar(&F::tbExcluirClick).Em(&F::tbExcluir),
           Botao("tbBuscar", "&Buscar").LarguraMinima(70).AoClicar(&F::tbBuscarClick).Em(&F::tbBuscar),
           Botao("tbListagem", "&Listar").LarguraMinima(70).AoClicar(&F::tbListagemClick).Em(&F::tbListagem),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).Em(&F::tbSair),
           Espaco(),
         Fim(),

@@ -9,6 +9,7 @@
 #include "framework/widgets/EnterNaEdicao.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -73,6 +74,8 @@ TFormCestaTrocaItem::TFormCestaTrocaItem(const TOrdemTrocaCesta& Ordem, const TM
                   TFieldDef("total").DataType(TFieldType::ftFloat).Money()}),
       DsItens(&QueryItens, false), m_ordem(Ordem)
 {
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     setObjectName(QStringLiteral("FormCestaTrocaItem"));
     QueryItens.Name = QStringLiteral("QueryItens");
     Construtor.Construir(AreaCliente(), DeclaracaoFormCestaTrocaItem(), {{"itens", &DsItens}});
@@ -285,6 +288,9 @@ TFormCestaTroca::TFormCestaTroca(QWidget* parent)
                   TFieldDef("original").DataType(TFieldType::ftString)}),
       DsOPI(&QueryOPI, false), DsOPIMP(&QueryOPIMP, false)
 {
+    // "Ajuda" opens the production context; F1 the general help.
+    DefinirAjudaBotao(this, 85);
+    DefinirAjudaF1(this, 0);
     setObjectName(QStringLiteral("FormCestaTroca"));
     QueryOPI.Name = QStringLiteral("QueryOPI");
     QueryOPIMP.Name = QStringLiteral("QueryOPIMP");

@@ -8,6 +8,7 @@
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
 #include "stock/production/UnEntradaProducaoCesta.h"
 
@@ -37,6 +38,9 @@ TFormCestaEP::TFormCestaEP(QWidget* parent)
                 TFieldDef("custo").DataType(TFieldType::ftFloat).Money()}),
       DsOPI(&QueryOPI, true)
 {
+    // "Ajuda" opens the production context; F1 the general help.
+    DefinirAjudaBotao(this, 85);
+    DefinirAjudaF1(this, 0);
     setObjectName(QStringLiteral("FormCestaEP"));
     QueryOPI.Name = QStringLiteral("QueryOPI");
     Construtor.Construir(AreaCliente(), DeclaracaoFormCestaEP(), {{"opi", &DsOPI}});

@@ -5,6 +5,7 @@
 #include "framework/data/Sessao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/FormAguarde.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@ TFormCestaPropAprov::TFormCestaPropAprov(QWidget* parent)
                    TFieldDef("rcades").DataType(TFieldType::ftString)}),
       DsCBProp(&QueryCBProp, false), DsCBPropI(&QueryCBPropI, false)
 {
+    DefinirAjuda(this, 47);
     setObjectName(QStringLiteral("FormCestaPropAprov"));
     QueryCBProp.Name = QStringLiteral("QueryCBProp");
     QueryCBPropI.Name = QStringLiteral("QueryCBPropI");

@@ -78,6 +78,7 @@ TFormPVCB::TFormPVCB(QWidget* parent)
                   TFieldDef("pvivltotal").DataType(TFieldType::ftFloat).Money()}),
       DsPVICB(&QueryPVICB, false), DsCBI(&QueryCBI, false), DsOpiMP(&QueryOpiMP, false)
 {
+    DefinirAjuda(this, 52);
     setObjectName(QStringLiteral("FormPVCB"));
     QueryPVICB.Name = QStringLiteral("QueryPVICB");
     QueryCBI.Name = QStringLiteral("QueryCBI");

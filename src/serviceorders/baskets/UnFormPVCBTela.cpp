@@ -32,6 +32,7 @@ const TDeclaracaoTela& DeclaracaoFormPVCB()
           Botao("tbMapear", "Impr.&Mapa").LarguraMinima(70).AoClicar(&F::tbMapearClick).Em(&F::tbMapear),
           Botao("tbImprimir", "&Impr.&Pedido").LarguraMinima(70).AoClicar(&F::tbImprimirClick).Em(&F::tbImprimir),
           Botao("tbReservar", "Reservar").LarguraMinima(70).AoClicar(&F::tbReservarClick).Em(&F::tbReservar),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).Em(&F::tbSair),
           Rotulo("LabelClienteTopo", "").Colunas(3).Em(&F::LabelClienteTopo),
           Espaco(),

@@ -81,6 +81,8 @@ TFrmApoio::TFrmApoio(QWidget* parent)
       DsExt(&QueryExt, false), DsNF(&QueryNF, false), DsNFI(&QueryNFI, false), DsHistPV(&QHistPV, false),
       DsHistPVI(&QHistPVI, false), DsiPV(&QiPV, false), DsiPVI(&QiPVI, false)
 {
+    // F1 opens the general help; "Ajuda" does nothing.
+    DefinirAjudaF1(this, 0);
     setObjectName(QStringLiteral("FrmApoio"));
     QueryPar.Name = QStringLiteral("QueryPar");
     QueryPar.SetSQL(QStringLiteral("select * from par where parcod = :0"));

@@ -33,6 +33,7 @@ const char* const kProdutos =
 // The grid edits on typing (its read-only mode 1 keeps the idle screen from it): without it no count could be typed.
 TFrmContagemEst::TFrmContagemEst(QWidget* parent) : TFormBase(parent), DsEst(&QueryEst)
 {
+    DefinirAjudaF1(this, 108);
     setObjectName(QStringLiteral("FrmContagemEst"));
     QueryEst.Name = QStringLiteral("QueryEst");
     // Never written back as such: the save hands the quantities to the count's service.
@@ -192,11 +193,6 @@ void TFrmContagemEst::Liberar()
 
 void TFrmContagemEst::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(108);
-        return;
-    }
     if (Key == Qt::Key_Escape && tbGravar->isEnabled()) {
         Key = 0;
         if (QueryEst.IsEditing()) {

@@ -15,13 +15,4 @@ void PermitirBuscaProduto(TDBGrid* Grade)
     busca->PerguntarPeloTitulo = true;
 }
 
-bool AbrirAjudaRecebimento(int& Key)
-{
-    if (Key != Qt::Key_F1)
-        return false;
-    Key = 0;
-    AbrirAjuda(kAjudaRecebimento);
-    return true;
-}
-
 } // namespace tavoren

@@ -1,6 +1,6 @@
 #pragma once
-// What the stock maintenance screens share: the product search by a column's title and the help key of the receipt
-// and damaged goods screens.
+// What the stock maintenance screens share: the product search by a column's title and the help context of the
+// receipt and damaged goods screens.
 
 namespace tavoren {
 
@@ -10,9 +10,7 @@ class TDBGrid;
 // column starts with it; "Produto não encontrado." when none does.
 void PermitirBuscaProduto(TDBGrid* Grade);
 
-// The receipt and damaged goods' help page.
+// The receipt and damaged goods' help context ("Ajuda" and F1).
 inline constexpr int kAjudaRecebimento = 56;
-// F1 opens that page and is consumed; false for any other key.
-bool AbrirAjudaRecebimento(int& Key);
 
 } // namespace tavoren

@@ -110,6 +110,7 @@ void EscreverAutorizacaoRecebimento(TImpressaoTexto& Saida, const TAutorizacaoRe
 
 TFormAutRec::TFormAutRec(QWidget* parent) : TFormBase(parent), DsNF(&QueryNF, false), DsNFI(&QueryNFI, false)
 {
+    DefinirAjuda(this, kAjudaRecebimento);
     setObjectName(u"FormAutRec"_s);
     QueryNF.Name = u"QueryNF"_s;
     QueryNFI.Name = u"QueryNFI"_s;
@@ -237,14 +238,6 @@ void TFormAutRec::tbImprimirClick()
     AtualizarBotoes();
 }
 
-void TFormAutRec::tbAjudaClick() { AbrirAjuda(kAjudaRecebimento); }
-
 void TFormAutRec::tbSairClick() { close(); }
-
-void TFormAutRec::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (!AbrirAjudaRecebimento(Key))
-        TFormBase::FormKeyDown(Key, Shift);
-}
 
 } // namespace tavoren

@@ -56,13 +56,11 @@ public:
 
     void tbSelecionarClick();
     void tbImprimirClick();
-    void tbAjudaClick();
     void tbSairClick();
     // The invoices listed with their items, as a copy prints them at `Emissao`.
     TAutorizacaoRecebimento LerAutorizacao(const QDateTime& Emissao);
 
     void FormShow() override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
     bool ValidarFiltro();

@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 
 TFormAvarias::TFormAvarias(QWidget* parent) : TFormBase(parent)
 {
+    DefinirAjuda(this, kAjudaRecebimento);
     setObjectName(u"FormAvarias"_s);
     Componentes.Construir(AreaCliente(), DeclaracaoFormAvarias(), {});
     setWindowTitle(u"Avarias"_s);
@@ -97,8 +98,6 @@ void TFormAvarias::AtualizarPendente()
     EditProCod->setFocus();
 }
 
-void TFormAvarias::tbAjudaClick() { AbrirAjuda(kAjudaRecebimento); }
-
 void TFormAvarias::tbSairClick() { close(); }
 
 // Enter moves to the next control, but in "Qtde Pendente" it sets the quantity.
@@ -110,12 +109,6 @@ void TFormAvarias::FormKeyPress(QChar& Key)
         return;
     }
     TFormBase::FormKeyPress(Key);
-}
-
-void TFormAvarias::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
-{
-    if (!AbrirAjudaRecebimento(Key))
-        TFormBase::FormKeyDown(Key, Shift);
 }
 
 } // namespace tavoren

@@ -28,12 +28,10 @@ public:
     // Enter in "Qtde Pendente".
     void AtualizarPendente();
     void EditProCodEnter();
-    void tbAjudaClick();
     void tbSairClick();
 
     void FormShow() override;
     void FormKeyPress(QChar& Key) override;
-    void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
 
 private:
     void LimparQuantidades();

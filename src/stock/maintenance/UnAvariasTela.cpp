@@ -24,7 +24,7 @@ const TDeclaracaoTela& DeclaracaoFormAvarias()
     static const TDeclaracaoTela t{
         Tela("FormAvarias", "Avarias").Dimensoes(760, 300).Margens(4).Fonte("avarias"),
         Painel("PanelBarra"),
-          Botao("tbAjuda", "A&juda").LarguraMinima(70).AoClicar(&F::tbAjudaClick),
+          Botao("tbAjuda", "A&juda").LarguraMinima(70),
           Botao("tbSair", "&Sair").LarguraMinima(70).AoClicar(&F::tbSairClick),
           Espaco(),
         Fim(),

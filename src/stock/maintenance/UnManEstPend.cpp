@@ -43,6 +43,7 @@ QString SQLEstoquePendente(const TFiltroContagem& Filtro, QVariantList& Valores)
 
 TFormManEstPend::TFormManEstPend(QWidget* parent) : TFormBase(parent), DsEst(&QueryEst, false)
 {
+    DefinirAjudaF1(this, 108);
     setObjectName(u"FormManEstPend"_s);
     QueryEst.Name = u"QueryEst"_s;
     // Never written back: the release hands the typed quantities to the stock functions.
@@ -205,11 +206,6 @@ void TFormManEstPend::tbSairClick() { close(); }
 
 void TFormManEstPend::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
-    if (Key == Qt::Key_F1) {
-        Key = 0;
-        AbrirAjuda(108);
-        return;
-    }
     if (Key == Qt::Key_Escape && m_modo == 0) {
         Key = 0;
         if (QueryEst.IsEditing()) {

@@ -5,6 +5,7 @@
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosMensagem.h"
+#include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnGridCustomizado.h"
 #include "framework/widgets/UnValidacoesUtil.h"
 
@@ -34,6 +35,7 @@ TFormConsultaOP::TFormConsultaOP(QWidget* parent)
       DsOP(&QOP, false), DsOPI(&QOPI, false), DsOPIMP(&QOPIMP, false), DsOPIICP(&QOPIICP, false),
       DsOPILote(&QOPILote, false)
 {
+    DefinirAjudaF1(this, 38);
     for (auto [q, nome] : {std::pair{&QOP, "QOP"}, {&QOPI, "QOPI"}, {&QOPIMP, "QOPIMP"}, {&QOPIICP, "QOPIICP"},
                            {&QOPILote, "QOPILote"}})
         q->Name = QString::fromLatin1(nome);

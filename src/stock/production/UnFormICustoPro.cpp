@@ -1,5 +1,7 @@
 #include "UnFormICustoPro.h"
 
+#include "framework/widgets/EventosTela.h"
+
 namespace tavoren {
 
 ModeloICustoPro::ModeloICustoPro(TDataSource* Fonte)
@@ -19,6 +21,7 @@ ModeloICustoPro::ModeloICustoPro(TDataSource* Fonte)
 TFormICustoPro::TFormICustoPro(QWidget* parent)
     : TFormBaseCadastro(DeclaracaoFormICustoPro(), QStringLiteral("ÍTEM DE CUSTO DE PRODUÇÃO"), parent)
 {
+    DefinirAjuda(this, 38);
     CriarModelo<ModeloICustoPro>();
     ProtegerExclusao(QStringLiteral("select proicpicpcod from proicp where proicpicpcod = :0 limit 1"),
                      QStringLiteral("Exclusão Rejeitada. Este Ítem de Custo está sendo utilizado na composição de "

@@ -54,6 +54,8 @@ double Numero(const QLineEdit* e) { return StrToFloatDef(e->text().trimmed().rem
 
 TFormNFEP::TFormNFEP(QWidget* parent) : TFormBase(parent), DsOPI(&QueryOPI, false), DsOPILote(&QOPILote, false)
 {
+    // F1 opens the general help.
+    DefinirAjudaF1(this, 0);
     setObjectName(QStringLiteral("FormNFEP"));
     QueryOPI.Name = QStringLiteral("QueryOPI");
     QOPILote.Name = QStringLiteral("QOPILote");

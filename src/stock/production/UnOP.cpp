@@ -71,6 +71,7 @@ TConsultaBusca ListaOrdensProducao(int Empresa, const QString& Status)
 TFormOP::TFormOP(QWidget* parent)
     : TFormBase(parent), DsProMP(&QueryProMP, false), DsOPI(&QueryOPI, false), DsOpiMp(&QOpiMp, false)
 {
+    DefinirAjudaF1(this, 52);
     setObjectName(QStringLiteral("FormOP"));
     QueryProMP.Name = QStringLiteral("QueryProMP");
     QueryOPI.Name = QStringLiteral("QueryOPI");
