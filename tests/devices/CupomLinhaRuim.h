@@ -1,11 +1,13 @@
 #pragma once
-// The bad-line table of a fiscal printer make: one whole coupon on the make's bench (BancadaECF.h) - the opening,
-// three sales with the second one's item cancelled (where the make cancels items), the totalling, two payments and
-// the closing - run once clean and then once per case, each case a fresh bench with one fault on the line: the
-// answer to one step's command that changes the memory garbled, cut, lost before the printer acts or lost after it
-// acts; and the same for the read the step makes before that command and for the request for its answer after it,
-// where the protocol has them. Every case ends with the printer's memory holding each item and each payment once and
-// the coupon closed once with the program's total. A step the driver tells is reported done (and sent once more when
+// The bad-line tables of a fiscal printer make, on the make's bench (BancadaECF.h). A script (`TRoteiroLinhaRuim`)
+// is a run of steps - the whole coupon (the opening, three sales with the second one's item cancelled where the make
+// cancels items, the totalling, two payments, the closing), or one of the other documents the builders below give:
+// a sale with an item discount, a non-fiscal receipt, a linked receipt, a management report, the withdrawal and the
+// supply, the readings, the cancellations - run once clean and then once per case, each case a fresh bench with one
+// fault on the line: the answer to one step's command that changes the memory garbled, cut, lost before the printer
+// acts or lost after it acts; and the same for the read the step makes before that command and for the request for
+// its answer after it, where the protocol has them. Every case ends with the printer's memory holding each document,
+// item and payment once (the script's own check). A step the driver tells is reported done (and sent once more when
 // the printer had not acted); a step no read tells raises EVUVuECFEstadoIncerto naming what to check, with nothing
 // sent again, and the case then does what the operator would: repeats the step when the printer had not acted.
 //
@@ -14,6 +16,9 @@
 //   c.Passos = {{.Passo = TPassoCupom::Abertura, .Comando = {"21:"}, .Desfecho = TDesfecho::Conferido,
 //                .Pedido = {"ENQ"}}, ...};
 //   CorrerCupomLinhaRuim<TProtocoloNCRSimulado>(c);
+//   CorrerRoteiroLinhaRuim<TProtocoloNCRSimulado>(c, NaoFiscalLinhaRuim(c, {{.Passo = ..., .Comando = {...}}}));
+//
+// CorrerLixoLinhaRuim (below) puts answers of random bytes, from a seed, in place of the answers of the same places.
 
 #include "tests/devices/BancadaECF.h"
 
@@ -25,7 +30,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace tavoren::test {
@@ -37,9 +44,20 @@ enum class TDesfecho {
     Incerto,    // nothing tells: EVUVuECFEstadoIncerto, its command sent once
 };
 
-// The steps of the coupon: 2 × 10,00 (ARROZ), 1 × 5,00 (CAFE, then cancelled as item 2), 1 × 8,50 (FEIJAO); the
-// totalling with the coupon's `DescontoSubtotal`; 20,00 in `Forma1` and the rest in `Forma2`; the closing.
-enum class TPassoCupom { Abertura, Venda1, Venda2, CancelamentoItem, Venda3, Totalizacao, Pagamento1, Pagamento2, Fechamento };
+// The steps of the scripts. The coupon: 2 × 10,00 (ARROZ), 1 × 5,00 (CAFE, then cancelled as item 2), 1 × 8,50
+// (FEIJAO); the totalling with the coupon's `DescontoSubtotal`; 20,00 in `Forma1` and the rest in `Forma2`; the
+// closing. The other documents: ARROZ sold with `DescontoItem` off and that discount cancelled, the whole coupon paid
+// in `Forma1` (`PagamentoUnico`); the non-fiscal receipt of 10,00 of the kind `CNF` paid in `Forma1`; the linked
+// receipt of the last coupon's `FormaVinculado` and one line; the management report and one line; the closing of
+// either; the withdrawal and the supply of 10,00; the readings; the cancellation of the coupon (open or the last).
+// `Documento` is the one step of a script given as a function (DocumentosLinhaRuim.h).
+enum class TPassoCupom {
+    Abertura, Venda1, Venda2, CancelamentoItem, Venda3, Totalizacao, Pagamento1, Pagamento2, Fechamento,
+    VendaComDesconto, CancelamentoDescontoItem, PagamentoUnico,
+    AberturaNaoFiscal, ItemNaoFiscal, TotalizacaoNaoFiscal, PagamentoNaoFiscal, FechamentoNaoFiscal,
+    AberturaVinculado, LinhaVinculado, AberturaRelatorio, LinhaRelatorio, FechamentoRelatorio,
+    Sangria, Suprimento, LeituraX, ReducaoZ, CancelamentoCupom, Documento
+};
 
 // A place on the line: the `Ordem`-th command of the step whose bytes (as the simulated printer lists them) start
 // with `Inicio`; for the request for an answer, counted from the step's command on.
@@ -75,19 +93,44 @@ struct TCupomLinhaRuim {
     // per distinct frame.
     bool QuadroRepetidoUmaVez = false;
     std::vector<TPassoLinhaRuim> Passos;
+    // The other documents: the item's discount (in money), the non-fiscal receipt's kind, the form of the coupon a
+    // linked receipt follows (one that allows it), the withdrawal's and the supply's receipt and form descriptions.
+    double DescontoItem = 1.50;
+    QString CNF = QStringLiteral("01");
+    QString FormaVinculado = QStringLiteral("02");
+    QString DescricaoSangria = QStringLiteral("SANGRIA"), DescricaoSuprimento = QStringLiteral("SUPRIMENTO");
+    QString DescricaoFormaCaixa = QStringLiteral("DINHEIRO");
+};
+
+using TEstadoLinhaRuim = TEstadoImpressoraSimulada;
+
+// A script: what it does first on a clean line, its steps (`Executar` in place of the step's own action, for
+// `Documento`), the places of its faults, and the printer's memory it must leave, against the memory before it.
+struct TRoteiroLinhaRuim {
+    std::string Nome;
+    std::function<void(TVUVuECF&)> Antes;
+    std::vector<TPassoCupom> Passos;
+    std::vector<TPassoLinhaRuim> Tabela;
+    std::function<void(const TEstadoLinhaRuim& Antes, const TEstadoLinhaRuim& Depois)> Conferir;
+    std::function<void(TVUVuECF&)> Executar;
 };
 
 inline const char* NomePassoCupom(TPassoCupom p)
 {
-    static const char* const nomes[] = {"abertura",     "venda 1",     "venda 2",     "cancelamento do item",
-                                        "venda 3",      "totalizacao", "pagamento 1", "pagamento 2",
-                                        "fechamento"};
+    static const char* const nomes[] = {
+        "abertura", "venda 1", "venda 2", "cancelamento do item", "venda 3", "totalizacao", "pagamento 1",
+        "pagamento 2", "fechamento", "venda com desconto", "cancelamento do desconto do item", "pagamento unico",
+        "abertura do nao fiscal", "item nao fiscal", "totalizacao do nao fiscal", "pagamento do nao fiscal",
+        "fechamento do nao fiscal", "abertura do vinculado", "linha do vinculado", "abertura do relatorio",
+        "linha do relatorio", "fechamento do relatorio", "sangria", "suprimento", "leitura X", "reducao Z",
+        "cancelamento do cupom", "documento"};
     return nomes[int(p)];
 }
 
 namespace linharuim {
 
 using R = TImpressoraSimulada::Resposta;
+using E = TEstadoLinhaRuim;
 
 struct Falha {
     R::Tipo tipo;
@@ -102,29 +145,61 @@ enum Local { Comando, Leitura, Pedido };
 inline const char* kLocais[] = {"comando", "leitura antes", "pedido da resposta"};
 
 inline double total(const TCupomLinhaRuim& c) { return std::round((28.50 + c.DescontoSubtotal) * 100) / 100; }
+// The line of the linked receipt and of the report.
+inline const QString kLinhaVinculado = QStringLiteral("COMPROVANTE DO CARTAO");
+inline const QString kLinhaRelatorio = QStringLiteral("RELATORIO DO CAIXA");
+
+inline void vender(TVUVuECF& ecf, const TCupomLinhaRuim& c, const char* Codigo, const char* Descricao, double Qtd,
+                   double Preco, double Desconto = 0)
+{
+    ecf.VendeItem(QLatin1String(Codigo), QLatin1String(Descricao), c.Aliquota, Qtd, Preco, Desconto,
+                  QStringLiteral("UN"), QStringLiteral("$"));
+}
 
 inline void executar(TVUVuECF& ecf, const TCupomLinhaRuim& c, TPassoCupom p)
 {
     switch (p) {
     case TPassoCupom::Abertura: ecf.AbreCupom(); break;
-    case TPassoCupom::Venda1:
-        ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), c.Aliquota, 2, 10.00, 0, QStringLiteral("UN"),
-                      QStringLiteral("$"));
-        break;
-    case TPassoCupom::Venda2:
-        ecf.VendeItem(QStringLiteral("7893"), QStringLiteral("CAFE"), c.Aliquota, 1, 5.00, 0, QStringLiteral("UN"),
-                      QStringLiteral("$"));
-        break;
+    case TPassoCupom::Venda1: vender(ecf, c, "7891", "ARROZ", 2, 10.00); break;
+    case TPassoCupom::Venda2: vender(ecf, c, "7893", "CAFE", 1, 5.00); break;
     case TPassoCupom::CancelamentoItem: ecf.ECF().CancelaItemVendido(2); break;
-    case TPassoCupom::Venda3:
-        ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), c.Aliquota, 1, 8.50, 0, QStringLiteral("UN"),
-                      QStringLiteral("$"));
-        break;
+    case TPassoCupom::Venda3: vender(ecf, c, "7892", "FEIJAO", 1, 8.50); break;
     case TPassoCupom::Totalizacao: ecf.SubtotalizaCupom(c.DescontoSubtotal); break;
     case TPassoCupom::Pagamento1: ecf.EfetuaPagamento(c.Forma1, 20.00); break;
     case TPassoCupom::Pagamento2: ecf.EfetuaPagamento(c.Forma2, total(c) - 20.00); break;
     case TPassoCupom::Fechamento: ecf.FechaCupom(QStringLiteral("Volte sempre")); break;
+    case TPassoCupom::VendaComDesconto: vender(ecf, c, "7891", "ARROZ", 2, 10.00, c.DescontoItem); break;
+    case TPassoCupom::CancelamentoDescontoItem: ecf.ECF().CancelaDescontoAcrescimoItem(1, QStringLiteral("D")); break;
+    case TPassoCupom::PagamentoUnico: ecf.EfetuaPagamento(c.Forma1, ecf.ECF().GetSubTotal()); break;
+    case TPassoCupom::AberturaNaoFiscal: ecf.AbreNaoFiscal(); break;
+    case TPassoCupom::ItemNaoFiscal: ecf.RegistraItemNaoFiscal(c.CNF, 10.00); break;
+    case TPassoCupom::TotalizacaoNaoFiscal: ecf.SubtotalizaNaoFiscal(0); break;
+    case TPassoCupom::PagamentoNaoFiscal: ecf.EfetuaPagamentoNaoFiscal(c.Forma1, 10.00); break;
+    case TPassoCupom::FechamentoNaoFiscal: ecf.FechaNaoFiscal(QStringLiteral("Volte sempre")); break;
+    case TPassoCupom::AberturaVinculado: ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00); break;
+    case TPassoCupom::LinhaVinculado: ecf.LinhaCupomVinculado(kLinhaVinculado + u'\n'); break;
+    case TPassoCupom::AberturaRelatorio: ecf.AbreRelatorioGerencial(); break;
+    case TPassoCupom::LinhaRelatorio: ecf.LinhaRelatorioGerencial(kLinhaRelatorio + u'\n'); break;
+    case TPassoCupom::FechamentoRelatorio: ecf.FechaRelatorio(); break;
+    case TPassoCupom::Sangria:
+        ecf.ECF().Sangria(10.00, QStringLiteral("Troco"), c.DescricaoSangria, c.DescricaoFormaCaixa, 0);
+        break;
+    case TPassoCupom::Suprimento:
+        ecf.ECF().Suprimento(10.00, QStringLiteral("Troco"), c.DescricaoSuprimento, c.DescricaoFormaCaixa, 0);
+        break;
+    case TPassoCupom::LeituraX: ecf.LeituraX(); break;
+    case TPassoCupom::ReducaoZ: ecf.ReducaoZ(); break;
+    case TPassoCupom::CancelamentoCupom: ecf.CancelaCupom(); break;
+    case TPassoCupom::Documento: break;
     }
+}
+
+inline void executar(TVUVuECF& ecf, const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r, TPassoCupom p)
+{
+    if (p == TPassoCupom::Documento && r.Executar)
+        r.Executar(ecf);
+    else
+        executar(ecf, c, p);
 }
 
 inline std::vector<TPassoCupom> passos(const TCupomLinhaRuim& c)
@@ -171,25 +246,60 @@ inline const TPontoLinha& ponto(const TPassoLinhaRuim& p, Local l)
     return l == Comando ? p.Comando : l == Leitura ? p.Leitura : p.Pedido;
 }
 
+// The items of a coupon as "20.00|cancelado|8.50".
+inline std::string itens(const E::TCupomMemoria& cupom)
+{
+    QStringList r;
+    for (const auto& i : cupom.Itens)
+        r << (i.Cancelado ? QStringLiteral("cancelado") : QString::number(i.Valor, 'f', 2));
+    return r.join(u'|').toStdString();
+}
+
 // The printer's memory after the coupon: each item and each payment once, one coupon closed with the program's
 // total.
-inline void conferirMemoria(const TEstadoImpressoraSimulada& e, const TCupomLinhaRuim& c)
+inline void conferirMemoria(const E& e, const TCupomLinhaRuim& c)
 {
     EXPECT_EQ(e.Estado, 'L') << "the coupon left open";
     EXPECT_EQ(e.CuponsFechados, 1) << "one coupon closed";
     ASSERT_EQ(e.CuponsMemoria.size(), 1u);
     const auto& cupom = e.CuponsMemoria.back();
-    QStringList itens, esperados;
-    for (const auto& i : cupom.Itens)
-        itens << (i.Cancelado ? QStringLiteral("cancelado") : QString::number(i.Valor, 'f', 2));
+    QStringList esperados;
     esperados << QStringLiteral("20.00");
     if (c.CancelaItem)
         esperados << QStringLiteral("cancelado");
     esperados << QStringLiteral("8.50");
-    EXPECT_EQ(itens.join(u'|').toStdString(), esperados.join(u'|').toStdString()) << "each item sold once";
+    EXPECT_EQ(itens(cupom), esperados.join(u'|').toStdString()) << "each item sold once";
     EXPECT_NEAR(cupom.Total, total(c), 0.001) << "the coupon's total";
     EXPECT_NEAR(e.GrandeTotal, total(c), 0.001);
     EXPECT_NEAR(cupom.Pago, total(c), 0.001) << "each payment once";
+}
+
+// The documents outside the coupons made since `Antes`.
+inline std::vector<E::TDocumentoMemoria> novos(const E& Antes, const E& Depois)
+{
+    return {Depois.DocumentosMemoria.begin() + qsizetype(Antes.DocumentosMemoria.size()), Depois.DocumentosMemoria.end()};
+}
+
+// One document of `Tipo` made once and closed, not cancelled, with `Itens` ("SANGRIA:10.00"), `Pago` and `Linha`
+// (when given) printed once in it.
+inline void conferirDocumento(const E& Antes, const E& Depois, char Tipo, const QString& Itens, double Pago,
+                              const QString& Linha = {})
+{
+    const auto docs = novos(Antes, Depois);
+    ASSERT_EQ(docs.size(), 1u) << "one document, " << Tipo;
+    const auto& d = docs.front();
+    EXPECT_EQ(d.Tipo, Tipo);
+    EXPECT_FALSE(d.Aberto) << "the document left open";
+    EXPECT_FALSE(d.Cancelado);
+    QStringList itens;
+    for (const auto& [k, v] : d.Itens)
+        itens << k + u':' + QString::number(v, 'f', 2);
+    EXPECT_EQ(itens.join(u'|').toStdString(), Itens.toStdString()) << "each item once";
+    EXPECT_NEAR(d.Pago, Pago, 0.001) << "each payment once";
+    if (!Linha.isEmpty())
+        EXPECT_EQ(d.Linhas.join(u'\n').count(Linha), 1) << "its line printed once: " << d.Linhas.join(u'|').toStdString();
+    EXPECT_EQ(Depois.Estado, 'L') << "the printer left in a document";
+    EXPECT_EQ(Depois.CuponsMemoria.size(), Antes.CuponsMemoria.size()) << "no coupon made";
 }
 
 template <typename Protocolo>
@@ -205,46 +315,200 @@ std::unique_ptr<TBancadaECF<Protocolo>> bancada(const TCupomLinhaRuim& c)
     return b;
 }
 
+// A coupon closed on a clean line: 2 × 10,00 in `Forma` (the linked receipt's form for the script of the linked
+// receipt).
+inline void cupomPago(TVUVuECF& ecf, const TCupomLinhaRuim& c, const QString& Forma)
+{
+    ecf.AbreCupom();
+    vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+    ecf.SubtotalizaCupom(0);
+    ecf.EfetuaPagamento(Forma, 20.00);
+    ecf.FechaCupom();
+}
+
+} // namespace linharuim
+
+// ---- the scripts of the other documents --------------------------------------------------------------------------
+// Each takes the make's settings and the table of its places; the check is each document's once.
+
+// ARROZ sold with the item's discount (and, with `CancelaDesconto`, that discount cancelled), the whole coupon paid
+// in `Forma1` and closed: one coupon, its one item at 18,50 (20,00 with the discount cancelled).
+inline TRoteiroLinhaRuim VendaComDescontoLinhaRuim(const TCupomLinhaRuim& c, bool CancelaDesconto,
+                                                   std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = CancelaDesconto ? "venda com o desconto do item cancelado" : "venda com desconto no item";
+    r.Passos = {P::Abertura, P::VendaComDesconto};
+    if (CancelaDesconto)
+        r.Passos.push_back(P::CancelamentoDescontoItem);
+    r.Passos.insert(r.Passos.end(), {P::Totalizacao, P::PagamentoUnico, P::Fechamento});
+    r.Tabela = std::move(Tabela);
+    const double item = CancelaDesconto ? 20.00 : std::round((20.00 - c.DescontoItem) * 100) / 100;
+    const double totalCupom = std::round((item + c.DescontoSubtotal) * 100) / 100;
+    r.Conferir = [item, totalCupom](const linharuim::E& a, const linharuim::E& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        const auto& cupom = d.CuponsMemoria.back();
+        EXPECT_EQ(linharuim::itens(cupom), QString::number(item, 'f', 2).toStdString()) << "the item and its discount once";
+        EXPECT_NEAR(cupom.Total, totalCupom, 0.001) << "the coupon's total";
+        EXPECT_NEAR(cupom.Pago, totalCupom, 0.001) << "the payment once";
+    };
+    return r;
+}
+
+// The non-fiscal receipt: opened, 10,00 of the kind `CNF`, totalled, paid in `Forma1`, closed.
+inline TRoteiroLinhaRuim NaoFiscalLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela,
+                                            const QString& ItemNaMemoria = {})
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = "comprovante nao fiscal";
+    r.Passos = {P::AberturaNaoFiscal, P::ItemNaoFiscal, P::TotalizacaoNaoFiscal, P::PagamentoNaoFiscal,
+                P::FechamentoNaoFiscal};
+    r.Tabela = std::move(Tabela);
+    const QString item = (ItemNaMemoria.isEmpty() ? c.CNF : ItemNaMemoria) + QStringLiteral(":10.00");
+    r.Conferir = [item](const linharuim::E& a, const linharuim::E& d) { linharuim::conferirDocumento(a, d, 'N', item, 10.00); };
+    return r;
+}
+
+// The linked receipt of a coupon closed first (2 × 10,00 paid in `FormaVinculado`): opened for 10,00, one line,
+// closed.
+inline TRoteiroLinhaRuim VinculadoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = "cupom vinculado";
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::cupomPago(ecf, c, c.FormaVinculado); };
+    r.Passos = {P::AberturaVinculado, P::LinhaVinculado, P::FechamentoRelatorio};
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
+        linharuim::conferirDocumento(a, d, 'V', {}, 0, linharuim::kLinhaVinculado);
+    };
+    return r;
+}
+
+// The management report: opened, one line, closed.
+inline TRoteiroLinhaRuim RelatorioLinhaRuim(std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = "relatorio gerencial";
+    r.Passos = {P::AberturaRelatorio, P::LinhaRelatorio, P::FechamentoRelatorio};
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
+        linharuim::conferirDocumento(a, d, 'G', {}, 0, linharuim::kLinhaRelatorio);
+    };
+    return r;
+}
+
+// The withdrawal or the supply of 10,00: one non-fiscal receipt with that item (as the printer keeps it).
+inline TRoteiroLinhaRuim CaixaLinhaRuim(bool Suprimento, std::vector<TPassoLinhaRuim> Tabela)
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = Suprimento ? "suprimento" : "sangria";
+    r.Passos = {Suprimento ? TPassoCupom::Suprimento : TPassoCupom::Sangria};
+    r.Tabela = std::move(Tabela);
+    const QString item = Suprimento ? QStringLiteral("SUPRIMENTO:10.00") : QStringLiteral("SANGRIA:10.00");
+    r.Conferir = [item](const linharuim::E& a, const linharuim::E& d) { linharuim::conferirDocumento(a, d, 'N', item, 10.00); };
+    return r;
+}
+
+// ---- the runner --------------------------------------------------------------------------------------------------
+
+namespace linharuim {
+
+// The rates and payment forms the driver holds, as text (reading them when it holds none).
+inline QString tabelas(TVUVuECF& ecf)
+{
+    QStringList r;
+    try {
+        for (auto* a : *ecf.ECF().Aliquotas())
+            r << a->Indice + u'=' + QString::number(a->Aliquota, 'f', 2) + a->Tipo();
+    } catch (const std::exception& e) {
+        r << QStringLiteral("aliquotas: ") + QString::fromUtf8(e.what());
+    }
+    try {
+        for (auto* f : *ecf.ECF().FormasPagamento())
+            r << f->Indice + u'=' + f->Descricao;
+    } catch (const std::exception& e) {
+        r << QStringLiteral("formas: ") + QString::fromUtf8(e.what());
+    }
+    return r.join(u';');
+}
+
+// The script on a clean line: each place of the table is there; how often each entry's command goes on the line in
+// its step, and the tables the driver then holds.
+template <typename Protocolo>
+std::vector<int> correrLimpo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& roteiro, QString* Tabelas = nullptr)
+{
+    const auto& tabela = roteiro.Tabela;
+    std::vector<int> envios(tabela.size(), 0);
+    SCOPED_TRACE("sem falhas");
+    for (const TPassoLinhaRuim& t : tabela)
+        EXPECT_NE(std::find(roteiro.Passos.begin(), roteiro.Passos.end(), t.Passo), roteiro.Passos.end())
+            << NomePassoCupom(t.Passo) << " is no step of the script";
+    auto b = bancada<Protocolo>(c);
+    try {
+        if (roteiro.Antes)
+            roteiro.Antes(b->ecf);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "on a clean line: " << e.what();
+        return envios;
+    }
+    const E antes = b->impressora.Estado();
+    for (TPassoCupom p : roteiro.Passos) {
+        const qsizetype inicio = b->impressora.Comandos().size();
+        try {
+            executar(b->ecf, c, roteiro, p);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << NomePassoCupom(p) << ": " << e.what();
+            return envios;
+        }
+        const TPassoNaLinha passo = desde(b->impressora, inicio);
+        for (std::size_t i = 0; i < tabela.size(); ++i) {
+            const TPassoLinhaRuim& t = tabela[i];
+            if (t.Passo != p)
+                continue;
+            for (const Local l : {Comando, Leitura, Pedido}) {
+                const TPontoLinha& pt = ponto(t, l);
+                if (!pt.vazio())
+                    EXPECT_GE(contar(passo.comandos, pt), pt.Ordem)
+                        << NomePassoCupom(p) << ", " << kLocais[l] << " " << pt.Inicio.toHex().constData() << " in "
+                        << passo.comandos.join(u' ').toStdString();
+            }
+            if (!t.Comando.vazio())
+                envios[i] = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
+        }
+    }
+    roteiro.Conferir(antes, b->impressora.Estado());
+    if (Tabelas)
+        *Tabelas = tabelas(b->ecf);
+    return envios;
+}
+
+// The answers before the one to fail: the printer's own.
+inline void proprias(TImpressoraSimulada& i, const QByteArray& Inicio, int Vezes)
+{
+    R r;
+    r.tipo = R::Padrao;
+    r.paraComando = Inicio;
+    for (int k = 0; k < Vezes; ++k)
+        i.Roteiro(r);
+}
+
 } // namespace linharuim
 
 template <typename Protocolo>
-void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
+void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& roteiro)
 {
     using namespace linharuim;
-    const std::vector<TPassoCupom> ordem = passos(c);
-    const auto& tabela = c.Passos;
-
-    // The clean coupon: each place of the table is there, and how often each command goes on the line.
-    std::vector<int> enviosLimpos(tabela.size(), 0);
-    {
-        SCOPED_TRACE("cupom sem falhas");
-        auto b = bancada<Protocolo>(c);
-        for (TPassoCupom p : ordem) {
-            const qsizetype antes = b->impressora.Comandos().size();
-            try {
-                executar(b->ecf, c, p);
-            } catch (const std::exception& e) {
-                FAIL() << NomePassoCupom(p) << ": " << e.what();
-            }
-            const TPassoNaLinha passo = desde(b->impressora, antes);
-            for (std::size_t i = 0; i < tabela.size(); ++i) {
-                const TPassoLinhaRuim& t = tabela[i];
-                if (t.Passo != p)
-                    continue;
-                for (const Local l : {Comando, Leitura, Pedido}) {
-                    const TPontoLinha& pt = ponto(t, l);
-                    if (!pt.vazio()) {
-                        ASSERT_GE(contar(passo.comandos, pt), pt.Ordem)
-                            << NomePassoCupom(p) << ", " << kLocais[l] << " " << pt.Inicio.toHex().constData()
-                            << " in " << passo.comandos.join(u' ').toStdString();
-                    }
-                }
-                if (!t.Comando.vazio())
-                    enviosLimpos[i] = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
-            }
-        }
-        conferirMemoria(b->impressora.Estado(), c);
-    }
+    SCOPED_TRACE(roteiro.Nome);
+    const std::vector<TPassoCupom>& ordem = roteiro.Passos;
+    const auto& tabela = roteiro.Tabela;
+    const std::vector<int> enviosLimpos = correrLimpo<Protocolo>(c, roteiro);
+    if (::testing::Test::HasFailure())
+        return;
 
     for (const TPassoLinhaRuim& alvo : tabela)
         for (const Local local : {Comando, Leitura, Pedido}) {
@@ -258,20 +522,19 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
                 SCOPED_TRACE(std::string(NomePassoCupom(alvo.Passo)) + " " + alvo.Comando.Inicio.toHex().constData()
                              + ", " + kLocais[local] + " " + onde.Inicio.toHex().constData() + " " + f.nome);
                 auto b = bancada<Protocolo>(c);
+                try {
+                    if (roteiro.Antes)
+                        roteiro.Antes(b->ecf);
+                } catch (const std::exception& e) {
+                    FAIL() << "on a clean line: " << e.what();
+                }
+                const E antes = b->impressora.Estado();
                 for (TPassoCupom p : ordem) {
                     const bool aqui = p == alvo.Passo;
                     if (aqui) {
-                        // The commands before the one to fail get the printer's own answers.
-                        const auto proprias = [&](const QByteArray& Inicio, int Vezes) {
-                            R r;
-                            r.tipo = R::Padrao;
-                            r.paraComando = Inicio;
-                            for (int i = 0; i < Vezes; ++i)
-                                b->impressora.Roteiro(r);
-                        };
                         if (local == Pedido)
-                            proprias(alvo.Comando.Inicio, alvo.Comando.Ordem);
-                        proprias(onde.Inicio, onde.Ordem - 1);
+                            proprias(b->impressora, alvo.Comando.Inicio, alvo.Comando.Ordem);
+                        proprias(b->impressora, onde.Inicio, onde.Ordem - 1);
                         R r;
                         r.tipo = f.tipo;
                         r.paraComando = onde.Inicio;
@@ -280,7 +543,7 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
                     const qsizetype inicio = b->impressora.Comandos().size();
                     bool incerto = false;
                     try {
-                        executar(b->ecf, c, p);
+                        executar(b->ecf, c, roteiro, p);
                         EXPECT_FALSE(aqui && desfecho == TDesfecho::Incerto)
                             << NomePassoCupom(p) << ": an unknown step reported done";
                     } catch (const EVUVuECFEstadoIncerto& e) {
@@ -307,16 +570,154 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
                     // The operator, told to check, finds the step not done and does it again.
                     if (incerto && local == Comando && f.tipo == R::Silencio) {
                         try {
-                            executar(b->ecf, c, p);
+                            executar(b->ecf, c, roteiro, p);
                         } catch (const std::exception& e) {
                             ADD_FAILURE() << NomePassoCupom(p) << " repeated: " << e.what();
                         }
                     }
                 }
                 EXPECT_TRUE(b->impressora.RoteiroVazio()) << "the fault never met its command";
-                conferirMemoria(b->impressora.Estado(), c);
+                roteiro.Conferir(antes, b->impressora.Estado());
             }
         }
+}
+
+template <typename Protocolo>
+void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = "cupom";
+    r.Passos = linharuim::passos(c);
+    r.Tabela = c.Passos;
+    r.Conferir = [c](const linharuim::E&, const linharuim::E& d) { linharuim::conferirMemoria(d, c); };
+    CorrerRoteiroLinhaRuim<Protocolo>(c, r);
+}
+
+// ---- random garbage ----------------------------------------------------------------------------------------------
+// Each script run `Voltas` times, each run on a fresh bench with, at each step, the answer to one of its places (a
+// memory command or a read, drawn from the seed) replaced by 0 to 40 random bytes - a memory command done by the
+// printer or not, drawn too. Nothing a garbage answer says may be believed: a step reported done must be done in the
+// printer (a command whose printer did not act is sent once more, else the step is not reported done), a command the
+// printer did is never sent again, and a table read from garbage is never kept (the rates and payment forms the
+// driver holds after the step are a clean line's). A step that fails ends its run; a run that ends whole leaves the
+// script's memory. Every failure names its run's seed; TAVOREN_SEMENTE sets the first.
+struct TLixoLinhaRuim {
+    unsigned Semente = 277;
+    int Voltas = 30;
+    int Respostas = 300;  // answers, at least, replaced over the scripts
+};
+
+namespace linharuim {
+
+inline QByteArray lixo(std::mt19937& g)
+{
+    std::uniform_int_distribution<int> tamanho(0, 40), byte(0, 255);
+    QByteArray r(tamanho(g), '\0');
+    for (char& b : r)
+        b = char(byte(g));
+    return r;
+}
+
+} // namespace linharuim
+
+template <typename Protocolo>
+void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLinhaRuim>& Roteiros,
+                         TLixoLinhaRuim Lixo = {})
+{
+    using namespace linharuim;
+    if (const QByteArray s = qgetenv("TAVOREN_SEMENTE"); !s.isEmpty())
+        Lixo.Semente = s.toUInt();
+    int trocadas = 0;
+    for (std::size_t n = 0; n < Roteiros.size(); ++n) {
+        const TRoteiroLinhaRuim& roteiro = Roteiros[n];
+        SCOPED_TRACE(roteiro.Nome);
+        QString tabelasLimpas;
+        const std::vector<int> enviosLimpos = correrLimpo<Protocolo>(c, roteiro, &tabelasLimpas);
+        if (::testing::Test::HasFailure())
+            return;
+        for (int volta = 0; volta < Lixo.Voltas; ++volta) {
+            const unsigned semente = Lixo.Semente + unsigned(volta) * 7919u + unsigned(n) * 104729u;
+            SCOPED_TRACE("semente " + std::to_string(semente) + " (TAVOREN_SEMENTE=" + std::to_string(Lixo.Semente)
+                         + ", volta " + std::to_string(volta) + ")");
+            std::mt19937 g(semente);
+            auto b = bancada<Protocolo>(c);
+            try {
+                if (roteiro.Antes)
+                    roteiro.Antes(b->ecf);
+            } catch (const std::exception& e) {
+                FAIL() << "on a clean line: " << e.what();
+            }
+            const E antes = b->impressora.Estado();
+            bool inteiro = true;
+            for (TPassoCupom p : roteiro.Passos) {
+                std::vector<std::pair<std::size_t, Local>> lugares;
+                for (std::size_t i = 0; i < roteiro.Tabela.size(); ++i)
+                    if (roteiro.Tabela[i].Passo == p)
+                        for (const Local l : {Comando, Leitura})
+                            if (!ponto(roteiro.Tabela[i], l).vazio())
+                                lugares.push_back({i, l});
+                std::size_t alvo = roteiro.Tabela.size();
+                Local local = Comando;
+                bool feito = false;
+                if (!lugares.empty()) {
+                    std::tie(alvo, local) = lugares[std::uniform_int_distribution<std::size_t>(0, lugares.size() - 1)(g)];
+                    feito = local == Comando && std::bernoulli_distribution(0.5)(g);
+                    const TPontoLinha& onde = ponto(roteiro.Tabela[alvo], local);
+                    proprias(b->impressora, onde.Inicio, onde.Ordem - 1);
+                    R r;
+                    r.tipo = R::Lixo;
+                    r.dados = lixo(g);
+                    r.feito = feito;
+                    r.paraComando = onde.Inicio;
+                    b->impressora.Roteiro(r);
+                }
+                const qsizetype inicio = b->impressora.Comandos().size();
+                bool ok = true;
+                QString falha;
+                try {
+                    executar(b->ecf, c, roteiro, p);
+                } catch (const std::exception& e) {
+                    ok = false;
+                    falha = QString::fromUtf8(e.what());
+                }
+                const std::string descricao = std::string(NomePassoCupom(p)) + (feito ? " (feito)" : " (nao feito)")
+                                              + (ok ? ", reported done" : ", failed: " + falha.toStdString());
+                // A step that failed before the place of its garbage: no answer went bad.
+                if (alvo < roteiro.Tabela.size() && b->impressora.RoteiroVazio()) {
+                    ++trocadas;
+                    const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
+                    const TPassoNaLinha passo = desde(b->impressora, inicio);
+                    if (local == Comando) {
+                        const int enviados = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
+                        const int limpos = enviosLimpos[alvo];
+                        if (feito)
+                            EXPECT_LE(enviados, limpos) << descricao << ": a command the printer did sent again; "
+                                                        << passo.comandos.join(u' ').toStdString();
+                        else if (ok)
+                            EXPECT_EQ(enviados, limpos + 1)
+                                << descricao << ": reported done, the printer never did it; "
+                                << passo.comandos.join(u' ').toStdString();
+                        else
+                            EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
+                    } else {
+                        EXPECT_EQ(tabelas(b->ecf).toStdString(), tabelasLimpas.toStdString())
+                            << descricao << ": a table kept from garbage";
+                    }
+                } else if (alvo < roteiro.Tabela.size()) {
+                    ok = false;
+                }
+                if (!ok) {
+                    inteiro = false;
+                    break;
+                }
+            }
+            if (inteiro)
+                roteiro.Conferir(antes, b->impressora.Estado());
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+    EXPECT_GE(trocadas, Lixo.Respostas) << "answers replaced by garbage";
 }
 
 } // namespace tavoren::test

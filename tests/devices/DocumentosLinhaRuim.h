@@ -1,10 +1,10 @@
 #pragma once
-// The bad-line table of a make's documents outside the coupon's steps (CupomLinhaRuim.h has those): the Leitura X,
-// the Redução Z, the cancellation of the open coupon and of the last coupon closed, each on a fresh bench with its
-// command's answer garbled, cut, lost before the printer acts and lost after it. Every case ends with the document
-// done once - the COO moved by one for the X, the closings counter for the Z, the coupon dropped or the last one
-// marked cancelled - the command sent once (once more only when the printer had not acted and a read told so), or
-// EVUVuECFEstadoIncerto naming what to check with nothing sent again.
+// The bad-line table of a make's readings and cancellations, each a script of one step on the runner of
+// CupomLinhaRuim.h: the Leitura X, the Redução Z, the cancellation of the open coupon and of the last coupon closed,
+// each with its command's answer garbled, cut, lost before the printer acts and lost after it. Every case ends with
+// the document done once - the COO moved by one for the X, the closings counter for the Z, the coupon dropped or the
+// last one marked cancelled - the command sent once (once more only when the printer had not acted and a read told
+// so), or EVUVuECFEstadoIncerto naming what to check with nothing sent again.
 //
 //   CorrerDocumentosLinhaRuim<TProtocoloICashSimulado>(ecfICash, {}, DocumentosPadrao("510", "72", "29", "2A"));
 
@@ -77,50 +77,28 @@ inline std::vector<TDocumentoLinhaRuim> DocumentosPadrao(const QByteArray& X, co
     };
 }
 
+// A document of the table as a script of one step.
+inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = d.Nome;
+    r.Antes = d.Antes;
+    r.Passos = {TPassoCupom::Documento};
+    r.Tabela = {{.Passo = TPassoCupom::Documento, .Comando = d.Comando, .Desfecho = d.Desfecho, .Verificar = d.Verificar}};
+    r.Conferir = d.Conferir;
+    r.Executar = d.Executar;
+    return r;
+}
+
 template <typename Protocolo>
 void CorrerDocumentosLinhaRuim(int Modelo, const std::function<void(TImpressoraSimulada&)>& PrepararImpressora,
                                const std::vector<TDocumentoLinhaRuim>& Documentos)
 {
-    using namespace linharuim;
     TCupomLinhaRuim c;
     c.Modelo = Modelo;
     c.PrepararImpressora = PrepararImpressora;
     for (const TDocumentoLinhaRuim& d : Documentos)
-        for (const Falha& f : kFalhas) {
-            SCOPED_TRACE(std::string(d.Nome) + ", " + f.nome);
-            auto b = bancada<Protocolo>(c);
-            try {
-                if (d.Antes)
-                    d.Antes(b->ecf);
-            } catch (const std::exception& e) {
-                FAIL() << "on a clean line: " << e.what();
-            }
-            const TEstadoImpressoraSimulada antes = b->impressora.Estado();
-            const qsizetype inicio = b->impressora.Comandos().size();
-            R r;
-            r.tipo = f.tipo;
-            r.paraComando = d.Comando.Inicio;
-            b->impressora.Roteiro(r);
-            bool incerto = false;
-            try {
-                d.Executar(b->ecf);
-                EXPECT_NE(d.Desfecho, TDesfecho::Incerto) << "an unknown document reported done";
-            } catch (const EVUVuECFEstadoIncerto& e) {
-                incerto = true;
-                EXPECT_EQ(d.Desfecho, TDesfecho::Incerto) << "said unknown: " << qPrintable(e.Mensagem());
-                EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique ") + d.Verificar)) << qPrintable(e.Mensagem());
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "reported failed: " << e.what();
-            }
-            const bool reenviado = f.tipo == R::Silencio && d.Desfecho == TDesfecho::Conferido;
-            const QStringList enviados = b->impressora.Comandos().mid(inicio);
-            EXPECT_EQ(contar(enviados, d.Comando), reenviado ? 2 : 1) << enviados.join(u' ').toStdString();
-            // The operator, told to check, finds the document not done and asks for it again.
-            if (incerto && f.tipo == R::Silencio)
-                d.Executar(b->ecf);
-            EXPECT_TRUE(b->impressora.RoteiroVazio()) << "the fault never met its command";
-            d.Conferir(antes, b->impressora.Estado());
-        }
+        CorrerRoteiroLinhaRuim<Protocolo>(c, RoteiroDocumento(d));
 }
 
 } // namespace tavoren::test

@@ -229,6 +229,14 @@ void TImpressoraSimulada::executar()
                             trechos.push_back({resposta, pausa});
                         break;
                     }
+                    case Resposta::Lixo: {
+                        // The printer's own answer, when it did the command, never reaches the line.
+                        if (r.feito)
+                            m_protocolo->Responder(c->comando, m_estado);
+                        if (!r.dados.isEmpty())
+                            trechos.push_back({r.dados, 0});
+                        break;
+                    }
                     case Resposta::Responder:
                         trechos.push_back({m_protocolo->Enquadrar(r.dados), 0});
                         break;
@@ -415,6 +423,49 @@ std::optional<double> TEstadoImpressoraSimulada::CancelarItemMemoria(int Numero)
         return std::nullopt;
     ItensCupom[Numero - 1].Cancelado = true;
     return ItensCupom[Numero - 1].Valor;
+}
+
+bool TEstadoImpressoraSimulada::DescontarItemMemoria(int Numero, double Valor)
+{
+    if (Numero < 1 || Numero > int(ItensCupom.size()) || ItensCupom[Numero - 1].Cancelado)
+        return false;
+    TItemMemoria& i = ItensCupom[Numero - 1];
+    i.Desconto = std::round((i.Desconto + Valor) * 100) / 100;
+    i.Valor = std::round((i.Valor - Valor) * 100) / 100;
+    return true;
+}
+
+std::optional<double> TEstadoImpressoraSimulada::CancelarDescontoItemMemoria(int Numero)
+{
+    if (Numero < 1 || Numero > int(ItensCupom.size()) || ItensCupom[Numero - 1].Cancelado
+        || std::abs(ItensCupom[Numero - 1].Desconto) < 0.005)
+        return std::nullopt;
+    TItemMemoria& i = ItensCupom[Numero - 1];
+    const double d = i.Desconto;
+    i.Valor = std::round((i.Valor + d) * 100) / 100;
+    i.Desconto = 0;
+    return d;
+}
+
+void TEstadoImpressoraSimulada::AbrirDocumentoMemoria(char Tipo)
+{
+    TDocumentoMemoria d;
+    d.Tipo = Tipo;
+    d.COO = COO;
+    DocumentosMemoria.push_back(d);
+}
+
+TEstadoImpressoraSimulada::TDocumentoMemoria* TEstadoImpressoraSimulada::DocumentoAbertoMemoria()
+{
+    return !DocumentosMemoria.empty() && DocumentosMemoria.back().Aberto ? &DocumentosMemoria.back() : nullptr;
+}
+
+void TEstadoImpressoraSimulada::FecharDocumentoMemoria(bool Cancelado)
+{
+    if (TDocumentoMemoria* d = DocumentoAbertoMemoria()) {
+        d->Aberto = false;
+        d->Cancelado = Cancelado;
+    }
 }
 
 void TEstadoImpressoraSimulada::CancelarUltimoCupom()

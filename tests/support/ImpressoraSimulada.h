@@ -72,6 +72,7 @@ struct TEstadoImpressoraSimulada {
         QString Codigo, Aliquota;
         double Quantidade = 0, Valor = 0;
         bool Cancelado = false; // cancelled in its coupon: of no value
+        double Desconto = 0;    // taken off `Valor` after the sale (below 0 an increase)
     };
     struct TCupomMemoria {
         QDate Dia;
@@ -87,9 +88,22 @@ struct TEstadoImpressoraSimulada {
         double VendaBruta = 0, GrandeTotal = 0;
         std::map<QString, double> Aliquotas; // the day's sales per rate
     };
+    // A document outside the coupons: a non-fiscal receipt (the withdrawal and the supply are ones, their items
+    // "SANGRIA" and "SUPRIMENTO", any other item the receipt kind's index), a linked receipt or a management
+    // report, with what was paid in it and the lines printed in it.
+    struct TDocumentoMemoria {
+        char Tipo = 'N'; // N non-fiscal receipt, V linked receipt, G management report
+        int COO = 0;
+        std::vector<std::pair<QString, double>> Itens;
+        double Pago = 0;
+        QStringList Linhas;
+        bool Aberto = true;
+        bool Cancelado = false;
+    };
     std::vector<TItemMemoria> ItensCupom;
     std::vector<TCupomMemoria> CuponsMemoria;
     std::vector<TReducaoMemoria> ReducoesMemoria;
+    std::vector<TDocumentoMemoria> DocumentosMemoria;
     int NumeroOrdem = 1; // the printer's order number in the establishment
 
     QDate Dia() const { return DataMovimento.isValid() ? DataMovimento : Agora().date(); }
@@ -103,6 +117,14 @@ struct TEstadoImpressoraSimulada {
     std::optional<double> CancelarItemMemoria(int Numero);
     void CancelarUltimoCupom();
     void MemorizarReducaoZ();
+    // A discount (below 0 an increase) on the open coupon's item `Numero`, and its cancellation (the discount given
+    // back); false when there is no such item or nothing to cancel.
+    bool DescontarItemMemoria(int Numero, double Valor);
+    std::optional<double> CancelarDescontoItemMemoria(int Numero);
+    // A document opened at the COO the protocol moved to, the one still open (none: nullptr), and its end.
+    void AbrirDocumentoMemoria(char Tipo);
+    TDocumentoMemoria* DocumentoAbertoMemoria();
+    void FecharDocumentoMemoria(bool Cancelado = false);
 
     QDateTime Agora() const { return DataHora.isValid() ? DataHora : QDateTime::currentDateTime(); }
 };
@@ -140,7 +162,8 @@ public:
         // Padrao: the printer's own answer, after `efeito`; Partes: `partes` written in turn after their pauses.
         // Perdida, Cortada, Ilegivel: the printer does the command (its own answer computed, its state changed),
         // then its answer is lost on the line, cut after its first half, or arrives garbled (every byte changed).
-        enum Tipo { Responder, Silencio, ByteAByte, NAK, Padrao, Partes, Perdida, Cortada, Ilegivel } tipo = Responder;
+        // Lixo: `dados` go on the line as they are in place of the answer, the command done or not (`feito`).
+        enum Tipo { Responder, Silencio, ByteAByte, NAK, Padrao, Partes, Perdida, Cortada, Ilegivel, Lixo } tipo = Responder;
         QByteArray dados;          // the answer's data, framed by the protocol (Responder, ByteAByte)
         int intervaloMs = 0;       // ByteAByte: the pause between bytes, in milliseconds of the devices' clock
         // Run on the printer's state before answering (the printer did the work and then answers this).
@@ -149,6 +172,7 @@ public:
         // before it get the printer's own answers.
         QByteArray paraComando;
         std::vector<IProtocoloImpressoraSimulada::Trecho> partes;
+        bool feito = true;         // Lixo: the printer did the command
     };
 
     // `FatorRelogio`: how much faster the devices' clock of the test runs, for the printer's pauses.
