@@ -427,8 +427,9 @@ QString TVUVuECFClass::ExecutarComandoMemoria(const QString& Nome, const std::fu
                 bool& b;
                 bool valor;
                 ~Volta() { b = valor; }
-            } volta{ComandoMemoria, ComandoMemoria};
+            } volta{ComandoMemoria, ComandoMemoria}, alterando{AlterandoMemoria, AlterandoMemoria};
             ComandoMemoria = true;
+            AlterandoMemoria = true;
             RespostaIncerta = false;
             try {
                 return enviar();
@@ -629,14 +630,18 @@ void TVUVuECFClass::BloquearMouseTeclado(bool Bloqueia, bool)
 
 // ---- helpers for drivers ---------------------------------------------------------------------------------------
 
-void TVUVuECFClass::ImprimirLinhaALinha(const QString& Texto, const QString& Comando)
+void TVUVuECFClass::ImprimirLinhaALinha(const QString& Texto, const QString& Comando,
+                                        const std::function<QString(const QString&)>& Enviar)
 {
     const QString texto = Texto.isEmpty() ? QString(Colunas, u' ') : Texto;
     QStringList linhas = AjustaLinhas(texto, Colunas).split(QLatin1Char('\n'));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     for (const QString& linha : linhas) {
-        EnviaComandoComTimeOut(Comando + linha.leftJustified(Colunas), 6);
+        const QString cmd = Comando + linha.leftJustified(Colunas);
+        ExecutarComandoMemoria(
+            QStringLiteral("linha do relatório"), [&] { return Enviar ? Enviar(cmd) : EnviaComandoComTimeOut(cmd, 6); },
+            LinhaNaoConferida, VerificarLinha(linha));
         if (!Termica)
             RelogioDispositivo().Pausar(100);
         try {
@@ -644,6 +649,11 @@ void TVUVuECFClass::ImprimirLinhaALinha(const QString& Texto, const QString& Com
         } catch (...) {
         }
     }
+}
+
+QString TVUVuECFClass::VerificarLinha(const QString& Linha)
+{
+    return QStringLiteral("se a linha \"") + Linha.simplified().left(40) + QStringLiteral("\" foi impressa");
 }
 
 QString TVUVuECFClass::GetPathDLL() const
@@ -719,6 +729,27 @@ std::function<TVUVuECFConferencia()> TVUVuECFClass::ConferirPelaMudanca(const st
     return [Ler, antes] {
         return std::abs(Ler() - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
     };
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFClass::ConferirPeloContador(const std::function<int()>& Ler)
+{
+    const int antes = ExecutarLeitura(Ler);
+    return [Ler, antes] {
+        const int agora = Ler();
+        if (agora == antes + 1)
+            return TVUVuECFConferencia::Feito;
+        return agora == antes ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFClass::ConferirPeloFechamento(const std::function<bool()>& Aberto)
+{
+    return [Aberto] { return Aberto() ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito; };
+}
+
+QString TVUVuECFClass::Dinheiro(double Valor)
+{
+    return FormatFloat(QString::fromLatin1(kFormatoDinheiro), Valor);
 }
 
 // ---- table accessors -------------------------------------------------------------------------------------------

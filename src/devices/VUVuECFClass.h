@@ -180,6 +180,9 @@ public:
     auto ExecutarLeitura(F&& ler, int Vezes = 3) -> decltype(ler());
     bool ComandoMemoria = false;
     bool RespostaIncerta = false;
+    // While `enviar` of ExecutarComandoMemoria runs (not its reads): an answer a driver would take from a read
+    // only leniently is unclear here.
+    bool AlterandoMemoria = false;
 
     // ---- log ----
     void GravaLog(const QString& AString, bool Traduz = false);
@@ -200,7 +203,13 @@ public:
     bool MouseTecladoBloqueados() const { return m_inputBloqueado; }
 
     // ---- helpers for drivers ----
-    void ImprimirLinhaALinha(const QString& Texto, const QString& Comando);
+    // Each line of `Texto` (wrapped at `Colunas`) as `Comando` + the line: a line printed in a report or a linked
+    // receipt changes the printer's memory and no read tells it, so each goes through ExecutarComandoMemoria and
+    // is unknown after an unclear answer. `Enviar` sends one line's command (default: EnviaComandoComTimeOut, 6 s).
+    void ImprimirLinhaALinha(const QString& Texto, const QString& Comando,
+                             const std::function<QString(const QString&)>& Enviar = {});
+    // What to check of a line whose answer was unclear.
+    static QString VerificarLinha(const QString& Linha);
     QString GetPathDLL() const;
     // The folder a maker's library is loaded from, with its trailing separator: `PathDLL`, else the program's
     // folder - never a bare name that the system's library path would decide.
@@ -215,6 +224,17 @@ public:
     // form's total, a counter): `Ler` is read now, before the command (ExecutarLeitura); after an unclear answer it
     // is read again: moved, done; the same, not done.
     std::function<TVUVuECFConferencia()> ConferirPelaMudanca(const std::function<double()>& Ler);
+    // The conference of a memory command that moves a counter by one (the COO of a document it opens, the linked
+    // receipts' CDC, the reports' GNF or GRG, the closings' CRZ): `Ler` is read now; after an unclear answer, one
+    // more is done, the same is not done, anything else unknown.
+    std::function<TVUVuECFConferencia()> ConferirPeloContador(const std::function<int()>& Ler);
+    // The conference of a document's closing (a report or linked receipt, a non-fiscal receipt): `Aberto` reads
+    // whether the printer is still in it - no, done; yes, not done.
+    static std::function<TVUVuECFConferencia()> ConferirPeloFechamento(const std::function<bool()>& Aberto);
+    // What tells a line printed in a linked receipt or a report: nothing - unknown after an unclear answer.
+    static TVUVuECFConferencia LinhaNaoConferida() { return TVUVuECFConferencia::Desconhecido; }
+    // The money of an "unknown" message: "28,50".
+    static QString Dinheiro(double Valor);
 
     // ---- tables (loaded through the owner on first use) ----
     // A table's first use reads it (a read that fails unclearly is asked again); a read that still fails leaves the

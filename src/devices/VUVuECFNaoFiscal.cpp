@@ -316,6 +316,9 @@ void TVUVuECF::LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP)
             comando(bloco);
             try {
                 m_ecf->LinhaRelatorioGerencial(bloco, IndiceBMP);
+            } catch (const EVUVuECFEstadoIncerto&) {
+                // The block may be printed: never again blind.
+                throw;
             } catch (const std::exception& e) {
                 // A printer that closed the report by itself gets it reopened and the block once more.
                 const QString mensagem = QString::fromStdString(e.what());
