@@ -733,7 +733,14 @@ std::function<TVUVuECFConferencia()> TVUVuECFClass::ConferirPelaMudanca(const st
 
 std::function<TVUVuECFConferencia()> TVUVuECFClass::ConferirPeloContador(const std::function<int()>& Ler)
 {
-    const int antes = ExecutarLeitura(Ler);
+    // A counter not read before the command tells nothing after it: the command still goes, unknown if unclear.
+    int antes = 0;
+    try {
+        antes = ExecutarLeitura(Ler);
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   contador não lido antes do comando: ") + QString::fromUtf8(e.what()));
+        return [] { return TVUVuECFConferencia::Desconhecido; };
+    }
     return [Ler, antes] {
         const int agora = Ler();
         if (agora == antes + 1)

@@ -226,7 +226,7 @@ public:
     std::function<TVUVuECFConferencia()> ConferirPelaMudanca(const std::function<double()>& Ler);
     // The conference of a memory command that moves a counter by one (the COO of a document it opens, the linked
     // receipts' CDC, the reports' GNF or GRG, the closings' CRZ): `Ler` is read now; after an unclear answer, one
-    // more is done, the same is not done, anything else unknown.
+    // more is done, the same is not done, anything else - or a counter that could not be read before - unknown.
     std::function<TVUVuECFConferencia()> ConferirPeloContador(const std::function<int()>& Ler);
     // The conference of a document's closing (a report or linked receipt, a non-fiscal receipt): `Aberto` reads
     // whether the printer is still in it - no, done; yes, not done.
