@@ -8,7 +8,7 @@
 #include "devices/bematech/VUVuECFBematech.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/IniFile.h"
-#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/CaminhosTeste.h"
 #include "tests/support/FalhaTeste.h"
@@ -486,23 +486,30 @@ TEST(BematechCupom, WholeCouponOnBothGenerations)
     }
 }
 
-// The bad-line table of a generation: the opening, the sales, the totalling (with its discount), the payments and
-// the closing are told by the coupon bits, the item counter and the total paid; an item's cancellation shows in no
-// register and is said unknown.
-void CupomNaLinhaRuim(bool estendido)
+// A generation's bench for the bad-line tables, and a command of its frame (after the ESC or FS of its generation).
+TCupomLinhaRuim LinhaRuimBematech(bool estendido)
 {
-    const char prefixo = estendido ? 28 : 27;
-    const auto cmd = [&](char c) { return QByteArray(1, prefixo) + c; };
-    const char venda = estendido ? '?' : 9;
-    using P = TPassoCupom;
     TCupomLinhaRuim c;
     c.Modelo = ecfBematech;
-    c.PrepararImpressora = [&](TImpressoraSimulada& i) {
+    c.PrepararImpressora = [estendido](TImpressoraSimulada& i) {
         i.AlterarProtocolo<TProtocoloBematechSimulado>([&](auto& p) { p.Estendido = p.Termica = estendido; });
     };
     c.PrepararComponente = [](TVUVuECF& ecf) { ecf.ECF().NumMaxLinhasRodape = 0; };
     c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return c;
+}
+
+QByteArray ComandoBematech(bool estendido, char c) { return QByteArray(1, estendido ? 28 : 27) + c; }
+
+// The coupon of a generation: the opening, the sales, the totalling (with its discount), the payments and the
+// closing are told by the coupon bits, the item counter and the total paid; an item's cancellation shows in no
+// register and is said unknown.
+std::vector<TPassoLinhaRuim> CupomBematech(bool estendido)
+{
+    const auto cmd = [&](char c) { return ComandoBematech(estendido, c); };
+    const char venda = estendido ? '?' : 9;
+    using P = TPassoCupom;
+    return {
         {.Passo = P::Abertura, .Comando = {cmd(0)}},
         {.Passo = P::Venda1, .Comando = {cmd(venda)}},
         {.Passo = P::Venda2, .Comando = {cmd(venda)}},
@@ -517,11 +524,121 @@ void CupomNaLinhaRuim(bool estendido)
         {.Passo = P::Venda1, .Leitura = {cmd('#') + char(29)}},
         {.Passo = P::Pagamento1, .Leitura = {cmd('#') + char(estendido ? 49 : 32)}},
     };
+}
+
+void CupomNaLinhaRuim(bool estendido)
+{
+    TCupomLinhaRuim c = LinhaRuimBematech(estendido);
+    c.Passos = CupomBematech(estendido);
     CorrerCupomLinhaRuim<TProtocoloBematechSimulado>(c);
 }
 
 TEST(BematechRespostaIncerta, CupomNaLinhaRuimEstendida) { CupomNaLinhaRuim(true); }
 TEST(BematechRespostaIncerta, CupomNaLinhaRuimAntiga) { CupomNaLinhaRuim(false); }
+
+// The other documents of a generation. The readings by the COO (X) and the closings counter (Z), a coupon's
+// cancellation by the coupon bits (open) or the COO moved by one (the last one); an item's discount and its
+// cancellation by the subtotal; the documents that print by themselves - a report, a linked receipt, a non-fiscal
+// receipt, the older printers' whole non-fiscal receipt - by the COO moved by one; a report's closing, a non-fiscal
+// receipt's and its cancellation by register 65 where the thermal printers keep it (unknown on the older ones); a
+// line and a non-fiscal receipt's totalling, which no read tells, are unknown.
+std::vector<TRoteiroLinhaRuim> DocumentosBematech(const TCupomLinhaRuim& c, bool estendido)
+{
+    const auto cmd = [&](char k) { return ComandoBematech(estendido, k); };
+    using P = TPassoCupom;
+    using D = TDesfecho;
+    const char venda = estendido ? '?' : 9;
+    const D fechamento = estendido ? D::Conferido : D::Incerto;
+    std::vector<TRoteiroLinhaRuim> r;
+    for (const TDocumentoLinhaRuim& d : DocumentosPadrao(cmd(6), cmd(5), cmd(14), cmd(14)))
+        r.push_back(RoteiroDocumento(d));
+    const std::vector<TPassoLinhaRuim> venderComDesconto = {
+        {.Passo = P::Abertura, .Comando = {cmd(0)}},
+        {.Passo = P::VendaComDesconto, .Comando = {cmd(venda)}},
+        {.Passo = P::Totalizacao, .Comando = {cmd(' ')}},
+        {.Passo = P::PagamentoUnico, .Comando = {cmd('H')}},
+        {.Passo = P::Fechamento, .Comando = {cmd('"')}},
+    };
+    r.push_back(VendaComDescontoLinhaRuim(c, false, venderComDesconto));
+    if (estendido) {
+        std::vector<TPassoLinhaRuim> cancelando = venderComDesconto;
+        cancelando.push_back({.Passo = P::CancelamentoDescontoItem, .Comando = {cmd('r')}});
+        r.push_back(VendaComDescontoLinhaRuim(c, true, cancelando));
+    }
+    const TPassoLinhaRuim linha = {.Passo = P::LinhaVinculado, .Comando = {cmd('C')}, .Desfecho = D::Incerto,
+                                   .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")};
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = P::AberturaVinculado, .Comando = {cmd('B')}},
+        linha,
+        {.Passo = P::FechamentoRelatorio, .Comando = {cmd(21)}, .Desfecho = fechamento,
+         .Verificar = QStringLiteral("se o relatório foi fechado")},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = P::AberturaRelatorio, .Comando = {cmd(20)}},
+        {.Passo = P::LinhaRelatorio, .Comando = {cmd(20)}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = P::FechamentoRelatorio, .Comando = {cmd(21)}, .Desfecho = fechamento,
+         .Verificar = QStringLiteral("se o relatório foi fechado")},
+    }));
+    if (estendido) {
+        const TPassoLinhaRuim totalizacao = {.Passo = P::TotalizacaoNaoFiscal, .Comando = {cmd('O')},
+                                             .Desfecho = D::Incerto,
+                                             .Verificar = QStringLiteral("se o comprovante não fiscal foi totalizado")};
+        r.push_back(NaoFiscalLinhaRuim(c, {
+            {.Passo = P::AberturaNaoFiscal, .Comando = {cmd('M')}},
+            {.Passo = P::ItemNaoFiscal, .Comando = {cmd('N')}},
+            totalizacao,
+            {.Passo = P::PagamentoNaoFiscal, .Comando = {cmd('H')}},
+            {.Passo = P::FechamentoNaoFiscal, .Comando = {cmd('"')}},
+        }));
+        // The withdrawal and the supply are the same receipt in one step (its totalling's faults are the receipt's
+        // above: an unknown step in the middle of it cancels the receipt, and the operator does it again).
+        for (const bool suprimento : {false, true}) {
+            const P p = suprimento ? P::Suprimento : P::Sangria;
+            r.push_back(CaixaLinhaRuim(suprimento, {
+                {.Passo = p, .Comando = {cmd('M')}},
+                {.Passo = p, .Comando = {cmd('N')}},
+                {.Passo = p, .Comando = {cmd('H')}},
+                {.Passo = p, .Comando = {cmd('"')}},
+            }));
+        }
+    } else {
+        // The older printers print the whole receipt with its closing.
+        r.push_back(NaoFiscalLinhaRuim(c, {{.Passo = P::FechamentoNaoFiscal, .Comando = {cmd(25)}}}));
+    }
+    return r;
+}
+
+void DocumentosNaLinhaRuim(bool estendido)
+{
+    const TCupomLinhaRuim c = LinhaRuimBematech(estendido);
+    for (const TRoteiroLinhaRuim& r : DocumentosBematech(c, estendido))
+        CorrerRoteiroLinhaRuim<TProtocoloBematechSimulado>(c, r);
+}
+
+TEST(BematechRespostaIncerta, DocumentosNaLinhaRuimEstendida) { DocumentosNaLinhaRuim(true); }
+TEST(BematechRespostaIncerta, DocumentosNaLinhaRuimAntiga) { DocumentosNaLinhaRuim(false); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+void LixoNaLinha(bool estendido)
+{
+    TCupomLinhaRuim c = LinhaRuimBematech(estendido);
+    TRoteiroLinhaRuim cupom;
+    cupom.Nome = "cupom";
+    cupom.Passos = linharuim::passos(c);
+    cupom.Tabela = CupomBematech(estendido);
+    cupom.Conferir = [c](const TEstadoImpressoraSimulada&, const TEstadoImpressoraSimulada& d) {
+        linharuim::conferirMemoria(d, c);
+    };
+    std::vector<TRoteiroLinhaRuim> roteiros = {cupom};
+    for (TRoteiroLinhaRuim& r : DocumentosBematech(c, estendido))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<TProtocoloBematechSimulado>(c, roteiros);
+}
+
+TEST(BematechRespostaIncerta, LixoNaLinhaEstendida) { LixoNaLinha(true); }
+TEST(BematechRespostaIncerta, LixoNaLinhaAntiga) { LixoNaLinha(false); }
 
 // A command the printer did not do before its answer was lost is sent once more; a state that cannot tell is
 // reported, naming what to check, and nothing is sent again; the readings are told by their counters.
@@ -574,14 +691,14 @@ TEST(BematechRespostaIncerta, NotDoneSentOnceMoreUnknownNeverResentReadings)
             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x1f"))).size(), 1);
         }
         if (estendido) {
-            // A non-fiscal receipt's item shows in no state: reported, never sent again; its closing is told by the
-            // non-fiscal state, not the coupon's.
+            // A non-fiscal receipt's item is told by the receipt's subtotal: done, never sent again.
             Bancada b(estendido, estendido);
             b.ativar();
             b.ecf.AbreNaoFiscal();
             b.impressora.FalharResposta(R::Perdida, QByteArray(1, prefixo) + 'N');
-            EXPECT_THROW(b.driver().RegistraItemNaoFiscal(QStringLiteral("SU"), 10.00, {}), EVUVuECFEstadoIncerto);
+            EXPECT_NO_THROW(b.driver().RegistraItemNaoFiscal(QStringLiteral("SU"), 10.00, {}));
             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^N"))).size(), 1);
+            EXPECT_DOUBLE_EQ(b.impressora.Estado().Subtotal, 10.00);
         }
         for (const R::Tipo falha : {R::Perdida, R::Cortada, R::Ilegivel}) {
             // The readings: X by the COO, Z by the closings counter.

@@ -182,12 +182,19 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         e.Totais[QStringLiteral("ITEM%1").arg(e.Itens)] = total;
         e.Totais[QStringLiteral("TAXAITEM%1").arg(e.Itens)] = taxa.toInt();
         e.MemorizarItem(QString::fromLatin1(taxa), qtd, total, QString::fromLatin1(codigo));
+        e.ItensCupom.back().Desconto = std::round((desconto - acrescimo) * 100) / 100;
         e.Impresso << QStringLiteral("ITEM %1 %2").arg(QString::fromLatin1(taxa)).arg(total, 0, 'f', 2);
     };
-    auto abrirDocumento = [&](char estado) {
+    auto abrirDocumento = [&](char estado, char memoria = 0) {
         e.Estado = estado;
         ++e.COO;
         s.imprime = true;
+        if (memoria)
+            e.AbrirDocumentoMemoria(memoria);
+    };
+    auto linha = [&](const QByteArray& texto) {
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Linhas << QString::fromLatin1(texto);
     };
 
     switch (k) {
@@ -542,6 +549,8 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         const double v = c.mid(3, 14).toDouble() / 100;
         e.TotalPago += v;
         soma(QStringLiteral("FP") + QString::fromLatin1(forma), v);
+        if (auto* d = naoFiscal ? e.DocumentoAbertoMemoria() : nullptr)
+            d->Pago += v;
         break;
     }
     case 34: {
@@ -556,6 +565,8 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             e.Totais[QStringLiteral("ULTIMOCUPOM")] = e.Subtotal;
             e.MemorizarCupom(e.Subtotal);
         }
+        if (e.Estado == 'N')
+            e.FecharDocumentoMemoria();
         e.Estado = 'L';
         s.imprime = true;
         e.Impresso << QStringLiteral("FECHA ") + QString::fromLatin1(c.mid(1));
@@ -591,12 +602,13 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
                 recusar(42, 0x02);
                 break;
             }
-            abrirDocumento('R');
+            abrirDocumento('R', 'G');
             conta(QStringLiteral("GNF"));
         } else if (e.Estado != 'R') {
             recusar(101, 0, 0x01);
         } else {
             e.Impresso << QStringLiteral("RG ") + QString::fromLatin1(c.mid(1));
+            linha(c.mid(1));
         }
         break;
     case 'S':
@@ -604,7 +616,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             recusar(42, 0x02);
             break;
         }
-        abrirDocumento('R');
+        abrirDocumento('R', 'G');
         conta(QStringLiteral("RG%1").arg(c.mid(1, 2).toInt()));
         conta(QStringLiteral("GRG"));
         break;
@@ -613,7 +625,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             recusar(28, 0x02);
             break;
         }
-        abrirDocumento('R');
+        abrirDocumento('R', 'V');
         conta(QStringLiteral("CDC"));
         e.Impresso << QStringLiteral("VINCULADO ") + QString::fromLatin1(c.mid(1)).simplified();
         break;
@@ -623,6 +635,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             break;
         }
         e.Impresso << QStringLiteral("CV ") + QString::fromLatin1(c.mid(1));
+        linha(c.mid(1));
         break;
     case 21:
         if (e.Estado != 'R') {
@@ -631,13 +644,14 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         }
         e.Estado = 'L';
         s.imprime = true;
+        e.FecharDocumentoMemoria();
         break;
     case 'M':
         if (e.Estado != 'L') {
             recusar(33, 0x02);
             break;
         }
-        abrirDocumento('N');
+        abrirDocumento('N', 'N');
         e.Subtotal = e.TotalPago = 0;
         break;
     case 'N': {
@@ -652,6 +666,8 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         e.Subtotal += v;
         soma(chave, v);
         conta(chave);
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({i == 29 || i == 30 ? chave : QString::fromLatin1(c.mid(1, 2)), v});
         break;
     }
     case 'O':
@@ -664,6 +680,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             break;
         }
         e.Estado = 'L';
+        e.FecharDocumentoMemoria(true);
         break;
     case 25: {
         if (e.Estado != 'L') {
@@ -671,9 +688,16 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             break;
         }
         const QString chave = QStringLiteral("CNF") + QString::fromLatin1(c.mid(1, 2));
-        soma(chave, c.mid(3, 14).toDouble() / 100);
+        const double v = c.mid(3, 14).toDouble() / 100;
+        soma(chave, v);
         conta(chave);
         ++e.COO;
+        e.AbrirDocumentoMemoria('N');
+        const QByteArray cnf = c.mid(1, 2);
+        e.DocumentoAbertoMemoria()->Itens.push_back(
+            {cnf == "SA" ? QStringLiteral("SANGRIA") : cnf == "SU" ? QStringLiteral("SUPRIMENTO") : QString::fromLatin1(cnf), v});
+        e.DocumentoAbertoMemoria()->Pago = v;
+        e.FecharDocumentoMemoria();
         s.imprime = true;
         e.Impresso << QStringLiteral("NAOFISCAL ") + QString::fromLatin1(c.mid(1)).simplified();
         break;
@@ -730,7 +754,37 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         vender(c.mid(135, 2), qtd, preco, 0, 0);
         break;
     }
-    case 'f': case 'F': case 18: case '\'': case '|': case 22: case ']': case 'r':
+    case ']': {
+        // The discount (or increase) of an item: 'A'/'D', the item in 3 digits, 4 digits of percent or 8 of money.
+        const int item = c.mid(2, 3).toInt();
+        const QByteArray campo = c.mid(5);
+        const QString chave = QStringLiteral("ITEM%1").arg(item);
+        if (!aberto() || e.Estado == 'P' || !e.Totais.count(chave)) {
+            recusar(115, 0, 0x04);
+            break;
+        }
+        const double base = e.Totais[chave];
+        double v = campo.size() == 4 ? std::round(base * campo.toDouble()) / 100 : campo.toDouble() / 100;
+        if (c[1] == 'A')
+            v = -v;
+        e.Subtotal -= v;
+        e.Totais[chave] = base - v;
+        soma(v >= 0 ? QStringLiteral("DESCONTOS") : QStringLiteral("ACRESCIMOS"), std::abs(v));
+        e.DescontarItemMemoria(item, v);
+        break;
+    }
+    case 'r': {
+        const int item = c.mid(2, 3).toInt();
+        const std::optional<double> v = aberto() && e.Estado != 'P' ? e.CancelarDescontoItemMemoria(item) : std::nullopt;
+        if (!v) {
+            recusar(115, 0, 0x04);
+            break;
+        }
+        e.Subtotal += *v;
+        e.Totais[QStringLiteral("ITEM%1").arg(item)] += *v;
+        break;
+    }
+    case 'f': case 'F': case 18: case '\'': case '|': case 22:
         break;
     default:
         recusar(1, 0x04);

@@ -167,10 +167,18 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
                 throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
                                           + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ACK));
         } catch (const EVUVuECFSemResposta& e) {
+            // A NAK is one byte alone: with more behind it, it was noise on the line.
+            bool ruido = false;
+            if (ComandoMemoria && ACK == 21) {
+                try {
+                    ruido = !porta.LeString(100).isEmpty();
+                } catch (const EVUVuDeviceErro&) {
+                }
+            }
             porta.Limpar();
             // A command that changes the printer's memory is not sent again blind: a lost or garbled
             // acknowledgement may follow a command the printer did (a NAK is the printer refusing the frame).
-            if (ComandoMemoria && ACK != 21) {
+            if (ComandoMemoria && (ACK != 21 || ruido)) {
                 RespostaIncerta = true;
                 throw;
             }
@@ -186,6 +194,15 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
                                  QStringLiteral("LerACK")))
                 throw;
         }
+    }
+
+    if (ACK == 255 && AlterandoMemoria) {
+        // A memory command's acknowledgement is the plain ACK here: 255 stands as often for noise on the line as for
+        // a printer that took the frame, and the printer is read back instead.
+        porta.Limpar();
+        RespostaIncerta = true;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                  + QStringLiteral(" inválida\r\n (ACK = 255)"));
     }
 
     try {
@@ -215,6 +232,18 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
             dados = r.mid(4, std::max(L - 5, 0));
         } else {
             dados = r.mid(2, std::max(L - 3, 0));
+        }
+    }
+
+    // With extended status an error has its code and a success none: status bytes that disagree are noise, never a
+    // printer's answer to believe.
+    if (ComandoMemoria && StatusEstendido) {
+        const bool bits = (ST1 & ~0x40) != 0 || ST2 != 0;
+        const bool codigo = ST3 != 0;
+        if (bits != codigo || ST3 > 218) {
+            RespostaIncerta = true;
+            throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                      + QStringLiteral(" inválida\r\n (ST1 = %1, ST2 = %2, ST3 = %3)").arg(ST1).arg(ST2).arg(ST3));
         }
     }
 
@@ -393,7 +422,21 @@ QString TVUVuECFBematech::RetornaInfoECF(const QString& Registrador)
     bool bcd = false;
     const int n = TamanhoRegistrador(r, &bcd);
     const QString dados = enviar(QStringLiteral("#") + QChar(r), n);
-    return bcd ? BCDParaTexto(dados).trimmed() : dados;
+    return bcd ? bcdLido(dados).trimmed() : dados;
+}
+
+QString TVUVuECFBematech::bcdLido(const QString& Dados)
+{
+    const QString t = BCDParaTexto(Dados);
+    if (ComandoMemoria)
+        for (const QChar c : t)
+            if (c > u'9') {
+                // A digit no BCD holds: the answer was garbled.
+                RespostaIncerta = true;
+                throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                          + QStringLiteral(" inválida\r\n (") + t + u')');
+            }
+    return t;
 }
 
 int TVUVuECFBematech::byteRegistrador(int Registrador)
@@ -445,7 +488,7 @@ QString TVUVuECFBematech::UsuarioAtual()
 // ---- getters ---------------------------------------------------------------------------------------------------
 
 QDateTime TVUVuECFBematech::GetDataHora() { return DataHoraImpressora(RetornaInfoECF(QStringLiteral("23"))); }
-QString TVUVuECFBematech::GetNumCupom() { return BCDParaTexto(enviar(QString(QChar(30)), 3)).trimmed(); }
+QString TVUVuECFBematech::GetNumCupom() { return bcdLido(enviar(QString(QChar(30)), 3)).trimmed(); }
 
 QString TVUVuECFBematech::GetNumECF()
 {
@@ -508,7 +551,7 @@ double TVUVuECFBematech::GetSubTotal()
 {
     if (MFD && (byteRegistrador(65) & 0x01))
         return RetornaInfoECF(QStringLiteral("66")).toDouble() / 100;
-    return BCDParaTexto(enviar(QString(GS), 7)).toDouble() / 100;
+    return bcdLido(enviar(QString(GS), 7)).toDouble() / 100;
 }
 
 double TVUVuECFBematech::GetTotalPago()

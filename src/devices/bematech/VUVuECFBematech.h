@@ -251,8 +251,20 @@ private:
     // reads the printer back after an answer lost, cut or garbled.
     QString enviarMemoria(const QString& Nome, const QString& cmd, const std::function<TVUVuECFConferencia()>& conferir,
                           const QString& verificar, int Tamanho = 0, int Segundos = 0, bool Imprime = false);
+    // BCD data as digits; within a memory command or its reads a byte that is no BCD is a garbled answer.
+    QString bcdLido(const QString& Dados);
     // Register 17's coupon bits: 0x01 open, 0x02 in payment, 0x20 with items.
     int estadoCupom();
+    // The COO read now, and the conferences of a command that moves it by one (a document it prints) and of one that
+    // moves the open document's subtotal, read before the command.
+    int cooLido();
+    std::function<TVUVuECFConferencia()> conferirCOO();
+    std::function<TVUVuECFConferencia()> conferirSubtotal();
+    // Register 65's non-fiscal and report bits on a detail-memory thermal printer (0x01 non-fiscal receipt, 0x06 a
+    // report or linked receipt); -1 where the printer has no such register.
+    int documentoLido();
+    // A line of a report (ESC/FS 20) or of a linked receipt ("C"): each block or line through ExecutarComandoMemoria.
+    void enviarLinha(const QString& cmd, int Segundos, bool Imprime);
     // A detail-memory printer's register; empty without detail memory or when the read fails.
     QString registradorMFD(int Registrador);
     // A register's byte (the first of its answer; 0 when it holds none).
@@ -296,8 +308,10 @@ private:
     }
     // The items of the open coupon as this driver sold them (-1: not known, the coupon was not opened here).
     int m_itensCupom = -1;
-    // FechaNaoFiscal closing a non-fiscal receipt through FechaCupom.
+    // FechaNaoFiscal closing a non-fiscal receipt through FechaCupom, EfetuaPagamentoNaoFiscal paying one through
+    // EfetuaPagamento.
     bool m_fechandoNaoFiscal = false;
+    bool m_pagandoNaoFiscal = false;
 };
 
 } // namespace tavoren

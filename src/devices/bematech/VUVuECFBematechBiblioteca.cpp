@@ -4,7 +4,6 @@
 #include "VUVuECFBematech.h"
 #include "devices/VUVuECF.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
-#include "framework/data/PastaPrograma.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "platform/BibliotecaImpressoraFiscal.h"
 #include "platform/IniFile.h"
@@ -85,8 +84,7 @@ QString TVUVuECFBematech::TextoErroDLL(int Codigo, const QString& Porta)
 
 QString TVUVuECFBematech::arquivoINI() const
 {
-    const QString p = GetPathDLL();
-    return AcharArquivoSemCaixa(p.isEmpty() ? PastaPrograma() : p, QStringLiteral("BemaFI32.INI"));
+    return AcharArquivoSemCaixa(PastaDLL(), QStringLiteral("BemaFI32.INI"));
 }
 
 void TVUVuECFBematech::PreparaINI(const QString& Pasta)
@@ -107,7 +105,7 @@ void TVUVuECFBematech::PreparaINI(const QString& Pasta)
 void TVUVuECFBematech::CarregaFuncoesDLL()
 {
     if (!m_biblioteca)
-        m_biblioteca = CarregarBibliotecaImpressoraFiscal(GetPathDLL() + kArquivoDLL);
+        m_biblioteca = CarregarBibliotecaImpressoraFiscal(PastaDLL() + kArquivoDLL);
     auto vincular = [&](const QString& nome) {
         if (!m_biblioteca->PossuiFuncao(nome))
             throw EVUVuECFErro(QStringLiteral("Erro ao carregar a função:") + nome + QStringLiteral(" de: ") +

@@ -59,6 +59,20 @@ QString TVUVuECFBematech::consumidorAbertura()
     return r;
 }
 
+int TVUVuECFBematech::cooLido() { return GetNumCupom().toInt(); }
+
+std::function<TVUVuECFConferencia()> TVUVuECFBematech::conferirCOO()
+{
+    return lendoEstado([this] { return ConferirPeloContador([this] { return cooLido(); }); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFBematech::conferirSubtotal()
+{
+    return lendoEstado([this] { return ConferirPelaMudanca([this] { return GetSubTotal(); }); });
+}
+
+int TVUVuECFBematech::documentoLido() { return MFD && Termica ? byteRegistrador(65) : -1; }
+
 // ---- fiscal coupon ---------------------------------------------------------------------------------------------
 
 void TVUVuECFBematech::AbreCupom()
@@ -96,7 +110,17 @@ void TVUVuECFBematech::AbreBilhetePassagem(const QString& Origem, const QString&
     TotalPagoAcumulado = 0;
     UltimoAvisoPoucoPapel = 0;
     Consumidor().SetEnviado(false);
-    enviar(cmd, 0, 10, true);
+    m_itensCupom = -1;
+    // Told as the coupon's opening: open, no items.
+    enviarMemoria(QStringLiteral("abertura do bilhete de passagem"), cmd,
+                  [this] {
+                      const int b = estadoCupom();
+                      if ((b & 0x01) && !(b & 0x22))
+                          return TVUVuECFConferencia::Feito;
+                      return b & 0x03 ? TVUVuECFConferencia::Desconhecido : TVUVuECFConferencia::NaoFeito;
+                  },
+                  QStringLiteral("se há um bilhete de passagem aberto na impressora"), 0, 10, true);
+    m_itensCupom = 0;
 }
 
 void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF,
@@ -201,7 +225,21 @@ void TVUVuECFBematech::VendeItemEx(const QString& Codigo, const QString& Descric
                         + txt(Unidade, 2) + num(milesimos(Qtd), 7) + num(milesimos(ValorUnitario), 8)
                         + txt(DescontoAcrescimo, 1) + txt(TipoDescontoAcrescimo, 1)
                         + num(centavos(ValorDescontoAcrescimo), 8);
-    enviar(cmd);
+    // Told as VendeItem's sale: the item counter against the items this driver sold.
+    const int antes = m_itensCupom;
+    enviarMemoria(QStringLiteral("venda do item"), cmd,
+                  [this, antes] {
+                      if (antes < 0 || !(estadoCupom() & 0x01))
+                          return TVUVuECFConferencia::Desconhecido;
+                      const int n = GetNumUltimoItem();
+                      if (n == antes + 1)
+                          return TVUVuECFConferencia::Feito;
+                      return n == antes ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
+                      + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
+    if (m_itensCupom >= 0)
+        ++m_itensCupom;
     bool numerico = false;
     const qint64 codigo = Codigo.trimmed().toLongLong(&numerico);
     if (numerico)
@@ -216,11 +254,13 @@ void TVUVuECFBematech::DescontoAcrescimoItemAnterior(double ValorDescontoAcresci
     if (!StatusEstendido)
         return;
     const int item = NumItem == 0 ? GetNumUltimoItem() : NumItem;
+    // The discount moves the coupon's subtotal.
     enviarMemoria(QStringLiteral("desconto/acréscimo do item"),
                   QStringLiteral("]") + (DescontoAcrescimo == QLatin1String("A") ? u'A' : u'D') + num(item, 3)
                       + num(centavos(ValorDescontoAcrescimo), TipoDescontoAcrescimo == QLatin1String("%") ? 4 : 8),
-                  [] { return TVUVuECFConferencia::Desconhecido; },
+                  conferirSubtotal(),
                   QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(item));
+    CacheTotalizadores.clear();
 }
 
 void TVUVuECFBematech::CancelaDescontoAcrescimoItem(int NumItem, const QString& TipoAcrescimoDesconto)
@@ -228,7 +268,12 @@ void TVUVuECFBematech::CancelaDescontoAcrescimoItem(int NumItem, const QString& 
     if (!StatusEstendido)
         return;
     const int item = NumItem == 0 ? GetNumUltimoItem() : NumItem;
-    enviar(QStringLiteral("r") + (TipoAcrescimoDesconto == QLatin1String("A") ? u'A' : u'D') + num(item, 3));
+    // The discount given back moves the coupon's subtotal.
+    enviarMemoria(QStringLiteral("cancelamento do desconto/acréscimo do item"),
+                  QStringLiteral("r") + (TipoAcrescimoDesconto == QLatin1String("A") ? u'A' : u'D') + num(item, 3),
+                  conferirSubtotal(),
+                  QStringLiteral("se o desconto ou acréscimo do item %1 foi cancelado").arg(item));
+    CacheTotalizadores.clear();
 }
 
 void TVUVuECFBematech::CancelaItemVendido(int NumItem)
@@ -261,7 +306,8 @@ void TVUVuECFBematech::EfetuaPagamento(const QString& CodFormaPagto, double Valo
     const double antes = TotalPagoAcumulado, valor = ArredondaMeio(Valor, 2);
     enviarMemoria(QStringLiteral("pagamento"), QStringLiteral("H") + CodFormaPagto + num(centavos(Valor), 14) + Observacao.left(80),
                   [this, antes, valor] {
-                      if (!(estadoCupom() & 0x02))
+                      // A non-fiscal receipt's payment shows in no coupon bit; its total paid is the same register.
+                      if (m_pagandoNaoFiscal ? documentoLido() < 0 || !(documentoLido() & 0x01) : !(estadoCupom() & 0x02))
                           return TVUVuECFConferencia::Desconhecido;
                       bool ok = false;
                       const double pago = RetornaInfoECF(QStringLiteral("22")).toDouble(&ok) / 100;
@@ -271,7 +317,7 @@ void TVUVuECFBematech::EfetuaPagamento(const QString& CodFormaPagto, double Valo
                           return TVUVuECFConferencia::NaoFeito;
                       return TVUVuECFConferencia::Desconhecido;
                   },
-                  QStringLiteral("o total pago do cupom (pagamento de %1)").arg(QString::number(valor, 'f', 2)));
+                  QStringLiteral("o total pago do cupom (pagamento de %1)").arg(Dinheiro(valor)));
     TotalPagoAcumulado = antes + valor;
 }
 
@@ -321,9 +367,13 @@ void TVUVuECFBematech::CancelaCupom(int)
                 c = 0;
             }
             if (c & 0x40) {
+                // The reversal of the linked receipt still open: done once the printer no longer has it.
                 try {
-                    enviar(QStringLiteral("f"), 0, 5, true);
-                } catch (const std::exception&) {
+                    enviarMemoria(QStringLiteral("estorno do comprovante de crédito ou débito"), QStringLiteral("f"),
+                                  ConferirPeloFechamento([this] { return (byteRegistrador(65) & 0x40) != 0; }),
+                                  QStringLiteral("se o comprovante de crédito ou débito foi estornado"), 0, 5, true);
+                } catch (const std::exception& e) {
+                    GravaLog(QStringLiteral("   estorno do comprovante: ") + QString::fromUtf8(e.what()));
                 }
             }
         } else if (b & 0x01) {
@@ -333,12 +383,13 @@ void TVUVuECFBematech::CancelaCupom(int)
         }
     }
     const bool aberto = b & 0x03;
+    // An open coupon cancelled leaves the printer free; the last coupon's cancellation prints a document of its
+    // own, the COO moved by one.
+    const auto ultimo = aberto ? std::function<TVUVuECFConferencia()>() : conferirCOO();
     enviarMemoria(QStringLiteral("cancelamento do cupom"), QString(QChar(14)),
-                  [this, aberto] {
-                      // An open coupon cancelled leaves the printer free; the last coupon's cancellation shows in
-                      // no state the driver reads.
+                  [this, aberto, ultimo] {
                       if (!aberto)
-                          return TVUVuECFConferencia::Desconhecido;
+                          return ultimo();
                       return estadoCupom() & 0x03 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
                   },
                   QStringLiteral("se o cupom foi cancelado"), 0, 15, true);
@@ -373,10 +424,10 @@ void TVUVuECFBematech::NaoFiscalCompleto(const QString& CodCNF, double Valor, co
     TVUVuECFFormaPagamento* forma = AchaFPGIndice(CodFormaPagto);
     if (!forma)
         throw EVUVuECFErro(QStringLiteral("Forma de pagamento: ") + CodFormaPagto + QStringLiteral(" não encontrada"));
-    // A non-fiscal receipt's steps show in no state this driver reads: an unclear answer is reported, never resent.
+    // The whole receipt in one command: it prints a document, the COO moved by one.
     enviarMemoria(QStringLiteral("comprovante não fiscal"),
                   QString(QChar(25)) + CodCNF + num(centavos(Valor), 14) + txt(forma->Descricao, 16),
-                  [] { return TVUVuECFConferencia::Desconhecido; },
+                  conferirCOO(),
                   QStringLiteral("se o comprovante não fiscal foi impresso"), 0, 13, true);
 }
 
@@ -397,12 +448,8 @@ void TVUVuECFBematech::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nom
                 cmd += txt(Endereco.trimmed(), 80);
         }
     }
-    enviarMemoria(QStringLiteral("abertura do comprovante não fiscal"), cmd,
-                  [this] {
-                      if (!(MFD && Termica))
-                          return TVUVuECFConferencia::Desconhecido;
-                      return byteRegistrador(65) & 0x01 ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-                  },
+    // The receipt takes the next COO.
+    enviarMemoria(QStringLiteral("abertura do comprovante não fiscal"), cmd, conferirCOO(),
                   QStringLiteral("se há um comprovante não fiscal aberto na impressora"), 0, 5, true);
 }
 
@@ -418,8 +465,11 @@ void TVUVuECFBematech::RegistraItemNaoFiscal(const QString& CodCNF, double Valor
     }
     const QString indice = CodCNF == QLatin1String("SA") ? QStringLiteral("29")
                            : CodCNF == QLatin1String("SU") ? QStringLiteral("30") : CodCNF;
-    enviarMemoria(QStringLiteral("item não fiscal"), QStringLiteral("N") + indice + num(centavos(Valor), 14),
-                  [] { return TVUVuECFConferencia::Desconhecido; },
+    // The item moves the receipt's subtotal, which only the detail-memory thermal printers tell.
+    const auto conferir = documentoLido() >= 0 ? conferirSubtotal()
+                                               : std::function<TVUVuECFConferencia()>(
+                                                     [] { return TVUVuECFConferencia::Desconhecido; });
+    enviarMemoria(QStringLiteral("item não fiscal"), QStringLiteral("N") + indice + num(centavos(Valor), 14), conferir,
                   QStringLiteral("se o item não fiscal foi registrado"));
 }
 
@@ -444,6 +494,11 @@ void TVUVuECFBematech::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, do
         FormaPagtoPendente = CodFormaPagto;
         return;
     }
+    struct Volta {
+        bool& b;
+        ~Volta() { b = false; }
+    } volta{m_pagandoNaoFiscal};
+    m_pagandoNaoFiscal = true;
     EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 
@@ -472,19 +527,31 @@ void TVUVuECFBematech::CancelaNaoFiscal()
         esquecerNaoFiscal();
         return;
     }
-    enviar(QStringLiteral("Q"));
+    // Cancelled, the printer no longer holds the receipt; only the detail-memory thermal printers tell it.
+    enviarMemoria(QStringLiteral("cancelamento do comprovante não fiscal"), QStringLiteral("Q"),
+                  [this] {
+                      const int d = documentoLido();
+                      if (d < 0)
+                          return TVUVuECFConferencia::Desconhecido;
+                      return d & 0x01 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+                  },
+                  QStringLiteral("se o comprovante não fiscal foi cancelado"), 0, 5, true);
 }
 
 // ---- reports and linked receipts -------------------------------------------------------------------------------
 
 void TVUVuECFBematech::AbreRelatorioGerencial(int Indice)
 {
+    // The report takes the next COO.
+    const QString verificar = QStringLiteral("se há um relatório gerencial aberto na impressora");
     if (MFD && Indice > 0) {
         if (!AchaRGIndice(num(Indice, 2)))
             throw EVUVuECFErro(QStringLiteral("Relatório Gerencial: ") + num(Indice, 2) + QStringLiteral(" não foi cadastrado."));
-        enviar(QStringLiteral("S") + num(Indice, 2), 0, 10, true);
+        enviarMemoria(QStringLiteral("abertura do relatório gerencial"), QStringLiteral("S") + num(Indice, 2),
+                      conferirCOO(), verificar, 0, 10, true);
     } else {
-        enviar(QString(QChar(20)), 0, 30, true);
+        enviarMemoria(QStringLiteral("abertura do relatório gerencial"), QString(QChar(20)),
+                      conferirCOO(), verificar, 0, 30, true);
     }
 }
 
@@ -492,7 +559,7 @@ void TVUVuECFBematech::linhas(const QString& Texto, const QString& Prefixo, bool
 {
     const QString texto = AjustaLinhas(Texto, Colunas);
     if (!Termica) {
-        ImprimirLinhaALinha(texto, Prefixo);
+        ImprimirLinhaALinha(texto, Prefixo, [this](const QString& cmd) { return enviar(cmd, 0, 6); });
         return;
     }
     int p = 0;
@@ -507,8 +574,14 @@ void TVUVuECFBematech::linhas(const QString& Texto, const QString& Prefixo, bool
         if (Relatorio && bloco.size() == Colunas && !bloco.endsWith(LF) && p < n && texto[p] == LF)
             ++p;
         const int segundos = int(bloco.count(LF)) / 4;
-        enviar(Prefixo + bloco, 0, segundos, segundos > 3);
+        enviarLinha(Prefixo + bloco, segundos, segundos > 3);
     }
+}
+
+void TVUVuECFBematech::enviarLinha(const QString& cmd, int Segundos, bool Imprime)
+{
+    enviarMemoria(QStringLiteral("linha do relatório"), cmd, LinhaNaoConferida, VerificarLinha(cmd.mid(1).section(LF, 0, 0)),
+                  0, Segundos, Imprime);
 }
 
 void TVUVuECFBematech::LinhaRelatorioGerencial(const QString& Linha, int)
@@ -529,19 +602,35 @@ void TVUVuECFBematech::AbreCupomVinculado(const QString& COO, const QString& Cod
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
     const QString coo = COO.trimmed().rightJustified(6, u'0');
     const QString descricao = txt(CodificarPaginaDeCodigo(forma->Descricao), 16);
+    // The linked receipt takes the next COO.
+    const QString nome = QStringLiteral("abertura do cupom vinculado");
+    const QString verificar = QStringLiteral("se há um cupom vinculado aberto na impressora");
     if (Valor > 0 && (StatusEstendido || firmware() > 309)) {
         try {
-            enviar(QStringLiteral("B") + descricao + num(centavos(Valor), 14) + coo, 0, 10, true);
+            enviarMemoria(nome, QStringLiteral("B") + descricao + num(centavos(Valor), 14) + coo,
+                          conferirCOO(), verificar, 0, 10, true);
             return;
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const EVUVuECFErro&) {
+            // Refused with the value: the printer's older form, without it.
         }
     }
-    enviar(QStringLiteral("B") + descricao, 0, 10, true);
+    enviarMemoria(nome, QStringLiteral("B") + descricao, conferirCOO(), verificar, 0,
+                  10, true);
 }
 
 void TVUVuECFBematech::FechaRelatorio()
 {
-    enviar(QString(QChar(21)), 0, 10, true);
+    // Closed, the printer is out of the report; only the detail-memory thermal printers tell it.
+    enviarMemoria(QStringLiteral("fechamento do relatório"), QString(QChar(21)),
+                  [this] {
+                      const int d = documentoLido();
+                      if (d < 0)
+                          return TVUVuECFConferencia::Desconhecido;
+                      return d & 0x06 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+                  },
+                  QStringLiteral("se o relatório foi fechado"), 0, 10, true);
 }
 
 void TVUVuECFBematech::CortaPapel(bool CorteParcial)
@@ -567,14 +656,8 @@ void TVUVuECFBematech::CortaPapel(bool CorteParcial)
 void TVUVuECFBematech::LeituraX()
 {
     // The reading prints one document: its COO read before tells it done.
-    const int coo = lendoEstado([this] { return GetNumCupom().toInt(); });
     enviarMemoria(QStringLiteral("leitura X"), QString(QChar(6)),
-                  [this, coo] {
-                      const int agora = GetNumCupom().toInt();
-                      if (agora == coo + 1)
-                          return TVUVuECFConferencia::Feito;
-                      return agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-                  },
+                  lendoEstado([this] { return conferirCOO(); }),
                   QStringLiteral("se a leitura X foi impressa"), 0, MFD ? 20 : 40, true);
 }
 
@@ -591,14 +674,8 @@ void TVUVuECFBematech::ReducaoZ(const QDateTime& DataHora)
     if (DataHora.isValid())
         cmd += DataHora.toString(QStringLiteral("ddMMyyhhmmss"));
     // The closing moves the closings counter by one.
-    const int crz = lendoEstado([this] { return GetNumCRZ().toInt(); });
     enviarMemoria(QStringLiteral("redução Z"), cmd,
-                  [this, crz] {
-                      const int agora = GetNumCRZ().toInt();
-                      if (agora == crz + 1)
-                          return TVUVuECFConferencia::Feito;
-                      return agora == crz ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-                  },
+                  lendoEstado([this] { return ConferirPeloContador([this] { return GetNumCRZ().toInt(); }); }),
                   QStringLiteral("se a redução Z foi impressa"), 0, MFD ? 30 : 40, true);
 }
 
