@@ -335,6 +335,12 @@ int TDMEcf::ComandosECF(const std::function<void()>& Comandos)
     try {
         Comandos();
         return 1;
+    } catch (const EVUVuECFEstadoIncerto& e) {
+        // The printer did not tell what became of a command that changes its memory (a linked receipt, a report, a
+        // payment): the clerk is told what to check, as for the coupon, and the card client hears of the failure.
+        Log(e.Mensagem());
+        Mensagem(e.Mensagem(), tmAdvertencia);
+        return 0;
     } catch (const std::exception& e) {
         Log(QString::fromStdString(e.what()));
         return 0;

@@ -74,7 +74,8 @@ private:
     void Log(const QString& Texto);
     void ConectarEventosECF();
     void ConectarEventosTEF();
-    // Runs printer commands for the card client: 1 when they ran, 0 when any raised (logged, not passed on).
+    // Runs printer commands for the card client: 1 when they ran, 0 when any raised (logged, not passed on; a
+    // command the printer did not confirm also shown to the clerk, naming what to check).
     int ComandosECF(const std::function<void()>& Comandos);
 
     IObserverECF* m_observador = nullptr;

@@ -8,8 +8,10 @@
 #include "devices/devicelayer/VUVuDevice.h"
 #include "framework/data/ValoresRegistro.h"
 #include "tests/invoicing/FaturamentoTeste.h"
+#include "tests/support/BematechSimulada.h"
 #include "tests/support/DriverECFTeste.h"
 #include "tests/support/ImpressoraSimulada.h"
+#include "tests/tef/DuplosTEF.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include "framework/data/PastaPrograma.h"
@@ -234,6 +236,73 @@ TEST_F(DMEcfTest, CardClientEventsCommandThePrinterAndItsLogKeepsCardsToTheirLas
     EXPECT_EQ(QFileInfo(log).permissions() & 0x0077, 0);
     EXPECT_EQ(dm->VUVuECF1.ArqLOG(), ArquivoPastaDados(QStringLiteral("erro.txt")));
     EXPECT_EQ(QFileInfo(dm->VUVuECF1.ArqLOG()).permissions() & 0x0077, 0);
+}
+
+// The card payment at the counter on a printer that keeps the lost-answer rule (the Bematech the counter drives): the
+// linked receipt's opening done by the printer, its answer lost, is read back as opened - the vouchers printed once
+// in it, the card payment confirmed, no refusal nor question put to the clerk. A voucher line whose answer is lost
+// after that is unknown: the clerk is told what to check, and the line is never printed again blind.
+TEST_F(DMEcfTest, TheCardsLinkedReceiptWhoseOpeningAnswerIsLostIsPrintedOnceAndThePaymentKept)
+{
+    using R = TImpressoraSimulada::Resposta;
+    TImpressoraSimulada bematech{std::make_unique<TProtocoloBematechSimulado>(), 10};
+    criarModulo();
+    TVUVuECF& ecf = dm->VUVuECF1;
+    ecf.SetModelo(ecfBematech);
+    ecf.SetPorta(bematech.Porta());
+    ecf.SetTimeOut(3);
+    ecf.SetIntervaloAposComando(0);
+    ecf.Ativar();
+    ecf.AbreCupom();
+    ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.00, 0, QStringLiteral("UN"),
+                  QStringLiteral("$"));
+    ecf.SubtotalizaCupom(0);
+
+    QTemporaryDir pasta;
+    TVUVuTEFD& tef = dm->VUVuTEFD1;
+    TVUVuTEFDClass& driver = *tef.Driver(gpTefDial);
+    ClienteTEFArquivos cliente(pasta.path());
+    cliente.Responder = [](const ClienteTEFArquivos::Requisicao& q) {
+        return q.Header == QLatin1String("CRT") ? RespostaAprovada(q) : QStringList();
+    };
+    cliente.Configurar(driver);
+    tef.AutoEfetuarPagamento = true;
+    tef.AutoFinalizarCupom = false;
+    tef.EsperaSleep = 10;
+    tef.EsperaMinimaMensagemFinal = 0;
+    tef.Inicializar(gpTefDial);
+    ASSERT_TRUE(driver.CRT(20.00, QStringLiteral("02"), ecf.NumCupom()));
+    ecf.FechaCupom();
+    observador.mensagens.clear();
+    bematech.LimparComandos();
+    bematech.FalharResposta(R::Perdida, QByteArray("\x1c" "B"));
+    tef.ImprimirTransacoesPendentes();
+
+    EXPECT_TRUE(bematech.RoteiroVazio());
+    EXPECT_EQ(bematech.Comandos().filter(QRegularExpression(QStringLiteral("^\\x1cB"))).size(), 1) << "opened once";
+    const TEstadoImpressoraSimulada e = bematech.Estado();
+    ASSERT_EQ(e.DocumentosMemoria.size(), 1u) << "one linked receipt, no report in its place";
+    const auto& vinculado = e.DocumentosMemoria.front();
+    EXPECT_EQ(vinculado.Tipo, 'V');
+    EXPECT_FALSE(vinculado.Aberto);
+    EXPECT_EQ(vinculado.Linhas.join(u'\n').count(QStringLiteral("V1-")), 1) << vinculado.Linhas.join(u'|').toStdString();
+    ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+    EXPECT_FALSE(e.CuponsMemoria.back().Cancelado) << "the coupon paid by card kept";
+    EXPECT_NEAR(e.Totais.at(QStringLiteral("FP02")), 20.00, 0.001);
+    EXPECT_TRUE(cliente.Headers().contains(QStringLiteral("CNF"))) << cliente.Headers().join(u' ').toStdString();
+    EXPECT_FALSE(cliente.Headers().contains(QStringLiteral("NCN")));
+    EXPECT_TRUE(observador.mensagens.isEmpty()) << observador.mensagens.join(u'|').toStdString();
+
+    // A voucher line of the next receipt whose answer is lost: unknown, shown to the clerk, never sent again.
+    ecf.AbreCupomVinculado(ecf.NumCupom(), QStringLiteral("02"), 10.00);
+    bematech.LimparComandos();
+    bematech.FalharResposta(R::Perdida, QByteArray("\x1c" "C"));
+    EXPECT_THROW(tef.ECFImprimeVia(trVinculado, 1, {QStringLiteral("COMPROVANTE")}), EVUVuTEFDECF);
+    EXPECT_EQ(bematech.Comandos().filter(QRegularExpression(QStringLiteral("^\\x1cC"))).size(), 1);
+    ASSERT_FALSE(observador.mensagens.isEmpty());
+    EXPECT_TRUE(observador.mensagens.last().contains(QStringLiteral("verifique se a linha \"COMPROVANTE\" foi impressa")))
+        << observador.mensagens.last().toStdString();
+    tef.DesInicializar(gpTefDial);
 }
 
 TEST_F(DMEcfTest, CardClientMenuAndFieldDialogs)
