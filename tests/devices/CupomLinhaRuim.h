@@ -296,8 +296,9 @@ inline void conferirDocumento(const E& Antes, const E& Depois, char Tipo, const 
         itens << k + u':' + QString::number(v, 'f', 2);
     EXPECT_EQ(itens.join(u'|').toStdString(), Itens.toStdString()) << "each item once";
     EXPECT_NEAR(d.Pago, Pago, 0.001) << "each payment once";
-    if (!Linha.isEmpty())
+    if (!Linha.isEmpty()) {
         EXPECT_EQ(d.Linhas.join(u'\n').count(Linha), 1) << "its line printed once: " << d.Linhas.join(u'|').toStdString();
+    }
     EXPECT_EQ(Depois.Estado, 'L') << "the printer left in a document";
     EXPECT_EQ(Depois.CuponsMemoria.size(), Antes.CuponsMemoria.size()) << "no coupon made";
 }
@@ -437,6 +438,21 @@ inline QString tabelas(TVUVuECF& ecf)
     return r.join(u';');
 }
 
+// A fresh bench with the script's first part done on a clean line (none when it failed, the failure added).
+template <typename Protocolo>
+std::unique_ptr<TBancadaECF<Protocolo>> bancadaDoRoteiro(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& roteiro)
+{
+    auto b = bancada<Protocolo>(c);
+    try {
+        if (roteiro.Antes)
+            roteiro.Antes(b->ecf);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "on a clean line: " << e.what();
+        return nullptr;
+    }
+    return b;
+}
+
 // The script on a clean line: each place of the table is there; how often each entry's command goes on the line in
 // its step, and the tables the driver then holds.
 template <typename Protocolo>
@@ -448,14 +464,9 @@ std::vector<int> correrLimpo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& 
     for (const TPassoLinhaRuim& t : tabela)
         EXPECT_NE(std::find(roteiro.Passos.begin(), roteiro.Passos.end(), t.Passo), roteiro.Passos.end())
             << NomePassoCupom(t.Passo) << " is no step of the script";
-    auto b = bancada<Protocolo>(c);
-    try {
-        if (roteiro.Antes)
-            roteiro.Antes(b->ecf);
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << "on a clean line: " << e.what();
+    auto b = bancadaDoRoteiro<Protocolo>(c, roteiro);
+    if (!b)
         return envios;
-    }
     const E antes = b->impressora.Estado();
     for (TPassoCupom p : roteiro.Passos) {
         const qsizetype inicio = b->impressora.Comandos().size();
@@ -472,10 +483,11 @@ std::vector<int> correrLimpo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& 
                 continue;
             for (const Local l : {Comando, Leitura, Pedido}) {
                 const TPontoLinha& pt = ponto(t, l);
-                if (!pt.vazio())
+                if (!pt.vazio()) {
                     EXPECT_GE(contar(passo.comandos, pt), pt.Ordem)
                         << NomePassoCupom(p) << ", " << kLocais[l] << " " << pt.Inicio.toHex().constData() << " in "
                         << passo.comandos.join(u' ').toStdString();
+                }
             }
             if (!t.Comando.vazio())
                 envios[i] = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
@@ -521,13 +533,9 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
             for (const Falha& f : falhas) {
                 SCOPED_TRACE(std::string(NomePassoCupom(alvo.Passo)) + " " + alvo.Comando.Inicio.toHex().constData()
                              + ", " + kLocais[local] + " " + onde.Inicio.toHex().constData() + " " + f.nome);
-                auto b = bancada<Protocolo>(c);
-                try {
-                    if (roteiro.Antes)
-                        roteiro.Antes(b->ecf);
-                } catch (const std::exception& e) {
-                    FAIL() << "on a clean line: " << e.what();
-                }
+                auto b = bancadaDoRoteiro<Protocolo>(c, roteiro);
+                if (!b)
+                    return;
                 const E antes = b->impressora.Estado();
                 for (TPassoCupom p : ordem) {
                     const bool aqui = p == alvo.Passo;
@@ -582,20 +590,26 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
         }
 }
 
-template <typename Protocolo>
-void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
+// The whole coupon as a script, its table the make's `Passos`.
+inline TRoteiroLinhaRuim RoteiroCupom(const TCupomLinhaRuim& c)
 {
     TRoteiroLinhaRuim r;
     r.Nome = "cupom";
     r.Passos = linharuim::passos(c);
     r.Tabela = c.Passos;
     r.Conferir = [c](const linharuim::E&, const linharuim::E& d) { linharuim::conferirMemoria(d, c); };
-    CorrerRoteiroLinhaRuim<Protocolo>(c, r);
+    return r;
+}
+
+template <typename Protocolo>
+void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
+{
+    CorrerRoteiroLinhaRuim<Protocolo>(c, RoteiroCupom(c));
 }
 
 // ---- random garbage ----------------------------------------------------------------------------------------------
-// Each script run `Voltas` times, each run on a fresh bench with, at each step, the answer to one of its places (a
-// memory command or a read, drawn from the seed) replaced by 0 to 40 random bytes - a memory command done by the
+// Each script run `Voltas` times, each run on a fresh bench with, at each step from one drawn on, the answer to one
+// of its places (a memory command or a read, drawn from the seed) replaced by 0 to 40 random bytes - a memory command done by the
 // printer or not, drawn too. Nothing a garbage answer says may be believed: a step reported done must be done in the
 // printer (a command whose printer did not act is sent once more, else the step is not reported done), a command the
 // printer did is never sent again, and a table read from garbage is never kept (the rates and payment forms the
@@ -603,7 +617,7 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
 // script's memory. Every failure names its run's seed; TAVOREN_SEMENTE sets the first.
 struct TLixoLinhaRuim {
     unsigned Semente = 277;
-    int Voltas = 30;
+    int Voltas = 40;
     int Respostas = 300;  // answers, at least, replaced over the scripts
 };
 
@@ -640,18 +654,17 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
             SCOPED_TRACE("semente " + std::to_string(semente) + " (TAVOREN_SEMENTE=" + std::to_string(Lixo.Semente)
                          + ", volta " + std::to_string(volta) + ")");
             std::mt19937 g(semente);
-            auto b = bancada<Protocolo>(c);
-            try {
-                if (roteiro.Antes)
-                    roteiro.Antes(b->ecf);
-            } catch (const std::exception& e) {
-                FAIL() << "on a clean line: " << e.what();
-            }
+            auto b = bancadaDoRoteiro<Protocolo>(c, roteiro);
+            if (!b)
+                return;
             const E antes = b->impressora.Estado();
             bool inteiro = true;
-            for (TPassoCupom p : roteiro.Passos) {
+            // A run goes bad from a step of its own on, so the later steps meet garbage as often as the first.
+            const std::size_t primeiro = std::uniform_int_distribution<std::size_t>(0, roteiro.Passos.size() - 1)(g);
+            for (std::size_t k = 0; k < roteiro.Passos.size(); ++k) {
+                const TPassoCupom p = roteiro.Passos[k];
                 std::vector<std::pair<std::size_t, Local>> lugares;
-                for (std::size_t i = 0; i < roteiro.Tabela.size(); ++i)
+                for (std::size_t i = 0; i < roteiro.Tabela.size() && k >= primeiro; ++i)
                     if (roteiro.Tabela[i].Passo == p)
                         for (const Local l : {Comando, Leitura})
                             if (!ponto(roteiro.Tabela[i], l).vazio())
