@@ -623,14 +623,8 @@ TEST(BematechRespostaIncerta, DocumentosNaLinhaRuimAntiga) { DocumentosNaLinhaRu
 void LixoNaLinha(bool estendido)
 {
     TCupomLinhaRuim c = LinhaRuimBematech(estendido);
-    TRoteiroLinhaRuim cupom;
-    cupom.Nome = "cupom";
-    cupom.Passos = linharuim::passos(c);
-    cupom.Tabela = CupomBematech(estendido);
-    cupom.Conferir = [c](const TEstadoImpressoraSimulada&, const TEstadoImpressoraSimulada& d) {
-        linharuim::conferirMemoria(d, c);
-    };
-    std::vector<TRoteiroLinhaRuim> roteiros = {cupom};
+    c.Passos = CupomBematech(estendido);
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
     for (TRoteiroLinhaRuim& r : DocumentosBematech(c, estendido))
         if (r.Passos.size() > 1)
             roteiros.push_back(std::move(r));

@@ -258,6 +258,8 @@ private:
     // The COO read now, and the conferences of a command that moves it by one (a document it prints) and of one that
     // moves the open document's subtotal, read before the command.
     int cooLido();
+    // A coupon (or passenger ticket) opened: open with no items, done; free, not done.
+    TVUVuECFConferencia conferirAbertura();
     std::function<TVUVuECFConferencia()> conferirCOO();
     std::function<TVUVuECFConferencia()> conferirSubtotal();
     // Register 65's non-fiscal and report bits on a detail-memory thermal printer (0x01 non-fiscal receipt, 0x06 a

@@ -61,6 +61,14 @@ QString TVUVuECFBematech::consumidorAbertura()
 
 int TVUVuECFBematech::cooLido() { return GetNumCupom().toInt(); }
 
+TVUVuECFConferencia TVUVuECFBematech::conferirAbertura()
+{
+    const int b = estadoCupom();
+    if ((b & 0x01) && !(b & 0x22))
+        return TVUVuECFConferencia::Feito;
+    return b & 0x03 ? TVUVuECFConferencia::Desconhecido : TVUVuECFConferencia::NaoFeito;
+}
+
 std::function<TVUVuECFConferencia()> TVUVuECFBematech::conferirCOO()
 {
     return lendoEstado([this] { return ConferirPeloContador([this] { return cooLido(); }); });
@@ -82,12 +90,7 @@ void TVUVuECFBematech::AbreCupom()
     UltimoAvisoPoucoPapel = 0;
     m_itensCupom = -1;
     enviarMemoria(QStringLiteral("abertura do cupom"), QString(QChar(0)) + consumidor,
-                  [this] {
-                      const int b = estadoCupom();
-                      if ((b & 0x01) && !(b & 0x22))
-                          return TVUVuECFConferencia::Feito;
-                      return b & 0x03 ? TVUVuECFConferencia::Desconhecido : TVUVuECFConferencia::NaoFeito;
-                  },
+                  [this] { return conferirAbertura(); },
                   QStringLiteral("se há um cupom aberto na impressora"), 0, 10, true);
     m_itensCupom = 0;
     if (!consumidor.isEmpty())
@@ -113,12 +116,7 @@ void TVUVuECFBematech::AbreBilhetePassagem(const QString& Origem, const QString&
     m_itensCupom = -1;
     // Told as the coupon's opening: open, no items.
     enviarMemoria(QStringLiteral("abertura do bilhete de passagem"), cmd,
-                  [this] {
-                      const int b = estadoCupom();
-                      if ((b & 0x01) && !(b & 0x22))
-                          return TVUVuECFConferencia::Feito;
-                      return b & 0x03 ? TVUVuECFConferencia::Desconhecido : TVUVuECFConferencia::NaoFeito;
-                  },
+                  [this] { return conferirAbertura(); },
                   QStringLiteral("se há um bilhete de passagem aberto na impressora"), 0, 10, true);
     m_itensCupom = 0;
 }
