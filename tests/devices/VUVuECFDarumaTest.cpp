@@ -7,7 +7,7 @@
 #include "devices/daruma/VUVuECFDaruma.h"
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "platform/BibliotecaDaruma.h"
-#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/DarumaSimulada.h"
 #include "tests/support/FalhaTeste.h"
 
@@ -523,37 +523,44 @@ TEST(VUVuECFDaruma, CupomInteiroEmCadaFamilia)
     }
 }
 
-// The bad-line table of a family. Where the family's state tells (coupon state, item counter, total paid, the
-// subtotal an item's cancellation lowers) the step is reported done, or sent once more when the printer had not
-// acted; where it cannot (the FS-345 keeps no item counter nor a payment state, the FS-2000 no total paid) the step
-// is said unknown, naming what to check, and nothing is sent again. The subtotal read before an item's cancellation
-// and the tables the first sale and the first payment read are simply read again.
-void CupomNaLinhaRuim(Familia f)
+// A family's bench for the bad-line tables and its commands: FS 'F' and the command byte on the detail-memory
+// printers, ESC and the byte on the others; a register read of the detail-memory printers.
+TCupomLinhaRuim LinhaRuimDaruma(Familia f)
 {
-    using R = TProtocoloDarumaSimulado;
-    using P = TPassoCupom;
-    using D = TDesfecho;
-    const bool mfd = f == R::MFD, fs345 = f == R::FS345;
-    const auto cmd = [&](int c) { return mfd ? QByteArray("\x1c" "F") + char(c) : QByteArray("\x1b") + char(c); };
-    const auto reg = [](const char* r) { return QByteArray("\x1c" "R" "\xc8") + r; };
-    const auto esc = [](int c) { return QByteArray("\x1b") + char(c); };
     TCupomLinhaRuim c;
     c.Modelo = ecfDaruma;
-    c.PrepararImpressora = [&](TImpressoraSimulada& i) {
-        i.AlterarProtocolo<R>([&](auto& p) { p.Familia = f; });
+    c.PrepararImpressora = [f](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<TProtocoloDarumaSimulado>([&](auto& p) { p.Familia = f; });
         i.Alterar([](TEstadoImpressoraSimulada& e) { e.Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00"); });
     };
     // The time-out of the other Daruma cases: the identification's probe must find the detail-memory printer.
     c.PrepararComponente = [](TVUVuECF& ecf) { ecf.SetTimeOut(8); };
     c.Aliquota = QStringLiteral("18");
-    if (fs345)
+    if (f == TProtocoloDarumaSimulado::FS345)
         c.Forma1 = c.Forma2 = QStringLiteral("A");
+    return c;
+}
+
+QByteArray ComandoDaruma(Familia f, int c)
+{
+    return f == TProtocoloDarumaSimulado::MFD ? QByteArray("\x1c" "F") + char(c) : QByteArray("\x1b") + char(c);
+}
+
+std::vector<TPassoLinhaRuim> CupomDaruma(Familia f)
+{
+    using R = TProtocoloDarumaSimulado;
+    using P = TPassoCupom;
+    using D = TDesfecho;
+    const bool mfd = f == R::MFD, fs345 = f == R::FS345;
+    const auto cmd = [&](int c) { return ComandoDaruma(f, c); };
+    const auto reg = [](const char* r) { return QByteArray("\x1c" "R" "\xc8") + r; };
+    const auto esc = [](int c) { return QByteArray("\x1b") + char(c); };
     const D venda = fs345 ? D::Incerto : D::Conferido;
     const D pagamento = mfd ? D::Conferido : D::Incerto;
     const QByteArray vende = mfd ? cmd(0xCF) : cmd(fs345 ? 0xE1 : 0xCA);
     const QByteArray paga = mfd ? cmd(0xD1) : cmd(fs345 ? 0xF2 : 0xCF);
     const QString item = QStringLiteral("se o item");
-    c.Passos = {
+    return {
         {.Passo = P::Abertura, .Comando = {cmd(0xC8)}},
         {.Passo = P::Venda1, .Comando = {vende}, .Desfecho = venda, .Verificar = item},
         {.Passo = P::Venda2, .Comando = {vende}, .Desfecho = venda, .Verificar = item},
@@ -569,12 +576,128 @@ void CupomNaLinhaRuim(Familia f)
         {.Passo = P::Venda1, .Leitura = {mfd ? reg("125") : esc(0xE7)}},
         {.Passo = P::Pagamento1, .Leitura = {mfd ? reg("126") : esc(fs345 ? 0xEE : 0xEA)}},
     };
-    CorrerCupomLinhaRuim<R>(c);
+}
+
+// The bad-line table of a family. Where the family's state tells (coupon state, item counter, total paid, the
+// subtotal an item's cancellation lowers) the step is reported done, or sent once more when the printer had not
+// acted; where it cannot (the FS-345 keeps no item counter nor a payment state, the FS-2000 no total paid) the step
+// is said unknown, naming what to check, and nothing is sent again. The subtotal read before an item's cancellation
+// and the tables the first sale and the first payment read are simply read again.
+void CupomNaLinhaRuim(Familia f)
+{
+    TCupomLinhaRuim c = LinhaRuimDaruma(f);
+    c.Passos = CupomDaruma(f);
+    CorrerCupomLinhaRuim<TProtocoloDarumaSimulado>(c);
 }
 
 TEST(VUVuECFDaruma, CupomNaLinhaRuimMFD) { CupomNaLinhaRuim(TProtocoloDarumaSimulado::MFD); }
 TEST(VUVuECFDaruma, CupomNaLinhaRuimFS2000) { CupomNaLinhaRuim(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, CupomNaLinhaRuimFS345) { CupomNaLinhaRuim(TProtocoloDarumaSimulado::FS345); }
+
+// The other documents of a family. In every family the Z by the closings counter and a coupon's cancellation, open
+// or the last one closed, by the COO moved by one with no coupon open; the X by the COO. On the detail-memory
+// printers also: an item's discount (sent by the sale that carries it) and its cancellation by the coupon's subtotal;
+// a payment's reversal by the total of the form it goes to; every document that prints - a report, a linked receipt,
+// a non-fiscal receipt, the withdrawal and the supply - by the COO moved by one; a document's closing by register 56
+// (the printer out of it); a non-fiscal receipt's item by its subtotal, its totalling by register 57, its payment by
+// its total paid (register 48); a line, which no read tells, is unknown.
+std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Familia f)
+{
+    using R = TProtocoloDarumaSimulado;
+    using P = TPassoCupom;
+    using D = TDesfecho;
+    const bool mfd = f == R::MFD, fs345 = f == R::FS345;
+    const auto cmd = [&](int k) { return ComandoDaruma(f, k); };
+    std::vector<TRoteiroLinhaRuim> r;
+    const QByteArray cancela = mfd ? cmd(0xD3) : cmd(fs345 ? 0xCE : 0xD3);
+    for (const TDocumentoLinhaRuim& d : DocumentosPadrao(mfd ? cmd(0xEB) : cmd(fs345 ? 0xCF : 0xFA),
+                                                         mfd ? cmd(0xEA) : cmd(fs345 ? 0xD0 : 0xFC), cancela, cancela,
+                                                         c.Aliquota, c.Forma1))
+        r.push_back(RoteiroDocumento(d));
+    if (!mfd)
+        return r;
+    const std::vector<TPassoLinhaRuim> venderComDesconto = {
+        {.Passo = P::Abertura, .Comando = {cmd(0xC8)}},
+        {.Passo = P::VendaComDesconto, .Comando = {cmd(0xCF)}},
+        {.Passo = P::VendaComDesconto, .Comando = {cmd(0xCA)}},
+        {.Passo = P::Totalizacao, .Comando = {cmd(0xCE)}},
+        {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+        {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
+    };
+    r.push_back(VendaComDescontoLinhaRuim(c, false, venderComDesconto));
+    std::vector<TPassoLinhaRuim> cancelando = venderComDesconto;
+    cancelando.push_back({.Passo = P::CancelamentoDescontoItem, .Comando = {cmd(0xCD)}});
+    r.push_back(VendaComDescontoLinhaRuim(c, true, cancelando));
+    {
+        // A payment's reversal after the coupon: 20,00 of the first form moved to the second, once.
+        TRoteiroLinhaRuim estorno;
+        estorno.Nome = "estorno do pagamento";
+        estorno.Antes = [c](TVUVuECF& ecf) { linharuim::cupomPago(ecf, c, c.Forma1); };
+        estorno.Passos = {P::Documento};
+        estorno.Executar = [](TVUVuECF& ecf) { ecf.ECF().EstornaPagamento(QStringLiteral("01"), QStringLiteral("02"), 20.00, {}); };
+        estorno.Tabela = {{.Passo = P::Documento, .Comando = {cmd(0xE4)}}};
+        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            EXPECT_NEAR(d.Totais.at(QStringLiteral("FP01")), a.Totais.at(QStringLiteral("FP01")) - 20.00, 0.001);
+            EXPECT_NEAR(d.Totais.at(QStringLiteral("FP02")), 20.00, 0.001) << "the reversal once";
+        };
+        r.push_back(estorno);
+    }
+    const QString fechado = QStringLiteral("se o relatório foi fechado");
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = P::AberturaVinculado, .Comando = {cmd(0xD4)}},
+        {.Passo = P::LinhaVinculado, .Comando = {cmd(0xD5)}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = P::FechamentoRelatorio, .Comando = {cmd(0xD6)}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = P::AberturaRelatorio, .Comando = {cmd(0xE6)}},
+        {.Passo = P::LinhaRelatorio, .Comando = {cmd(0xE7)}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = P::FechamentoRelatorio, .Comando = {cmd(0xE8)}},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = P::AberturaNaoFiscal, .Comando = {cmd(0xDB)}},
+        {.Passo = P::ItemNaoFiscal, .Comando = {cmd(0xDC)}},
+        {.Passo = P::TotalizacaoNaoFiscal, .Comando = {cmd(0xDF)}},
+        {.Passo = P::PagamentoNaoFiscal, .Comando = {cmd(0xE1)}},
+        {.Passo = P::FechamentoNaoFiscal, .Comando = {cmd(0xE2)}},
+    }));
+    r.push_back(CaixaLinhaRuim(false, {{.Passo = P::Sangria, .Comando = {cmd(0xE3)}}}));
+    r.push_back(CaixaLinhaRuim(true, {{.Passo = P::Suprimento, .Comando = {cmd(0xEC)}}}));
+    return r;
+}
+
+void DocumentosNaLinhaRuim(Familia f)
+{
+    const TCupomLinhaRuim c = LinhaRuimDaruma(f);
+    for (const TRoteiroLinhaRuim& r : DocumentosDaruma(c, f))
+        CorrerRoteiroLinhaRuim<TProtocoloDarumaSimulado>(c, r);
+}
+
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS2000) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS2000); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS345) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS345); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+void LixoNaLinha(Familia f)
+{
+    TCupomLinhaRuim c = LinhaRuimDaruma(f);
+    c.Passos = CupomDaruma(f);
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosDaruma(c, f))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    // Every answer of garbage without its CR waits out the time-out: the detail-memory printers' many scripts run
+    // fewer times each; the FS-345's unknown steps end a run soon, so it runs more. Some three hundred answers over
+    // the three families.
+    const bool mfd = f == TProtocoloDarumaSimulado::MFD;
+    CorrerLixoLinhaRuim<TProtocoloDarumaSimulado>(
+        c, roteiros, {.Voltas = mfd ? 12 : 60, .Respostas = f == TProtocoloDarumaSimulado::FS345 ? 60 : 100});
+}
+
+TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, LixoNaLinhaFS2000) { LixoNaLinha(TProtocoloDarumaSimulado::FS2000); }
+TEST(VUVuECFDaruma, LixoNaLinhaFS345) { LixoNaLinha(TProtocoloDarumaSimulado::FS345); }
 
 // The cancellations under the same rule, in each family, with their answer lost, cut or garbled in turn: an item
 // cancelled, whole or (detail memory) in part, is told by the coupon's subtotal (lower by the item), a coupon cancelled (open, or the last one closed) by

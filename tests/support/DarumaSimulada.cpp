@@ -215,15 +215,19 @@ QByteArray TProtocoloDarumaSimulado::registrador(int r, TEstadoImpressoraSimulad
     case 25: return n(9999 - e.CRZ, 4);
     case 26: return n(e.COO, 6);
     case 27: return n(e.COO, 6);
-    case 28: case 33: case 39: case 45: return n(0, 6);
+    case 28: return n(e.Contadores[QStringLiteral("GNF")], 6);
+    case 33: return n(e.Contadores[QStringLiteral("GRG")], 6);
+    case 45: return n(e.Contadores[QStringLiteral("CDC")], 6);
+    case 39: return n(0, 6);
     case 30: return n(e.CCF, 6);
     case 44: return n(0, 80);
     case 46: return e.Estado == 'V' || e.Estado == 'P' || e.CuponsFechados > 0 ? "1" : "0";
     case 47: return n(cent(e.Subtotal), 13);
     case 48: return n(cent(pago), 13);
     case 50: return n(e.COO, 6);
-    case 56: return e.Estado == 'V' || e.Estado == 'P' ? "1" : e.Estado == 'N' ? "2" : e.Estado == 'R' ? "4" : "0";
-    case 57: return e.Estado == 'P' ? "2" : "1";
+    case 56:
+        return e.Estado == 'V' || e.Estado == 'P' ? "1" : e.Estado == 'N' ? "2" : e.Estado == 'R' ? (documento == 'V' ? "3" : "4") : "0";
+    case 57: return e.Estado == 'P' || (e.Estado == 'N' && naoFiscalTotalizado) ? "2" : "1";
     case 58: return n(e.Itens, 3);
     case 66: return e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1();
     case 70: return (e.DataMovimento.isValid() ? e.DataMovimento : e.Agora().date()).toString(QStringLiteral("ddMMyyyy")).toLatin1();
@@ -349,11 +353,42 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
             e.Subtotal = std::round((e.Subtotal + ((tipo == '0' || tipo == '1') ? -d : d)) * 100) / 100;
             if (tipo == '0' || tipo == '1')
                 descontoItens += d;
+            e.DescontarItemMemoria(c.mid(3, 3).toInt(), (tipo == '0' || tipo == '1') ? d : -d);
+            return RespostaMFD(0, 0, aviso);
+        }
+        case 0xCD: {
+            // An item's discount given back.
+            const int numero = c.mid(3, 3).toInt();
+            const std::optional<double> d = e.Estado == 'V' ? e.CancelarDescontoItemMemoria(numero) : std::nullopt;
+            if (!d)
+                return RespostaMFD(1, 80, aviso);
+            e.Subtotal = std::round((e.Subtotal + *d) * 100) / 100;
+            descontoItens -= std::max(*d, 0.0);
+            return RespostaMFD(0, 0, aviso);
+        }
+        case 0xD0: {
+            // The totalling's discount or increase given back.
+            if (e.Estado != 'P' || std::abs(descontoSubtotal) < 0.005)
+                return RespostaMFD(1, 80, aviso);
+            e.Subtotal = std::round((e.Subtotal + descontoSubtotal) * 100) / 100;
+            descontoSubtotal = 0;
+            return RespostaMFD(0, 0, aviso);
+        }
+        case 0xE4: {
+            // A payment's form changed after the closing: the value leaves one form's total for the other's.
+            const double v = c.mid(7, 12).toLongLong() / 100.0;
+            const QString de = QStringLiteral("FP") + QString::fromLatin1(c.mid(3, 2));
+            const QString para = QStringLiteral("FP") + QString::fromLatin1(c.mid(5, 2));
+            if (e.Estado != 'L' || e.Totais[de] + 0.001 < v)
+                return RespostaMFD(1, 80, aviso);
+            e.Totais[de] = std::round((e.Totais[de] - v) * 100) / 100;
+            e.Totais[para] = std::round((e.Totais[para] + v) * 100) / 100;
             return RespostaMFD(0, 0, aviso);
         }
         case 0xCE: {
             const double d = c.mid(4, 12).toLongLong() / 100.0;
             e.Subtotal = std::round((e.Subtotal + (c[3] == '3' ? d : -d)) * 100) / 100;
+            descontoSubtotal = c[3] == '3' ? -d : d;
             e.Estado = 'P';
             return RespostaMFD(0, 0, aviso, n(cent(e.Subtotal), 12));
         }
@@ -392,26 +427,105 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
             return RespostaMFD(0, 0, aviso, n(e.COO, 6) + n(e.CCF, 6) + n(cent(v), 12));
         }
         case 0xD4:
+            if (e.Estado != 'L')
+                return RespostaMFD(10, 78, aviso);
             ++e.COO;
             e.Estado = 'R';
+            documento = 'V';
+            ++e.Contadores[QStringLiteral("CDC")];
+            ++e.Contadores[QStringLiteral("GNF")];
+            e.AbrirDocumentoMemoria('V');
             return RespostaMFD(0, 0, aviso);
         case 0xD5:
-        case 0xE7:
+        case 0xE7: {
             e.Impresso << QString::fromLatin1(c.mid(3));
+            QByteArray texto = c.mid(3);
+            if (texto.endsWith(FF))
+                texto.chop(1);
+            if (auto* d = e.Estado == 'R' ? e.DocumentoAbertoMemoria() : nullptr)
+                d->Linhas << QString::fromLatin1(texto);
             return RespostaMFD(0, 0, aviso);
+        }
+        case 0xE2:
+            if (e.Estado == 'N') {
+                if (pago + 0.001 < e.Subtotal)
+                    return RespostaMFD(39, 0, aviso);
+                e.FecharDocumentoMemoria();
+                pago = 0;
+            }
+            [[fallthrough]];
         case 0xD6:
         case 0xE8:
-        case 0xE2:
+            if (e.Estado == 'R')
+                e.FecharDocumentoMemoria();
             e.Estado = 'L';
+            documento = 0;
             return RespostaMFD(0, 0, aviso);
         case 0xE6:
             ++e.COO;
             e.Estado = 'R';
+            documento = 'G';
+            ++e.Contadores[QStringLiteral("GRG")];
+            ++e.Contadores[QStringLiteral("GNF")];
+            e.AbrirDocumentoMemoria('G');
             return RespostaMFD(0, 0, aviso);
         case 0xDB:
+            if (e.Estado != 'L')
+                return RespostaMFD(10, 78, aviso);
             ++e.COO;
             e.Estado = 'N';
+            e.Subtotal = 0;
+            pago = 0;
+            naoFiscalTotalizado = false;
+            ++e.Contadores[QStringLiteral("GNF")];
+            e.AbrirDocumentoMemoria('N');
             return RespostaMFD(0, 0, aviso);
+        case 0xDC: {
+            if (e.Estado != 'N' || naoFiscalTotalizado)
+                return RespostaMFD(11, 79, aviso);
+            const double v = c.mid(5, 11).toLongLong() / 100.0;
+            e.Subtotal = std::round((e.Subtotal + v) * 100) / 100;
+            e.Totais[QStringLiteral("CNF") + QString::fromLatin1(c.mid(3, 2))] += v;
+            e.DocumentoAbertoMemoria()->Itens.push_back({QString::fromLatin1(c.mid(3, 2)), v});
+            return RespostaMFD(0, 0, aviso);
+        }
+        case 0xDF:
+            if (e.Estado != 'N' || naoFiscalTotalizado)
+                return RespostaMFD(11, 79, aviso);
+            naoFiscalTotalizado = true;
+            return RespostaMFD(0, 0, aviso, n(cent(e.Subtotal), 12));
+        case 0xE1: {
+            if (e.Estado != 'N' || !naoFiscalTotalizado)
+                return RespostaMFD(11, 79, aviso);
+            const double v = c.mid(5, 12).toLongLong() / 100.0;
+            pago = std::round((pago + v) * 100) / 100;
+            e.Totais[QStringLiteral("FP") + QString::fromLatin1(c.mid(3, 2))] += v;
+            e.DocumentoAbertoMemoria()->Pago += v;
+            return RespostaMFD(0, 0, aviso);
+        }
+        case 0xE5:
+            if (e.Estado != 'N')
+                return RespostaMFD(11, 79, aviso);
+            e.FecharDocumentoMemoria(true);
+            e.Estado = 'L';
+            pago = 0;
+            return RespostaMFD(0, 0, aviso);
+        case 0xE3:
+        case 0xEC: {
+            // The withdrawal and the supply: a document of their own, printed whole.
+            if (e.Estado != 'L')
+                return RespostaMFD(10, 78, aviso);
+            const double v = c.mid(3, 11).toLongLong() / 100.0;
+            const QString item = op == 0xE3 ? QStringLiteral("SANGRIA") : QStringLiteral("SUPRIMENTO");
+            ++e.COO;
+            ++e.Contadores[QStringLiteral("GNF")];
+            e.Totais[item] += v;
+            e.AbrirDocumentoMemoria('N');
+            e.DocumentoAbertoMemoria()->Itens.push_back({item, v});
+            e.DocumentoAbertoMemoria()->Pago = v;
+            e.FecharDocumentoMemoria();
+            return RespostaMFD(0, 0, aviso);
+        }
         case 0xEA:
             if (cupomAberto)
                 return RespostaMFD(10, 78, aviso);
@@ -516,10 +630,29 @@ QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpresso
     case 0xCE:
         if (e.Estado == 'V' || e.Estado == 'P')
             e.DescartarCupom();
+        else
+            e.CancelarUltimoCupom();
         ++e.COO;
         e.Estado = 'L';
         e.Subtotal = 0;
         return ":" + QByteArray(1, CR);
+    case 0xCF:
+        // The Leitura X: a document of its own.
+        if (cupom)
+            return ":E10" + QByteArray(1, CR);
+        ++e.COO;
+        return ":" + QByteArray(1, CR);
+    case 0xF4: {
+        // The registers (positions from 1): GNF 16-21, CRO 38-41, CRZ 42-45.
+        QByteArray r(300, '0');
+        r[0] = ':';
+        r[1] = ESC;
+        r[2] = char(0xF4);
+        r.replace(15, 6, n(e.Contadores[QStringLiteral("GNF")], 6));
+        r.replace(37, 4, n(e.CRO, 4));
+        r.replace(41, 4, n(e.CRZ, 4));
+        return r + CR;
+    }
     case 0xD0:
         reducaoZ(e);
         return ":" + QByteArray(1, CR);
@@ -604,13 +737,30 @@ QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpresso
     case 0xD3:
         if (e.Estado == 'V' || e.Estado == 'P')
             e.DescartarCupom();
+        else
+            e.CancelarUltimoCupom();
         ++e.COO;
         e.Estado = 'L';
+        return ok;
+    case 0xED: {
+        // The counters and totals (positions from 1): GNF 19-24, CRZ 55-60, the forms' totals from 163.
+        QByteArray r(386, '0');
+        r[0] = ':';
+        r.replace(18, 6, n(e.Contadores[QStringLiteral("GNF")], 6));
+        r.replace(54, 6, n(e.CRZ, 6));
+        return r + CR;
+    }
+    case 0xFA:
+        // The Leitura X: a document of its own.
+        if (cupom)
+            return ":E10" + QByteArray(1, CR);
+        ++e.COO;
         return ok;
     case 0xFC:
         reducaoZ(e);
         return ok;
-    case 0xE6: return ":00" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;
+    // The error field is at positions 3-4, the clock the last twelve digits.
+    case 0xE6: return ":000" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;
     default: return ok;
     }
 }

@@ -50,6 +50,9 @@ private:
     bool cancelarItem(TEstadoImpressoraSimulada& e, int numero, double& valor);
     double pago = 0;
     double descontoItens = 0;
+    double descontoSubtotal = 0;  // the totalling's (below 0 an increase), given back by its cancellation
+    char documento = 0;           // in state 'R': 'V' a linked receipt, 'G' a management report
+    bool naoFiscalTotalizado = false;
 };
 
 } // namespace tavoren::test

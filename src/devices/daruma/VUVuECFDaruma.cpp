@@ -362,8 +362,16 @@ QString TVUVuECFDaruma::EnviaComandoUmaVez(const QString& cmd)
         porta.Limpar();
     } catch (const std::exception&) {
     }
+    const QString bruta = RespostaComando;
     const QString r = ExtraiResposta(RespostaComando);
     RespostaComando = r;
+    if (ComandoMemoria && !RespostaLonga && !respostaInteira(cmd, bruta, r)) {
+        // Whatever stood between a ':' and a CR is no answer to believe: the command may be done, a table is no
+        // table.
+        RespostaIncerta = true;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                  + QStringLiteral(" inválida"));
+    }
 
     if (r.startsWith(QLatin1String(":E")))
         Erro = inteiro(pos(r, 3, 4));
@@ -400,6 +408,30 @@ QString TVUVuECFDaruma::EnviaComandoUmaVez(const QString& cmd)
         RelogioDispositivo().Pausar(IntervaloAposComando);
     }
     return r;
+}
+
+bool TVUVuECFDaruma::respostaInteira(const QString& cmd, const QString& Bruta, const QString& r) const
+{
+    const auto digitos = [&r](int De, int Ate) {
+        const QString d = pos(r, De, Ate);
+        if (d.size() != Ate - De + 1)
+            return false;
+        for (const QChar c : d)
+            if (!c.isDigit())
+                return false;
+        return true;
+    };
+    // The printer's answer is ':' .. CR and nothing around it.
+    if (!Bruta.startsWith(u':') || !Bruta.endsWith(CR) || Bruta.count(CR) != 1)
+        return false;
+    if (!cmd.isEmpty() && cmd[0] == FS)
+        return cmd.size() > 1 && cmd[1] == u'R' ? true : digitos(2, 8);
+    if (r.startsWith(QLatin1String(":E")))
+        return digitos(3, 4);
+    if (FS2000())
+        return digitos(2, 4);
+    // The older printers answer a command that changes the memory with ':' alone.
+    return !AlterandoMemoria || r == QString(u':') + CR;
 }
 
 QString TVUVuECFDaruma::EnviaComando_ECF(const QString& cmd)
@@ -798,7 +830,17 @@ int TVUVuECFDaruma::itensLidos()
 int TVUVuECFDaruma::cooLido()
 {
     COOAtual.clear();
-    return GetNumCupom().toInt();
+    return contador(GetNumCupom(), QStringLiteral("COO"));
+}
+
+int TVUVuECFDaruma::contador(const QString& Texto, const QString& Nome)
+{
+    // A counter the answer does not hold is no counter: never 0.
+    bool ok = false;
+    const int n = Texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o ") + Nome);
+    return n;
 }
 
 double TVUVuECFDaruma::subtotalLido()
@@ -811,7 +853,7 @@ double TVUVuECFDaruma::subtotalLido()
 int TVUVuECFDaruma::crzLido()
 {
     CacheRegistradoresF4.clear();
-    return GetNumCRZ().trimmed().toInt();
+    return contador(GetNumCRZ(), QStringLiteral("CRZ"));
 }
 
 QString TVUVuECFDaruma::longa(const QString& cmd, int Segundos)

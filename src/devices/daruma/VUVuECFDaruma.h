@@ -243,6 +243,9 @@ private:
     // reads the printer back after an answer lost, cut or garbled.
     QString enviarMemoria(const QString& Nome, const QString& cmd, const std::function<TVUVuECFConferencia()>& conferir,
                           const QString& verificar, int Segundos = 0);
+    // Whether the answer `Bruta` (and `r`, its part from the ':') to `cmd` holds as the protocol frames it: ':' to
+    // its one CR, the error fields digits, the older printers' memory commands answered by ':' alone.
+    bool respostaInteira(const QString& cmd, const QString& Bruta, const QString& r) const;
     // The coupon as the printer tells it now, no cache: 0 free, 1 sale, 2 payment, -1 anything else (the FS-345
     // does not tell payment from sale: 1 for both).
     int estadoCupomLido();
@@ -251,6 +254,7 @@ private:
     int itensLidos();
     int cooLido();
     int crzLido();
+    int contador(const QString& Texto, const QString& Nome);
     // The open coupon's subtotal as the printer tells it now, no cache.
     double subtotalLido();
     // A coupon's cancellation told from the printer (read before it is sent), and what to check when it cannot.
@@ -258,6 +262,13 @@ private:
     // An item's cancellation, whole or in part, told by the coupon's subtotal read before it is sent.
     std::function<TVUVuECFConferencia()> cancelamentoItem();
     static QString verificarCancelamentoCupom();
+    // The conferences of a command that moves the COO by one (a document it prints) and of one that moves the open
+    // document's subtotal, read before the command; whether a non-fiscal receipt is open (register 56); a payment
+    // form's day total (table 009), each read now.
+    std::function<TVUVuECFConferencia()> conferirCOO();
+    std::function<TVUVuECFConferencia()> conferirSubtotal();
+    bool emNaoFiscal();
+    double totalFormaLido(const QString& Indice);
     // The items of the open coupon as this driver sold them (-1: not known) and what it paid in it.
     int m_itensCupom = -1;
     double m_pagoCupom = 0;

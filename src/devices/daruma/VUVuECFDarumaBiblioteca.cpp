@@ -153,7 +153,7 @@ void TVUVuECFDaruma::comBiblioteca(const QString& Pasta, const std::function<voi
             }
         }
     } volta{*this, ativo, nullptr};
-    const QString caminho = GetPathDLL() + kArquivoDLL;
+    const QString caminho = PastaDLL() + kArquivoDLL;
     volta.bib = CarregarBibliotecaDaruma(caminho);
     if (!volta.bib->RotinaAusente().isEmpty())
         throw EVUVuECFErro(QStringLiteral("Erro ao carregar a função: ") + volta.bib->RotinaAusente() +
@@ -331,7 +331,7 @@ void TVUVuECFDaruma::IdentificaPAF(const QString& NomeVersao, const QString& MD5
     enviar(FS + QStringLiteral("C") + b(0xD6) + preenche(MD5, 42) + preenche(NomeVersao, 42));
     // The application lines of the library's own documents are a courtesy: the printer already has them.
     try {
-        std::unique_ptr<IBibliotecaDaruma> bib = CarregarBibliotecaDaruma(GetPathDLL() + kArquivoDLL);
+        std::unique_ptr<IBibliotecaDaruma> bib = CarregarBibliotecaDaruma(PastaDLL() + kArquivoDLL);
         if (!bib->RotinaAusente().isEmpty())
             throw EVUVuECFErro(QStringLiteral("Erro ao carregar a função: ") + bib->RotinaAusente());
         configurarBiblioteca(*bib, pastaPrograma());

@@ -247,7 +247,10 @@ void TVUVuECFDaruma::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo
         campo = (desconto ? u'1' : u'3') + num(centavos(ValorDescontoAcrescimo), 11);
     else
         campo = (desconto ? u'0' : u'2') + num(centavos(ValorDescontoAcrescimo), 4) + QStringLiteral("0000000");
-    enviar(FS + QStringLiteral("F") + b(0xCA) + num(NumItem, 3) + campo);
+    // The discount moves the coupon's subtotal.
+    enviarMemoria(QStringLiteral("desconto/acréscimo do item"), FS + QStringLiteral("F") + b(0xCA) + num(NumItem, 3) + campo,
+                  conferirSubtotal(), QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(NumItem));
+    CacheRegistradoresF4.clear();
 }
 
 void TVUVuECFDaruma::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
@@ -283,7 +286,12 @@ void TVUVuECFDaruma::CancelaDescontoAcrescimoSubTotal(QChar Tipo)
     if (!MFD)
         return;
     const QChar c = Tipo == u'D' ? u'0' : Tipo == u'A' ? u'1' : Tipo;
-    enviar(FS + QStringLiteral("F") + b(0xD0) + c);
+    // The discount given back moves the coupon's subtotal.
+    enviarMemoria(QStringLiteral("cancelamento do desconto/acréscimo do cupom"), FS + QStringLiteral("F") + b(0xD0) + c,
+                  conferirSubtotal(), QStringLiteral("se o desconto ou acréscimo do cupom foi cancelado"));
+    SubTotalMFD = 0;
+    SaldoPagar = -987654;
+    CacheRegistradoresF4.clear();
 }
 
 void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
@@ -299,7 +307,7 @@ void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
             return TVUVuECFConferencia::Feito;
         return std::abs(lido - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
     };
-    const QString verificar = QStringLiteral("o total pago do cupom (pagamento de %1)").arg(QString::number(valor, 'f', 2));
+    const QString verificar = QStringLiteral("o total pago do cupom (pagamento de %1)").arg(Dinheiro(valor));
     m_pagoCupom = antes + valor;
     if (MFD) {
         const QString r = enviarMemoria(QStringLiteral("pagamento"),
@@ -325,24 +333,50 @@ void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
 
 void TVUVuECFDaruma::EstornaPagamento(const QString& De, const QString& Para, double Valor, const QString& Observacao)
 {
-    if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xE4) + De + Para + num(centavos(Valor), 12) + corta(Observacao, 619) + FF);
+    if (!MFD)
+        return;
+    // The reversal moves the form it pays in by the value: that form's day total, read before.
+    enviarMemoria(QStringLiteral("estorno do pagamento"),
+                  FS + QStringLiteral("F") + b(0xE4) + De + Para + num(centavos(Valor), 12) + corta(Observacao, 619) + FF,
+                  ConferirPelaMudanca([this, Para] { return totalFormaLido(Para); }),
+                  QStringLiteral("o total da forma de pagamento %1 (estorno de %2)").arg(Para, Dinheiro(Valor)));
+    CacheRegistradoresF4.clear();
+}
+
+double TVUVuECFDaruma::totalFormaLido(const QString& Indice)
+{
+    const QString prefixo = u':' + b(0xC9) + QStringLiteral("009");
+    const QString r = enviar(FS + QStringLiteral("R") + b(0xC9) + QStringLiteral("009") + num(inteiro(Indice), 2));
+    bool ok = false;
+    const qint64 v = pos(r, 6, 18).toLongLong(&ok);
+    if (!r.startsWith(prefixo) || !ok) {
+        RespostaIncerta = true;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
+                                  + QStringLiteral("\r\n\r\nResposta inválida ao ler o total da forma ") + Indice);
+    }
+    return v / 100.0;
 }
 
 void TVUVuECFDaruma::FechaCupom(const QString& Observacao, int IndiceBMP)
 {
     TVUVuECFConsumidor& c = Consumidor();
     if (!c.Enviado()) {
+        // The consumer printed in the coupon shows in no read: an unclear answer leaves it unknown, never sent again.
+        const auto identificar = [this](const QString& cmd) {
+            enviarMemoria(QStringLiteral("identificação do consumidor"), cmd, [] { return TVUVuECFConferencia::Desconhecido; },
+                          QStringLiteral("se o consumidor foi impresso no cupom"));
+        };
         try {
             if (MFD && CacheNumVersao != QLatin1String("010400"))
-                enviar(FS + QStringLiteral("F") + b(0xF0) + consumidor(c));
+                identificar(FS + QStringLiteral("F") + b(0xF0) + consumidor(c));
             else if (FS2000())
-                enviar(ESC + b(0xD0) +
-                       (preenche(c.Documento(), 27) + preenche(c.Nome(), 42) + preenche(c.Endereco(), 42)).leftJustified(153, u' '));
+                identificar(ESC + b(0xD0) +
+                            (preenche(c.Documento(), 27) + preenche(c.Nome(), 42) + preenche(c.Endereco(), 42)).leftJustified(153, u' '));
             else
-                enviar(ESC + b(0xC9) + preenche(c.Nome(), 84) + preenche(c.Endereco(), 84) + preenche(c.Documento(), 84));
+                identificar(ESC + b(0xC9) + preenche(c.Nome(), 84) + preenche(c.Endereco(), 84) + preenche(c.Documento(), 84));
             c.SetEnviado(true);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            GravaLog(QStringLiteral("   identificação do consumidor: ") + QString::fromUtf8(e.what()));
         }
     }
     QString texto = comCRLF(Observacao) + FF;
@@ -383,12 +417,22 @@ void TVUVuECFDaruma::CancelaCupom(int)
             throw EVUVuECFCMDInvalido(QStringLiteral("Não existe documento para cancelar."));
         try {
             const int limite = inteiro(pos(enviar(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("050")), 6, 11));
+            // Each linked receipt since the coupon reversed: the one open closed first (the printer out of it:
+            // done), the reversal a document of its own (the COO moved by one), closed in turn.
+            const auto fecharVinculado = [this] {
+                enviarMemoria(QStringLiteral("fechamento do cupom vinculado"), FS + QStringLiteral("F") + b(0xD6),
+                              ConferirPeloFechamento([this] { return RetornaInfoECF(QStringLiteral("56")).trimmed() == QLatin1String("3"); }),
+                              QStringLiteral("se o cupom vinculado foi fechado"), 15);
+            };
             for (int coo = inteiro(GetNumCupom()); coo >= limite + 1; --coo) {
                 try {
-                    enviar(FS + QStringLiteral("F") + b(0xD6), 15);
-                    enviar(FS + QStringLiteral("F") + b(0xDA) + num(coo, 6) + FF + FF + FF, 15);
-                    enviar(FS + QStringLiteral("F") + b(0xD6), 15);
-                } catch (const std::exception&) {
+                    fecharVinculado();
+                    enviarMemoria(QStringLiteral("estorno do cupom vinculado"),
+                                  FS + QStringLiteral("F") + b(0xDA) + num(coo, 6) + FF + FF + FF, conferirCOO(),
+                                  QStringLiteral("se o cupom vinculado %1 foi estornado").arg(coo), 15);
+                    fecharVinculado();
+                } catch (const std::exception& e) {
+                    GravaLog(QStringLiteral("   estorno do cupom vinculado: ") + QString::fromUtf8(e.what()));
                 }
             }
         } catch (const std::exception&) {
@@ -477,8 +521,12 @@ void TVUVuECFDaruma::CancelaItemVendidoParcial(int NumItem, double Quantidade)
 
 void TVUVuECFDaruma::CancelaDescontoAcrescimoItem(int NumItem, const QString&)
 {
-    if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xCD) + num(NumItem, 3));
+    if (!MFD)
+        return;
+    // The discount given back moves the coupon's subtotal.
+    enviarMemoria(QStringLiteral("cancelamento do desconto/acréscimo do item"), FS + QStringLiteral("F") + b(0xCD) + num(NumItem, 3),
+                  conferirSubtotal(), QStringLiteral("se o desconto ou acréscimo do item %1 foi cancelado").arg(NumItem));
+    CacheRegistradoresF4.clear();
 }
 
 // ---- non-fiscal receipts ---------------------------------------------------------------------------------------
@@ -487,33 +535,53 @@ void TVUVuECFDaruma::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome,
 {
     COOAtual.clear();
     SubTotalMFD = 0;
+    // The receipt takes the next COO.
     if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xDB) + CPF_CNPJ.trimmed() + FF + Nome.trimmed() + FF + Endereco.trimmed() + FF);
+        enviarMemoria(QStringLiteral("abertura do comprovante não fiscal"),
+                      FS + QStringLiteral("F") + b(0xDB) + CPF_CNPJ.trimmed() + FF + Nome.trimmed() + FF + Endereco.trimmed() + FF,
+                      conferirCOO(), QStringLiteral("se há um comprovante não fiscal aberto na impressora"));
     CacheRegistradoresF4.clear();
 }
 
 void TVUVuECFDaruma::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs)
 {
+    // The item moves the receipt's subtotal.
     if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xDC) + CodCNF + num(centavos(Valor), 11) + QString(12, u'0'));
+        enviarMemoria(QStringLiteral("item não fiscal"),
+                      FS + QStringLiteral("F") + b(0xDC) + CodCNF + num(centavos(Valor), 11) + QString(12, u'0'),
+                      conferirSubtotal(), QStringLiteral("se o item não fiscal foi registrado"));
     else
-        enviar(ESC + b(0xD9) + CodCNF + QString(13, u'0') + num(centavos(Valor), 12) + corta(Obs, 40) + FF);
+        enviarMemoria(QStringLiteral("item não fiscal"), ESC + b(0xD9) + CodCNF + QString(13, u'0') + num(centavos(Valor), 12) + corta(Obs, 40) + FF,
+                      [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("se o item não fiscal foi registrado"));
     CacheRegistradoresF4.clear();
 }
 
 void TVUVuECFDaruma::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString&)
 {
+    // Totalled, the receipt is in payment (register 57).
     if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xDF) + (DescontoAcrescimo > 0 ? u'3' : u'1') +
-               num(centavos(std::abs(DescontoAcrescimo)), 12));
+        enviarMemoria(QStringLiteral("totalização do comprovante não fiscal"),
+                      FS + QStringLiteral("F") + b(0xDF) + (DescontoAcrescimo > 0 ? u'3' : u'1')
+                          + num(centavos(std::abs(DescontoAcrescimo)), 12),
+                      [this] {
+                          if (RetornaInfoECF(QStringLiteral("56")).trimmed() != QLatin1String("2"))
+                              return TVUVuECFConferencia::Desconhecido;
+                          const QString r57 = RetornaInfoECF(QStringLiteral("57")).trimmed();
+                          return r57 == QLatin1String("1") ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+                      },
+                      QStringLiteral("se o comprovante não fiscal foi totalizado"));
     CacheRegistradoresF4.clear();
 }
 
 void TVUVuECFDaruma::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
                                               bool ImprimeVinculado)
 {
+    // The receipt's total paid (register 48) moves by the payment.
     if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xE1) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 84) + FF);
+        enviarMemoria(QStringLiteral("pagamento do comprovante não fiscal"),
+                      FS + QStringLiteral("F") + b(0xE1) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 84) + FF,
+                      ConferirPelaMudanca([this] { return registradorValor(48); }),
+                      QStringLiteral("o total pago do comprovante não fiscal (pagamento de %1)").arg(Dinheiro(Valor)), 2);
     else
         EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
     CacheRegistradoresF4.clear();
@@ -523,7 +591,9 @@ void TVUVuECFDaruma::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
 {
     if (MFD) {
         const QString texto = ValidaIndiceBitmap(IndiceBMP, Observacao) + corta(comCRLF(Observacao), 619);
-        enviar(FS + QStringLiteral("F") + b(0xE2) + texto + FF);
+        enviarMemoria(QStringLiteral("fechamento do comprovante não fiscal"), FS + QStringLiteral("F") + b(0xE2) + texto + FF,
+                      ConferirPeloFechamento([this] { return emNaoFiscal(); }),
+                      QStringLiteral("se o comprovante não fiscal foi fechado"), 5);
     }
     EmPagamento = false;
     CacheRegistradoresF4.clear();
@@ -533,13 +603,32 @@ void TVUVuECFDaruma::CancelaNaoFiscal()
 {
     COOAtual.clear();
     if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xE5));
+        enviarMemoria(QStringLiteral("cancelamento do comprovante não fiscal"), FS + QStringLiteral("F") + b(0xE5),
+                      ConferirPeloFechamento([this] { return emNaoFiscal(); }),
+                      QStringLiteral("se o comprovante não fiscal foi cancelado"), 5);
     else
         CancelaCupom(0);
     CacheRegistradoresF4.clear();
 }
 
-void TVUVuECFDaruma::CancelaItemNaoFiscal(int NumItem) { enviar(FS + QStringLiteral("F") + b(0xDD) + num(NumItem, 3)); }
+void TVUVuECFDaruma::CancelaItemNaoFiscal(int NumItem)
+{
+    // The item leaves the receipt's subtotal.
+    enviarMemoria(QStringLiteral("cancelamento do item não fiscal"), FS + QStringLiteral("F") + b(0xDD) + num(NumItem, 3),
+                  conferirSubtotal(), QStringLiteral("se o item não fiscal %1 foi cancelado").arg(NumItem));
+}
+
+bool TVUVuECFDaruma::emNaoFiscal() { return RetornaInfoECF(QStringLiteral("56")).trimmed() == QLatin1String("2"); }
+
+std::function<TVUVuECFConferencia()> TVUVuECFDaruma::conferirCOO()
+{
+    return ConferirPeloContador([this] { return cooLido(); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFDaruma::conferirSubtotal()
+{
+    return ConferirPelaMudanca([this] { return subtotalLido(); });
+}
 
 void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                        const QString& Obs, int IndiceBMP)
@@ -573,8 +662,10 @@ void TVUVuECFDaruma::Sangria(double Valor, const QString& Obs, const QString& De
         TVUVuECFClass::Sangria(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
         return;
     }
-    enviar(FS + QStringLiteral("F") + b(0xE3) + num(centavos(Valor), 11) +
-           corta(ValidaIndiceBitmap(IndiceBMP, Obs) + Obs, 619) + FF);
+    // The withdrawal prints a document of its own: the COO moved by one.
+    enviarMemoria(QStringLiteral("sangria"),
+                  FS + QStringLiteral("F") + b(0xE3) + num(centavos(Valor), 11) + corta(ValidaIndiceBitmap(IndiceBMP, Obs) + Obs, 619) + FF,
+                  conferirCOO(), QStringLiteral("se a sangria de %1 foi impressa").arg(Dinheiro(Valor)), 5);
 }
 
 void TVUVuECFDaruma::Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF,
@@ -585,8 +676,10 @@ void TVUVuECFDaruma::Suprimento(double Valor, const QString& Obs, const QString&
         TVUVuECFClass::Suprimento(Valor, Obs, DescricaoCNF, DescricaoFPG, IndiceBMP);
         return;
     }
-    enviar(FS + QStringLiteral("F") + b(0xEC) + num(centavos(Valor), 11) +
-           corta(ValidaIndiceBitmap(IndiceBMP, Obs) + Obs, 619) + FF);
+    // The supply prints a document of its own: the COO moved by one.
+    enviarMemoria(QStringLiteral("suprimento"),
+                  FS + QStringLiteral("F") + b(0xEC) + num(centavos(Valor), 11) + corta(ValidaIndiceBitmap(IndiceBMP, Obs) + Obs, 619) + FF,
+                  conferirCOO(), QStringLiteral("se o suprimento de %1 foi impresso").arg(Dinheiro(Valor)), 5);
 }
 
 // ---- drawer, readings and reports ------------------------------------------------------------------------------
@@ -610,14 +703,8 @@ void TVUVuECFDaruma::LeituraX()
 {
     COOAtual.clear();
     // The reading prints one document: its COO read before tells it done.
-    const int coo = cooLido();
+    const auto lida = conferirCOO();
     AguardaImpressao = true;
-    const auto lida = [this, coo] {
-        const int agora = cooLido();
-        if (agora == coo + 1)
-            return TVUVuECFConferencia::Feito;
-        return agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-    };
     if (MFD)
         enviarMemoria(QStringLiteral("leitura X"), FS + QStringLiteral("F") + b(0xEB) + QStringLiteral("0"), lida,
                       QStringLiteral("se a leitura X foi impressa"));
@@ -643,14 +730,8 @@ void TVUVuECFDaruma::ReducaoZ(const QDateTime& DataHora)
     const QString dh = quando.toString(QStringLiteral("ddMMyyhhmmss"));
     COOAtual.clear();
     // The closing moves the closings counter by one.
-    const int crz = crzLido();
+    const auto feita = ConferirPeloContador([this] { return crzLido(); });
     AguardaImpressao = true;
-    const auto feita = [this, crz] {
-        const int agora = crzLido();
-        if (agora == crz + 1)
-            return TVUVuECFConferencia::Feito;
-        return agora == crz ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-    };
     const QString verificar = QStringLiteral("se a redução Z foi impressa");
     if (MFD) {
         try {
@@ -679,12 +760,17 @@ void TVUVuECFDaruma::AbreRelatorioGerencial(int Indice)
             if (!AchaRGIndice(i))
                 throw EVUVuECFErro(QStringLiteral("Relatório Gerencial: ") + i + QStringLiteral(" não foi cadastrado."));
         }
+        // The report takes the next COO.
+        const auto aberto = conferirCOO();
         AguardaImpressao = true;
-        enviar(FS + QStringLiteral("F") + b(0xE6) + i, 5);
+        enviarMemoria(QStringLiteral("abertura do relatório gerencial"), FS + QStringLiteral("F") + b(0xE6) + i, aberto,
+                      QStringLiteral("se há um relatório gerencial aberto na impressora"), 5);
         TipoRelatorio = u'G';
     } else {
+        const auto aberto = conferirCOO();
         AguardaImpressao = true;
-        enviar(ESC + (FS2000() ? b(0xD6) : b(0xD3)), 30);
+        enviarMemoria(QStringLiteral("abertura do relatório gerencial"), ESC + (FS2000() ? b(0xD6) : b(0xD3)), aberto,
+                      QStringLiteral("se há um relatório gerencial aberto na impressora"), 30);
     }
 }
 
@@ -699,7 +785,7 @@ void TVUVuECFDaruma::LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP
         if (t.endsWith(LF))
             t.chop(1);
         for (const QString& l : t.split(LF))
-            enviar(cmd + l + LF);
+            enviarMemoria(QStringLiteral("linha do relatório"), cmd + l + LF, LinhaNaoConferida, VerificarLinha(l));
         return;
     }
     const QString prefixo = ValidaIndiceBitmap(IndiceBMP, texto);
@@ -718,7 +804,8 @@ void TVUVuECFDaruma::LinhaRelatorioGerencial(const QString& Linha, int IndiceBMP
         if (espera > 3)
             AguardaImpressao = true;
         const QString cmd = TipoRelatorio == u'V' ? FS + QStringLiteral("F") + b(0xD5) : FS + QStringLiteral("F") + b(0xE7);
-        enviar(cmd + prefixo + pedaco + FF, espera);
+        enviarMemoria(QStringLiteral("linha do relatório"), cmd + prefixo + pedaco + FF, LinhaNaoConferida,
+                      VerificarLinha(pedaco.section(LF, 0, 0)), espera);
         texto = texto.mid(n);
         if (n == Colunas && !pedaco.endsWith(LF) && texto.startsWith(LF))
             texto = texto.mid(1);
@@ -733,6 +820,9 @@ void TVUVuECFDaruma::AbreCupomVinculado(const QString& COO, const QString& CodFo
     COOAtual.clear();
     const QString coo = COO.trimmed().rightJustified(6, u'0');
     const QString v = num(centavos(Valor), 12);
+    // The linked receipt takes the next COO.
+    const QString nomeVinculado = QStringLiteral("abertura do cupom vinculado");
+    const QString verificarVinculado = QStringLiteral("se há um cupom vinculado aberto na impressora");
     if (MFD) {
         QString forma = CodFormaPagto.trimmed();
         bool letras = !forma.isEmpty();
@@ -740,13 +830,17 @@ void TVUVuECFDaruma::AbreCupomVinculado(const QString& COO, const QString& CodFo
             letras = letras && c.isLetter();
         if (letras)
             forma = num(forma[0].unicode() - 64, 2);
+        const auto aberto = conferirCOO();
         AguardaImpressao = true;
-        enviar(FS + QStringLiteral("F") + b(0xD4) + forma + QStringLiteral("01") + coo + v + consumidor(Consumidor()));
+        enviarMemoria(nomeVinculado, FS + QStringLiteral("F") + b(0xD4) + forma + QStringLiteral("01") + coo + v
+                                         + consumidor(Consumidor()),
+                      aberto, verificarVinculado);
         Consumidor().SetEnviado(true);
         TipoRelatorio = u'V';
     } else if (FS2000()) {
+        const auto aberto = conferirCOO();
         AguardaImpressao = true;
-        enviar(ESC + b(0xD5) + CodFormaPagto + coo + v, 8);
+        enviarMemoria(nomeVinculado, ESC + b(0xD5) + CodFormaPagto + coo + v, aberto, verificarVinculado, 8);
     } else {
         TVUVuECFFormaPagamento* fp = AchaFPGIndice(CodFormaPagto);
         if (!fp)
@@ -763,8 +857,9 @@ void TVUVuECFDaruma::AbreCupomVinculado(const QString& COO, const QString& CodFo
                 throw EVUVuECFErro(QStringLiteral("Não existe nenhum Comprovante NÃO Fiscal Vinculado com a Descrição: ") +
                                    fp->Descricao);
         }
+        const auto aberto = conferirCOO();
         AguardaImpressao = true;
-        enviar(ESC + b(0xDB) + cnf->Indice + fp->Indice + coo + v, 8);
+        enviarMemoria(nomeVinculado, ESC + b(0xDB) + cnf->Indice + fp->Indice + coo + v, aberto, verificarVinculado, 8);
     }
 }
 
@@ -782,26 +877,32 @@ void TVUVuECFDaruma::ReimpressaoVinculado()
 
 void TVUVuECFDaruma::FechaRelatorio()
 {
+    // Closed, the printer is out of the document it was in.
+    const QString nome = QStringLiteral("fechamento do relatório");
+    const QString verificar = QStringLiteral("se o relatório foi fechado");
     if (MFD) {
-        const QString r = RetornaInfoECF(QStringLiteral("56")).trimmed();
+        const QString r = ExecutarLeitura([this] { return RetornaInfoECF(QStringLiteral("56")).trimmed(); });
+        const auto fechado = ConferirPeloFechamento([this, r] { return RetornaInfoECF(QStringLiteral("56")).trimmed() == r; });
         if (r == QLatin1String("2"))
-            enviar(FS + QStringLiteral("F") + b(0xE2), 8);
+            enviarMemoria(nome, FS + QStringLiteral("F") + b(0xE2), fechado, verificar, 8);
         else if (r == QLatin1String("3"))
-            enviar(FS + QStringLiteral("F") + b(0xD6), 8);
+            enviarMemoria(nome, FS + QStringLiteral("F") + b(0xD6), fechado, verificar, 8);
         else if (r == QLatin1String("4"))
-            enviar(FS + QStringLiteral("F") + b(0xE8), 8);
+            enviarMemoria(nome, FS + QStringLiteral("F") + b(0xE8), fechado, verificar, 8);
         TipoRelatorio = u' ';
     } else if (FS2000()) {
-        const QChar c = enviar(ESC + b(0xEB)).mid(6, 1).leftJustified(1, QChar(0))[0];
+        const auto estado = [this] { return enviar(ESC + b(0xEB)).mid(6, 1).leftJustified(1, QChar(0))[0]; };
+        const QChar c = ExecutarLeitura(estado);
         if (c >= u'2' && c <= u'5') {
             AguardaImpressao = true;
-            enviar(ESC + b(0xD8), 8);
+            enviarMemoria(nome, ESC + b(0xD8), ConferirPeloFechamento([estado, c] { return estado() == c; }), verificar, 8);
         }
     } else {
-        const QChar c = enviar(ESC + b(0xEF)).mid(7, 1).leftJustified(1, QChar(0))[0];
+        const auto estado = [this] { return enviar(ESC + b(0xEF)).mid(7, 1).leftJustified(1, QChar(0))[0]; };
+        const QChar c = ExecutarLeitura(estado);
         if (c == u'0' || c == u'3') {
             AguardaImpressao = true;
-            enviar(ESC + b(0xD4), 8);
+            enviarMemoria(nome, ESC + b(0xD4), ConferirPeloFechamento([estado, c] { return estado() == c; }), verificar, 8);
         }
     }
 }
