@@ -262,15 +262,7 @@ TEST_F(DMEcfTest, TheCardsLinkedReceiptWhoseOpeningAnswerIsLostIsPrintedOnceAndT
     TVUVuTEFD& tef = dm->VUVuTEFD1;
     TVUVuTEFDClass& driver = *tef.Driver(gpTefDial);
     ClienteTEFArquivos cliente(pasta.path());
-    cliente.Responder = [](const ClienteTEFArquivos::Requisicao& q) {
-        return q.Header == QLatin1String("CRT") ? RespostaAprovada(q) : QStringList();
-    };
-    cliente.Configurar(driver);
-    tef.AutoEfetuarPagamento = true;
-    tef.AutoFinalizarCupom = false;
-    tef.EsperaSleep = 10;
-    tef.EsperaMinimaMensagemFinal = 0;
-    tef.Inicializar(gpTefDial);
+    CartaoAprovado(tef, driver, cliente);
     ASSERT_TRUE(driver.CRT(20.00, QStringLiteral("02"), ecf.NumCupom()));
     ecf.FechaCupom();
     observador.mensagens.clear();

@@ -4,7 +4,15 @@
 
 #include "devices/VUVuECFModelos.h"
 #include "devices/devicelayer/VUVuDevice.h"
+#include "devices/bematech/VUVuECFBematech.h"
+#include "devices/fiscnet/VUVuECFFiscNET.h"
+#include "devices/sweda/VUVuECFSweda.h"
+#include "devices/sweda/VUVuECFSwedaSTX.h"
+#include "platform/BibliotecaDaruma.h"
 #include "platform/BibliotecaEpson.h"
+#include "platform/BibliotecaImpressoraFiscal.h"
+#include "platform/BibliotecaLeitura.h"
+#include "platform/BibliotecaSweda.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/EscECFSimulada.h"
@@ -162,40 +170,118 @@ TEST_F(VUVuECFTest, ItemRoundingIsEachDriversOwnUntilTheProgramSetsIt)
     EXPECT_TRUE(ecf.ArredondaItemMFD());
 }
 
-// Without PathDLL the Epson and ESC/ECF drivers load the maker's library from the program's folder, never by a bare
-// name the system's library path would decide.
+// A make's driver started only to load its maker's library, with a loader that records the file it is asked for and
+// refuses it: the files asked for.
+template <typename Carregador>
+QStringList ArquivosPedidos(Carregador (*Instalar)(Carregador), TVUVuECFModelo Modelo,
+                            const std::function<void(TVUVuECF&)>& Carregar)
+{
+    QStringList caminhos;
+    const Carregador anterior = Instalar([&](const QString& a) -> typename Carregador::result_type {
+        caminhos << a;
+        throw EVUVuECFErro(QStringLiteral("biblioteca de teste"));
+    });
+    {
+        TVUVuECF ecf;
+        ecf.SetModelo(Modelo);
+        ecf.SetExibeMensagem(false);
+        ecf.SetBloqueiaMouseTeclado(false);
+        ecf.SetReTentar(false);
+        EXPECT_THROW(Carregar(ecf), EVUVuECFErro);
+    }
+    Instalar(anterior);
+    return caminhos;
+}
+
+// Without PathDLL every make that loads a maker's library loads it from the program's folder, never by a bare name
+// the system's library path would decide.
 TEST(VUVuECFBibliotecaTest, MakersLibraryFromTheProgramsFolderWhenNoPathIsSet)
 {
-    for (const TVUVuECFModelo modelo : {ecfEpson, ecfEscECF}) {
-        SCOPED_TRACE(int(modelo));
+    struct Caso {
+        const char* nome;
+        QString arquivo;
+        // Loads the make's library with the program's folder `Programa` and no PathDLL; the files asked for.
+        std::function<QStringList(const QString& Programa)> carregar;
+    };
+    const auto epson = [](TVUVuECFModelo Modelo) {
+        return [Modelo](const QString&) {
+            TRelogioAcelerado relogio{kFatorRelogio};
+            const IRelogioDispositivo* anterior = InstalarRelogioDispositivo(&relogio);
+            TInterfaceEpsonSimulada biblioteca;
+            TProtocoloEscECFSimulado escecf{TProtocoloEscECFSimulado::Epson};
+            if (Modelo == ecfEscECF)
+                biblioteca.EscECF = [&](const QByteArray& c) { return escecf.Texto(c, biblioteca.Estado); };
+            const auto carregador = InstalarCarregadorBibliotecaEpson(biblioteca.Carregador());
+            {
+                TVUVuECF ecf;
+                ecf.SetModelo(Modelo);
+                ecf.SetPorta(QStringLiteral("USB"));
+                ecf.SetTimeOut(3);
+                ecf.SetExibeMensagem(false);
+                ecf.SetBloqueiaMouseTeclado(false);
+                ecf.SetReTentar(false);
+                try {
+                    ecf.Ativar();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+                ecf.Desativar();
+            }
+            InstalarCarregadorBibliotecaEpson(carregador);
+            InstalarRelogioDispositivo(anterior);
+            return biblioteca.Carregados;
+        };
+    };
+    const auto arquivo = [](const QString& Pasta, const char* Nome, const QByteArray& Conteudo) {
+        QFile f(Pasta + u'/' + QLatin1String(Nome));
+        f.open(QIODevice::WriteOnly);
+        f.write(Conteudo);
+        return f.fileName();
+    };
+    const Caso casos[] = {
+        {"Epson", QStringLiteral("InterfaceEpson.dll"), epson(ecfEpson)},
+        {"ESC/ECF", QStringLiteral("InterfaceEpson.dll"), epson(ecfEscECF)},
+        {"Bematech", QStringLiteral("Bemafi32.dll"),
+         [](const QString&) {
+             return ArquivosPedidos(InstalarCarregadorBibliotecaImpressoraFiscal, ecfBematech, [](TVUVuECF& ecf) {
+                 static_cast<TVUVuECFBematech&>(ecf.ECF()).CarregaFuncoesDLL();
+             });
+         }},
+        {"Daruma", QStringLiteral("DarumaFrameWork.dll"),
+         [&](const QString& Programa) {
+             const QString bmp = arquivo(Programa, "logo.bmp", "BM");
+             return ArquivosPedidos(InstalarCarregadorBibliotecaDaruma, ecfDaruma, [bmp](TVUVuECF& ecf) {
+                 ecf.ECF().MFD = true;
+                 ecf.ECF().ProgramarBitmapPromocional(1, bmp, 0);
+             });
+         }},
+        {"Sweda STX", QStringLiteral("CONVECF.DLL"),
+         [](const QString&) {
+             return ArquivosPedidos(InstalarCarregadorBibliotecaSweda, ecfSwedaSTX, [](TVUVuECF& ecf) {
+                 static_cast<TVUVuECFSwedaSTX&>(ecf.ECF()).CarregaFuncoesDLL();
+             });
+         }},
+        {"Sweda", QStringLiteral("CONVECF.DLL"),
+         [&](const QString& Programa) {
+             arquivo(Programa, "Swmfd.dll", {});
+             return ArquivosPedidos(InstalarCarregadorBibliotecaSweda, ecfSweda, [](TVUVuECF& ecf) {
+                 static_cast<TVUVuECFSweda&>(ecf.ECF()).CarregaFuncoesDLL();
+             });
+         }},
+        {"FiscNET", QStringLiteral("Leitura.dll"),
+         [](const QString&) {
+             return ArquivosPedidos(InstalarCarregadorBibliotecaLeitura, ecfFiscNET, [](TVUVuECF& ecf) {
+                 static_cast<TVUVuECFFiscNET&>(ecf.ECF()).CarregaFuncoesDLL();
+             });
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
         QTemporaryDir programa;
         const QByteArray homeAnterior = qgetenv("TAVOREN_HOME");
         qputenv("TAVOREN_HOME", QFile::encodeName(programa.path()));
-        TRelogioAcelerado relogio{kFatorRelogio};
-        const IRelogioDispositivo* anterior = InstalarRelogioDispositivo(&relogio);
-        TInterfaceEpsonSimulada biblioteca;
-        TProtocoloEscECFSimulado escecf{TProtocoloEscECFSimulado::Epson};
-        if (modelo == ecfEscECF)
-            biblioteca.EscECF = [&](const QByteArray& c) { return escecf.Texto(c, biblioteca.Estado); };
-        const auto carregador = InstalarCarregadorBibliotecaEpson(biblioteca.Carregador());
-        {
-            TVUVuECF ecf;
-            ecf.SetModelo(modelo);
-            ecf.SetPorta(QStringLiteral("USB"));
-            ecf.SetTimeOut(3);
-            ecf.SetExibeMensagem(false);
-            ecf.SetBloqueiaMouseTeclado(false);
-            ecf.SetReTentar(false);
-            try {
-                ecf.Ativar();
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-            }
-            EXPECT_EQ(biblioteca.Carregados.value(0), programa.filePath(QStringLiteral("InterfaceEpson.dll")));
-            ecf.Desativar();
-        }
-        InstalarCarregadorBibliotecaEpson(carregador);
-        InstalarRelogioDispositivo(anterior);
+        const QStringList carregados = c.carregar(programa.path());
+        EXPECT_EQ(carregados.value(0), programa.filePath(c.arquivo)) << carregados.join(u'|').toStdString();
         if (homeAnterior.isEmpty())
             qunsetenv("TAVOREN_HOME");
         else

@@ -312,4 +312,19 @@ inline QStringList RespostaAprovada(const ClienteTEFArquivos::Requisicao& r)
             QStringLiteral("029-001 = \"V1-") + valor + u'"', QStringLiteral("029-002 = \"V2-") + valor + u'"'};
 }
 
+// The card component on the file-exchange client `Cliente`, which approves every card request: the component pays
+// on the printer by itself, leaves the coupon open, holds no message on screen; initialised.
+inline void CartaoAprovado(TVUVuTEFD& Tef, TVUVuTEFDClass& Driver, ClienteTEFArquivos& Cliente)
+{
+    Cliente.Responder = [](const ClienteTEFArquivos::Requisicao& q) {
+        return q.Header == QLatin1String("CRT") ? RespostaAprovada(q) : QStringList();
+    };
+    Cliente.Configurar(Driver);
+    Tef.AutoEfetuarPagamento = true;
+    Tef.AutoFinalizarCupom = false;
+    Tef.EsperaSleep = 10;
+    Tef.EsperaMinimaMensagemFinal = 0;
+    Tef.Inicializar(gpTefDial);
+}
+
 } // namespace tavoren::test

@@ -61,16 +61,8 @@ bool TSemanaDistribuidora::pagoComCartao(TFormCaixaBalcaoRecebTEF& r, test::TImp
     QTemporaryDir pasta;
     TVUVuTEFDClass& driver = *tef.Driver(gpTefDial);
     test::ClienteTEFArquivos cliente(pasta.path());
-    cliente.Responder = [](const test::ClienteTEFArquivos::Requisicao& q) {
-        return q.Header == QLatin1String("CRT") ? test::RespostaAprovada(q) : QStringList();
-    };
-    cliente.Configurar(driver);
-    tef.AutoEfetuarPagamento = true;
-    tef.AutoFinalizarCupom = false;
     // No one reads the card's last message at the desk of the week: it is not held on screen.
-    tef.EsperaSleep = 10;
-    tef.EsperaMinimaMensagemFinal = 0;
-    tef.Inicializar(gpTefDial);
+    test::CartaoAprovado(tef, driver, cliente);
     const double total = Impressora.Estado().Subtotal;
     const QString indice = ecf.GarantirFormaPagamento(QStringLiteral("CARTAO CREDITO"));
     if (!driver.CRT(total, indice, ecf.VUVuECF1.NumCupom()))
