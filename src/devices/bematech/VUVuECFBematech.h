@@ -265,6 +265,9 @@ private:
     // Register 65's non-fiscal and report bits on a detail-memory thermal printer (0x01 non-fiscal receipt, 0x06 a
     // report or linked receipt); -1 where the printer has no such register.
     int documentoLido();
+    // A document's closing or cancellation told by register 65 (`Bits` the document's): still set, not done; clear,
+    // done; unknown where the printer has no such register.
+    std::function<TVUVuECFConferencia()> conferirSaida(int Bits);
     // A line of a report (ESC/FS 20) or of a linked receipt ("C"): each block or line through ExecutarComandoMemoria.
     void enviarLinha(const QString& cmd, int Segundos, bool Imprime);
     // A detail-memory printer's register; empty without detail memory or when the read fails.

@@ -61,6 +61,16 @@ QString TVUVuECFBematech::consumidorAbertura()
 
 int TVUVuECFBematech::cooLido() { return GetNumCupom().toInt(); }
 
+std::function<TVUVuECFConferencia()> TVUVuECFBematech::conferirSaida(int Bits)
+{
+    return [this, Bits] {
+        const int d = documentoLido();
+        if (d < 0)
+            return TVUVuECFConferencia::Desconhecido;
+        return d & Bits ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+    };
+}
+
 TVUVuECFConferencia TVUVuECFBematech::conferirAbertura()
 {
     const int b = estadoCupom();
@@ -339,11 +349,8 @@ void TVUVuECFBematech::FechaCupom(const QString& Observacao, int)
     TotalPagoAcumulado = 0;
     enviarMemoria(QStringLiteral("fechamento do cupom"), QString(QChar(34)) + texto.left(492),
                   [this] {
-                      if (m_fechandoNaoFiscal) {
-                          if (!(MFD && Termica))
-                              return TVUVuECFConferencia::Desconhecido;
-                          return byteRegistrador(65) & 0x01 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
-                      }
+                      if (m_fechandoNaoFiscal)
+                          return conferirSaida(0x01)();
                       const int b = estadoCupom();
                       if (!(b & 0x03))
                           return TVUVuECFConferencia::Feito;
@@ -526,13 +533,7 @@ void TVUVuECFBematech::CancelaNaoFiscal()
         return;
     }
     // Cancelled, the printer no longer holds the receipt; only the detail-memory thermal printers tell it.
-    enviarMemoria(QStringLiteral("cancelamento do comprovante não fiscal"), QStringLiteral("Q"),
-                  [this] {
-                      const int d = documentoLido();
-                      if (d < 0)
-                          return TVUVuECFConferencia::Desconhecido;
-                      return d & 0x01 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
-                  },
+    enviarMemoria(QStringLiteral("cancelamento do comprovante não fiscal"), QStringLiteral("Q"), conferirSaida(0x01),
                   QStringLiteral("se o comprovante não fiscal foi cancelado"), 0, 5, true);
 }
 
@@ -621,13 +622,7 @@ void TVUVuECFBematech::AbreCupomVinculado(const QString& COO, const QString& Cod
 void TVUVuECFBematech::FechaRelatorio()
 {
     // Closed, the printer is out of the report; only the detail-memory thermal printers tell it.
-    enviarMemoria(QStringLiteral("fechamento do relatório"), QString(QChar(21)),
-                  [this] {
-                      const int d = documentoLido();
-                      if (d < 0)
-                          return TVUVuECFConferencia::Desconhecido;
-                      return d & 0x06 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
-                  },
+    enviarMemoria(QStringLiteral("fechamento do relatório"), QString(QChar(21)), conferirSaida(0x06),
                   QStringLiteral("se o relatório foi fechado"), 0, 10, true);
 }
 
