@@ -4,9 +4,13 @@
 #include "DbkuoTest.h"
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/FilaComandos.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/data/ValoresRegistro.h"
+#include "tests/support/ReencaminhadorPg.h"
 #include "tests/support/ScriptedAnswers.h"
+
+#include <optional>
 
 using namespace tavoren;
 using namespace tavoren::test;
@@ -131,6 +135,57 @@ TEST_F(ConexaoPerdidaTest, ASessionTakenElsewhereMeanwhileAsksTheUserToLogInAgai
               (QStringList{MensagemConexaoPerdida(TTrabalhoPerdido::Nenhum, true),
                            QStringLiteral("A sua sessão foi encerrada enquanto a conexão estava perdida: entre "
                                           "novamente.")}));
+}
+
+// The connection lost after a queue's last result and before the server answered its sync (the restart comes
+// between the two): the transaction is gone, whoever meets it first - the queue's last Receber, a statement that
+// reads the queue ahead, or the commit after the queue was dropped unread (InTransaction() true before it). The
+// user is told once that the work was undone, nothing of the transaction is written, and the next one runs.
+TEST_F(ConexaoPerdidaTest, AQueueCutBeforeItsSyncsAnswerLosesTheTransactionWhoeverMeetsItFirst)
+{
+    test::ReencaminhadorPg rele(params());
+    dbkuo().Open(rele.Parametros());
+    const struct {
+        const char* caso;
+        std::function<void(std::optional<TFilaComandos>&)> encontrar;
+    } casos[] = {
+        {"the last Receber",
+         [](std::optional<TFilaComandos>& fila) {
+             fila->Receber();
+             EXPECT_THROW(fila->Receber(), EConexaoPerdida);
+         }},
+        {"a statement reading the queue ahead",
+         [this](std::optional<TFilaComandos>& fila) {
+             EXPECT_THROW(inserir(4), EConexaoPerdida);
+             fila->Receber();
+             EXPECT_THROW(fila->Receber(), EConexaoPerdida) << "the sync's failure is the last statement's";
+         }},
+        {"the commit of a queue dropped unread",
+         [](std::optional<TFilaComandos>& fila) {
+             fila.reset();
+             EXPECT_TRUE(dbkuo().InTransaction());
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        respostas.Limpar();
+        rele.Cortar(test::ReencaminhadorPg::AntesDaSincronizacao, "select 3");
+        dbkuo().StartTransaction();
+        inserir(1);
+        std::optional<TFilaComandos> fila(std::in_place);
+        fila->Enviar(QStringLiteral("insert into mov values (2)"));
+        fila->Enviar(QStringLiteral("insert into mov select 3"));
+        c.encontrar(fila);
+        EXPECT_TRUE(rele.Cortou());
+        EXPECT_THROW(dbkuo().Commit(), EConexaoPerdida);
+        EXPECT_FALSE(dbkuo().InTransaction());
+        EXPECT_EQ(respostas.TextosMensagens(), QStringList{MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true)});
+        EXPECT_EQ(valor("select count(*) from mov"), QStringLiteral("0"));
+        fila.reset();
+        TControleTransacao::Executar(this, [&] { inserir(5); });
+        EXPECT_EQ(valor("select string_agg(v::text, ',') from mov"), QStringLiteral("5"));
+        sql("delete from mov");
+    }
 }
 
 } // namespace

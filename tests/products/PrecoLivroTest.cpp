@@ -171,7 +171,6 @@ TEST_F(PrecoLivroTest, ARowNamingItsChangedColumnsComparesAndWritesOnlyThose)
 TEST_F(PrecoLivroTest, TheBookVariantKeepsThePreviousPriceWhenTheCurrentOneChanges)
 {
     TLinhaPrecoLivro l = Linha();
-    l.PrecoAtualCarregado = 20;
     l.MarkupIdeal = 40;
     EXPECT_TRUE(GravarPrecoLivro(l, TVariantePrecoLivro::Livro)) << "the markup differs";
     EXPECT_EQ(linhas("select precomarkupideal, precoantvlvenda is null, precoanthorario is null from preco "

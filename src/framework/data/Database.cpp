@@ -107,9 +107,28 @@ bool TDatabase::antesDeEnviar()
     if (recuperar && m_transacaoPerdida)
         throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
     const bool emTransacao = InTransaction();
+    if (recuperar && emTransacao && transacaoIncerta())
+        conexaoPerdida(TTrabalhoPerdido::Desfeito);
     if (recuperar && !emTransacao)
         verificarConexao();
     return emTransacao;
+}
+
+bool TDatabase::emTransacao() const
+{
+    PGconn* c = m_conn.raw();
+    if (!c)
+        return false;
+    const PGTransactionStatusType st = PQtransactionStatus(c);
+    // A connection gone bad answers "unknown": the state it had when last seen stands.
+    if (st != PQTRANS_UNKNOWN)
+        m_transacaoAberta = st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+    return m_transacaoAberta;
+}
+
+bool TDatabase::transacaoIncerta() const
+{
+    return m_conn.raw() && PQstatus(m_conn.raw()) != CONNECTION_OK && m_transacaoAberta;
 }
 
 void TDatabase::perdeuConexao(bool emTransacao)
@@ -129,6 +148,7 @@ void TDatabase::Open(const pg::ConnectionParams& params)
 void TDatabase::abrirSessao(const pg::ConnectionParams& params)
 {
     FixarZonaLocal();
+    m_transacaoAberta = false;
     m_conn.open(params);
     // Read committed is the server's default; it is said here so that no server setting changes it.
     m_conn.exec("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL READ COMMITTED");
@@ -147,6 +167,7 @@ void TDatabase::Close()
     m_conn.close();
     m_params = {}; // closed on purpose: nothing to open again
     m_transacaoPerdida = false;
+    m_transacaoAberta = false;
 }
 
 void TDatabase::DefinirAoReconectar(const QString& nome, std::function<bool(TDatabase&)> passo)
@@ -247,7 +268,9 @@ template <class F> pg::Result TDatabase::enviar(F&& envio)
         return envio();
     const bool emTransacao = antesDeEnviar();
     try {
-        return envio();
+        pg::Result r = envio();
+        this->emTransacao(); // the state it left (a BEGIN's), should the connection go before the next
+        return r;
     } catch (const pg::PgError& e) {
         if (e.connectionLost())
             perdeuConexao(emTransacao);
@@ -263,12 +286,7 @@ pg::Result TDatabase::Exec(const QByteArray& sql)
 bool TDatabase::InTransaction() const
 {
     esvaziarFila();
-    if (m_transacaoPerdida)
-        return true;
-    if (!m_conn.raw())
-        return false;
-    const PGTransactionStatusType st = PQtransactionStatus(m_conn.raw());
-    return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+    return m_transacaoPerdida || emTransacao();
 }
 
 void TDatabase::StartTransaction()
@@ -288,9 +306,17 @@ void TDatabase::Commit()
     }
     if (!m_conn.raw())
         return;
+    if (transacaoIncerta()) {
+        // The connection went while the transaction ran and nobody met it yet: the server undid it.
+        m_transacaoAberta = false;
+        if (!m_recuperacao || m_recuperando || m_params.database.isEmpty())
+            throw pg::PgError(QString::fromUtf8(PQerrorMessage(m_conn.raw())).trimmed(), {}, true);
+        throw EConexaoPerdida(MensagemConexaoPerdida(reconectar(TTrabalhoPerdido::Desfeito), true));
+    }
     const PGTransactionStatusType st = PQtransactionStatus(m_conn.raw());
-    if (st == PQTRANS_IDLE)
+    if (st != PQTRANS_INTRANS && st != PQTRANS_INERROR && st != PQTRANS_ACTIVE)
         return;
+    m_transacaoAberta = false; // whatever the commit meets, the transaction ends with it
     if (st == PQTRANS_INERROR) {
         // COMMIT would answer ROLLBACK without an error: say it.
         m_conn.exec("ROLLBACK");
@@ -323,8 +349,13 @@ void TDatabase::Rollback()
         m_transacaoPerdida = false; // the server undid it with the connection
         return;
     }
+    if (transacaoIncerta()) {
+        m_transacaoAberta = false; // the same, not met yet: the next statement opens the connection again
+        return;
+    }
     if (InTransaction())
         m_conn.exec("ROLLBACK");
+    m_transacaoAberta = false;
 }
 
 pg::Result TDatabase::ExecTranslated(const QByteArray& sql, const QVariant* values, int count)

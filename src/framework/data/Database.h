@@ -124,7 +124,11 @@ public:
 
     // Transactions, read committed. StartTransaction inside a transaction throws EDatabaseError; Commit of a
     // transaction that a failed statement aborted rolls it back and throws (it never reports success);
-    // Commit and Rollback without a transaction do nothing.
+    // Commit and Rollback without a transaction do nothing. A connection that goes bad while a transaction runs
+    // (met by a queue's sync, say, before any statement of the transaction's own) leaves the transaction's state
+    // unknown: it counts as lost, whoever meets it first - InTransaction() is true, a statement or the Commit
+    // opens the connection again and throws EConexaoPerdida telling the user the work was undone, Rollback ends
+    // it.
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -156,6 +160,10 @@ private:
     // transaction runs; and the recovery after one met a lost connection. A queue's statements pass them too.
     bool antesDeEnviar();
     void perdeuConexao(bool emTransacao);
+    // Whether a transaction runs as the server last told it (a bad connection keeps what it was), and whether
+    // that is a transaction on a connection gone bad, not yet met.
+    bool emTransacao() const;
+    bool transacaoIncerta() const;
     void abrirSessao(const pg::ConnectionParams& params);
     template <class F> pg::Result enviar(F&& envio);
     [[noreturn]] void conexaoPerdida(TTrabalhoPerdido trabalho);
@@ -168,6 +176,7 @@ private:
     TRecuperacaoConexao* m_recuperacao = nullptr;
     std::vector<std::pair<QString, std::function<bool(TDatabase&)>>> m_aoReconectar;
     bool m_transacaoPerdida = false; // a transaction lost with the connection, until its owner ends it
+    mutable bool m_transacaoAberta = false; // the connection's transaction state when last known
     bool m_recuperando = false;
     int m_reconexoes = 0;
     TFilaComandos* m_fila = nullptr; // the queue in pipeline mode on this connection

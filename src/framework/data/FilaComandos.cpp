@@ -6,6 +6,7 @@
 
 #include <QVarLengthArray>
 
+#include <optional>
 #include <stdexcept>
 
 namespace tavoren {
@@ -32,7 +33,7 @@ TFilaComandos::~TFilaComandos()
                 PQclear(r);
         }
         m_enviados = 0;
-        sair();
+        sair(); // a connection lost meanwhile is met by the next statement, as a lost transaction
     } catch (...) {
     }
     if (m_banco.m_fila == this)
@@ -52,6 +53,9 @@ void TFilaComandos::Enviar(const QString& SQL, const QVariant& Parametros)
         ptrs[i] = CodificarParametro(valores[size_t(i)], textos[i], tipo) ? textos[i].constData() : nullptr;
         tipos[i] = tipo;
     }
+    // libpq's own limit, said before anything is sent: a send it refuses would leave the queue half sent.
+    if (n > 65535)
+        throw EDatabaseError(QStringLiteral("Too many values for one statement (%1)").arg(n));
     // A statement after one that failed is not run (the failure was read ahead, waiting for its Receber).
     if (!m_lidos.empty() && std::holds_alternative<std::exception_ptr>(m_lidos.back()))
         return;
@@ -60,6 +64,8 @@ void TFilaComandos::Enviar(const QString& SQL, const QVariant& Parametros)
             m_banco.m_fila->Esvaziar(); // another queue's statements first
         // The checks a statement sent alone passes through first (a transaction lost, a connection closed while idle).
         m_emTransacao = m_banco.antesDeEnviar();
+        if (!m_emTransacao)
+            throw EDatabaseError(QStringLiteral("TFilaComandos outside a transaction"));
         PGconn* c = m_banco.m_conn.raw();
         if (!c)
             throw pg::PgError(QStringLiteral("no connection to the database server"), {}, true);
@@ -104,8 +110,11 @@ pg::Result TFilaComandos::lerProximo()
     --m_enviados;
     try {
         pg::Result resultado = m_banco.m_conn.check(r);
+        // The last result is the queue's success only once the server answered its sync: a connection lost
+        // before that took the transaction with it.
         if (m_enviados == 0)
-            sair();
+            if (const std::optional<pg::PgError> erro = sair())
+                throw *erro;
         return resultado;
     } catch (const pg::PgError& e) {
         // The statements after it were not run (the server skips them up to the sync): they leave the queue.
@@ -127,32 +136,45 @@ void TFilaComandos::falhou(const pg::PgError& e)
         m_banco.perdeuConexao(m_emTransacao); // throws when the connection is recovered
 }
 
-void TFilaComandos::sair()
+std::optional<pg::PgError> TFilaComandos::sair()
 {
     if (!m_emPipeline)
-        return;
+        return std::nullopt;
     m_emPipeline = false;
     if (m_banco.m_fila == this)
         m_banco.m_fila = nullptr;
     PGconn* c = m_banco.m_conn.raw();
     if (!c || PQstatus(c) != CONNECTION_OK)
-        return;
+        return erroConexao(c);
+    std::optional<pg::PgError> erro;
+    bool sincronizado = false;
     if (PQpipelineSync(c)) {
         // Up to the sync's own result (nothing else is pending): the server's error state, if any, ends there.
-        for (int nulos = 0; nulos < 2;) {
+        for (int nulos = 0; nulos < 2 && !sincronizado;) {
             PGresult* r = PQgetResult(c);
             if (!r) {
                 ++nulos;
                 continue;
             }
             nulos = 0;
-            const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            sincronizado = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            if (!sincronizado && PQresultStatus(r) == PGRES_FATAL_ERROR && !erro) {
+                try {
+                    m_banco.m_conn.check(r);
+                } catch (const pg::PgError& e) {
+                    erro = e;
+                }
+                continue; // check took the result
+            }
             PQclear(r);
-            if (fim)
-                break;
         }
     }
+    if (!sincronizado && !erro)
+        erro = erroConexao(c);
+    if (erro && PQstatus(c) != CONNECTION_OK)
+        erro = pg::PgError(erro->message(), erro->sqlState(), true);
     PQexitPipelineMode(c);
+    return erro;
 }
 
 void TFilaComandos::Esvaziar()
@@ -164,6 +186,7 @@ void TFilaComandos::Esvaziar()
             m_lidos.emplace_back(std::current_exception());
         }
     }
+    // The last one read also read the sync's answer, and a failure there is kept as its own.
     sair();
 }
 

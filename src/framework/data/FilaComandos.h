@@ -10,14 +10,20 @@
 //     pg::Result r1 = fila.Receber();      // in the order sent, waiting for each
 //     pg::Result r2 = fila.Receber();
 //
-// Each statement is one statement with ':' markers, bound as the query routines bind them (ComandoSQL.h). Inside a
-// transaction they run in it; outside one, the statements sent until the queue is read to its end run in one
-// transaction of their own. The first statement that fails stops the rest: Receber throws, for it, the error the
-// same statement sent alone throws, and the statements after it are not run and leave the queue (Pendentes() is 0).
-// A transaction running is then aborted, as after a failing statement sent alone, for its owner to roll back; the
-// connection is usable at once. Any other statement on the same connection meanwhile (a query, a commit) first reads
-// what the queue still waits for, which it keeps for its Receber. A lost connection is met as a statement sent alone
-// meets it (Database.h). A queue destroyed with results unread drops them.
+// Each statement is one statement with ':' markers, bound as the query routines bind them (ComandoSQL.h). The
+// statements run in the caller's transaction, and only in one: Enviar outside a transaction throws EDatabaseError
+// before anything is sent. (Outside one each sync the queue sends would commit what was sent before it - when
+// another statement needs the connection, when a send fails - and a connection lost at that sync would leave
+// unknown whether it committed: a caller without a transaction runs the queue in TControleTransacao::Executar.)
+// The first statement that fails stops the rest: Receber throws, for it, the error the same statement sent alone
+// throws, and the statements after it are not run and leave the queue (Pendentes() is 0). The transaction is then
+// aborted, as after a failing statement sent alone, for its owner to roll back; the connection is usable at once.
+// The last statement's result is handed back once the server answered the queue's closing sync: a connection lost
+// before that answer (a restart, a failover, a cut network) is that statement's failure, met as a statement sent
+// alone meets a lost connection inside a transaction (Database.h: the transaction undone, the user told so). Any
+// other statement on the same connection meanwhile (a query, a commit) first reads what the queue still waits for,
+// which it keeps for its Receber, a failure at the sync included. A queue destroyed with results unread drops them;
+// a connection lost meanwhile is met by the next statement, as a lost transaction.
 
 #include "Database.h"
 
@@ -26,6 +32,7 @@
 
 #include <deque>
 #include <exception>
+#include <optional>
 #include <variant>
 
 namespace tavoren {
@@ -38,7 +45,8 @@ public:
     TFilaComandos& operator=(const TFilaComandos&) = delete;
 
     // Sends the statement with its values (a QVariantList, one per marker, or a single value). Throws pg::PgError
-    // when it cannot be sent; EDatabaseError for more values than markers, before anything is sent.
+    // when it cannot be sent; EDatabaseError outside a transaction, and for more values than markers or than one
+    // statement takes (65,535), before anything is sent.
     void Enviar(const QString& SQL, const QVariant& Parametros = {});
     // The result of the oldest statement not yet received, waiting for it; throws its error. Without a statement
     // pending throws std::logic_error.
@@ -54,7 +62,8 @@ private:
     pg::Result lerProximo();
     // After an error: nothing pending any more, pipeline mode left, a lost connection recovered.
     void falhou(const pg::PgError& e);
-    void sair();
+    // Pipeline mode left after the sync's answer; what was met instead of it (a lost connection), if anything.
+    std::optional<pg::PgError> sair();
 
     TDatabase& m_banco;
     bool m_emPipeline = false;

@@ -6,6 +6,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/FilaComandos.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/UnControleTransacao.h"
 
 #include <QSet>
 #include <QPair>
@@ -187,7 +188,7 @@ void enviarAtualizacao(TFilaComandos& Fila, const QList<const TLinhaPrecoLivro*>
     const bool comDespFixa = Colunas & cplDespFixa, comAnterior = livro && (Colunas & cplPrecoAtual);
     QList<int> livros, produtos;
     std::vector<QVariantList> colunas(escolhidas.size());
-    QVariantList despFixaGrade, anteriorValor;
+    QVariantList despFixaGrade;
     std::vector<const TLinhaPrecoLivro*> porChave(Linhas.begin(), Linhas.end());
     std::sort(porChave.begin(), porChave.end(), [](const TLinhaPrecoLivro* a, const TLinhaPrecoLivro* b) {
         return std::pair(a->Livro, a->Produto) < std::pair(b->Livro, b->Produto);
@@ -200,8 +201,6 @@ void enviarAtualizacao(TFilaComandos& Fila, const QList<const TLinhaPrecoLivro*>
             colunas[k] << valorColuna(l, escolhidas[k]);
         if (comDespFixa)
             despFixaGrade << l.PercDespFixa;
-        if (comAnterior)
-            anteriorValor << l.PrecoAtualCarregado;
     }
     // Markers bind in the order they stand: the values in the statement's order.
     QVariantList valores{ListaInteiros(livros), ListaInteiros(produtos)};
@@ -244,14 +243,14 @@ void enviarAtualizacao(TFilaComandos& Fila, const QList<const TLinhaPrecoLivro*>
         nomes << QStringLiteral("despfixa_grade");
     }
     if (comAnterior) {
-        array(ListaNumerosOuNulos(anteriorValor), "numeric");
-        nomes << QStringLiteral("anterior_valor");
+        // The previous price is the one this update replaces, as stored once its lock is granted (another
+        // station's meanwhile included), not the one the screen loaded.
         const QString anterior =
             QStringLiteral("not (") +
             igualGravado(QStringLiteral("preco.precovlvendaatual"), QStringLiteral("precovlvendaatual")) + u')';
         atribuicoes << QStringLiteral("precoanthorario = case when %1 then now() else preco.precoanthorario end")
                            .arg(anterior)
-                    << QStringLiteral("precoantvlvenda = case when %1 then v.anterior_valor else "
+                    << QStringLiteral("precoantvlvenda = case when %1 then preco.precovlvendaatual else "
                                       "preco.precoantvlvenda end")
                            .arg(anterior);
     }
@@ -301,19 +300,24 @@ bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variant
     const QVariantList gravada = linhaGravada(Linha.Livro, Linha.Produto);
     if (!gravada.isEmpty() && mesmaLinha(Linha, Variante, gravada))
         return false;
-    if (gravada.isEmpty())
+    if (gravada.isEmpty()) {
         inserirLinha(Linha, Variante);
-    else {
+        return true;
+    }
+    // The update's statement is the queue's, which runs only inside a transaction: the caller's, or its own.
+    TControleTransacao::Executar(dbkuo(), [&] {
         TFilaComandos fila;
         enviarAtualizacao(fila, {&Linha}, Variante, colunasAlteradas(Linha, Variante));
         QSet<QPair<int, int>> faltantes;
         lerAtualizacao(fila, faltantes);
-    }
+    });
     return true;
 }
 
-int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
-                      const std::function<void()>& Enquanto)
+namespace {
+
+int gravarPrecos(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
+                 const std::function<void()>& Enquanto)
 {
     // The rows by the columns they change, in the order met: most saves change one column of every row (a rise of
     // a price over the selection), one statement.
@@ -366,6 +370,15 @@ int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro
                 ++escritas;
             }
     return escritas;
+}
+
+} // namespace
+
+int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
+                      const std::function<void()>& Enquanto)
+{
+    // The queue runs inside a transaction: the caller's (the pricing save's), or one of its own.
+    return TControleTransacao::Executar(dbkuo(), [&] { return gravarPrecos(Linhas, Variante, Enquanto); });
 }
 
 } // namespace tavoren

@@ -53,22 +53,22 @@ struct TLinhaPrecoLivro {
     double PercOutrasDespVenda = 0;
     double PercNaoContribuinte = 0;  // precopercncontr
     double MarkupIdeal = 0;          // the book variant
-    double PrecoAtualCarregado = 0;  // the book variant: the current price as the grid loaded it
     // The columns an update of the stored row compares and writes (TColunaPrecoLivro bits); an insert writes them
     // all.
     unsigned Alteradas = cplTodas;
 };
 
-// Writes the row's price record (statements on the program's connection, joining a running transaction; none of
-// its own). A fixed expense equal to the company's is stored as NULL, so the company's later changes apply to the
-// row. The book variant keeps the previous price (the current price as loaded, and the server time) when the
-// current price changes. True when a statement wrote the row; false when it equals the stored one.
+// Writes the row's price record (statements on the program's connection, joining a running transaction, or in
+// one of its own). A fixed expense equal to the company's is stored as NULL, so the company's later changes apply
+// to the row. The book variant keeps the previous price (the stored price the write replaces, and the server
+// time) when the current price changes. True when a statement wrote the row; false when it equals the stored one.
 bool GravarPrecoLivro(const TLinhaPrecoLivro& Linha, TVariantePrecoLivro Variante);
 // The same for many rows at once (the pricing screens' save): in one statement for the rows that change the same
 // columns the stored rows locked in key order, compared and the changed ones updated; then the missing ones
 // inserted, each row written as GravarPrecoLivro writes it. A row that changes no column is left alone. How many
 // rows were written. `Enquanto`, when given, is run once while the server runs those statements (at once when there
-// are none): the caller's own work meanwhile, which must not fail (a failure of it is the save's).
+// are none): the caller's own work meanwhile, which must not fail (a failure of it is the save's). Inside the
+// caller's transaction, or one of its own.
 int GravarPrecosLivro(const QList<TLinhaPrecoLivro>& Linhas, TVariantePrecoLivro Variante,
                       const std::function<void()>& Enquanto = {});
 

@@ -81,8 +81,7 @@ TTrechoSQL selecao(const TFrameFormPrecoFiltros& f, int livro, bool apenasMarcad
         "coalesce(p1.precodesc, 0) as precodesc, coalesce(p1.precoaum, 0) as precoaum, "
         "coalesce(p1.precopercncontr, 0) as precopercncontr, "
         "coalesce(p1.precovlvendafuturo, 0) as precovlvendafuturo, coalesce(p1.precovlvendaatual, 0) as precovlvendaatual, "
-        "p1.precoalthorario, p1.precocadhorario, current_date as precoanthorario, "
-        "coalesce(p1.precovlvendaatual, 0) as precoantvlvenda"));
+        "p1.precoalthorario, p1.precocadhorario, current_date as precoanthorario"));
     t += ValoresFiltroPreco(QStringLiteral("coalesce(emp.emppercdespfixa, 0)"), false, condicoesPreco.Texto);
     t += TTrechoSQL(QStringLiteral(
                         " from pro join uve on uve.uveprocod = pro.procod and uve.uvetipo = 'P'"
@@ -523,6 +522,7 @@ void TFormPrecificacaoLivro::tbGravarClick()
 bool TFormPrecificacaoLivro::Gravar()
 {
     // Row by row, each in its own transaction: a failure keeps the rows saved before it, and the next save goes on.
+    bool falhou = false;
     QString falha;
     Processando = true;
     {
@@ -530,15 +530,18 @@ bool TFormPrecificacaoLivro::Gravar()
         try {
             m_gravacao.Gravar(QueryPreco, MarcarAlteracao, {PanelProgress, lbPro, ProgressBar1});
         } catch (const std::exception& e) {
-            falha = QString::fromUtf8(e.what());
+            falhou = true;
+            if (!ExcecaoJaAvisada(e)) // a lost connection was told by its recovery
+                falha = QString::fromUtf8(e.what());
         }
     }
     Processando = false;
     PageControl1->setCurrentIndex(1);
     DefinirEstadoConsulta(true);
-    if (falha.isEmpty())
+    if (!falhou)
         return true;
-    MostrarMensagem(falha, tmAdvertencia);
+    if (!falha.isEmpty())
+        MostrarMensagem(falha, tmAdvertencia);
     return false;
 }
 

@@ -930,6 +930,7 @@ void TFormPreco::Gravar()
     UltimoProdutoGravado = produtoAtual;
 
     // Row by row, each in its own transaction: a failure keeps the rows saved before it, and the next save goes on.
+    bool falhou = false;
     QString falha;
     Processando = true;
     {
@@ -938,7 +939,9 @@ void TFormPreco::Gravar()
         try {
             m_gravacao.Gravar(QueryPreco, MarcarAlteracao, {PanelProgress, lbPro, ProgressBar1});
         } catch (const std::exception& e) {
-            falha = QString::fromUtf8(e.what());
+            falhou = true;
+            if (!ExcecaoJaAvisada(e)) // a lost connection was told by its recovery
+                falha = QString::fromUtf8(e.what());
         }
         if (produtoAtual > 0)
             QueryPro.Locate(QStringLiteral("procod"), produtoAtual);
@@ -948,8 +951,9 @@ void TFormPreco::Gravar()
     }
     Processando = false;
     AjustarGradeLinha();
-    if (!falha.isEmpty()) {
-        MostrarMensagem(falha, tmAdvertencia);
+    if (falhou) {
+        if (!falha.isEmpty())
+            MostrarMensagem(falha, tmAdvertencia);
         return;
     }
     PageControl1->setCurrentIndex(1);

@@ -73,7 +73,8 @@ const char* const kCamposLinha[] = {
     "lpcod", "procod", "chk", "precoperccom", "precoperccomercial", "precomargideal", "precovlvendafuturo",
     "precovlvendaatual", "precodesc", "precoaum", "precopercdespfixa", "emppercdespfixa", "precopercoutrasdespvenda",
     "precopercncontr", "lpempparcod", "estforparcodultentr", "fpeforparcod", "estvlnfultentr", "precomarkupideal",
-    "precoantvlvenda", "precoprocod"};
+    "precoprocod"};
+constexpr size_t kCampoRegistro = 19; // precoprocod: null while the book has no record of the row
 
 // The fields of `kCamposLinha` that are price record columns, with their TColunaPrecoLivro bits (the ideal markup
 // apart: the book variant's alone).
@@ -333,14 +334,12 @@ TLinhaPrecificacao TGravacaoPrecificacao::Linha(const TDataSet& q) const
     p.PercDespFixaEmpresa = campo(11).AsFloat();
     p.PercOutrasDespVenda = campo(12).AsFloat();
     p.PercNaoContribuinte = campo(13).AsFloat();
-    if (m_variante == TVariantePrecoLivro::Livro) {
+    if (m_variante == TVariantePrecoLivro::Livro)
         p.MarkupIdeal = campo(18).AsFloat();
-        p.PrecoAtualCarregado = campo(19).AsFloat();
-    }
     // A stored row is compared and written in the columns changed on screen since it was read (or last saved):
     // the others keep what the book holds, another station's change meanwhile included. A row read without a stored
-    // record is written whole.
-    if (!campo(20).IsNull()) {
+    // record is written whole (once saved, it is a stored one).
+    if (!campo(kCampoRegistro).IsNull()) {
         auto mudou = [](const TField& f) { return f.Alterado() && !mesmoValor(f.Value(), f.OldValue()); };
         p.Alteradas = 0;
         for (const auto& [i, bit] : kColunasPrecoLinha)
@@ -429,16 +428,18 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         return porEstoque.values(chave);
     };
 
-    // A saved row marked 'S' and as read; the other books' rows of its stock row show what it wrote where they did
-    // not change it.
+    // A saved row marked 'S' and as read, a stored record from now on (an inserted one too: its next save writes
+    // only what changes then). The other books' rows of its stock row show what it wrote where they still show
+    // what the stock row held before it (as loaded or as last copied or saved), not where they changed it.
+    TField* registro = q.FindField(QString::fromLatin1(kCamposLinha[kCampoRegistro]));
     auto marcarGravada = [&](int posicao, const TLinhaPrecificacao& l) {
         q.SetRecNo(posicao);
         const bool marcar = MarcarAlteracao;
         MarcarAlteracao = false;
         q.Edit();
         atualizado.SetAsString(QStringLiteral("S"));
-        if (m_variante == TVariantePrecoLivro::Livro)
-            q["precoantvlvenda"].SetAsFloat(l.Preco.PrecoAtual);
+        if (registro && registro->IsNull())
+            registro->SetAsInteger(l.Preco.Produto);
         q.Post();
         q.CommitRecord();
         if (!l.Est.isEmpty())
@@ -448,7 +449,7 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
                 q.SetRecNo(outra);
                 q.Edit();
                 for (const TColunaPrecificacao& c : l.Est)
-                    if (TField* f = q.FindField(c.Coluna); f && mesmoValor(f->Value(), f->OldValue()))
+                    if (TField* f = q.FindField(c.Coluna); f && mesmoValor(f->Value(), c.Esperado))
                         f->SetValue(c.Novo);
                 q.Post();
             }
@@ -506,18 +507,29 @@ int TGravacaoPrecificacao::Gravar(TDataSet& q, bool& MarcarAlteracao, const TPro
         preparar(lote);
         gravarLote(lote, {});
     };
+    auto gravarMetades = [&](const TLote& lote) {
+        const qsizetype meio = lote.de + (lote.ate - lote.de) / 2;
+        gravarFaixa(lote.de, meio);
+        gravarFaixa(meio, lote.ate);
+    };
     gravarLote = [&](TLote& lote, const std::function<void()>& enquanto) {
         try {
             if (lote.erro)
                 std::rethrow_exception(lote.erro);
             GravarLinhasPrecificacao(lote.linhas, m_variante, enquanto);
+        } catch (const pg::PgError& e) {
+            m_gravadas = lote.antes;
+            // A lost connection undid the batch and the user was told so: the save stops there, its rows unsaved,
+            // rather than writing them again in halves on the new connection.
+            if (e.connectionLost() || lote.ate - lote.de <= 1)
+                throw;
+            gravarMetades(lote);
+            return false;
         } catch (...) {
             m_gravadas = lote.antes;
             if (lote.ate - lote.de <= 1)
                 throw;
-            const qsizetype meio = lote.de + (lote.ate - lote.de) / 2;
-            gravarFaixa(lote.de, meio);
-            gravarFaixa(meio, lote.ate);
+            gravarMetades(lote);
             return false;
         }
         for (qsizetype i = 0; i < lote.linhas.size(); ++i)

@@ -8,7 +8,8 @@
 // are marked 'S' once their transaction commits. A transaction that fails leaves nothing written and its rows are
 // written again in halves, the same way, down to the failing row: a failure therefore leaves the rows before it
 // saved and marked, the failing row unchanged in preco, est and fpe and still 'N' with the rows after it, and a
-// second save goes on from there.
+// second save goes on from there. A lost connection stops the save at the transaction it undid (the user was told
+// so by the recovery): that transaction's rows and those after it stay 'N', nothing of them written.
 //
 // Every est and fpe column written is checked, in its UPDATE, to still hold what the screen loaded (or what this
 // screen wrote since the selection: the same stock row shown in another book). A column changed by another
@@ -121,10 +122,11 @@ public:
     TLinhaPrecificacao Linha(const TDataSet& Linhas) const;
 
     // Saves every row shown by `Linhas` (the caller lifts a range first) whose atualizado is 'N', in their order.
-    // A saved row is marked 'S' with `MarcarAlteracao` cleared and becomes as read; the other rows of the same
-    // product and company show the stock columns it wrote (where they were not changed on screen). Returns the rows
-    // saved; the first failure is thrown after the rows before it were saved and marked. The cursor is left where
-    // it was.
+    // A saved row is marked 'S' with `MarcarAlteracao` cleared and becomes as read, a stored record (one the save
+    // inserted too); the other rows of the same product and company show the stock columns it wrote where they
+    // showed what the stock row held before (as loaded, or as this screen last wrote or copied it), and keep a
+    // value changed on screen. Returns the rows saved; the first failure is thrown after the rows before it were
+    // saved and marked. The cursor is left where it was.
     int Gravar(TDataSet& Linhas, bool& MarcarAlteracao, const TProgressoGravacao& Progresso = {});
 
 private:
