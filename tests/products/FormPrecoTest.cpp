@@ -5,12 +5,14 @@
 
 #include "PrecoTeste.h"
 #include "TelaTeste.h"
+#include "framework/crud/EventosPermissao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosDataSet.h"
 #include "framework/widgets/FrameValorMinMax.h"
 #include "products/pricing/UnFormPrecoCopiaLivro.h"
 #include "products/pricing/UnFormPrecoItemBase.h"
 #include "products/pricing/UnFrameFormPrecoFiltros.h"
+#include "tests/support/ReencaminhadorPg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -78,6 +80,39 @@ protected:
     }
     void tecla(int key, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(f->DBGrid2, Qt::Key(key), m); }
     void senha() { respostas.ResponderDialogo([](QWidget&) { return int(mrYes); }); }
+    // 2,600 more products (1000 to 3599) priced in both books: with 100 and 101, 5,204 rows, three transactions
+    // of the save (2,500 rows each, each one's rows read while the server writes the one before).
+    void muitosProdutos()
+    {
+        sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select g, 'PRODUTO ' || g, 1, "
+            "1, '19053100', 'R' || g from generate_series(1000, 3599) g;"
+            "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) select 10000 + g, g, 'P', 'UNIDADE', 1 "
+            "from generate_series(1000, 3599) g;"
+            "insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod, estcustoreal) "
+            "select 1, g, 1, 1, '01', 5 from generate_series(1000, 3599) g;"
+            "insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) "
+            "select l, g, 10 + g % 7, 10 from generate_series(1000, 3599) g, generate_series(1, 2) l;"
+            "insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) values (2, 100, 1, 1), "
+            "(1, 101, 2, 2), (2, 101, 3, 3)");
+    }
+    // Every listed product's future price raised by 10 % (Ctrl held: over the whole selection).
+    void subirFuturos()
+    {
+        coluna("precovlvendafuturo");
+        respostas.ResponderTexto("10");
+        senha();
+        PressionarTeclaCtrl(Qt::Key_Control);
+        f->AjustarPercentual();
+        SoltarTeclaCtrl(Qt::Key_Control);
+    }
+    // The marks of the rows of products before `produto` and of it and after, as the grid shows them.
+    QString marcas(int produto)
+    {
+        QSet<QString> antes, depois;
+        const TField &p = f->QueryPreco["procod"], &a = f->QueryPreco["atualizado"];
+        f->QueryPreco.VisitarRegistros([&](bool) { (p.AsInteger() < produto ? antes : depois) << a.AsString(); });
+        return QStringList(antes.values()).join(u',') + u'/' + QStringList(depois.values()).join(u',');
+    }
 
     TFormPreco* f = nullptr;
 };
@@ -379,54 +414,126 @@ TEST_F(FormPrecoTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSaveContinues)
 
 TEST_F(FormPrecoTest, SaveOfSeveralTransactionsFailingInTheSecondKeepsTheRowsBeforeIt)
 {
-    // 2,600 more products priced in both books: with 100 and 101, 5,204 rows, three transactions of the save (each
-    // one's rows read while the server writes the one before). Product 3000's price is refused, in the second: the
-    // third's rows, read meanwhile, are not written either.
-    sql("insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select g, 'PRODUTO ' || g, 1, 1, "
-        "'19053100', 'R' || g from generate_series(1000, 3599) g;"
-        "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uvemult) select 10000 + g, g, 'P', 'UNIDADE', 1 "
-        "from generate_series(1000, 3599) g;"
-        "insert into est (estempparcod, estprocod, estappcod, estcecod, estcstpiscofinscod, estcustoreal) "
-        "select 1, g, 1, 1, '01', 5 from generate_series(1000, 3599) g;"
-        "insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) "
-        "select l, g, 10 + g % 7, 10 from generate_series(1000, 3599) g, generate_series(1, 2) l;"
-        "insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) values (2, 100, 1, 1), "
-        "(1, 101, 2, 2), (2, 101, 3, 3)");
+    // Product 3000's price is refused, in the second transaction: the third's rows, read meanwhile, are not written
+    // either.
+    muitosProdutos();
     RecusarPreco(3000);
     abrir();
     selecionar();
     ASSERT_EQ(f->QueryPro.RecordCount(), 2602);
     alterar();
-    coluna("precovlvendafuturo");
-    respostas.ResponderTexto("10");
-    senha();
-    PressionarTeclaCtrl(Qt::Key_Control);
-    f->AjustarPercentual();
-    SoltarTeclaCtrl(Qt::Key_Control);
+    subirFuturos();
     const QString subiram = QStringLiteral("preco where precovlvendafuturo = round((case precoprocod when 100 then case "
                                            "precolpcod when 1 then 17.316 else 1 end when 101 then precolpcod + 1 else "
                                            "10 + precoprocod % 7 end) * 1.1, 4) and precoprocod %1");
-    auto estados = [&] {
-        // The marks of the rows before 3000 and of 3000 and after, as the grid shows them.
-        QSet<QString> antes, depois;
-        const TField &p = f->QueryPreco["procod"], &a = f->QueryPreco["atualizado"];
-        f->QueryPreco.VisitarRegistros([&](bool) { (p.AsInteger() < 3000 ? antes : depois) << a.AsString(); });
-        return QStringList(antes.values()).join(u',') + u'/' + QStringList(depois.values()).join(u',');
-    };
 
     respostas.Responder(mrYes).Responder(mrOk);
     f->tbGravarClick();
     EXPECT_NE(respostas.Ultima().mensagem.indexOf("recusado"), -1);
     EXPECT_EQ(contar(subiram.arg("< 3000")), 4004) << "both transactions before it and its own rows before 3000";
     EXPECT_EQ(contar(subiram.arg(">= 3000")), 0);
-    EXPECT_EQ(estados(), "S/N");
+    EXPECT_EQ(marcas(3000), "S/N");
 
     LiberarPreco();
     respostas.Responder(mrYes);
     f->tbGravarClick();
     EXPECT_TRUE(f->Consultando());
     EXPECT_EQ(contar(subiram.arg(">= 0")), 5204);
-    EXPECT_EQ(estados(), "S/S");
+    EXPECT_EQ(marcas(3000), "S/S");
+}
+
+// The connection cut in the second of the save's three transactions, at each point a restart or a cut network
+// meets it: before a statement's answer, after the queue's last answer and before its sync's, and with the commit
+// on its way. The save ends in the one message that the work was undone, nothing of that transaction (nor of the
+// third) is in preco, est or fpe, its rows stay unsaved, and the save again writes each of them once. A commit
+// made by the server whose answer was lost ends as a save done, the next transaction on the new connection.
+TEST_F(FormPrecoTest, AConnectionCutInTheSecondTransactionUndoesItAndSavingAgainWritesItOnce)
+{
+    muitosProdutos();
+    // Product 3000 (the second transaction's: its rows are the 4,005th and 4,006th) has a last entry and its rule.
+    sql("update est set estvlnfultentr = 100, estvlfreteultentr = 5, estforparcodultentr = 20 where estprocod = 3000;"
+        "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpefrete, fpefretetipovalor) "
+        "values (1, 3000, 20, 5, 'V');"
+        "create table antes as select precolpcod, precoprocod, precovlvendafuturo from preco;"
+        "create table escritas (tabela text, produto integer);"
+        "create function contar_escrita() returns trigger language plpgsql as $$ begin insert into escritas values "
+        "(tg_table_name, (to_jsonb(new) ->> tg_argv[0])::integer); return null; end $$;"
+        "create trigger contar after insert or update on preco for each row execute function contar_escrita('precoprocod');"
+        "create trigger contar after insert or update on est for each row execute function contar_escrita('estprocod');"
+        "create trigger contar after insert or update on fpe for each row execute function contar_escrita('fpeprocod')");
+    test::ReencaminhadorPg rele(params());
+    dbkuo().Open(rele.Parametros());
+    AtivarRecuperacaoConexao(dbkuo());
+    struct Desligar {
+        ~Desligar() { dbkuo().DefinirRecuperacao(nullptr); }
+    } desligar;
+    respostas.AceitarAvisos();
+    abrir();
+    // What the rows of products from `de` hold: raised futures, 3000's freight in est and fpe, the writes.
+    auto gravado = [&](int de) {
+        return linhas(QStringLiteral(
+                          "select (select count(*) from preco p join antes a using (precolpcod, precoprocod) where "
+                          "p.precoprocod >= %1 and p.precovlvendafuturo = round(a.precovlvendafuturo * 1.1, 4)), "
+                          "(select estvlfreteultentr::numeric(6, 2) from est where estprocod = 3000), "
+                          "(select fpefrete::numeric(6, 2) from fpe where fpeprocod = 3000), "
+                          "(select string_agg(tabela || ':' || n, ' ' order by tabela) from (select tabela, "
+                          "count(*) n from escritas where produto >= %1 group by tabela) e)")
+                          .arg(de));
+    };
+    const struct {
+        const char* caso;
+        test::ReencaminhadorPg::Ponto ponto;
+        const char* trecho;
+        TTrabalhoPerdido trabalho;
+    } cortes[] = {
+        {"before the price update's answer", test::ReencaminhadorPg::AntesDoResultado, "with v as",
+         TTrabalhoPerdido::Desfeito},
+        {"after the queue's last answer, before its sync's", test::ReencaminhadorPg::AntesDaSincronizacao, "with v as",
+         TTrabalhoPerdido::Desfeito},
+        {"the commit on its way", test::ReencaminhadorPg::AntesDoEnvio, "COMMIT", TTrabalhoPerdido::Desfeito},
+        {"the commit made, its answer lost", test::ReencaminhadorPg::AntesDoResultado, "COMMIT",
+         TTrabalhoPerdido::Concluido},
+    };
+    for (const auto& c : cortes) {
+        SCOPED_TRACE(c.caso);
+        sql("update preco p set precovlvendafuturo = a.precovlvendafuturo from antes a where (a.precolpcod, "
+            "a.precoprocod) = (p.precolpcod, p.precoprocod) and a.precovlvendafuturo <> p.precovlvendafuturo;"
+            "update est set estvlfreteultentr = 5 where estprocod = 3000; update fpe set fpefrete = 5;"
+            "delete from escritas");
+        selecionar();
+        alterar();
+        subirFuturos();
+        produto(3000);
+        TDataSet& q = livro(1);
+        q.Edit();
+        q["estvlfreteultentr"].SetAsFloat(8);
+        q.Post();
+
+        const bool desfeito = c.trabalho == TTrabalhoPerdido::Desfeito;
+        rele.Cortar(c.ponto, c.trecho, 2);
+        respostas.Limpar();
+        respostas.Responder(mrYes);
+        f->tbGravarClick();
+        EXPECT_TRUE(rele.Cortou());
+        EXPECT_EQ(respostas.TextosMensagens(),
+                  (QStringList{QStringLiteral("Tem certeza que deseja gravar essa precificação?"),
+                               MensagemConexaoPerdida(c.trabalho, true)}))
+            << "told once";
+        EXPECT_EQ(f->Consultando(), !desfeito);
+        // The first transaction's rows (products up to 2247) saved; the second's and the third's untouched.
+        EXPECT_EQ(gravado(0), desfeito ? "2500,5.00,5.00,preco:2500" : "5204,8.00,8.00,est:1 fpe:1 preco:5204");
+        EXPECT_EQ(marcas(2248), desfeito ? "S/N" : "S/S");
+
+        if (desfeito) {
+            respostas.Limpar();
+            respostas.Responder(mrYes);
+            f->tbGravarClick();
+            EXPECT_TRUE(f->Consultando());
+            EXPECT_EQ(respostas.TextosMensagens().size(), 1);
+        }
+        EXPECT_EQ(gravado(0), "5204,8.00,8.00,est:1 fpe:1 preco:5204") << "every row written once";
+        EXPECT_EQ(marcas(2248), "S/S");
+    }
 }
 
 TEST_F(FormPrecoTest, SimulationClosedChangesNothingAndRightsGateChanges)
