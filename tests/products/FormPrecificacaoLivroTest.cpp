@@ -358,6 +358,45 @@ TEST_F(FormPrecificacaoLivroTest, FailureMidSaveKeepsTheRowsBeforeItAndASecondSa
     EXPECT_EQ(produto(101)["atualizado"].AsString(), "S");
 }
 
+// Two workstations on product 100's row of book 1, step by step: the previous price a save keeps is the stored
+// one its update replaced (another workstation's meanwhile), not the one this screen loaded, and the other's
+// commission stays.
+TEST_F(FormPrecificacaoLivroTest, TwoWorkstationsStepByStepKeepThePriceEachSaveReplacedAsThePrevious)
+{
+    abrir();
+    selecionar();
+    auto mudar = [&](double atual) {
+        alterar();
+        TDataSet& q = produto(100);
+        q.Edit();
+        q["precovlvendaatual"].SetAsFloat(atual);
+        q.Post();
+        gravar();
+        EXPECT_TRUE(f->Consultando());
+    };
+    auto outra = [&](const char* sets) {
+        sql(QStringLiteral("update preco set %1 where precolpcod = 1 and precoprocod = 100").arg(QLatin1String(sets)));
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> fazer;
+        const char* preco; // current / previous / commission
+    } passos[] = {
+        {"the other: the current price 20 to 22", [&] { outra("precovlvendaatual = 22"); }, "22.00/-/3.00"},
+        {"this one: 25 over the 20 it loaded", [&] { mudar(25); }, "25.00/22.00/3.00"},
+        {"the other: 26 and the commission", [&] { outra("precovlvendaatual = 26, precoperccom = 4"); },
+         "26.00/22.00/4.00"},
+        {"this one: 30 over the 25 it saved", [&] { mudar(30); }, "30.00/26.00/4.00"},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.caso);
+        p.fazer();
+        EXPECT_EQ(valor("select precovlvendaatual::numeric(8, 2) || '/' || coalesce(precoantvlvenda::numeric(8, 2)::text, "
+                        "'-') || '/' || precoperccom::numeric(8, 2) from preco where precolpcod = 1 and precoprocod = 100"),
+                  QString::fromLatin1(p.preco));
+    }
+}
+
 TEST_F(FormPrecificacaoLivroTest, ReportsThroughTheViewerWithTheFiltersInOrder)
 {
     TProgramaExternoDuplo viewer;

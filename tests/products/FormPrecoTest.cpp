@@ -536,6 +536,58 @@ TEST_F(FormPrecoTest, AConnectionCutInTheSecondTransactionUndoesItAndSavingAgain
     }
 }
 
+// Two workstations on product 100's rows in both books of company 1, step by step: each save leaves the tables
+// holding what it meant and keeps every column the other workstation wrote meanwhile. The stock row's purchase
+// value, shown in both books, follows each save in the other book's row, so a later save of that row writes no
+// stale value back; book 2's row, inserted by a save, is a stored record from then on, and its next save writes
+// only what changed.
+TEST_F(FormPrecoTest, TwoWorkstationsStepByStepKeepWhatEachSaveMeantAndTheOthersColumns)
+{
+    abrir();
+    selecionar();
+    auto mudar = [&](int lp, const char* campo, double v) {
+        alterar();
+        produto(100);
+        TDataSet& q = livro(lp);
+        q.Edit();
+        q[campo].SetAsFloat(v);
+        q.Post();
+        respostas.Responder(mrYes);
+        f->tbGravarClick();
+        EXPECT_TRUE(f->Consultando());
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> fazer;
+        const char* tabelas; // est's purchase value and cost | each book's future price / commission
+        double livro2;       // the purchase value book 2's row shows
+    } passos[] = {
+        {"this one: book 1's purchase value 100 to 120", [&] { mudar(1, "estvlnfultentr", 120); },
+         "120.00 105.00|1=17.32/3.00", 120},
+        {"this one: book 1's purchase value 120 to 150", [&] { mudar(1, "estvlnfultentr", 150); },
+         "150.00 105.00|1=17.32/3.00", 150},
+        {"the other: the purchase cost", [&] { sql("update est set estcustocompra = 99 where estprocod = 100"); },
+         "150.00 99.00|1=17.32/3.00", 150},
+        {"this one: only book 2's future price, its record inserted", [&] { mudar(2, "precovlvendafuturo", 30); },
+         "150.00 99.00|1=17.32/3.00 2=30.00/0.00", 150},
+        {"the other: book 2's commission",
+         [&] { sql("update preco set precoperccom = 4 where precolpcod = 2 and precoprocod = 100"); },
+         "150.00 99.00|1=17.32/3.00 2=30.00/4.00", 150},
+        {"this one: book 2's future price again", [&] { mudar(2, "precovlvendafuturo", 31); },
+         "150.00 99.00|1=17.32/3.00 2=31.00/4.00", 150},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.caso);
+        p.fazer();
+        EXPECT_EQ(valor("select (select estvlnfultentr::numeric(8, 2) || ' ' || estcustocompra::numeric(8, 2) from est "
+                        "where estprocod = 100) || '|' || (select string_agg(precolpcod || '=' || "
+                        "precovlvendafuturo::numeric(8, 2) || '/' || precoperccom::numeric(8, 2), ' ' order by "
+                        "precolpcod) from preco where precoprocod = 100)"),
+                  QString::fromLatin1(p.tabelas));
+        EXPECT_DOUBLE_EQ(em(100, 2, "estvlnfultentr"), p.livro2);
+    }
+}
+
 TEST_F(FormPrecoTest, SimulationClosedChangesNothingAndRightsGateChanges)
 {
     abrir();
