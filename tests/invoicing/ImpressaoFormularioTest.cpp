@@ -243,6 +243,49 @@ TEST_F(ImpressaoFormularioTest, PrintedIsWhatTheHistorySays)
     }
 }
 
+// Two sessions writing one invoice's printed rows without locking the invoice first: whichever of the two writes
+// last waits for the first, and the mark ends as the histories say.
+TEST_F(ImpressaoFormularioTest, TwoSessionsWritingOnePrintedHistoryLeaveTheMarkAsItSays)
+{
+    const QString chave = QStringLiteral("(nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie) = (select nfempparcod, "
+                                         "nfparcod, nfnum, nfserie from nf where nfpvcod = 1)");
+    const QString impressa = QStringLiteral(
+        "insert into nfs (nfsnfempparcod, nfsnfparcod, nfsnfnum, nfsnfserie, nfsnfsta, nfsdhi, nfsdhf) select "
+        "nfempparcod, nfparcod, nfnum, nfserie, 'IM', now(), now() from nf where nfpvcod = 1");
+    // One of the printed rows deleted: the first or the last of them.
+    auto apagar = [&](const char* qual) {
+        return QStringLiteral("delete from nfs where ctid = (select %1(ctid) from nfs where %2 and nfsnfsta = 'IM')")
+            .arg(QLatin1String(qual), chave);
+    };
+    const struct {
+        const char* caso;
+        int impressas; // the invoice's printed rows before
+        QString primeiro, segundo;
+        const char* marca;
+    } casos[] = {
+        {"the last printed row deleted while another is written", 1, apagar("min"), impressa, "S"},
+        {"a printed row written while the last one before it is deleted", 1, impressa, apagar("min"), "S"},
+        {"the last two printed rows deleted one by each", 2, apagar("min"), apagar("max"), "N"},
+    };
+    pg::Connection outra;
+    outra.open(params());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec(QStringLiteral("delete from nfs where %1 and nfsnfsta = 'IM'").arg(chave));
+        for (int i = 0; i < c.impressas; ++i)
+            db().exec(impressa);
+        // The first holds its change open until the second waits on it (or, should it not wait, has ended).
+        outra.exec("begin");
+        outra.exec(c.primeiro);
+        std::thread fim = QuandoBloquear([&outra] { outra.exec("commit"); });
+        db().exec(c.segundo);
+        fim.join();
+        EXPECT_EQ(linhas(QStringLiteral("select nfimpressa, f_nf_impressa(nfempparcod, nfparcod, nfnum, nfserie) "
+                                        "from nf where nfpvcod = 1")),
+                  QStringLiteral("%1,%1").arg(QLatin1String(c.marca)));
+    }
+}
+
 // Layout 6 of series G while the company prints series G to a file only: the drafts are marked printed and not
 // printed unless forced; then the filter of printed invoices tells them apart.
 TEST_F(ImpressaoFormularioTest, TheSeriesGRuleMarksTheDrafts)
