@@ -95,16 +95,17 @@ protected:
             "insert into preco (precolpcod, precoprocod, precovlvendafuturo, precovlvendaatual) values (2, 100, 1, 1), "
             "(1, 101, 2, 2), (2, 101, 3, 3)");
     }
-    // Every listed product's future price raised by 10 % (Ctrl held: over the whole selection).
-    void subirFuturos()
+    // F11 for every listed product (Ctrl held): the column raised by `percentual`, after the password.
+    void ajustarTodos(const char* campo, const char* percentual)
     {
-        coluna("precovlvendafuturo");
-        respostas.ResponderTexto("10");
+        coluna(campo);
+        respostas.ResponderTexto(QString::fromLatin1(percentual));
         senha();
         PressionarTeclaCtrl(Qt::Key_Control);
         f->AjustarPercentual();
         SoltarTeclaCtrl(Qt::Key_Control);
     }
+    void subirFuturos() { ajustarTodos("precovlvendafuturo", "10"); }
     // The marks of the rows of products before `produto` and of it and after, as the grid shows them.
     QString marcas(int produto)
     {
@@ -269,12 +270,7 @@ TEST_F(FormPrecoTest, KeysForOneProductAndForEveryProduct)
     SoltarTeclaCtrl(Qt::Key_Control);
 
     // F11 for every product: the password, then each listed product in turn.
-    coluna("precoperccom");
-    respostas.ResponderTexto("50");
-    senha();
-    PressionarTeclaCtrl(Qt::Key_Control);
-    f->AjustarPercentual();
-    SoltarTeclaCtrl(Qt::Key_Control);
+    ajustarTodos("precoperccom", "50");
     EXPECT_DOUBLE_EQ(em(100, 1, "precoperccom"), 4.5);
     EXPECT_DOUBLE_EQ(em(101, 1, "precoperccom"), 3);
     EXPECT_EQ(contar("preco where precovlvendaatual <> 20 and precoprocod = 100"), 0) << "nothing saved yet";
