@@ -120,10 +120,14 @@ bool TDatabase::emTransacao() const
     if (!c)
         return false;
     const PGTransactionStatusType st = PQtransactionStatus(c);
-    // A connection gone bad answers "unknown": the state it had when last seen stands.
-    if (st != PQTRANS_UNKNOWN)
+    if (st != PQTRANS_UNKNOWN) {
         m_transacaoAberta = st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
-    return m_transacaoAberta;
+        return m_transacaoAberta;
+    }
+    // A connection gone bad answers "unknown": with recovery on, the state it had when last seen stands until
+    // someone meets the loss (the next connection must not take the transaction's statements alone); without it
+    // nothing survives the connection, which no one opens again.
+    return m_recuperacao && m_transacaoAberta;
 }
 
 bool TDatabase::transacaoIncerta() const
@@ -264,8 +268,11 @@ void TDatabase::verificarConexao()
 template <class F> pg::Result TDatabase::enviar(F&& envio)
 {
     esvaziarFila();
-    if (!m_recuperacao || m_recuperando)
-        return envio();
+    if (!m_recuperacao || m_recuperando) {
+        pg::Result r = envio();
+        this->emTransacao();
+        return r;
+    }
     const bool emTransacao = antesDeEnviar();
     try {
         pg::Result r = envio();
@@ -316,20 +323,22 @@ void TDatabase::Commit()
     const PGTransactionStatusType st = PQtransactionStatus(m_conn.raw());
     if (st != PQTRANS_INTRANS && st != PQTRANS_INERROR && st != PQTRANS_ACTIVE)
         return;
-    m_transacaoAberta = false; // whatever the commit meets, the transaction ends with it
     if (st == PQTRANS_INERROR) {
         // COMMIT would answer ROLLBACK without an error: say it.
+        m_transacaoAberta = false;
         m_conn.exec("ROLLBACK");
         throw pg::PgError(QStringLiteral("A transação foi desfeita: uma instrução falhou dentro dela."),
                           QStringLiteral("25P02"));
     }
     if (!m_recuperacao || m_recuperando) {
+        m_transacaoAberta = false;
         m_conn.exec("COMMIT");
         return;
     }
     // The transaction's id, should the connection go during the commit: the next connection asks the server what
     // became of it. A transaction that wrote nothing has none and loses nothing.
     const qint64 transacao = Exec("select pg_current_xact_id_if_assigned()").text(0, 0).toLongLong();
+    m_transacaoAberta = false; // whatever the commit meets, the transaction ends with it
     try {
         m_conn.exec("COMMIT");
     } catch (const pg::PgError& e) {
@@ -353,9 +362,10 @@ void TDatabase::Rollback()
         m_transacaoAberta = false; // the same, not met yet: the next statement opens the connection again
         return;
     }
-    if (InTransaction())
-        m_conn.exec("ROLLBACK");
+    const bool emTransacao = InTransaction();
     m_transacaoAberta = false;
+    if (emTransacao)
+        m_conn.exec("ROLLBACK");
 }
 
 pg::Result TDatabase::ExecTranslated(const QByteArray& sql, const QVariant* values, int count)

@@ -124,11 +124,12 @@ public:
 
     // Transactions, read committed. StartTransaction inside a transaction throws EDatabaseError; Commit of a
     // transaction that a failed statement aborted rolls it back and throws (it never reports success);
-    // Commit and Rollback without a transaction do nothing. A connection that goes bad while a transaction runs
-    // (met by a queue's sync, say, before any statement of the transaction's own) leaves the transaction's state
-    // unknown: it counts as lost, whoever meets it first - InTransaction() is true, a statement or the Commit
-    // opens the connection again and throws EConexaoPerdida telling the user the work was undone, Rollback ends
-    // it.
+    // Commit and Rollback without a transaction do nothing. With recovery on, a connection that goes bad while a
+    // transaction runs (met by a queue's sync, say, before any statement of the transaction's own) leaves the
+    // transaction's state unknown: it counts as lost, whoever meets it first - InTransaction() is true, a
+    // statement or the Commit opens the connection again and throws EConexaoPerdida telling the user the work was
+    // undone, Rollback ends it. Without recovery no transaction survives the connection (InTransaction() is
+    // false) and the Commit throws the lost connection.
     void StartTransaction();
     void Commit();
     void Rollback();
