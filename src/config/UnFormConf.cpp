@@ -4,6 +4,7 @@
 #include "framework/crud/EventosPermissao.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
+#include "framework/widgets/EventosDataSet.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/PastaPrograma.h"
 #include "framework/data/Sessao.h"
@@ -214,6 +215,7 @@ void TFormConf::tbGravarClick()
         }
         m_dm->Gravar(this, [this, &q] { m_textos->Gravar(q[QStringLiteral("confempparcod")].AsInteger()); });
         m_textos->Confirmar();
+        AvisarGravacao(this, QStringLiteral("Configurações gravadas."));
 
         const QString logo = ValorConf(QStringLiteral("confdirlogoinicial"))
                                  .toString();

@@ -204,6 +204,7 @@ void TFormPedCompra::tbGravarClick()
         if (!ConferirParcelas() || !ConferirValorMinimo())
             return;
         DM->Gravar([this] { GravarObservacao(); });
+        AvisarGravacao(this, QStringLiteral("Pedido de compra %1 gravado.").arg(pc[u"pccod"].AsInteger()));
     } catch (const TExcecaoDataSet& e) {
         PageControl1->setCurrentIndex(AbaCabecalho);
         MostrarExcecaoDataSet(e, PageControl1);

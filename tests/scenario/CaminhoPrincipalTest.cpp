@@ -2277,8 +2277,9 @@ TEST_F(RegrasDasTelas, EveryRefusedSaveLeavesTheScreenToSaveAgainWithNothingStor
 // the transaction.
 class TTelaGravacaoPlantada : public QWidget {
 public:
-    // `dizer`: a save that kept the record says so on the status line.
-    explicit TTelaGravacaoPlantada(bool consertada, bool dizer = false) : m_consertada(consertada), m_dizer(dizer)
+    // `dizer`: a save that kept the record says so on the status line; `perguntar`: it asks before saving.
+    explicit TTelaGravacaoPlantada(bool consertada, bool dizer = false, bool perguntar = false)
+        : m_consertada(consertada), m_dizer(dizer), m_perguntar(perguntar)
     {
         setObjectName(QStringLiteral("TelaPlantada"));
         m_q.Name = QStringLiteral("QueryPlantada");
@@ -2302,6 +2303,8 @@ private:
     void Gravar()
     {
         const auto nota = [] { TQuery(QStringLiteral("insert into teste_plantada_nota values (1)")).ExecSQL(); };
+        if (m_perguntar && MostrarMensagem(QStringLiteral("Tem certeza que deseja gravar?"), tmConfirmacao) != mrYes)
+            return;
         try {
             m_q.Post();
             if (!m_consertada)
@@ -2322,7 +2325,7 @@ private:
         }
     }
 
-    bool m_consertada, m_dizer;
+    bool m_consertada, m_dizer, m_perguntar;
     TUpdateSQL m_u = TUpdateSQL::Table(QStringLiteral("teste_plantada"), {QStringLiteral("cod")});
     TQuery m_q{"select cod, des from teste_plantada"};
     TDataSource m_fonte{&m_q};
@@ -2359,37 +2362,149 @@ TEST_F(RegrasDasTelas, TheRefusedSaveRuleFailsOnAScreenThatBreaksIt)
     EXPECT_EQ(valor(QStringLiteral("select count(*) from teste_plantada_nota")), "1");
 }
 
-// Every save that kept its record says so: over every built screen, a new record with sample values saved.
-TEST_F(RegrasDasTelas, EverySaveThatKeptItsRecordSaysSo)
+// The registers the saves whose record is their own are typed on: a supplier, a client of a representative with
+// its collection type, a sale operation, a plan and a product priced in a book, with its stock; and the client's
+// order waiting for approval, with its line.
+void CadastrosDasGravacoes()
 {
-    VigiarEscritas();
-    QStringList falhas;
-    PercorrerTelas([&](QWidget* tela, const QString& nome) {
-        for (const QString& f : GravacoesMudas(tela, operador.mensagens))
-            falhas << nome + f;
-    });
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
+    TQuery(QStringLiteral(
+               "insert into par (parcod, pardes, parfan, parcnpjcpf) values (950, 'CARLOS REPRESENTANTE', 'CARLOS', ''), "
+               "  (951, 'MERCADO BOA VISTA LTDA', 'BOA VISTA', '11222333000181'), "
+               "  (952, 'ATACADO FORNECEDOR LTDA', 'ATACADO', '11444777000161');"
+               "insert into rca (rcaparcod) values (950);"
+               "insert into forn (forparcod) values (952);"
+               "insert into cli (cliparcod, clilim, clircaparcod) values (951, 5000, 950);"
+               "insert into opnf (opnfcod, opnfdes, opnfsta, opnftopnfcod) values (950, 'VENDA', 'G', 'VE');"
+               "insert into eol (eolempparcod, eolopnfcod) values (1, 950);"
+               "insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgdisp) values "
+               "  (950, '30 DIAS', '30', 1, 30, 'S');"
+               "insert into tc (tccod, tcdes, tcpzmediomin, tcpzmediomax) values (950, 'BOLETO 30', 0, 90);"
+               "insert into clitc (clitccliparcod, clitctccod, clitcseq) values (951, 950, 1);"
+               "insert into lp (lpcod, lpdes, lpempparcod) values (950, 'LIVRO', 1); "
+               "update cli set clilpcod = 950 where cliparcod = 951;"
+               "insert into marcas (marcascod, marcasdes) values (950, 'MARCA');"
+               "insert into depp (deppcod, deppdes) values (950, 'MERCEARIA');"
+               "insert into unidade (uncod, undes) values ('CX', 'CAIXA') on conflict do nothing;"
+               "insert into pro (procod, prodes, proref, promarcascod, prodeppcod, proncm, proembmaster) values "
+               "  (950, 'ARROZ', 'R-950', 950, 950, '10063021', 12);"
+               "insert into uve (uvecod, uveprocod, uvetipo, uvedes, uveun, uvemult, uvessegcod, uvedispven) values "
+               "  (9500, 950, 'P', 'CAIXA', 'CX', 1, 3, 'S');"
+               "insert into est (estempparcod, estprocod, estqtde, estcstpiscofinscod) values (1, 950, 10, '01');"
+               "insert into fpe (fpeempparcod, fpeprocod, fpeforparcod, fpetipo) values (1, 950, 952, 'P');"
+               "insert into preco (precolpcod, precoprocod, precovlvendaatual, precodesc) values (950, 950, 10, 5);"
+               "insert into pv (pvcod, pvnumped, pvempparcod, pvsta, pvsit, pvcanal, pvcliparcod, pvcadusuparcod, "
+               "  pvcadhorario, pvrcaparcod, pvopnfcod, pvplpgcod, pvtccod, pvvltotal, pvdtprog) values "
+               "  (950, 950, 1, 'AP', 'BLOQUEADO', 'TL', 951, 2, now(), 950, 950, 950, 950, 20, now());"
+               "insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+               "  (950, 1, 950, 1, 2, 1, 10)"))
+        .ExecSQL();
 }
 
-// The silent-save rule fails on a register that keeps its record without a word, and passes once its save says so
-// on its status line.
+// Every save that kept its record says so: over every built screen, a new record with sample values saved, the
+// record a screen without "Novo" opened with saved again, and each screen whose save is its own brought by the
+// clerk's steps to a record it keeps (the purchase order, the pricing, the sales order) - each of these reached.
+TEST_F(RegrasDasTelas, EverySaveThatKeptItsRecordSaysSo)
+{
+    CadastrosDasGravacoes();
+    VigiarEscritas();
+    const std::map<QString, std::function<bool(QWidget*)>> proprias{
+        {QStringLiteral("TFormPedCompra"),
+         [&](QWidget* tela) {
+             Clicar(tela, "tbNovo");
+             for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, QString>>{
+                      {"DBEditFor", QStringLiteral("952")}, {"DBEditOpnfCod", QStringLiteral("11")},
+                      {"DBEditPlpg", QStringLiteral("950")}, {"DBEditTcCod", QStringLiteral("13")}}) {
+                 Digitar(tela, nome, texto);
+                 QTest::keyClick(Componente(tela, nome), Qt::Key_Tab);
+             }
+             auto* f = static_cast<TFormPedCompra*>(tela);
+             f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
+             Clicar(f, "bbSelPro");
+             if (!f->QProd.Locate(QStringLiteral("est_pro_cod"), 950))
+                 return false;
+             operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [](QWidget& w) {
+                 auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
+                 cenario::Mostrar(&d);
+                 Digitar(&d, "EditQtde", QStringLiteral("10"));
+                 Digitar(&d, "EditQtdeUnit", QStringLiteral("1"));
+                 Digitar(&d, "EditVlCompra", QStringLiteral("15,00"));
+                 QTest::keyClick(Componente(&d, "EditVlCompra"), Qt::Key_Tab);
+                 d.bbIncluirItem->click();
+                 return d.result();
+             });
+             f->DBGrid_ListaProdutosDblClick();
+             operador.janelas.remove(QStringLiteral("FormPedCompraIncluiPCI"));
+             operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido.");
+             return f->DM->QueryPCI.RecordCount() == 1;
+         }},
+        {QStringLiteral("TFormPreco"),
+         [&](QWidget* tela) {
+             auto* f = static_cast<TFormPreco*>(tela);
+             Digitar(f, "EditLPCod", QStringLiteral("950"));
+             Componente(f, "EditProCod")->setFocus();
+             Clicar(f, "bbSel");
+             Clicar(f, "tbAlterar");
+             if (!f->QueryPro.Active() || f->QueryPro.RecordCount() != 1)
+                 return false;
+             cenario::Coluna(f->DBGrid2, "precovlvendaatual");
+             operador.textos << QStringLiteral("25,90");
+             cenario::Tecla(f, "DBGrid2", Qt::Key_F9);
+             cenario::Tecla(f, "DBGrid2", Qt::Key_F3);
+             return true;
+         }},
+        {QStringLiteral("TFormPV"),
+         [&](QWidget* tela) {
+             auto* f = static_cast<TFormPV*>(tela);
+             f->QueryPV.Open(QVariantList{950, 1});
+             Clicar(f, "tbAlterar");
+             return f->QueryPV.IsEditing();
+         }},
+    };
+    QStringList falhas;
+    QSet<QString> alcancadas;
+    PercorrerTelas([&](QWidget* tela, const QString& nome) {
+        const QString classe = tela->property("ClasseTela").toString();
+        const auto propria = proprias.find(classe);
+        bool gravou = false;
+        for (const QString& f : GravacoesMudas(tela, operador.mensagens,
+                                               propria != proprias.end() ? propria->second
+                                                                         : std::function<bool(QWidget*)>(),
+                                               &gravou))
+            falhas << nome + f;
+        operador.recusar.clear();
+        operador.textos.clear();
+        if (gravou)
+            alcancadas << classe;
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
+    for (const QString& classe : {QStringLiteral("TFormConf"), QStringLiteral("TFormPedCompra"),
+                                  QStringLiteral("TFormPreco"), QStringLiteral("TFormPV")})
+        EXPECT_TRUE(alcancadas.contains(classe)) << classe.toStdString() << ": nenhuma gravação alcançada";
+}
+
+// The silent-save rule fails on a register that keeps its record without a word, and on one whose only words are
+// the question before saving; it passes once the save says so on its status line.
 TEST_F(RegrasDasTelas, TheSilentSaveRuleFailsOnAScreenThatSavesWithoutAWord)
 {
     TQuery(QStringLiteral("create table teste_plantada (cod integer primary key, des varchar(10) not null); "
                           "create table teste_plantada_nota (cod integer)"))
         .ExecSQL();
     VigiarEscritas();
-    {
-        TTelaGravacaoPlantada tela(true);
+    for (const bool perguntar : {false, true}) {
+        TTelaGravacaoPlantada tela(true, false, perguntar);
         tela.show();
         QApplication::processEvents();
-        const QStringList falhas = GravacoesMudas(&tela, operador.mensagens);
+        bool gravou = false;
+        const QStringList falhas = GravacoesMudas(&tela, operador.mensagens, {}, &gravou);
+        EXPECT_TRUE(gravou);
         ASSERT_EQ(falhas.size(), 1);
         EXPECT_TRUE(falhas[0].contains(u"gravou em teste_plantada, teste_plantada_nota sem dizer nada"))
             << falhas[0].toStdString();
+        EXPECT_EQ(falhas[0].contains(u"só perguntou \"Tem certeza que deseja gravar?\""), perguntar)
+            << falhas[0].toStdString();
+        TQuery(QStringLiteral("delete from teste_plantada; delete from teste_plantada_nota")).ExecSQL();
     }
-    TQuery(QStringLiteral("delete from teste_plantada; delete from teste_plantada_nota")).ExecSQL();
-    auto* tela = new TTelaGravacaoPlantada(true, true);
+    auto* tela = new TTelaGravacaoPlantada(true, true, true);
     auto* barra = new TBarraStatus(tela, {150, 150});
     barra->setObjectName(QStringLiteral("StatusBar1"));
     tela->show();

@@ -430,40 +430,90 @@ QStringList TextosStatus(QWidget* tela)
     return textos;
 }
 
+// What the screens say while it stands, told apart from the questions they ask; each answered by the provider that
+// was in use.
+class TDitosVigiados : public TProvedorRespostas {
+public:
+    TDitosVigiados() : m_anterior(ProvedorRespostas()) { InstalarProvedorRespostas(this); }
+    ~TDitosVigiados() override { InstalarProvedorRespostas(&m_anterior); }
+    TDitosVigiados(const TDitosVigiados&) = delete;
+    TDitosVigiados& operator=(const TDitosVigiados&) = delete;
+
+    QStringList avisos, perguntas;
+    int janelas = 0;
+
+    int ExibirMensagem(TFormMens& janela, const TMensagemExibida& m) override
+    {
+        const bool pergunta = m.tipo & (tmConfirmaExclusao | tmConfirmaGravacao | tmConfirmacao | tmAlterarCancelar
+                                        | tmAlterarExcluir | tmOkCancelar);
+        (pergunta ? perguntas : avisos) << m.mensagem;
+        return m_anterior.ExibirMensagem(janela, m);
+    }
+    bool ObterTexto(const QString& titulo, const QString& rotulo, QString& valor) override
+    {
+        return m_anterior.ObterTexto(titulo, rotulo, valor);
+    }
+    int ExecutarModal(QWidget& janela) override
+    {
+        ++janelas;
+        return m_anterior.ExecutarModal(janela);
+    }
+
+private:
+    TProvedorRespostas& m_anterior;
+};
+
 } // namespace
 
-QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens)
+QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens, const std::function<bool(QWidget*)>& Preparar,
+                           bool* Gravou)
 {
-    auto* novo = tela->findChild<QAbstractButton*>(QStringLiteral("tbNovo"));
+    if (Gravou)
+        *Gravou = false;
     auto* gravar = tela->findChild<QAbstractButton*>(QStringLiteral("tbGravar"));
-    if (!novo || !gravar || !novo->isVisible() || !novo->isEnabled())
+    const auto pronto = [](QAbstractButton* b) { return b && b->isVisible() && b->isEnabled(); };
+    auto* novo = tela->findChild<QAbstractButton*>(QStringLiteral("tbNovo"));
+    auto* alterar = tela->findChild<QAbstractButton*>(QStringLiteral("tbAlterar"));
+    if (!gravar || (!Preparar && !pronto(novo) && !pronto(alterar)))
         return {};
     Mensagens.clear();
-    novo->click();
-    QApplication::processEvents();
+    const QPointer<QWidget> guarda(tela);
+    QStringList falhas;
+    // The record the save is to keep: the screen's own steps, else a new one with sample values, else the record
+    // the screen opened with, taken up as it stands.
+    const bool inserir = !Preparar && pronto(novo);
+    if (Preparar) {
+        if (!Preparar(tela))
+            return {QStringLiteral("não chegou a um registro para gravar: ") + Mensagens.join(u" / ")};
+    } else {
+        (inserir ? novo : alterar)->click();
+        QApplication::processEvents();
+    }
+    if (!guarda)
+        return falhas;
     std::vector<TDataSet*> novos;
     for (TDataSet* ds : DatasetsDaTela(tela))
-        if (ds->State() == TDataSetState::dsInsert)
+        if (inserir ? ds->State() == TDataSetState::dsInsert : ds->IsEditing())
             novos.push_back(ds);
-    if (novos.empty() || !gravar->isEnabled())
-        return {};
-    PreencherAmostra(tela, novos);
+    if ((novos.empty() && !Preparar) || !pronto(gravar))
+        return Preparar ? QStringList{QStringLiteral("\"Gravar\" fora de alcance depois do preparo")} : falhas;
+    if (inserir)
+        PreencherAmostra(tela, novos);
     TabelasEscritas();
-    Mensagens.clear();
     LimparAvisosSaida();
     QSet<QWidget*> antes;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             antes << w;
-    const QPointer<QWidget> guarda(tela);
+    TDitosVigiados ditos;
+    Mensagens.clear();
     gravar->click();
     QApplication::processEvents();
-    QStringList falhas;
     if (dbkuo().InTransaction()) {
         falhas << QStringLiteral("\"Gravar\" deixou uma transação aberta");
         dbkuo().Rollback();
     }
-    bool janela = false;
+    bool janela = ditos.janelas > 0;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && !antes.contains(w)) {
             janela = true;
@@ -472,10 +522,21 @@ QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens)
     const bool recusada =
         guarda && std::any_of(novos.begin(), novos.end(), [](TDataSet* ds) { return ds->IsEditing(); });
     const QString escritas = TabelasEscritas();
-    const bool dito = !Mensagens.isEmpty() || !AvisosSaida().isEmpty() || janela
+    // A question the save asks on its way ("Tem certeza que deseja gravar ...?") tells nothing of its outcome.
+    const bool dito = !ditos.avisos.isEmpty() || !AvisosSaida().isEmpty() || janela
                       || (guarda && !TextosStatus(guarda).filter(QStringLiteral("gravad"), Qt::CaseInsensitive).isEmpty());
-    if (!recusada && !escritas.isEmpty() && !dito)
-        falhas << QStringLiteral("\"Gravar\" gravou em ") + escritas + QStringLiteral(" sem dizer nada");
+    if (!recusada && !escritas.isEmpty()) {
+        if (Gravou)
+            *Gravou = true;
+        if (!dito)
+            falhas << QStringLiteral("\"Gravar\" gravou em ") + escritas + QStringLiteral(" sem dizer nada")
+                          + (ditos.perguntas.isEmpty() ? QString()
+                                                       : QStringLiteral(" (só perguntou \"")
+                                                             + ditos.perguntas.join(QStringLiteral("\" / \""))
+                                                             + QStringLiteral("\")"));
+    }
+    if (Preparar && (escritas.isEmpty() || recusada))
+        falhas << QStringLiteral("\"Gravar\" não gravou o registro preparado: ") + Mensagens.join(u" / ");
     if (guarda)
         for (TDataSet* ds : novos)
             if (ds->Active() && ds->IsEditing())

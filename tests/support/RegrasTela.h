@@ -70,11 +70,16 @@ QStringList GravacoesRecusadas(QWidget* tela, QStringList& Mensagens);
 // "Novo" begins a record, in that new record (given up afterwards).
 QStringList CamposSemDigitacaoMudos(QWidget* tela);
 
-// Every save that kept a record says so: "Novo", every empty field of its edits given a sample value, and "Gravar";
-// when the database kept a row of it (the watch of VigiarEscritas must be on) the clerk was told - a message, a
-// notice, a window of its own, or a status line saying it was saved ("Registro gravado."). A save refused (by the
-// screen's checks or the database) has its own rule. `Mensagens` gathers what the screens say (emptied here).
-QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens);
+// Every save that kept a record says so: "Novo", every empty field of its edits given a sample value, and "Gravar"
+// (a screen without "Novo" takes up the record it opened with by "Alterar"; a screen whose save is its own is
+// brought to its record by `Preparar`, false when it could not be); when the database kept a row of it (the watch
+// of VigiarEscritas must be on) the clerk was told - a message other than a question, a notice, a window of its
+// own, or a status line saying it was saved ("Registro gravado."). A question on the way ("Tem certeza que deseja
+// gravar ...?") tells nothing. A save refused (by the screen's checks or the database) has its own rule; a prepared
+// record that neither was kept nor refused is a failure. `Mensagens` gathers what the screens say (emptied here);
+// `Gravou` is told whether the database kept the record.
+QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens, const std::function<bool(QWidget*)>& Preparar = {},
+                           bool* Gravou = nullptr);
 
 // Every print of the screen says what it wrote and where, or why it wrote nothing: each enabled print button (one
 // titled "Impr...", or without a title named so) clicked on the screen as it stands gives a message, a notice of the

@@ -4,6 +4,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/EventosDataSet.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/DBGrid.h"
@@ -217,6 +218,7 @@ void TFormFolhaPagamentoBase::tbGravarClick()
     }
     // The payroll as saved: its employees, totals and buttons.
     dm.QFolha.ExecutarAposRolagem();
+    AvisarGravacao(this, QStringLiteral("Folha de Pagamento gravada."));
 }
 
 void TFormFolhaPagamentoBase::tbExcluirClick()

@@ -959,6 +959,7 @@ void TFormPreco::Gravar()
     PageControl1->setCurrentIndex(1);
     DefinirEstadoConsulta(true);
     DBGrid6->setFocus();
+    AvisarGravacao(this, QStringLiteral("Precificação gravada."));
 }
 
 void TFormPreco::bbCopiarLivroClick()

@@ -658,6 +658,8 @@ void TFormPV::tbGravarClick()
         m_pedidoNovo = false;
         m_statusLembrado = QueryPV[u"pvsta"].AsString();
         QueryPV.Open(QVariantList{pedido, empresa});
+        // Told on the status line beside the order's weight, which the reopening wrote there.
+        AvisarGravacao(this, QStringLiteral("Pedido %1 gravado. ").arg(pedido) + StatusBar1->TextoPainel(0));
         if (cortado)
             MostrarMensagem(QStringLiteral("Alguns itens foram cortados pela regra de Restrição de Venda.\r\nVerifique "
                                            "a guia Itens para mais informações."),
