@@ -132,6 +132,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTest>
+#include <QTableWidget>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -1820,6 +1821,53 @@ TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { 
 TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verificar(&ListasObrigatoriasVazias); }
 
 TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&ConteudoCortado); }
+
+TEST_F(RegrasDasTelas, EveryTextShowsItsStartAndEveryColumnItsTitle) { Verificar(&TextosSemInicio); }
+
+TEST_F(RegrasDasTelas, EveryButtonOpensInsideItsWindowAndEveryCaptionWhole) { Verificar(&ControlesForaDaJanela); }
+
+// The start rule fails on a description box that shows the end of its name and on a column narrower than its
+// title; the framework's boxes and grids keep it.
+TEST_F(RegrasDasTelas, TheStartRuleFailsOnAScreenThatBreaksIt)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    auto* l = new QVBoxLayout(&tela);
+    auto* cortada = new QLineEdit;
+    cortada->setObjectName(QStringLiteral("EditForDes"));
+    cortada->setReadOnly(true);
+    cortada->setFixedWidth(120);
+    l->addWidget(cortada);
+    auto* dados = new TDataSet{TFieldDef(QStringLiteral("cod")).DataType(TFieldType::ftInteger)};
+    dados->Open();
+    TDataSource fonte(dados);
+    auto* grade = new TDBGrid;
+    grade->setObjectName(QStringLiteral("DBGridPlantada"));
+    grade->SetDataSource(&fonte);
+    l->addWidget(grade);
+    tela.show();
+    QApplication::processEvents();
+    // Qt's own header, narrowed past its title, stands for a grid without the framework's widths.
+    auto* titulos = new QTableWidget(1, 1);
+    titulos->setObjectName(QStringLiteral("TabelaPlantada"));
+    titulos->setHorizontalHeaderLabels({QStringLiteral("Código do Produto")});
+    l->addWidget(titulos);
+    titulos->show();
+    titulos->setColumnWidth(0, 30);
+    QApplication::processEvents();
+    QString falhas = TextosSemInicio(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"EditForDes mostra o fim de um texto longo")) << falhas.toStdString();
+    EXPECT_TRUE(falhas.contains(u"TabelaPlantada corta o título \"Código do Produto\"")) << falhas.toStdString();
+    EXPECT_FALSE(falhas.contains(u"DBGridPlantada")) << falhas.toStdString();
+    delete titulos;
+    // The framework's grid keeps its column as wide as its title whatever width it is given.
+    grade->Columns(0)->SetTitleCaption(QStringLiteral("Código do Produto"));
+    grade->setColumnWidth(0, 30);
+    EXPECT_GE(grade->columnWidth(0), grade->horizontalHeader()->sectionSizeHint(0));
+    MostrarInicioDoTexto(cortada);
+    EXPECT_EQ(TextosSemInicio(&tela), QStringList());
+    delete dados;
+}
 
 TEST_F(RegrasDasTelas, EveryFieldThatTakesNoTypingSaysWhyOnEntry) { Verificar(&CamposSemDigitacaoMudos); }
 

@@ -39,6 +39,11 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTest>
+#include <QAbstractScrollArea>
+#include <QTableView>
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <map>
@@ -542,6 +547,146 @@ QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens, const std::fun
             if (ds->Active() && ds->IsEditing())
                 ds->Cancel();
     QApplication::processEvents();
+    return falhas;
+}
+
+namespace {
+
+// Each page of each tab set of the screen shown in turn (its own handlers left out), `visitar` called on each with
+// the page's name ('' for the screen as it opened); every tab set back on its page afterwards.
+void PercorrerPaginas(QWidget* tela, const std::function<void(const QString& pagina)>& visitar)
+{
+    visitar(QString());
+    for (QTabWidget* abas : tela->findChildren<QTabWidget*>()) {
+        if (!NaTela(abas, tela->window()))
+            continue;
+        const int atual = abas->currentIndex();
+        const QSignalBlocker bloqueio(abas);
+        for (int i = 0; i < abas->count(); ++i) {
+            if (i == atual || !abas->isTabEnabled(i))
+                continue;
+            abas->setCurrentIndex(i);
+            QApplication::processEvents();
+            visitar(abas->tabText(i).remove(u'&') + QStringLiteral(": "));
+        }
+        abas->setCurrentIndex(atual);
+        QApplication::processEvents();
+    }
+}
+
+// Where the first letter of a line edit's text stands against where it stands with no scroll, in pixels.
+int DeslocamentoInicio(QLineEdit* e)
+{
+    e->repaint();
+    const int antes = e->fontMetrics().horizontalAdvance(e->text().left(e->cursorPosition()));
+    return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - antes;
+}
+
+} // namespace
+
+QStringList TextosSemInicio(QWidget* tela)
+{
+    QStringList falhas;
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+            if (vistos.contains(e) || !e->isVisible() || !e->isReadOnly() || e->width() < 20
+                || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+                continue;
+            vistos << e;
+            const QString antes = e->text();
+            // Measured laid from the left: a number's box aligned right starts a text longer than itself there too.
+            const Qt::Alignment alinhamento = e->alignment();
+            e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            e->setText(QStringLiteral("A"));
+            const int semRolagem = DeslocamentoInicio(e);
+            // A name as long as a lookup brings, wider than the box.
+            QString longo = QStringLiteral("DISTRIBUIDORA CAMPO VERDE SP");
+            while (e->fontMetrics().horizontalAdvance(longo) < 2 * e->width())
+                longo += QStringLiteral(" COMERCIO DE MERCADORIAS");
+            e->setText(longo);
+            const int inicio = DeslocamentoInicio(e);
+            e->setText(antes);
+            e->setAlignment(alinhamento);
+            if (inicio < semRolagem - 1)
+                falhas << pagina + e->objectName() + QStringLiteral(" mostra o fim de um texto longo, não o começo");
+        }
+        for (QTableView* g : tela->findChildren<QTableView*>()) {
+            if (vistos.contains(g) || !g->isVisible() || g->horizontalHeader()->isHidden())
+                continue;
+            vistos << g;
+            const QHeaderView* titulos = g->horizontalHeader();
+            for (int c = 0; c < g->model()->columnCount(); ++c) {
+                if (g->isColumnHidden(c) || g->columnWidth(c) <= 0)
+                    continue;
+                const int precisa = titulos->sectionSizeHint(c);
+                if (g->columnWidth(c) < precisa)
+                    falhas << pagina + g->objectName() + QStringLiteral(" corta o título \"")
+                                  + g->model()->headerData(c, Qt::Horizontal).toString()
+                                  + QStringLiteral("\" (%1 px de %2)").arg(g->columnWidth(c)).arg(precisa);
+            }
+        }
+    });
+    return falhas;
+}
+
+QStringList ControlesForaDaJanela(QWidget* tela)
+{
+    QStringList falhas;
+    QWidget* janela = tela->window();
+    QSet<QWidget*> vistos;
+    const auto legenda = [](QString t) { return t.remove(u'&').trimmed(); };
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QWidget* w : tela->findChildren<QWidget*>()) {
+            if (vistos.contains(w) || !w->isVisible())
+                continue;
+            auto* botao = qobject_cast<QAbstractButton*>(w);
+            auto* rotulo = qobject_cast<QLabel*>(w);
+            auto* abas = qobject_cast<QTabBar*>(w);
+            if (!botao && !rotulo && !abas)
+                continue;
+            vistos << w;
+            const QString nome = pagina + w->objectName();
+            // In sight: the part of it its window and the widgets holding it let show. A screen taller than the
+            // display scrolls down to it; none scrolls sideways.
+            if (botao && botao->isEnabled()) {
+                const QRect inteiro(w->mapTo(janela, QPoint(0, 0)), w->size());
+                QRect visivel = inteiro & janela->rect();
+                bool rola = false;
+                for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
+                    const QRect area(p->mapTo(janela, QPoint(0, 0)), p->size());
+                    if (qobject_cast<QAbstractScrollArea*>(p->parentWidget()))
+                        rola = true;
+                    visivel &= rola ? QRect(area.left(), inteiro.top(), area.width(), inteiro.height()) : area;
+                }
+                if (visivel.size() != w->size())
+                    falhas << nome + QStringLiteral(" (\"") + legenda(botao->text())
+                                  + QStringLiteral("\") fora da janela de %1x%2").arg(janela->width()).arg(janela->height());
+            }
+            const QFontMetrics fm = w->fontMetrics();
+            if (botao && !legenda(botao->text()).isEmpty()) {
+                // A check box's or option's hint is its box and caption; a button's, its caption and margins.
+                const bool marca = botao->inherits("QCheckBox") || botao->inherits("QRadioButton");
+                const int icone = botao->icon().isNull() ? 0 : botao->iconSize().width() + 4;
+                const int precisa = marca ? botao->sizeHint().width()
+                                          : fm.horizontalAdvance(legenda(botao->text())) + icone + 6;
+                if (botao->width() < precisa)
+                    falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(botao->text())
+                                  + QStringLiteral("\" (%1 px de %2)").arg(botao->width()).arg(precisa);
+            } else if (rotulo && !rotulo->wordWrap() && rotulo->textFormat() != Qt::RichText && rotulo->pixmap().isNull()
+                       && !legenda(rotulo->text()).isEmpty() && !Qt::mightBeRichText(rotulo->text())) {
+                const int precisa = fm.horizontalAdvance(legenda(rotulo->text()));
+                if (rotulo->contentsRect().width() < precisa)
+                    falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(rotulo->text())
+                                  + QStringLiteral("\" (%1 px de %2)").arg(rotulo->contentsRect().width()).arg(precisa);
+            } else if (abas) {
+                for (int i = 0; i < abas->count(); ++i)
+                    if (abas->tabRect(i).width() < fm.horizontalAdvance(legenda(abas->tabText(i))) + 8
+                        || abas->tabRect(i).right() > abas->width())
+                        falhas << nome + QStringLiteral(" corta a aba \"") + legenda(abas->tabText(i)) + u'"';
+            }
+        }
+    });
     return falhas;
 }
 

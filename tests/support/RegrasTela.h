@@ -81,6 +81,16 @@ QStringList CamposSemDigitacaoMudos(QWidget* tela);
 QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens, const std::function<bool(QWidget*)>& Preparar = {},
                            bool* Gravou = nullptr);
 
+// Every text the clerk reads on the screen shows its start: a read-only box filled by a lookup (its description)
+// or by the program with a text longer than the box shows its first letter, not only its end (each box of every
+// page of the screen given such a text, then its own again); every visible grid column is as wide as its title.
+QStringList TextosSemInicio(QWidget* tela);
+
+// At its opening size (on a 1366x768 desktop) every enabled button of the screen, on each page of its tab sets,
+// lies whole inside the window, in sight without scrolling, and every caption (a button's, a label's, a tab's) is
+// shown whole.
+QStringList ControlesForaDaJanela(QWidget* tela);
+
 // Every print of the screen says what it wrote and where, or why it wrote nothing: each enabled print button (one
 // titled "Impr...", or without a title named so) clicked on the screen as it stands gives a message, a notice of the
 // print (AvisosSaida), a window of its own, a line in the screen's progress memo or an address for the desktop to

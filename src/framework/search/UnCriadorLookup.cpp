@@ -132,8 +132,10 @@ TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descr
                                TObterSQLEvento callback)
     : QObject(codigo), m_codigo(codigo), m_botao(botao), m_callback(std::move(callback))
 {
-    for (QLineEdit* d : descricoes)
+    for (QLineEdit* d : descricoes) {
         m_descricoes << d;
+        MostrarInicioDoTexto(d);
+    }
     TEventosControle* ev = TEventosControle::De(codigo);
     if (!ev->OnEnter)
         ev->OnEnter = [this](QWidget*) { EntrarCodigo(); };
@@ -165,8 +167,10 @@ TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descr
 void TCriadorLookup::DefinirCamposAdicionais(const QList<QLineEdit*>& edits)
 {
     m_adicionais.clear();
-    for (QLineEdit* e : edits)
+    for (QLineEdit* e : edits) {
         m_adicionais << e;
+        MostrarInicioDoTexto(e);
+    }
 }
 
 void TCriadorLookup::DefinirDestaque(const QString& campo, const QString& valor, const QColor& cor)

@@ -44,6 +44,7 @@ QLineEdit* NovaDescricao(const QString& nome, bool corInformacao = true)
     e->setObjectName(nome);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    MostrarInicioDoTexto(e);
     if (corInformacao)
         e->setStyleSheet(QLatin1String(kCorInformacao));
     return e;
@@ -410,6 +411,9 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
             if (l.codigo)
                 l.lookup->Ligar(l.codigo, l.descricoes, l.botao, l.registro);
         }
+    // What the built screen shows the clerk reads from its start, under titles it shows whole.
+    MostrarInicioDosTextos(area);
+    CaberTitulosDe(area);
 }
 
 QWidget* TConstrutorTela::ConstruirParte(const TDeclaracaoTela& declaracao, std::initializer_list<TFonte> fontes)

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <QAbstractSpinBox>
 
 namespace tavoren {
 
@@ -206,11 +207,35 @@ void TLigacaoCampo::Religar()
     CarregarAgora();
 }
 
+void MostrarInicioDoTexto(QLineEdit* Edit)
+{
+    static const char* const marca = "MostraInicioDoTexto";
+    if (!Edit || Edit->property(marca).toBool())
+        return;
+    Edit->setProperty(marca, true);
+    // setText leaves the cursor after the last letter, and the box scrolls to keep the cursor in sight. A box the
+    // clerk cannot type in is never being typed in, focused or not.
+    QObject::connect(Edit, &QLineEdit::textChanged, Edit, [Edit] {
+        if (!Edit->hasFocus() || Edit->isReadOnly())
+            Edit->setCursorPosition(0);
+    });
+}
+
+void MostrarInicioDosTextos(QWidget* Tela)
+{
+    if (!Tela)
+        return;
+    for (QLineEdit* e : Tela->findChildren<QLineEdit*>())
+        if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget()))
+            MostrarInicioDoTexto(e);
+}
+
 // ---- TDBEdit ---------------------------------------------------------------------------------------------------
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
 {
     ColarComoDigitado(this);
+    MostrarInicioDoTexto(this);
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();
         // A number shows its declared display form ("1.234,50") while the edit is not being typed in, and the

@@ -349,6 +349,67 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_modelo(new TModeloData
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) { ClicarTitulo(i); });
+    CaberTitulos(this);
+}
+
+namespace {
+
+// A column as wide as its title at least; a width of 0 is a column kept out of sight.
+void CaberTitulo(QTableView* grade, int coluna, int largura)
+{
+    const QAbstractItemModel* m = grade->model();
+    if (!m || coluna < 0 || coluna >= m->columnCount() || largura <= 0 || grade->isColumnHidden(coluna))
+        return;
+    const int titulo = grade->horizontalHeader()->sectionSizeHint(coluna);
+    if (largura < titulo)
+        grade->setColumnWidth(coluna, titulo);
+}
+
+void CaberTodos(QTableView* grade)
+{
+    if (grade->model())
+        for (int i = 0; i < grade->model()->columnCount(); ++i)
+            CaberTitulo(grade, i, grade->columnWidth(i));
+}
+
+} // namespace
+
+void CaberTitulos(QTableView* Grade)
+{
+    static const char* const marca = "CabeTitulos";
+    if (!Grade || Grade->property(marca).toBool())
+        return;
+    Grade->setProperty(marca, true);
+    // Reached as a grid only while it is one: a grid being destroyed resets its model from its QWidget part.
+    QObject* objeto = Grade;
+    const auto grade = [objeto] { return qobject_cast<QTableView*>(objeto); };
+    QObject::connect(Grade->horizontalHeader(), &QHeaderView::sectionResized, Grade, [grade](int i, int, int largura) {
+        if (QTableView* g = grade())
+            CaberTitulo(g, i, largura);
+    });
+    QObject::connect(Grade->horizontalHeader(), &QHeaderView::sectionCountChanged, Grade, [grade] {
+        if (QTableView* g = grade())
+            CaberTodos(g);
+    });
+    if (QAbstractItemModel* m = Grade->model()) {
+        QObject::connect(m, &QAbstractItemModel::headerDataChanged, Grade, [grade](Qt::Orientation o, int de, int ate) {
+            if (QTableView* g = grade(); g && o == Qt::Horizontal)
+                for (int i = de; i <= ate; ++i)
+                    CaberTitulo(g, i, g->columnWidth(i));
+        });
+        QObject::connect(m, &QAbstractItemModel::modelReset, Grade, [grade] {
+            if (QTableView* g = grade())
+                CaberTodos(g);
+        });
+    }
+    CaberTodos(Grade);
+}
+
+void CaberTitulosDe(QWidget* Tela)
+{
+    if (Tela)
+        for (QTableView* g : Tela->findChildren<QTableView*>())
+            CaberTitulos(g);
 }
 
 TDBGrid::~TDBGrid()

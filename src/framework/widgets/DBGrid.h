@@ -32,6 +32,13 @@ class QComboBox;
 
 namespace tavoren {
 
+// A grid's column is never narrower than its title: set narrower (by its declaration, the screen or the clerk), or
+// titled anew, it takes the title's width (QHeaderView::sectionSizeHint). Once per grid; every TDBGrid has it, and
+// the screen builder and every shown screen give it to their other grids.
+void CaberTitulos(QTableView* Grade);
+// The same for every grid of `Tela`.
+void CaberTitulosDe(QWidget* Tela);
+
 class TDBGrid;
 
 // One column of a grid: the field it shows and its look. A column is what DestacarCorCampo colours.

@@ -18,6 +18,8 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -484,10 +486,29 @@ void CrescerAteRolagens(QWidget* Janela, int Largura)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (QLayout* l = Janela->layout())
             l->activate();
-        int falta = 0;
-        for (QScrollArea* a : Janela->findChildren<QScrollArea*>())
-            if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible())
-                falta = std::max(falta, a->widget()->width() - a->viewport()->width());
+        const auto faltaVisivel = [Janela] {
+            int falta = 0;
+            for (QScrollArea* a : Janela->findChildren<QScrollArea*>())
+                if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible())
+                    falta = std::max(falta, a->widget()->width() - a->viewport()->width());
+            return falta;
+        };
+        int falta = faltaVisivel();
+        // The pages not shown yet count too: the clerk finds the one opened later as wide as the first.
+        for (QTabWidget* abas : Janela->findChildren<QTabWidget*>()) {
+            if (!abas->isVisible())
+                continue;
+            const int atual = abas->currentIndex();
+            const QSignalBlocker bloqueio(abas);
+            for (int p = 0; p < abas->count(); ++p) {
+                if (p == atual || !abas->isTabVisible(p))
+                    continue;
+                abas->setCurrentIndex(p);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                falta = std::max(falta, faltaVisivel());
+            }
+            abas->setCurrentIndex(atual);
+        }
         if (falta <= 0)
             return;
         Janela->resize(std::min(Largura, Janela->width() + falta), Janela->height());

@@ -283,6 +283,7 @@ void PrepararTela(QWidget* Form, IDadosTela* DataSource)
     if (!Form)
         return;
     PrepararDicasBalao(Form);
+    MostrarInicioDosTextos(Form);
     if (DataSource)
         DataSource->ReabrirComParametrosZerados();
     if (!Form->windowTitle().contains(QLatin1String(" - [")))

@@ -1,6 +1,8 @@
 #include "UnBase.h"
 
 #include "AreaRolagem.h"
+#include "ControlesDados.h"
+#include "DBGrid.h"
 #include "EventosSistema.h"
 #include "EventosTela.h"
 #include "ProvedorRespostas.h"
@@ -134,6 +136,8 @@ void TFormBase::showEvent(QShowEvent* event)
         LigarBotoesAjuda(this);
     }
     FormShow();
+    MostrarInicioDosTextos(this);
+    CaberTitulosDe(this);
     // A screen of the catalogue names who works and where in its title, whether its show handler prepared it or
     // not (one that names the login alone keeps it so).
     if (property("ClasseTela").isValid() && !property("TelaProvisoria").toBool() && dbkuo().Connected()
