@@ -213,10 +213,10 @@ void MostrarInicioDoTexto(QLineEdit* Edit)
     if (!Edit || Edit->property(marca).toBool())
         return;
     Edit->setProperty(marca, true);
-    // setText leaves the cursor after the last letter, and the box scrolls to keep the cursor in sight. A box the
-    // clerk cannot type in is never being typed in, focused or not.
+    // setText leaves the cursor after the last letter, and the box scrolls to keep the cursor in sight. Only a box
+    // the clerk cannot type in: in any other a keystroke changes the text too, and its cursor is the clerk's.
     QObject::connect(Edit, &QLineEdit::textChanged, Edit, [Edit] {
-        if (!Edit->hasFocus() || Edit->isReadOnly())
+        if (Edit->isReadOnly())
             Edit->setCursorPosition(0);
     });
 }

@@ -87,8 +87,7 @@ protected:
 };
 
 // A single-line edit of a field's text (the field's edit text; its size limits the length).
-// A text written into `Edit` by the program (a lookup's description, a field's value) shows its start while the
-// clerk is not typing there (read-only, or without the focus): a box narrower than its text shows its first letters, never only its end. Once per
+// A text written into a read-only `Edit` by the program (a lookup's description, a field's value) shows its start: a box narrower than its text shows its first letters, never only its end. Once per
 // edit; the screen's preparation, the lookups and the bound edits give it to theirs.
 void MostrarInicioDoTexto(QLineEdit* Edit);
 // The same for every line edit of `Tela` (a spin box's or a list's own edit left to place its cursor itself); the
