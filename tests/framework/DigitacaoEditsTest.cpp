@@ -19,6 +19,9 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QTest>
 #include <QToolTip>
@@ -206,7 +209,8 @@ TEST(DigitacaoEdits, AMaskedDateTakesItsDigitsAlone)
 } // namespace
 
 // A window or dialog larger than a 1366x768 display with its frame is cut to fit it; contents taller than that scroll
-// in a TAreaRolagem while the buttons below stay in reach; a maximised window is left as it is.
+// in a TAreaRolagem while the buttons below stay in reach; a maximised window stays maximised, over the display's
+// free area where nothing maximises it (a desktop without a window manager).
 TEST(JanelasTela, EveryWindowShownFitsTheSmallestDisplayWithItsFrame)
 {
     TFormBase tela;
@@ -236,6 +240,64 @@ TEST(JanelasTela, EveryWindowShownFitsTheSmallestDisplayWithItsFrame)
     maximizada.resize(1600, 1000);
     maximizada.showMaximized();
     EXPECT_TRUE(maximizada.isMaximized());
+    // Its size where nothing maximises it: the display's free area.
+    EXPECT_EQ(maximizada.normalGeometry().size(),
+              QGuiApplication::primaryScreen()->availableGeometry().size() - kMolduraMinima);
+}
+
+// A window opened narrower than its tabs or its status line needs grows to show them whole, as far as the smallest
+// display allows; tabs too many for a row even then stand down the side, each caption upright and whole, and the
+// window grows as tall as they need.
+TEST(JanelasTela, AWindowGrowsToShowItsTabsAndStatusLineWhole)
+{
+    const QSize maximo = kTelaMinima - kMolduraMinima;
+    const auto comAbas = [](TFormBase& tela, int quantas) {
+        auto* abas = new QTabWidget(tela.AreaCliente());
+        (new QVBoxLayout(tela.AreaCliente()))->addWidget(abas);
+        for (int i = 0; i < quantas; ++i)
+            abas->addTab(new QWidget, QStringLiteral("Configurações da Página %1").arg(i + 1));
+        return abas;
+    };
+    {
+        TFormBase tela;
+        tela.resize(400, 300);
+        QTabWidget* abas = comAbas(tela, 4);
+        tela.show();
+        QApplication::processEvents();
+        EXPECT_EQ(abas->tabPosition(), QTabWidget::North);
+        EXPECT_GT(tela.width(), 400);
+        EXPECT_GE(abas->tabBar()->width(), abas->tabBar()->sizeHint().width());
+    }
+    {
+        TFormBase tela;
+        tela.resize(400, 300);
+        QTabWidget* abas = comAbas(tela, 20);
+        tela.show();
+        QApplication::processEvents();
+        EXPECT_EQ(abas->tabPosition(), QTabWidget::West);
+        EXPECT_LE(tela.width(), maximo.width());
+        EXPECT_GT(tela.height(), 300);
+        const QTabBar* barra = abas->tabBar();
+        for (int i = 0; i < abas->count(); ++i) {
+            EXPECT_TRUE(barra->rect().contains(barra->tabRect(i))) << i;
+            EXPECT_GE(barra->tabRect(i).width(), barra->fontMetrics().horizontalAdvance(abas->tabText(i))) << i;
+        }
+    }
+    {
+        TFormBase tela;
+        tela.resize(300, 200);
+        const QString texto = QStringLiteral("F7 -> Repetir Valores Sobrescrevendo | F8 -> Repetir Valores ( somente os "
+                                             "não informados)");
+        tela.StatusBar1->DefinirTextoPainel(0, texto);
+        tela.show();
+        QApplication::processEvents();
+        QLabel* painel = tela.StatusBar1->Painel(0);
+        EXPECT_GE(painel->contentsRect().width(), painel->fontMetrics().horizontalAdvance(texto));
+        EXPECT_GE(tela.width(), tela.StatusBar1->sizeHint().width());
+        // A panel given a width keeps it while its text is shorter.
+        tela.StatusBar1->DefinirTextoPainel(1, QStringLiteral("Consultando"));
+        EXPECT_EQ(tela.StatusBar1->Painel(1)->sizeHint().width(), 100);
+    }
 }
 
 // A window its code places (centred over a taller window, beside a field near an edge) opens whole inside its

@@ -36,6 +36,7 @@
 #include "framework/widgets/ConstrutorTela.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/EventosDataSet.h"
+#include "framework/widgets/PainelResizer.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/UnBase.h"
 #include "framework/widgets/TaxaEdit.h"
@@ -133,6 +134,8 @@
 #include <QRegularExpressionValidator>
 #include <QTest>
 #include <QTableWidget>
+#include <QTabWidget>
+#include <QGroupBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -1824,35 +1827,10 @@ TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&
 
 TEST_F(RegrasDasTelas, EveryTextShowsItsStartAndEveryColumnItsTitle) { Verificar(&TextosSemInicio); }
 
-// Every enabled button inside its window and every caption whole at the opening size: over every built screen but
-// those still to be laid out anew (`AindaCortadas`, each still breaking it, so that one mended leaves the list).
-TEST_F(RegrasDasTelas, EveryButtonOpensInsideItsWindowAndEveryCaptionWhole)
-{
-    const QSet<QString> AindaCortadas{
-        "TFormPVBalcaoBuscaPro", "TFormPVBuscaPro", "TFormPrecoItem", "TFormPrecoItemDRE", "TFormPrecoItemold",
-        "TFormPro", "formadmrca", "formanttit", "formcli", "formconf", "formconfcega", "formconpv", "formconta",
-        "formcreceb", "formpedcompra", "formpp", "formprecificacaolivro", "formpreco", "formpvbalcao", "formpvcb",
-        "formpvvarejo", "formrca", "formtc", "formtrib", "formtribbenef", "formtribentr", "formtribpro",
-        "formtribtransf", "frmapoio"};
-    QStringList falhas;
-    QSet<QString> cortadas;
-    PercorrerTelas([&](QWidget* tela, const QString& nome) {
-        const QStringList f = ControlesForaDaJanela(tela);
-        const QString chave = nome.section(u' ', 0, 0).section(u':', 0, 0);
-        if (f.isEmpty())
-            return;
-        cortadas << chave;
-        if (!AindaCortadas.contains(chave))
-            for (const QString& x : f)
-                falhas << nome + x;
-    });
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.size() << ":\n" << falhas.join(u'\n').toStdString();
-    for (const QString& chave : AindaCortadas)
-        EXPECT_TRUE(cortadas.contains(chave)) << chave.toStdString() << " já não corta: fora da lista";
-}
+TEST_F(RegrasDasTelas, EveryButtonOpensInsideItsWindowAndEveryCaptionWhole) { Verificar(&ControlesForaDaJanela); }
 
-// The window rule fails on a button placed beyond its window's width and on a caption narrower than its text; both
-// whole, it passes.
+// The window rule fails on a button placed beyond its window's width, on a caption narrower than its text and on a
+// tab its row cannot show; whole, they pass.
 TEST_F(RegrasDasTelas, TheWindowRuleFailsOnAScreenThatBreaksIt)
 {
     QWidget tela;
@@ -1872,6 +1850,38 @@ TEST_F(RegrasDasTelas, TheWindowRuleFailsOnAScreenThatBreaksIt)
     incluir->setGeometry(200, 10, 80, 24);
     chegar->setGeometry(10, 60, chegar->sizeHint().width(), 24);
     EXPECT_EQ(ControlesForaDaJanela(&tela), QStringList());
+
+    // Below the fold of a page that scrolls down it is in reach; past the page's side, or under a tab the row of
+    // tabs cannot show, it is not. A folded group hides what it holds; a caption of several lines needs its longest.
+    auto* rolagem = new QScrollArea(&tela);
+    rolagem->setGeometry(0, 100, 400, 100);
+    auto* pagina = new QWidget;
+    pagina->resize(400, 600);
+    auto* abaixo = new QPushButton(QStringLiteral("Gravar"), pagina);
+    abaixo->setObjectName(QStringLiteral("bbAbaixo"));
+    abaixo->setGeometry(10, 500, 80, 24);
+    auto* linhas = new QLabel(QStringLiteral("* Coluna, informar:\n1 para prazo médio A Vista"), pagina);
+    linhas->setGeometry(10, 40, linhas->sizeHint().width(), 40);
+    auto* dobrada = new QGroupBox(QStringLiteral("Busca avançada ( Ctrl + F )"), pagina);
+    dobrada->setGeometry(10, 100, 300, 80);
+    auto* dentro = new QPushButton(QStringLiteral("..."), dobrada);
+    dentro->setGeometry(10, 30, 30, 24);
+    new TPainelResizer(dobrada, 12, 80);
+    rolagem->setWidget(pagina);
+    rolagem->show();
+    QApplication::processEvents();
+    EXPECT_EQ(ControlesForaDaJanela(&tela), QStringList());
+    abaixo->move(420, 500);
+    auto* abas = new QTabWidget(&tela);
+    abas->setObjectName(QStringLiteral("Abas"));
+    abas->setGeometry(0, 60, 150, 30);
+    for (const char* aba : {"Cabecalho", "Itens/Busca", "Itens/Inseridos", "Pagamento"})
+        abas->addTab(new QWidget, QString::fromUtf8(aba));
+    abas->show();
+    QApplication::processEvents();
+    const QString fora = ControlesForaDaJanela(&tela).join(u'\n');
+    EXPECT_TRUE(fora.contains(u"bbAbaixo (\"Gravar\") fora da janela")) << fora.toStdString();
+    EXPECT_TRUE(fora.contains(u"corta a aba \"Pagamento\"")) << fora.toStdString();
 }
 
 // The start rule fails on a description box that shows the end of its name and on a column narrower than its

@@ -15,6 +15,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/PainelResizer.h"
 #include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/widgets/TotalColuna.h"
@@ -582,6 +583,15 @@ int DeslocamentoInicio(QLineEdit* e)
     return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - antes;
 }
 
+// Inside a collapsible group shown collapsed (the clerk opens it to reach what it holds).
+bool Recolhido(const QWidget* w, const QWidget* janela)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget())
+        if (const auto* r = p->findChild<TPainelResizer*>(QString(), Qt::FindDirectChildrenOnly); r && !r->Expandido())
+            return true;
+    return false;
+}
+
 } // namespace
 
 QStringList TextosSemInicio(QWidget* tela)
@@ -634,6 +644,12 @@ QStringList ControlesForaDaJanela(QWidget* tela)
 {
     QStringList falhas;
     QWidget* janela = tela->window();
+    // A maximised window fills the desktop: measured at the size it has on the smallest one, frame left out.
+    const QSize antes = janela->size();
+    if (janela->isMaximized() || janela->isFullScreen()) {
+        janela->resize(kTelaMinima - kMolduraMinima);
+        QApplication::processEvents();
+    }
     QSet<QWidget*> vistos;
     const auto legenda = [](QString t) { return t.remove(u'&').trimmed(); };
     PercorrerPaginas(tela, [&](const QString& pagina) {
@@ -646,18 +662,23 @@ QStringList ControlesForaDaJanela(QWidget* tela)
             if (!botao && !rotulo && !abas)
                 continue;
             vistos << w;
+            if (Recolhido(w, janela))
+                continue;
             const QString nome = pagina + w->objectName();
             // In sight: the part of it its window and the widgets holding it let show. A screen taller than the
             // display scrolls down to it; none scrolls sideways.
             if (botao && botao->isEnabled()) {
                 const QRect inteiro(w->mapTo(janela, QPoint(0, 0)), w->size());
-                QRect visivel = inteiro & janela->rect();
+                QRect visivel = inteiro;
+                // Past the first scrolling viewport (and the window itself then) only the sides clip.
                 bool rola = false;
-                for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
-                    const QRect area(p->mapTo(janela, QPoint(0, 0)), p->size());
-                    if (qobject_cast<QAbstractScrollArea*>(p->parentWidget()))
+                for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                    const QRect area(p == janela ? QPoint(0, 0) : p->mapTo(janela, QPoint(0, 0)), p->size());
+                    if (auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p)
                         rola = true;
-                    visivel &= rola ? QRect(area.left(), inteiro.top(), area.width(), inteiro.height()) : area;
+                    visivel &= rola ? QRect(area.left(), visivel.top(), area.width(), visivel.height()) : area;
+                    if (p == janela)
+                        break;
                 }
                 if (visivel.size() != w->size())
                     falhas << nome + QStringLiteral(" (\"") + legenda(botao->text())
@@ -675,18 +696,25 @@ QStringList ControlesForaDaJanela(QWidget* tela)
                                   + QStringLiteral("\" (%1 px de %2)").arg(botao->width()).arg(precisa);
             } else if (rotulo && !rotulo->wordWrap() && rotulo->textFormat() != Qt::RichText && rotulo->pixmap().isNull()
                        && !legenda(rotulo->text()).isEmpty() && !Qt::mightBeRichText(rotulo->text())) {
-                const int precisa = fm.horizontalAdvance(legenda(rotulo->text()));
+                int precisa = 0;
+                for (const QString& linha : legenda(rotulo->text()).split(u'\n'))
+                    precisa = std::max(precisa, fm.horizontalAdvance(linha));
                 if (rotulo->contentsRect().width() < precisa)
                     falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(rotulo->text())
                                   + QStringLiteral("\" (%1 px de %2)").arg(rotulo->contentsRect().width()).arg(precisa);
             } else if (abas) {
                 for (int i = 0; i < abas->count(); ++i)
-                    if (abas->tabRect(i).width() < fm.horizontalAdvance(legenda(abas->tabText(i))) + 8
-                        || abas->tabRect(i).right() > abas->width())
+                    if (abas->isTabVisible(i)
+                        && (abas->tabRect(i).width() < fm.horizontalAdvance(legenda(abas->tabText(i))) + 8
+                            || !abas->rect().contains(abas->tabRect(i))))
                         falhas << nome + QStringLiteral(" corta a aba \"") + legenda(abas->tabText(i)) + u'"';
             }
         }
     });
+    if (janela->size() != antes) {
+        janela->resize(antes);
+        QApplication::processEvents();
+    }
     return falhas;
 }
 

@@ -86,9 +86,10 @@ QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens, const std::fun
 // page of the screen given such a text, then its own again); every visible grid column is as wide as its title.
 QStringList TextosSemInicio(QWidget* tela);
 
-// At its opening size (on a 1366x768 desktop) every enabled button of the screen, on each page of its tab sets,
-// lies whole inside the window, in sight without scrolling, and every caption (a button's, a label's, a tab's) is
-// shown whole.
+// At its opening size (on a 1366x768 desktop; a maximised window as it fills one) every enabled button of the
+// screen, on each page of its tab sets, lies whole inside the window, in sight without scrolling sideways (a page
+// taller than the window scrolls down to it; a folded group hides what it holds), and every caption (a button's, a
+// label's line by line, a tab's) is shown whole.
 QStringList ControlesForaDaJanela(QWidget* tela);
 
 // Every print of the screen says what it wrote and where, or why it wrote nothing: each enabled print button (one

@@ -567,11 +567,17 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
             if (item.m_dinheiro)
                 MostrarComoDinheiro(e, item.m_dinheiro, item.m_dinheiroAte);
         }
-        // An amount shows whole, however many edits share its line: room for "999.999,99" at least.
-        if ((item.m_dinheiro || item.m_def.DisplayFormat().contains(QLatin1String("0.00"))) && !item.m_larguraMinima
-            && !item.m_larguraMaxima)
-            e->setMinimumWidth(std::max(e->minimumWidth(),
-                                        e->fontMetrics().horizontalAdvance(QStringLiteral("999.999,99")) + 16));
+        // An amount shows whole, however many edits share its line: room for "999.999,99" at least; a quantity
+        // shown with its thousands ("#,##0") for "999.999".
+        const QString exibicao = item.m_def.DisplayFormat();
+        if (!item.m_larguraMinima && !item.m_larguraMaxima) {
+            const char* maior = item.m_dinheiro || exibicao.contains(QLatin1String("0.00")) ? "999.999,99"
+                                : exibicao.contains(QLatin1String("#,##0"))                ? "999.999"
+                                                                                            : nullptr;
+            if (maior)
+                e->setMinimumWidth(std::max(e->minimumWidth(),
+                                            e->fontMetrics().horizontalAdvance(QLatin1String(maior)) + 16));
+        }
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(w); m && item.m_somenteLeitura) {
         m->setReadOnly(true);
     }

@@ -16,11 +16,15 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QLayout>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QSignalBlocker>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QWidget>
@@ -477,8 +481,30 @@ QChar CaractereDaTecla(const QKeyEvent& evento)
 
 namespace {
 
-// Contents a scroll area shows only in part sideways (panels placed wider than the window declared) widen the
-// window by what they lack, as far as `Largura`.
+bool AbasEmLinha(const QTabWidget* abas)
+{
+    return abas->tabPosition() == QTabWidget::North || abas->tabPosition() == QTabWidget::South;
+}
+
+// What the window lacks across for what it shows now: contents a scroll area shows only in part sideways (panels
+// placed wider than the window declared), tabs of a tab set that do not all fit in their row and the texts of a
+// status bar's panels.
+int FaltaLargura(QWidget* Janela)
+{
+    int falta = 0;
+    for (QStatusBar* b : Janela->findChildren<QStatusBar*>())
+        if (b->isVisible())
+            falta = std::max(falta, b->sizeHint().width() - b->width());
+    for (QScrollArea* a : Janela->findChildren<QScrollArea*>())
+        if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible())
+            falta = std::max(falta, a->widget()->width() - a->viewport()->width());
+    for (QTabWidget* abas : Janela->findChildren<QTabWidget*>())
+        if (abas->isVisible() && AbasEmLinha(abas))
+            falta = std::max(falta, abas->tabBar()->sizeHint().width() - abas->tabBar()->width());
+    return falta;
+}
+
+// The window widened by what it lacks across (FaltaLargura), as far as `Largura`.
 void CrescerAteRolagens(QWidget* Janela, int Largura)
 {
     for (int i = 0; i < 3 && Janela->width() < Largura; ++i) {
@@ -486,14 +512,7 @@ void CrescerAteRolagens(QWidget* Janela, int Largura)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (QLayout* l = Janela->layout())
             l->activate();
-        const auto faltaVisivel = [Janela] {
-            int falta = 0;
-            for (QScrollArea* a : Janela->findChildren<QScrollArea*>())
-                if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible())
-                    falta = std::max(falta, a->widget()->width() - a->viewport()->width());
-            return falta;
-        };
-        int falta = faltaVisivel();
+        int falta = FaltaLargura(Janela);
         // The pages not shown yet count too: the clerk finds the one opened later as wide as the first.
         for (QTabWidget* abas : Janela->findChildren<QTabWidget*>()) {
             if (!abas->isVisible())
@@ -505,7 +524,7 @@ void CrescerAteRolagens(QWidget* Janela, int Largura)
                     continue;
                 abas->setCurrentIndex(p);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                falta = std::max(falta, faltaVisivel());
+                falta = std::max(falta, FaltaLargura(Janela));
             }
             abas->setCurrentIndex(atual);
         }
@@ -515,21 +534,93 @@ void CrescerAteRolagens(QWidget* Janela, int Largura)
     }
 }
 
+// Tabs standing down their set's left side, each caption upright: the style sizes a tab by its caption across and
+// draws its label as a top tab's.
+class TEstiloAbasLaterais : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcao, const QSize& tamanho,
+                           const QWidget* w) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(tipo, opcao, tamanho, w);
+        if (tipo == CT_TabBarTab)
+            s.transpose();
+        return s;
+    }
+    void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* p, const QWidget* w) const override
+    {
+        if (const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
+            aba && elemento == CE_TabBarTabLabel) {
+            QStyleOptionTab deitada(*aba);
+            deitada.shape = QTabBar::RoundedNorth;
+            QProxyStyle::drawControl(elemento, &deitada, p, w);
+            return;
+        }
+        QProxyStyle::drawControl(elemento, opcao, p, w);
+    }
+};
+
+// A tab set whose tabs would not fit in a row even across the widest window (`Largura`) shows them down its side,
+// every caption whole.
+void AbasDeLado(QWidget* Janela, int Largura)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QTabWidget* abas : Janela->findChildren<QTabWidget*>()) {
+        QTabBar* barra = abas->tabBar();
+        if (!abas->isVisible() || !AbasEmLinha(abas)
+            || barra->sizeHint().width() - barra->width() <= Largura - Janela->width())
+            continue;
+        static QPointer<TEstiloAbasLaterais> estilo;
+        if (!estilo) {
+            estilo = new TEstiloAbasLaterais;
+            estilo->setParent(qApp);
+        }
+        barra->setStyle(estilo);
+        abas->setTabPosition(QTabWidget::West);
+    }
+}
+
+// The window as tall as the tabs down the side of its tab sets need, as far as `Altura`.
+void CrescerAteAbas(QWidget* Janela, int Altura)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    int falta = 0;
+    for (QTabWidget* abas : Janela->findChildren<QTabWidget*>())
+        if (abas->isVisible() && !AbasEmLinha(abas))
+            falta = std::max(falta, abas->tabBar()->sizeHint().height() - abas->tabBar()->height());
+    if (falta > 0 && Janela->height() < Altura)
+        Janela->resize(Janela->width(), std::min(Altura, Janela->height() + falta));
+}
+
 } // namespace
 
 void AjustarJanelaTela(QWidget* Janela)
 {
     const Qt::WindowType tipo = Janela->windowType();
-    if ((tipo != Qt::Window && tipo != Qt::Dialog) || Janela->isMaximized() || Janela->isFullScreen())
+    if ((tipo != Qt::Window && tipo != Qt::Dialog) || Janela->isFullScreen())
         return;
     const QSize moldura = (Janela->frameGeometry().size() - Janela->size()).expandedTo(kMolduraMinima);
+    if (Janela->isMaximized()) {
+        // Opened maximised, it fills its display also where nothing maximises it (a desktop without a window
+        // manager keeps a window at the size it was given): that size is the display's free area.
+        if (QScreen* tela = Janela->screen() ? Janela->screen() : QGuiApplication::primaryScreen()) {
+            // Sized, a window is no longer maximised: it is maximised again over that size.
+            const Qt::WindowStates estado = Janela->windowState();
+            const QRect area = tela->availableGeometry();
+            Janela->setGeometry(QRect(area.topLeft(), area.size() - moldura));
+            Janela->setWindowState(estado);
+        }
+        return;
+    }
     const QSize maximo = kTelaMinima - moldura;
     const QSize atual = Janela->size();
     if (atual.width() > maximo.width() || atual.height() > maximo.height())
         Janela->resize(atual.boundedTo(maximo).expandedTo(Janela->minimumSizeHint()));
-    // Opened narrower than its contents (a size declared before its controls were placed), it grows to show them
-    // as far as the display allows, rather than hiding them behind a scroll bar.
+    // Opened narrower than its contents (a size declared before its controls were placed), its tabs or its status
+    // line, it grows to show them as far as the display allows, rather than hiding them behind a scroll bar; tabs
+    // too many for a row even then stand down the side.
+    AbasDeLado(Janela, maximo.width());
     CrescerAteRolagens(Janela, maximo.width());
+    CrescerAteAbas(Janela, maximo.height());
     // Placed by its code (centred over a taller window, beside a field near the edge), a window still opens whole
     // inside its display, title bar first; one the window manager places is left to it.
     if (!Janela->testAttribute(Qt::WA_Moved))

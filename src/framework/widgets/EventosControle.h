@@ -97,8 +97,10 @@ QChar CaractereDaTecla(const QKeyEvent& evento);
 inline constexpr QSize kTelaMinima(1366, 768);
 inline constexpr QSize kMolduraMinima(8, 35);
 // A window (or dialog) larger than the smallest display with its frame is made to fit it: its width and height
-// bounded, down to its minimum size (contents that need more scroll: TAreaRolagem). One its code placed is moved
-// inside its display's free area, frame included. Maximised windows are left.
+// bounded, down to its minimum size (contents that need more scroll: TAreaRolagem). One opened narrower than its
+// contents or its tabs grows as far as the display allows; a tab set whose tabs still do not fit in a row shows them
+// down its side. One its code placed is moved inside its display's free area, frame included. A maximised window
+// is given its display's free area as its size, which it keeps where nothing maximises it.
 void AjustarJanelaTela(QWidget* Janela);
 
 // Installs the keyboard dispatcher on the application (once; idempotent and cheap to call), with the windows' fit to

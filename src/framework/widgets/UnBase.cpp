@@ -15,18 +15,46 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tavoren {
 
 // ---- TBarraStatus ----------------------------------------------------------------------------------------------
+
+namespace {
+
+// A panel as wide as it was given, or as its text when that is longer: the clerk reads the whole text.
+class TPainelStatus : public QLabel {
+public:
+    TPainelStatus(QWidget* parent, int largura) : QLabel(parent), m_largura(largura)
+    {
+        setFrameShape(QFrame::StyledPanel);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    void DefinirLargura(int largura)
+    {
+        m_largura = largura;
+        updateGeometry();
+    }
+    QSize sizeHint() const override
+    {
+        const QSize texto = QLabel::sizeHint();
+        return {std::max(m_largura, texto.width()), texto.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int m_largura;
+};
+
+} // namespace
 
 TBarraStatus::TBarraStatus(QWidget* parent, std::initializer_list<int> larguras)
     : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
     for (int largura : larguras) {
-        auto* painel = new QLabel(this);
-        painel->setFrameShape(QFrame::StyledPanel);
-        painel->setFixedWidth(largura);
+        auto* painel = new TPainelStatus(this, largura);
         addWidget(painel);
         m_paineis.append(painel);
     }
@@ -52,7 +80,7 @@ void TBarraStatus::DefinirTextoPainel(int indice, const QString& texto)
 void TBarraStatus::DefinirLarguraPainel(int indice, int largura)
 {
     if (QLabel* painel = Painel(indice))
-        painel->setFixedWidth(largura);
+        static_cast<TPainelStatus*>(painel)->DefinirLargura(largura);
 }
 
 // ---- TFormBase -------------------------------------------------------------------------------------------------

@@ -21,7 +21,8 @@ namespace tavoren {
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-// A status bar with fixed panels (the classic panels of a screen's status bar).
+// A status bar with fixed panels (the classic panels of a screen's status bar). A panel is as wide as it is given
+// (DefinirLarguraPainel) or, when its text is longer, as its text.
 class TBarraStatus : public QStatusBar {
     Q_OBJECT
 public:
