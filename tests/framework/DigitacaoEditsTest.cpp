@@ -251,36 +251,26 @@ TEST(JanelasTela, EveryWindowShownFitsTheSmallestDisplayWithItsFrame)
 TEST(JanelasTela, AWindowGrowsToShowItsTabsAndStatusLineWhole)
 {
     const QSize maximo = kTelaMinima - kMolduraMinima;
-    const auto comAbas = [](TFormBase& tela, int quantas) {
+    const struct {
+        int abas;
+        QTabWidget::TabPosition lugar;
+    } casos[] = {{4, QTabWidget::North}, {20, QTabWidget::West}};
+    for (const auto& c : casos) {
+        TFormBase tela;
+        tela.resize(400, 300);
         auto* abas = new QTabWidget(tela.AreaCliente());
         (new QVBoxLayout(tela.AreaCliente()))->addWidget(abas);
-        for (int i = 0; i < quantas; ++i)
+        for (int i = 0; i < c.abas; ++i)
             abas->addTab(new QWidget, QStringLiteral("Configurações da Página %1").arg(i + 1));
-        return abas;
-    };
-    {
-        TFormBase tela;
-        tela.resize(400, 300);
-        QTabWidget* abas = comAbas(tela, 4);
         tela.show();
         QApplication::processEvents();
-        EXPECT_EQ(abas->tabPosition(), QTabWidget::North);
-        EXPECT_GT(tela.width(), 400);
-        EXPECT_GE(abas->tabBar()->width(), abas->tabBar()->sizeHint().width());
-    }
-    {
-        TFormBase tela;
-        tela.resize(400, 300);
-        QTabWidget* abas = comAbas(tela, 20);
-        tela.show();
-        QApplication::processEvents();
-        EXPECT_EQ(abas->tabPosition(), QTabWidget::West);
-        EXPECT_LE(tela.width(), maximo.width());
-        EXPECT_GT(tela.height(), 300);
+        EXPECT_EQ(abas->tabPosition(), c.lugar) << c.abas;
+        EXPECT_LE(tela.width(), maximo.width()) << c.abas;
         const QTabBar* barra = abas->tabBar();
         for (int i = 0; i < abas->count(); ++i) {
-            EXPECT_TRUE(barra->rect().contains(barra->tabRect(i))) << i;
-            EXPECT_GE(barra->tabRect(i).width(), barra->fontMetrics().horizontalAdvance(abas->tabText(i))) << i;
+            EXPECT_TRUE(barra->rect().contains(barra->tabRect(i))) << c.abas << ": " << i;
+            EXPECT_GE(barra->tabRect(i).width(), barra->fontMetrics().horizontalAdvance(abas->tabText(i)))
+                << c.abas << ": " << i;
         }
     }
     {

@@ -124,6 +124,7 @@
 #include "tests/scenario/dia/DadosDia.h"
 
 #include <QApplication>
+#include <array>
 #include <iostream>
 #include <QDesktopServices>
 #include <QDir>
@@ -440,6 +441,37 @@ void DigitarOperacaoCompra(QWidget* f, const QString& codigo)
         {"EditLayout", QStringLiteral("55")},
     });
     Componente<TDBRadioGroup>(f, "DBRGStatus")->Escolher(2);
+}
+
+// The walk's purchase order typed on a new record: supplier, operation and plan (`cabecalho`, in that order) and the
+// bank slip the installation offers to purchases, each code left by Tab as the clerk leaves it, then `produto` chosen
+// on the search page and bought in its dialog (10 at 15,00). Whether the order holds that one item.
+bool DigitarPedidoCompra(TOperadorTextos& operador, TFormPedCompra* f, const std::array<QString, 3>& cabecalho, int produto)
+{
+    const std::pair<const char*, QString> campos[] = {
+        {"DBEditFor", cabecalho[0]}, {"DBEditOpnfCod", cabecalho[1]}, {"DBEditPlpg", cabecalho[2]},
+        {"DBEditTcCod", QStringLiteral("13")}};
+    for (const auto& [nome, texto] : campos) {
+        Digitar(f, nome, texto);
+        QTest::keyClick(Componente(f, nome), Qt::Key_Tab);
+    }
+    f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
+    Clicar(f, "bbSelPro");
+    if (!f->QProd.Locate(QStringLiteral("est_pro_cod"), produto))
+        return false;
+    operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [](QWidget& w) {
+        auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
+        cenario::Mostrar(&d); // the dialog in front, as the clerk types there
+        Digitar(&d, "EditQtde", QStringLiteral("10"));
+        Digitar(&d, "EditQtdeUnit", QStringLiteral("1"));
+        Digitar(&d, "EditVlCompra", QStringLiteral("15,00"));
+        QTest::keyClick(Componente(&d, "EditVlCompra"), Qt::Key_Tab);
+        d.bbIncluirItem->click();
+        return d.result();
+    });
+    f->DBGrid_ListaProdutosDblClick();
+    operador.janelas.remove(QStringLiteral("FormPedCompraIncluiPCI"));
+    return f->DM->QueryPCI.RecordCount() == 1;
 }
 
 // Whether a save was told to the clerk: a message, or the screen's status line saying it was saved.
@@ -800,30 +832,11 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
     {
         auto* f = Rotina<TFormPedCompra>("formpedcompra");
         Clicar(f, "tbNovo");
-        for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, QString>>{
-                 {"DBEditFor", QString::number(fornecedor)}, {"DBEditOpnfCod", QStringLiteral("20")},
-                 {"DBEditPlpg", QString::number(plano)}, {"DBEditTcCod", QStringLiteral("13")}}) {
-            Digitar(f, nome, texto);
-            QTest::keyClick(Componente(f, nome), Qt::Key_Tab);
-        }
+        ASSERT_TRUE(DigitarPedidoCompra(operador, f,
+                                        {QString::number(fornecedor), QStringLiteral("20"), QString::number(plano)}, produto))
+            << operador.mensagens.join(" / ").toStdString();
         ASSERT_EQ(Componente<QLineEdit>(f, "EditTCDes")->text(), QStringLiteral("BOLETO"))
             << operador.mensagens.join(" / ").toStdString();
-        f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
-        Clicar(f, "bbSelPro");
-        ASSERT_TRUE(f->QProd.Locate(QStringLiteral("est_pro_cod"), produto)) << operador.mensagens.join(" / ").toStdString();
-        operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [](QWidget& w) {
-            auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
-            cenario::Mostrar(&d); // the dialog in front, as the clerk types there
-            Digitar(&d, "EditQtde", QStringLiteral("10"));
-            Digitar(&d, "EditQtdeUnit", QStringLiteral("1"));
-            Digitar(&d, "EditVlCompra", QStringLiteral("15,00"));
-            QTest::keyClick(Componente(&d, "EditVlCompra"), Qt::Key_Tab);
-            d.bbIncluirItem->click();
-            return d.result();
-        });
-        f->DBGrid_ListaProdutosDblClick();
-        operador.janelas.remove(QStringLiteral("FormPedCompraIncluiPCI"));
-        ASSERT_EQ(f->DM->QueryPCI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
         operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido.");
         GRAVAR(f, f->DM->QueryPC, "pedido de compra");
         operador.recusar.clear();
@@ -2517,31 +2530,10 @@ TEST_F(RegrasDasTelas, EverySaveThatKeptItsRecordSaysSo)
         {QStringLiteral("TFormPedCompra"),
          [&](QWidget* tela) {
              Clicar(tela, "tbNovo");
-             for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, QString>>{
-                      {"DBEditFor", QStringLiteral("952")}, {"DBEditOpnfCod", QStringLiteral("11")},
-                      {"DBEditPlpg", QStringLiteral("950")}, {"DBEditTcCod", QStringLiteral("13")}}) {
-                 Digitar(tela, nome, texto);
-                 QTest::keyClick(Componente(tela, nome), Qt::Key_Tab);
-             }
-             auto* f = static_cast<TFormPedCompra*>(tela);
-             f->PageControl1->setCurrentIndex(TFormPedCompra::AbaBusca);
-             Clicar(f, "bbSelPro");
-             if (!f->QProd.Locate(QStringLiteral("est_pro_cod"), 950))
-                 return false;
-             operador.janelas.insert(QStringLiteral("FormPedCompraIncluiPCI"), [](QWidget& w) {
-                 auto& d = static_cast<TFormPedCompraIncluiPCI&>(w);
-                 cenario::Mostrar(&d);
-                 Digitar(&d, "EditQtde", QStringLiteral("10"));
-                 Digitar(&d, "EditQtdeUnit", QStringLiteral("1"));
-                 Digitar(&d, "EditVlCompra", QStringLiteral("15,00"));
-                 QTest::keyClick(Componente(&d, "EditVlCompra"), Qt::Key_Tab);
-                 d.bbIncluirItem->click();
-                 return d.result();
-             });
-             f->DBGrid_ListaProdutosDblClick();
-             operador.janelas.remove(QStringLiteral("FormPedCompraIncluiPCI"));
+             const bool comItem = DigitarPedidoCompra(operador, static_cast<TFormPedCompra*>(tela),
+                                                      {QStringLiteral("952"), QStringLiteral("11"), QStringLiteral("950")}, 950);
              operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido.");
-             return f->DM->QueryPCI.RecordCount() == 1;
+             return comItem;
          }},
         {QStringLiteral("TFormPreco"),
          [&](QWidget* tela) {
