@@ -10,12 +10,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tavoren;
 using tavoren::test::ScriptedAnswers;
@@ -432,7 +435,7 @@ TEST_F(ControleTransacaoTest, ListagemReabreOChamadorNaLinhaEscolhida)
     // Titles and widths from the caller's fields, else from the name and type; the last column fills the grid;
     // the list stands on the caller's record; the chosen row re-opens the caller.
     QStringList titulos;
-    QList<int> larguras;
+    QList<int> larguras, larguraTitulos;
     int linhas = 0, larguraGrade = 0;
     QString posicionada;
     respostas.ResponderDialogo([&](QWidget& w) {
@@ -441,6 +444,7 @@ TEST_F(ControleTransacaoTest, ListagemReabreOChamadorNaLinhaEscolhida)
         for (int i = 0; i < f.DBGridB->ColumnCount(); ++i) {
             titulos << f.DBGridB->Columns(i)->TitleCaption();
             larguras << f.DBGridB->Columns(i)->Width();
+            larguraTitulos << f.DBGridB->horizontalHeader()->sectionSizeHint(i);
         }
         larguraGrade = f.width() - 4;
         linhas = f.QueryLoc.RecordCount();
@@ -456,8 +460,9 @@ TEST_F(ControleTransacaoTest, ListagemReabreOChamadorNaLinhaEscolhida)
     // The caller's field without a caption of its own is titled by its name as written.
     EXPECT_EQ(titulos, (QStringList{"Id", "Nome do mestre", "Valor unit"}));
     ASSERT_EQ(larguras.size(), 3);
-    EXPECT_EQ(larguras[0], 7 * chamador["id"].DisplayWidth());
-    EXPECT_EQ(larguras[1], 7 * 12);
+    // A column is never narrower than its title.
+    EXPECT_EQ(larguras[0], std::max(7 * chamador["id"].DisplayWidth(), larguraTitulos[0]));
+    EXPECT_EQ(larguras[1], std::max(7 * 12, larguraTitulos[1]));
     EXPECT_EQ(larguras[0] + larguras[1] + larguras[2], larguraGrade - 22);
     EXPECT_EQ(linhas, 200);
     EXPECT_EQ(posicionada, QStringLiteral("M003"));
