@@ -78,6 +78,9 @@ struct TPassoLinhaRuim {
     TPontoLinha Pedido;                          // the request for its answer after it (empty: none)
     TDesfecho DesfechoPedido = TDesfecho::Feito; // ... after an unclear answer to the request
     QString Verificar;                           // a piece of the unknown message
+    // A text the driver sends once per document whatever became of it (the coupon's consumer and observation):
+    // the operator, told to check it, asks for the step again whether or not the printer had acted.
+    bool RepetirIncerto = false;
 };
 
 struct TCupomLinhaRuim {
@@ -563,6 +566,16 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                     } catch (const std::exception& e) {
                         ADD_FAILURE() << NomePassoCupom(p) << ": reported failed: " << e.what();
                     }
+                    // The operator, told to check a text sent once per document, asks for the step again: the
+                    // step's commands are counted with that request.
+                    const bool repetir = incerto && local == Comando && (f.tipo == R::Silencio || alvo.RepetirIncerto);
+                    if (repetir && alvo.RepetirIncerto) {
+                        try {
+                            executar(b->ecf, c, roteiro, p);
+                        } catch (const std::exception& e) {
+                            ADD_FAILURE() << NomePassoCupom(p) << " repeated: " << e.what();
+                        }
+                    }
                     const TPassoNaLinha passo = desde(b->impressora, inicio);
                     for (std::size_t i = 0; i < tabela.size(); ++i) {
                         const TPassoLinhaRuim& t = tabela[i];
@@ -576,7 +589,7 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                             << passo.comandos.join(u' ').toStdString();
                     }
                     // The operator, told to check, finds the step not done and does it again.
-                    if (incerto && local == Comando && f.tipo == R::Silencio) {
+                    if (repetir && !alvo.RepetirIncerto) {
                         try {
                             executar(b->ecf, c, roteiro, p);
                         } catch (const std::exception& e) {

@@ -3,7 +3,7 @@
 
 #include "devices/ncr/VUVuECFNCR.h"
 #include "tests/devices/BancadaECF.h"
-#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/NCRSimulada.h"
 
@@ -284,12 +284,150 @@ TEST(VUVuECFNCR, CupomNaLinhaRuim)
         {.Passo = C::Totalizacao, .Comando = {"36:"}, .Pedido = enq},
         {.Passo = C::Pagamento1, .Comando = {"42:"}, .Leitura = {"70:98"}, .Pedido = enq},
         {.Passo = C::Pagamento2, .Comando = {"42:"}, .Leitura = {"70:98"}, .Pedido = enq},
+        {.Passo = C::Fechamento, .Comando = {"233:"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq,
+         .Verificar = QStringLiteral("se a linha \"Volte sempre\" foi impressa"), .RepetirIncerto = true},
         {.Passo = C::Fechamento, .Comando = {"22:"}, .Pedido = enq},
         // The rates and the payment forms the first sale and the first payment read.
         {.Passo = C::Venda1, .Leitura = {"160:"}},
         {.Passo = C::Pagamento1, .Leitura = {"167:"}},
     };
     CorrerCupomLinhaRuim<P>(c);
+}
+
+// The bench of the other documents: a third kind of non-fiscal receipt beside the withdrawal and the supply.
+TCupomLinhaRuim LinhaRuimNCR()
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfNCR;
+    c.PrepararImpressora = [](TImpressoraSimulada& i) {
+        i.Alterar([](TEstadoImpressoraSimulada& e) { e.CNFs << QStringLiteral("RECEBIMENTO"); });
+    };
+    c.CNF = QStringLiteral("03");
+    return c;
+}
+
+// The other documents: the X by the COO and the Z by the CRZ read before them, a coupon's cancellation, open or the
+// last one closed, by "68" (nothing left to cancel); a sale's item discount by the subtotal; the consumer and the
+// observation before the closing, which no read tells, unknown (each sent once per coupon: the closing asked again
+// goes straight on); a report and a linked receipt opened by the document of "64", each line unknown, closed by "64"
+// free again; the non-fiscal receipt, the withdrawal and the supply like the coupon: the opening by the COO, the item
+// by the subtotal, the totalling and the closing by "64", the payment by the amount paid. Every answer is asked again
+// with ENQ when it is lost, cut or garbled.
+std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    const TPontoLinha enq{"ENQ"};
+    std::vector<TRoteiroLinhaRuim> r;
+    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("19:", "17:", "37:", "37:")) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Pedido = enq;
+    }
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
+        {.Passo = C::Abertura, .Comando = {"21:"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"30:"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"31:"}, .Leitura = {"70:95"}, .Pedido = enq},
+        {.Passo = C::Totalizacao, .Comando = {"36:"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"42:"}},
+        {.Passo = C::Fechamento, .Comando = {"22:"}},
+    }));
+    {
+        // A coupon of the consumer's: the identification before the closing.
+        TRoteiroLinhaRuim consumidor = VendaComDescontoLinhaRuim(c, false, {
+            {.Passo = C::Fechamento, .Comando = {"207:"}, .Desfecho = D::Incerto, .Pedido = enq,
+             .Verificar = QStringLiteral("se o consumidor foi impresso"), .RepetirIncerto = true},
+            {.Passo = C::Fechamento, .Comando = {"22:"}},
+        });
+        consumidor.Nome = "cupom do consumidor";
+        consumidor.Passos.front() = C::Documento;
+        consumidor.Executar = [](TVUVuECF& ecf) { ecf.AbreCupom(QStringLiteral("12345678909")); };
+        r.push_back(consumidor);
+    }
+    const QString linhaVinculado = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa");
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"210:"}, .Pedido = enq},
+        {.Passo = C::LinhaVinculado, .Comando = {"204:"}, .Desfecho = D::Incerto, .Pedido = enq, .Verificar = linhaVinculado},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"22:"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"28:"}, .Pedido = enq},
+        {.Passo = C::LinhaRelatorio, .Comando = {"204:"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"22:"}, .Pedido = enq},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"21:"}, .Leitura = {"220:02"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"201:"}, .Leitura = {"70:95"}, .Pedido = enq},
+        {.Passo = C::TotalizacaoNaoFiscal, .Comando = {"36:"}},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"42:"}, .Leitura = {"70:98"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"22:"}},
+    }));
+    const std::vector<TPassoLinhaRuim> caixa = {{.Comando = {"21:"}}, {.Comando = {"201:"}}, {.Comando = {"36:"}},
+                                               {.Comando = {"42:"}}, {.Comando = {"22:"}}};
+    for (const bool suprimento : {false, true}) {
+        std::vector<TPassoLinhaRuim> t = caixa;
+        for (TPassoLinhaRuim& p : t)
+            p.Passo = suprimento ? C::Suprimento : C::Sangria;
+        r.push_back(CaixaLinhaRuim(suprimento, t));
+    }
+    return r;
+}
+
+TEST(VUVuECFNCR, DocumentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimNCR();
+    for (const TRoteiroLinhaRuim& r : DocumentosNCR(c))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+// Random garbage in place of the acknowledgements of the memory commands and of the reads and tables before them.
+TEST(VUVuECFNCR, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimNCR();
+    c.DescontoSubtotal = -1.50;
+    std::vector<TRoteiroLinhaRuim> roteiros;
+    for (TRoteiroLinhaRuim& r : DocumentosNCR(c))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40, .Respostas = 300});
+}
+
+// A CAN of the printer is five bytes and comes only when asked for: garbage that starts with CAN after a sale the
+// printer did is no refusal - whether it came with the acknowledgement (a refusal's five bytes behind an ACK) or as
+// the answer asked for (a CAN with more behind it), the sale is reported done and never sold again.
+TEST(VUVuECFNCR, LixoComCANNaoERecusa)
+{
+    using R = TImpressoraSimulada::Resposta;
+    struct Caso {
+        const char* nome;
+        QByteArray para, lixo;
+    };
+    const Caso casos[] = {
+        {"with the acknowledgement", "30:", QByteArray("\x06\x18\x00\x00\x14\x04", 6)},
+        {"as the answer", "ENQ", QByteArray("\x18\x00\x00\x14\x04\x55\x66", 7)},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        Bancada b(ecfNCR);
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10);
+        if (k.para == "ENQ") {
+            // The subtotal's read before the sale keeps its own answer; the sale's is the garbage.
+            b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+        }
+        R r;
+        r.tipo = R::Lixo;
+        r.dados = k.lixo;
+        r.paraComando = k.para;
+        b.impressora.Roteiro(r);
+        EXPECT_EQ(MensagemFalha([&] {
+                      b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8);
+                  }),
+                  QStringLiteral("(nada)"));
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+        EXPECT_EQ(b.impressora.Estado().Itens, 2);
+        EXPECT_EQ(b.comandos(QStringLiteral("30:")).size(), 2);
+    }
 }
 
 } // namespace

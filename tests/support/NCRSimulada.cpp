@@ -123,7 +123,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 64: {
         QByteArray f1 = "15", f2 = "00";
         if (s == 'V') f1 = "04";
-        if (s == 'P') { f1 = "04"; f2 = "04"; }
+        if (s == 'P') { f1 = m_naoFiscal ? "07" : "04"; f2 = "04"; }
         if (s == 'R') f1 = "14";
         if (s == 'N') f1 = "07";
         return f1 + f2 + "000000";
@@ -211,7 +211,11 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.Itens = 0;
         Pagamentos.clear();
         ++e.COO;
-        if (e.Estado == 'V') ++e.CCF;
+        m_naoFiscal = e.Estado == 'N';
+        if (m_naoFiscal)
+            e.AbrirDocumentoMemoria('N');
+        else
+            ++e.CCF;
         return {};
     case 30: {
         if (s != 'V') { erro = Erro(20, 4); return {}; }
@@ -231,6 +235,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 31: case 33: {
         const double v = valor(a(2));
         e.Subtotal += c == 31 ? -v : v;
+        e.DescontarItemMemoria(a(1).toInt() > 0 ? a(1).toInt() : int(e.ItensCupom.size()), c == 31 ? v : -v);
         e.Totais[c == 31 ? QStringLiteral("DESCONTOS") : QStringLiteral("ACRESCIMOS")] += v;
         return {};
     }
@@ -259,21 +264,32 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 42:
         if (s != 'P') { erro = Erro(24, 1); return {}; }
         e.TotalPago += valor(a(3));
+        if (auto* d = m_naoFiscal ? e.DocumentoAbertoMemoria() : nullptr)
+            d->Pago += valor(a(3));
         e.Totais[QStringLiteral("FP") + QString::fromLatin1(a(1))] += valor(a(3));
         Pagamentos.push_back({a(1), valor(a(3))});
         return {};
     case 207: case 233: e.Impresso << QString::fromLatin1(p.join('|')); return {};
     case 22:
-        if (s == 'R') { e.Estado = 'L'; return {}; }
+        if (s == 'R') { e.Estado = 'L'; e.FecharDocumentoMemoria(); return {}; }
         if (s == 'L') return repouso();
         if (s != 'P' || e.TotalPago + 0.001 < e.Subtotal) { erro = Erro(24, 3); return {}; }
+        if (m_naoFiscal) {
+            e.Estado = 'L';
+            m_naoFiscal = false;
+            e.FecharDocumentoMemoria();
+            return {};
+        }
         e.Estado = 'L';
         e.GrandeTotal += e.Subtotal;
         ++e.CuponsFechados;
         e.MemorizarCupom(e.Subtotal);
         return {};
     case 37:
-        if (aberto) e.DescartarCupom(); else e.CancelarUltimoCupom();
+        // The last coupon's cancellation prints a document of its own.
+        if (m_naoFiscal) e.FecharDocumentoMemoria(true);
+        if (aberto) e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
+        m_naoFiscal = false;
         e.Totais["CANCELAMENTOS"] += e.Subtotal;
         e.Estado = 'L';
         return {};
@@ -283,14 +299,23 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         const QString cn = QStringLiteral("CN") + QString::fromLatin1(a(1));
         e.Totais[cn] += valor(a(3));
         ++e.Contadores[cn];
+        // The withdrawal and the supply by their names, any other kind by its index.
+        const QString nome = e.CNFs.value(a(1).toInt() - 1);
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({nome == u"SANGRIA" || nome == u"SUPRIMENTO" ? nome : QString::fromLatin1(a(1)), valor(a(3))});
         return {};
     }
     // A report, a linked receipt, or the receipt a payment still owes before its coupon is cancelled (211).
     case 28: case 210: case 211:
         if (c == 28 && s != 'L') { erro = Erro(12, 4); return {}; }
         e.Estado = 'R';
+        e.AbrirDocumentoMemoria(c == 28 ? 'G' : 'V');
         return {};
-    case 204: e.Impresso << QString::fromLatin1(a(1)); return {};
+    case 204:
+        e.Impresso << QString::fromLatin1(a(1));
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Linhas << QString::fromLatin1(a(1)).trimmed();
+        return {};
     case 17:
         ++e.CRZ;
         ++e.COO;

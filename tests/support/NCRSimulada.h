@@ -41,6 +41,7 @@ private:
     QByteArray m_pendente;
     int m_seq = 0, m_cmd = 0, m_seqRecebida = 0;
     int m_iterador = 0;
+    bool m_naoFiscal = false;  // the document open is a non-fiscal receipt
 };
 
 } // namespace tavoren::test

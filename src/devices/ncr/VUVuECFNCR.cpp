@@ -206,6 +206,9 @@ void TVUVuECFNCRResposta::SetResposta(const QString& Texto)
         CodErro[1] = byteEm(Texto, 4);
         return;
     }
+    // The whole packet and nothing more: SOH, sequence, command, the length, its data and the checksum.
+    if (Texto.size() < 6 || Texto.size() != byteEm(Texto, 3) + 256 * byteEm(Texto, 4) + 6)
+        throw EVUVuECFErro(QStringLiteral("Resposta inválida. Tamanho do pacote não confere."));
     CheckSum = byteEm(Texto, int(Texto.size()) - 1);
     const QString meio = Texto.mid(1, Texto.size() - 2);
     int soma = 0;
@@ -319,6 +322,8 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
     // The answer waits in the printer until the next command: one lost, cut or garbled on the line is asked for
     // again with ENQ; only a CAN packet read whole is the printer's refusal.
     constexpr int kPedidos = 3;
+    // Whatever came with the acknowledgement is no answer: the printer sends its answer only when asked.
+    porta.Limpar();
     for (int pedido = 1;;) {
         QString falha;
         porta.EnviaByte(ENQ);
@@ -330,12 +335,15 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
         if (falha.isEmpty()) {
             const int primeiro = byteEm(RespostaComando, 0);
             try {
-                if (primeiro == DC1) {
+                if (primeiro == DC1 && RespostaComando.size() == 1) {
                     relogio.Pausar(1000);
                     continue;
                 }
                 if (primeiro == SOH) {
                     m_resposta->SetResposta(RespostaComando);
+                    if (m_resposta->Sequencia == m_comando->Sequencia
+                        && m_resposta->CodComando != (m_comando->Comando.toInt() & 0xFF))
+                        throw EVUVuECFErro(QStringLiteral("Resposta inválida. Comando da resposta diferente do enviado."));
                     if (m_resposta->Sequencia == m_comando->Sequencia)
                         break;
                     // Whole, but the answer to another packet: this one's fate is not known.
@@ -343,7 +351,9 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                     erro = QStringLiteral("Sequencia de Resposta diferente da enviada");
                     break;
                 }
-                if (primeiro == CAN && RespostaComando.size() >= 5) {
+                // A refusal is CAN, two bytes, the error group and code, and nothing more: two bytes of a
+                // garbled answer are never taken for the printer's refusal of a command it did.
+                if (primeiro == CAN && RespostaComando.size() == 5) {
                     m_resposta->SetResposta(RespostaComando);
                     erro = QStringLiteral("Erro: ") + num(m_resposta->CodErro[0], 3) + u'/'
                            + num(m_resposta->CodErro[1], 3) + QStringLiteral(" - ") + m_resposta->DescricaoErro();

@@ -174,6 +174,7 @@ private:
     void enviarMemoria(const QString& Nome, int Numero, const QStringList& Params,
                        const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar, int TimeOut = 0);
     void abrirDocumento(const QString& Tipo, const QString& Nome);
+    void abrirRelatorio(const QString& Nome, int Numero, const QStringList& Params);
     void fecharDocumento();
     double quantia(int Campo) const;
     double totalizador(int Comando, const QString& Param);
@@ -181,6 +182,7 @@ private:
 
     std::unique_ptr<TVUVuECFNCRComando> m_comando;
     std::unique_ptr<TVUVuECFNCRResposta> m_resposta;
+    bool m_observacaoEnviada = false;  // the open document's observation went to the printer
 };
 
 } // namespace tavoren

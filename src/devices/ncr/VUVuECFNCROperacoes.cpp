@@ -93,6 +93,7 @@ void TVUVuECFNCR::abrirDocumento(const QString& Tipo, const QString& Nome)
                                                                   : TVUVuECFConferencia::Desconhecido;
                   },
                   QStringLiteral("se há um documento aberto na impressora"));
+    m_observacaoEnviada = false;
 }
 
 // ---- coupon -----------------------------------------------------------------------------------------------------
@@ -187,12 +188,35 @@ void TVUVuECFNCR::fecharDocumento()
 
 void TVUVuECFNCR::FechaCupom(const QString& Observacao, int)
 {
+    // The consumer and the observation print in the coupon and show in no read: unknown after an unclear answer.
+    // Each goes once per document (a refusal aside), so the closing asked again after the operator checked them
+    // goes straight on.
+    const auto umaVez = [this](bool& Enviado, const QString& Nome, int Numero, const QStringList& Params,
+                               const QString& Verificar) {
+        try {
+            enviarMemoria(Nome, Numero, Params, LinhaNaoConferida, Verificar);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            Enviado = true;
+            throw;
+        }
+        Enviado = true;
+    };
     TVUVuECFConsumidor& c = Consumidor();
-    if (c.Atribuido() && !c.Enviado())
-        Enviar(207, {c.Documento().left(20), c.Nome().left(30), c.Endereco().left(40), c.Endereco().mid(40, 39)});
-    if (!Observacao.trimmed().isEmpty()) {
-        const QStringList l = linhas(Observacao, 42);
-        Enviar(233, l.mid(0, 2));
+    if (c.Atribuido() && !c.Enviado()) {
+        bool enviado = false;
+        try {
+            umaVez(enviado, QStringLiteral("identificação do consumidor"), 207,
+                   {c.Documento().left(20), c.Nome().left(30), c.Endereco().left(40), c.Endereco().mid(40, 39)},
+                   QStringLiteral("se o consumidor foi impresso no cupom"));
+        } catch (...) {
+            c.SetEnviado(enviado);
+            throw;
+        }
+        c.SetEnviado(true);
+    }
+    if (!Observacao.trimmed().isEmpty() && !m_observacaoEnviada) {
+        const QStringList l = linhas(Observacao, 42).mid(0, 2);
+        umaVez(m_observacaoEnviada, QStringLiteral("observação do cupom"), 233, l, VerificarLinha(l.join(u' ')));
     }
     fecharDocumento();
 }
@@ -289,9 +313,14 @@ void TVUVuECFNCR::NaoFiscalCompleto(const QString& CodCNF, double Valor, const Q
         try {
             c.SubtotalizaNaoFiscal(0, {});
             c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
         c.FechaNaoFiscal(Obs, 0);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
+        throw;
     } catch (...) {
         try {
             c.CancelaNaoFiscal();
@@ -322,12 +351,28 @@ void TVUVuECFNCR::CorrigeEstadoErro(bool ReducaoZ)
 
 // ---- reports, linked receipts, cheque ---------------------------------------------------------------------------
 
-void TVUVuECFNCR::AbreRelatorioGerencial(int) { Enviar(28, {QStringLiteral("1")}); }
+// A report or a linked receipt opened: the printer in a report ("14"); still free ("15"), not done.
+void TVUVuECFNCR::abrirRelatorio(const QString& Nome, int Numero, const QStringList& Params)
+{
+    enviarMemoria(Nome, Numero, Params,
+                  [this] {
+                      const QString d = situacao().documento;
+                      return d == u"14" ? TVUVuECFConferencia::Feito
+                             : d == u"15" ? TVUVuECFConferencia::NaoFeito
+                                          : TVUVuECFConferencia::Desconhecido;
+                  },
+                  QStringLiteral("se o relatório foi aberto"));
+}
+
+void TVUVuECFNCR::AbreRelatorioGerencial(int)
+{
+    abrirRelatorio(QStringLiteral("abertura do relatório gerencial"), 28, {QStringLiteral("1")});
+}
 
 void TVUVuECFNCR::linhasTexto(const QString& Texto)
 {
     for (const QString& l : linhas(Texto, Colunas))
-        Enviar(204, {l});
+        enviarMemoria(QStringLiteral("linha do relatório"), 204, {l}, LinhaNaoConferida, VerificarLinha(l));
 }
 
 void TVUVuECFNCR::LinhaRelatorioGerencial(const QString& Linha, int) { linhasTexto(Linha); }
@@ -337,7 +382,7 @@ void TVUVuECFNCR::AbreCupomVinculado(const QString&, const QString& CodFormaPagt
     const QString seq = AchaSequenciaPagamento(CodFormaPagto);
     if (seq.isEmpty())
         throw EVUVuECFErro(QStringLiteral("Não registrado nenhum pagamento para comprovante vinculado."));
-    Enviar(210, {seq, QStringLiteral("1"), QStringLiteral("0")});
+    abrirRelatorio(QStringLiteral("abertura do cupom vinculado"), 210, {seq, QStringLiteral("1"), QStringLiteral("0")});
 }
 
 void TVUVuECFNCR::LinhaCupomVinculado(const QString& Linha) { linhasTexto(Linha); }
