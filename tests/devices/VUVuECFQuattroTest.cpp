@@ -5,7 +5,7 @@
 #include "devices/quattro/VUVuECFQuattro.h"
 #include "framework/data/PastaPrograma.h"
 #include "tests/devices/BancadaECF.h"
-#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/QuattroSimulada.h"
 
@@ -269,6 +269,120 @@ TEST(VUVuECFQuattro, CupomNaLinhaRuim)
         {.Passo = C::Pagamento1, .Leitura = {"295"}},
     };
     CorrerCupomLinhaRuim<TProtocoloQuattroSimulado>(c);
+}
+
+// The bench of the other documents: a form that allows a linked receipt ("$") and a third kind of non-fiscal receipt.
+TCupomLinhaRuim LinhaRuimQuattro()
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfQuattro;
+    c.PrepararImpressora = [](TImpressoraSimulada& i) {
+        i.Alterar([](TEstadoImpressoraSimulada& e) {
+            e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("$CARTAO")};
+            e.CNFs << QStringLiteral("RECEBIMENTO");
+        });
+    };
+    c.CNF = QStringLiteral("13");
+    c.DescricaoFormaCaixa = QStringLiteral("DINHEIRO");
+    return c;
+}
+
+// The other documents: the X by the COO and the Z by the CRZ read before them; a coupon's cancellation, open by no
+// document left open, the last one closed by the COO its own document takes; a sale's item discount by the
+// subtotal; a report and a linked receipt opened by the COO moved by one, each line unknown, closed by no report
+// ("5605") or receipt ("5606") left open; the non-fiscal receipt, the withdrawal and the supply: the opening by the
+// COO and the receipt open, the item by the subtotal, the payment by the amount paid, the closing by no receipt
+// open. And the report closing at the end of a coupon's cancellation, told the same way.
+std::vector<TRoteiroLinhaRuim> DocumentosQuattro(const TCupomLinhaRuim& c)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    std::vector<TRoteiroLinhaRuim> r;
+    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("13N", "14N", "05", "05"))
+        r.push_back(RoteiroDocumento(d));
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
+        {.Passo = C::Abertura, .Comando = {"17"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"01"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"02"}, .Leitura = {"28"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"10"}},
+        {.Passo = C::Fechamento, .Comando = {"12"}},
+    }));
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"1900"}, .Leitura = {"5609", 2}},
+        {.Passo = C::LinhaVinculado, .Comando = {"080"}, .Desfecho = D::Incerto, .Verificar = QStringLiteral("se a linha \"COMPROVANTE")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"12"}, .Leitura = {"5606"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"13S"}, .Leitura = {"5609"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"080"}, .Desfecho = D::Incerto, .Verificar = QStringLiteral("se a linha \"RELATORIO")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"08"}, .Leitura = {"5605"}},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"19"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"07"}},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"10"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"12"}},
+    }));
+    for (const bool suprimento : {false, true}) {
+        const C passo = suprimento ? C::Suprimento : C::Sangria;
+        r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = passo, .Comando = {"19"}}, {.Passo = passo, .Comando = {"07"}},
+                                                {.Passo = passo, .Comando = {"10"}}, {.Passo = passo, .Comando = {"12"}}}));
+    }
+    {
+        // A coupon cancelled with a report left open: the cancellation closes it ("08") too.
+        TRoteiroLinhaRuim cancela;
+        cancela.Nome = "cancelamento com relatorio aberto";
+        cancela.Antes = [c](TVUVuECF& ecf) {
+            linharuim::cupomPago(ecf, c, c.Forma1);
+            ecf.AbreRelatorioGerencial();
+        };
+        cancela.Passos = {C::Documento};
+        cancela.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaCupom(); };
+        cancela.Tabela = {{.Passo = C::Documento, .Comando = {"05"}}, {.Passo = C::Documento, .Comando = {"08"}}};
+        cancela.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_EQ(d.CuponsMemoria.size(), 1u);
+            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon cancelled";
+            EXPECT_EQ(d.COO, a.COO + 1) << "its cancellation printed once";
+            ASSERT_EQ(d.DocumentosMemoria.size(), 1u);
+            EXPECT_FALSE(d.DocumentosMemoria.back().Aberto) << "the report closed";
+            EXPECT_EQ(d.Estado, 'L');
+        };
+        r.push_back(cancela);
+    }
+    return r;
+}
+
+// The readings and cancellations apart from the other documents: each prints long and waits out long time-outs.
+void DocumentosNaLinhaRuim(bool Leituras)
+{
+    const TCupomLinhaRuim c = LinhaRuimQuattro();
+    for (const TRoteiroLinhaRuim& r : DocumentosQuattro(c))
+        if ((r.Passos == std::vector<TPassoCupom>{TPassoCupom::Documento}) == Leituras)
+            CorrerRoteiroLinhaRuim<TProtocoloQuattroSimulado>(c, r);
+}
+
+TEST(VUVuECFQuattro, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
+TEST(VUVuECFQuattro, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+TEST(VUVuECFQuattro, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimQuattro();
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = TPassoCupom::Abertura, .Comando = {"17"}, .Leitura = {"5609"}},
+        {.Passo = TPassoCupom::Venda1, .Comando = {"01"}, .Leitura = {"293"}},
+        {.Passo = TPassoCupom::CancelamentoItem, .Comando = {"04"}, .Leitura = {"28"}},
+        {.Passo = TPassoCupom::Totalizacao, .Comando = {"03"}},
+        {.Passo = TPassoCupom::Pagamento1, .Comando = {"10"}, .Leitura = {"295"}},
+        {.Passo = TPassoCupom::Pagamento2, .Comando = {"10"}},
+        {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}},
+    };
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosQuattro(c))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 40, .Respostas = 300});
 }
 
 } // namespace

@@ -693,13 +693,128 @@ TEST(VUVuECFSwedaSTX, CupomNaLinhaRuim)
     CorrerCupomLinhaRuim<P>(c);
 }
 
-// The readings by the COO and the CRZ read before them, a cancellation by the COO it takes with no coupon left open.
+// The bench of the other documents: a third kind of non-fiscal receipt beside the withdrawal and the supply, and
+// `Vinculados` linked receipts still to reverse before a cancellation.
+TCupomLinhaRuim LinhaRuimSTX(int Vinculados = 0)
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfSwedaSTX;
+    c.PrepararImpressora = [Vinculados](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<P>([Vinculados](P& p) {
+            p.Registros["H2"] = "000010001SNNS";
+            p.Registros["C4"] = QByteArray("-SANGRIA").leftJustified(20, ' ') + QByteArray("+SUPRIMENTO").leftJustified(20, ' ')
+                                + QByteArray("+RECEBIMENTO").leftJustified(20, ' ');
+            p.Vinculados = Vinculados;
+        });
+    };
+    c.CNF = QStringLiteral("03");
+    return c;
+}
+
+// The readings by the COO and the CRZ read before them, a cancellation by the COO it takes with no coupon left
+// open - and the linked receipt reversed inside it first by the COO its own receipt takes, then closed; a sale's item
+// discount and its cancellation by the subtotal (L1); a report and a linked receipt opened by the COO, each line
+// unknown, closed by the printer free again; the non-fiscal receipt, the withdrawal and the supply: the opening by
+// the state, the item by the subtotal, the totalling by the payment bit of "34", the payment by the amount paid, the
+// closing by the state.
+std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Leituras)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    const TCupomLinhaRuim c = LinhaRuimSTX();
+    std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> r;
+    if (Leituras) {
+        for (const TDocumentoLinhaRuim& d : DocumentosPadrao("15", "16", "08", "08"))
+            r.push_back({c, RoteiroDocumento(d)});
+        TRoteiroLinhaRuim estorno;
+        estorno.Nome = "cancelamento com o vinculado estornado";
+        estorno.Antes = [c](TVUVuECF& ecf) { linharuim::cupomPago(ecf, c, c.Forma1); };
+        estorno.Passos = {C::Documento};
+        estorno.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+        estorno.Tabela = {{.Passo = C::Documento, .Comando = {"52"}, .Leitura = {"34|A4"}},
+                          {.Passo = C::Documento, .Comando = {"08"}}};
+        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_EQ(d.CuponsMemoria.size(), 1u);
+            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon cancelled";
+            EXPECT_EQ(d.Contadores.at(QStringLiteral("ESTORNOS")), 1) << "the linked receipt reversed once";
+            EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
+            ASSERT_FALSE(d.DocumentosMemoria.empty());
+            EXPECT_FALSE(d.DocumentosMemoria.back().Aberto) << "the reversal closed";
+        };
+        r.push_back({LinhaRuimSTX(1), estorno});
+        return r;
+    }
+    const std::vector<TPassoLinhaRuim> venda = {
+        {.Passo = C::Abertura, .Comando = {"01"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"02|"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"04|"}, .Leitura = {"34|L1"}},
+        {.Passo = C::Totalizacao, .Comando = {"64"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"06|"}},
+        {.Passo = C::Fechamento, .Comando = {"07|"}},
+    };
+    r.push_back({c, VendaComDescontoLinhaRuim(c, false, venda)});
+    std::vector<TPassoLinhaRuim> cancelando = venda;
+    cancelando.push_back({.Passo = C::CancelamentoDescontoItem, .Comando = {"69"}});
+    r.push_back({c, VendaComDescontoLinhaRuim(c, true, cancelando)});
+    r.push_back({c, VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"50|"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"25|"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"07|"}},
+    })});
+    r.push_back({c, RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"43|"}, .Leitura = {"34|A4"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"25|"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"07|"}},
+    })});
+    r.push_back({c, NaoFiscalLinhaRuim(c, {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"20"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"21|"}, .Leitura = {"34|L1"}},
+        {.Passo = C::TotalizacaoNaoFiscal, .Comando = {"64"}},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"06|"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"07|"}},
+    }, QStringLiteral("RECEBIMENTO"))});
+    for (const bool suprimento : {false, true}) {
+        const C passo = suprimento ? C::Suprimento : C::Sangria;
+        r.push_back({c, CaixaLinhaRuim(suprimento, {{.Passo = passo, .Comando = {"20"}}, {.Passo = passo, .Comando = {"21|"}},
+                                                    {.Passo = passo, .Comando = {"64"}}, {.Passo = passo, .Comando = {"06|"}},
+                                                    {.Passo = passo, .Comando = {"07|"}}})});
+    }
+    return r;
+}
+
 TEST(VUVuECFSwedaSTX, DocumentosNaLinhaRuim)
 {
-    CorrerDocumentosLinhaRuim<P>(
-        ecfSwedaSTX,
-        [](TImpressoraSimulada& i) { i.AlterarProtocolo<P>([](P& p) { p.Registros["H2"] = "000010001SNNS"; }); },
-        DocumentosPadrao("15", "16", "08", "08"));
+    for (const auto& [c, r] : DocumentosSTX(true))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+TEST(VUVuECFSwedaSTX, ReceitasELinhasNaLinhaRuim)
+{
+    for (const auto& [c, r] : DocumentosSTX(false))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+TEST(VUVuECFSwedaSTX, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimSTX();
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = TPassoCupom::Abertura, .Comando = {"01"}},
+        {.Passo = TPassoCupom::Venda1, .Comando = {"02|"}, .Leitura = {"34|D4"}},
+        {.Passo = TPassoCupom::CancelamentoItem, .Comando = {"05|"}, .Leitura = {"34|L1"}},
+        {.Passo = TPassoCupom::Totalizacao, .Comando = {"64"}},
+        {.Passo = TPassoCupom::Pagamento1, .Comando = {"06|"}, .Leitura = {"34|B4"}},
+        {.Passo = TPassoCupom::Pagamento2, .Comando = {"06|"}},
+        {.Passo = TPassoCupom::Fechamento, .Comando = {"07|"}},
+    };
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (auto& [bancada, r] : DocumentosSTX(false))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40, .Respostas = 300});
 }
 
 } // namespace

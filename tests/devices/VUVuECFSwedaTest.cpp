@@ -685,5 +685,174 @@ void SwedaDocumentosNaLinhaRuim(bool ReducaoZ)
 TEST(VUVuECFSweda, DocumentosNaLinhaRuim) { SwedaDocumentosNaLinhaRuim(false); }
 TEST(VUVuECFSweda, ReducaoZNaLinhaRuim) { SwedaDocumentosNaLinhaRuim(true); }
 
+// The bench of the other documents on a printer of `m`: a third kind of non-fiscal receipt ("01") beside the
+// withdrawal ("A ") and the supply ("B "); `Preparar` sets the protocol's own.
+TCupomLinhaRuim LinhaRuimSweda(Modelo m, const std::function<void(P&)>& Preparar = {})
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfSweda;
+    c.PrepararImpressora = [m, Preparar](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<P>([&](P& p) {
+            p.Letra = m.letra;
+            p.Versao = m.versao;
+            p.Geracao = m.geracao;
+            if (Preparar)
+                Preparar(p);
+        });
+        i.Alterar([](TEstadoImpressoraSimulada& e) { e.CNFs << QStringLiteral("RECEBIMENTO"); });
+    };
+    return c;
+}
+
+const Modelo kST{'G', "1.0", 5};
+
+// A coupon cancelled through its recovery: the cancellation refused with the coupon open on a generation-3
+// printer (paid with form 01 by the amount paid, closed by the state, then the last coupon cancelled by its COO), and
+// refused for a linked receipt on a generation-5 printer (the receipt reversed by the COO its own receipt takes,
+// closed, then the coupon cancelled).
+std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> CancelamentosSweda()
+{
+    using C = TPassoCupom;
+    std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> r;
+    const auto roteiro = [](const char* Nome, std::function<void(TVUVuECF&)> Antes, std::vector<TPassoLinhaRuim> Tabela,
+                            int Estornos) {
+        TRoteiroLinhaRuim x;
+        x.Nome = Nome;
+        x.Antes = std::move(Antes);
+        x.Passos = {C::Documento};
+        x.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+        x.Tabela = std::move(Tabela);
+        x.Conferir = [Estornos](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_EQ(d.CuponsMemoria.size(), 1u) << "one coupon";
+            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon cancelled";
+            EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "paid once";
+            EXPECT_EQ(d.COO, a.COO + 1 + Estornos) << "each document printed once";
+            EXPECT_EQ(d.Estado, 'L');
+            if (Estornos > 0) {
+                EXPECT_EQ(d.Contadores.at(QStringLiteral("ESTORNOS")), Estornos) << "the linked receipt reversed once";
+            }
+        };
+        return x;
+    };
+    const TCupomLinhaRuim g3 = LinhaRuimSweda({'C', "1.2", 3}, [](P& p) { p.RecusarCancelamentoAberto = true; });
+    r.push_back({g3, roteiro("recuperacao do cancelamento",
+                             [](TVUVuECF& ecf) {
+                                 ecf.AbreCupom();
+                                 ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10);
+                             },
+                             {{.Passo = C::Documento, .Comando = {"1001"}, .Leitura = {"28"}},
+                              {.Passo = C::Documento, .Comando = {"12"}},
+                              {.Passo = C::Documento, .Comando = {"05", 2}}},
+                             0)});
+    const TCupomLinhaRuim st = LinhaRuimSweda(kST, [](P& p) { p.Vinculados = 1; });
+    r.push_back({st, roteiro("estorno do vinculado no cancelamento",
+                             [st](TVUVuECF& ecf) { linharuim::cupomPago(ecf, st, st.Forma1); },
+                             {{.Passo = C::Documento, .Comando = {"53"}},
+                              {.Passo = C::Documento, .Comando = {"12"}},
+                              {.Passo = C::Documento, .Comando = {"05", 2}}},
+                             1)});
+    return r;
+}
+
+// The other documents on a generation-5 printer: a sale's item discount by the subtotal of "28"; the totalling's
+// discount cancelled by the subtotal; a report and a linked receipt opened by the COO moved by one, each line
+// unknown, closed by the printer free again; the non-fiscal receipt, the withdrawal and the supply opened with their
+// first item by the COO, the item by the subtotal, the totalling by the payment state, the payment by the amount
+// paid, the closing by the state.
+std::vector<TRoteiroLinhaRuim> DocumentosSweda(const TCupomLinhaRuim& c)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    std::vector<TRoteiroLinhaRuim> r;
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
+        {.Passo = C::Abertura, .Comando = {"17"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"01"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"02"}, .Leitura = {"28"}},
+        {.Passo = C::Totalizacao, .Comando = {"10"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"10"}},
+        {.Passo = C::Fechamento, .Comando = {"12"}},
+    }));
+    {
+        TRoteiroLinhaRuim cancela;
+        cancela.Nome = "cancelamento do desconto do subtotal";
+        cancela.Antes = [c](TVUVuECF& ecf) {
+            ecf.AbreCupom();
+            linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+            ecf.SubtotalizaCupom(-1.50);
+        };
+        cancela.Passos = {C::Documento, C::PagamentoUnico, C::Fechamento};
+        cancela.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); };
+        cancela.Tabela = {{.Passo = C::Documento, .Comando = {"630"}, .Leitura = {"28"}},
+                          {.Passo = C::PagamentoUnico, .Comando = {"10"}},
+                          {.Passo = C::Fechamento, .Comando = {"12"}}};
+        cancela.Conferir = [](const TEstadoImpressoraSimulada&, const TEstadoImpressoraSimulada& d) {
+            ASSERT_EQ(d.CuponsMemoria.size(), 1u);
+            EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the discount given back once";
+            EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001);
+        };
+        r.push_back(cancela);
+    }
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"1900"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"080"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"12"}, .Leitura = {"28"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"13S"}, .Leitura = {"27H"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"080"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"12"}},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = C::ItemNaoFiscal, .Comando = {"19"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"07"}},
+        {.Passo = C::TotalizacaoNaoFiscal, .Comando = {"10"}},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"10"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"12"}},
+    }));
+    for (const bool suprimento : {false, true}) {
+        const C passo = suprimento ? C::Suprimento : C::Sangria;
+        r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = passo, .Comando = {"19"}}, {.Passo = passo, .Comando = {"07"}},
+                                                {.Passo = passo, .Comando = {"1001"}}, {.Passo = passo, .Comando = {"12"}}}));
+    }
+    return r;
+}
+
+TEST(VUVuECFSweda, CancelamentosNaLinhaRuim)
+{
+    for (const auto& [c, r] : CancelamentosSweda())
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+TEST(VUVuECFSweda, ReceitasELinhasNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    for (const TRoteiroLinhaRuim& r : DocumentosSweda(c))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads, on a
+// generation-5 printer.
+TEST(VUVuECFSweda, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    c.DescontoSubtotal = -1.50;
+    c.Passos = {
+        {.Passo = TPassoCupom::Abertura, .Comando = {"17"}},
+        {.Passo = TPassoCupom::Venda1, .Comando = {"01"}, .Leitura = {"293"}},
+        {.Passo = TPassoCupom::CancelamentoItem, .Comando = {"04"}, .Leitura = {"28"}},
+        {.Passo = TPassoCupom::Totalizacao, .Comando = {"03"}},
+        {.Passo = TPassoCupom::Pagamento1, .Comando = {"10"}, .Leitura = {"295"}},
+        {.Passo = TPassoCupom::Pagamento2, .Comando = {"10"}},
+        {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}},
+    };
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosSweda(c))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40, .Respostas = 300});
+}
+
 } // namespace
 } // namespace tavoren::test

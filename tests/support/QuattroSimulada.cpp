@@ -110,6 +110,8 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
         const double v = k.right(12).toLongLong() / 100.0;
         e.Subtotal -= v;
         e.Totais["DESCONTOS"] += v;
+        if (k.startsWith("02"))
+            e.DescontarItemMemoria(int(e.ItensCupom.size()), v);
         return ok;
     }
     if (k.startsWith("11")) {
@@ -129,12 +131,15 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
         if (s != 'V' && s != 'P' && s != 'N') return recusa(28);
         e.Estado = 'P';
         e.TotalPago += k.mid(4, 12).toLongLong() / 100.0;
+        if (auto* d = m_naoFiscal ? e.DocumentoAbertoMemoria() : nullptr)
+            d->Pago += k.mid(4, 12).toLongLong() / 100.0;
         return ok;
     }
     if (k.startsWith("12")) {
         if (s == 'R' || s == 'N' || (s == 'P' && m_naoFiscal)) {
             e.Estado = 'L';
             m_naoFiscal = false;
+            e.FecharDocumentoMemoria();
             return ok;
         }
         if (s != 'P' || e.TotalPago + 0.001 < e.Subtotal) return recusa(59);
@@ -146,17 +151,42 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
         return ok;
     }
     if (k.startsWith("05")) {
-        if (s == 'V' || s == 'P') e.DescartarCupom(); else e.CancelarUltimoCupom();
+        // A receipt open is dropped; the last coupon is cancelled by a document of its own.
+        if (m_naoFiscal) e.FecharDocumentoMemoria(true);
+        else if (s == 'V' || s == 'P') e.DescartarCupom();
+        else { e.CancelarUltimoCupom(); ++e.COO; }
         e.Totais["CANCELAMENTOS"] += e.Subtotal;
-        e.Estado = 'L';
+        // A management report open stays open: the cancellation's caller closes it.
+        e.Estado = s == 'R' ? 'R' : 'L';
+        m_naoFiscal = false;
         return ok;
     }
-    if (k.startsWith("1900")) { e.Estado = 'N'; m_naoFiscal = true; return ok; }
-    if (k == "19") { e.Estado = 'N'; m_naoFiscal = true; e.Subtotal = e.TotalPago = 0; ++e.COO; return ok; }
-    if (k.startsWith("07")) { e.Subtotal += k.right(12).toLongLong() / 100.0; return ok; }
-    if (k == "13S") { e.Estado = 'R'; ++e.COO; return ok; }
-    if (k.startsWith("080")) { e.Impresso << QString::fromLatin1(k.mid(3)).trimmed(); return ok; }
-    if (k == "08") { e.Estado = 'L'; return ok; }
+    if (k.startsWith("1900")) { e.Estado = 'N'; m_naoFiscal = true; ++e.COO; e.AbrirDocumentoMemoria('V'); return ok; }
+    if (k == "19") {
+        e.Estado = 'N';
+        m_naoFiscal = true;
+        e.Subtotal = e.TotalPago = 0;
+        ++e.COO;
+        e.AbrirDocumentoMemoria('N');
+        return ok;
+    }
+    if (k.startsWith("07")) {
+        const double v = k.right(12).toLongLong() / 100.0;
+        e.Subtotal += v;
+        // The withdrawal and the supply by their names, any other kind by its index (from 11).
+        const QString nome = e.CNFs.value(k.mid(2, 2).toInt() - 11);
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({nome == u"SANGRIA" || nome == u"SUPRIMENTO" ? nome : QString::fromLatin1(k.mid(2, 2)), v});
+        return ok;
+    }
+    if (k == "13S") { e.Estado = 'R'; ++e.COO; e.AbrirDocumentoMemoria('G'); return ok; }
+    if (k.startsWith("080")) {
+        e.Impresso << QString::fromLatin1(k.mid(3)).trimmed();
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Linhas << QString::fromLatin1(k.mid(3)).trimmed();
+        return ok;
+    }
+    if (k == "08") { e.Estado = 'L'; e.FecharDocumentoMemoria(); return ok; }
     if (k == "13N") { ++e.COO; return ok; }
     if (k == "14N") { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
     if (k.startsWith("36")) { Verao = k[2] == 'S'; return ok; }

@@ -120,7 +120,7 @@ QByteArray TProtocoloSwedaSTXSimulado::Registro(const QByteArray& Nome, TEstadoI
     } else if (Nome == "L2") {
         t = QByteArray::number(e.Itens).rightJustified(4, '0');
     } else if (Nome == "L8") {
-        t = "0000";
+        t = "00" + QByteArray::number(Vinculados).rightJustified(2, '0');
     } else if (Nome == "A1") {
         por(t, 1, centavos(e.GrandeTotal, 18));
         por(t, 33, centavos(e.VendaBruta, 14));
@@ -170,6 +170,20 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         e.Subtotal += total;
         e.VendaBruta += total;
         e.MemorizarItem(QString::fromLatin1(p.value(5)), numero(p.value(1)), total, QString::fromLatin1(p.value(2)));
+    } else if (c == "03" || c == "04") {
+        // A surcharge or discount on an item (the last one without its number).
+        const double v = numero(p.value(1));
+        const int n = p.size() > 2 ? p.value(2).toInt() : int(e.ItensCupom.size());
+        e.Subtotal += c == "03" ? v : -v;
+        e.DescontarItemMemoria(n, c == "03" ? -v : v);
+    } else if (c == "69") {
+        const std::optional<double> v = e.CancelarDescontoItemMemoria(p.size() > 1 ? p.value(1).toInt() : int(e.ItensCupom.size()));
+        if (!v) {
+            r.Tipo = '-';
+            r.Codigo = "0157";
+            return r;
+        }
+        e.Subtotal += *v;
     } else if (c == "05") {
         const std::optional<double> v = e.CancelarItemMemoria(p.value(1).toInt());
         if (!v) {
@@ -184,6 +198,8 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         Cupom = 0x20;
     } else if (c == "06") {
         e.TotalPago += numero(p.value(2));
+        if (auto* d = SubEstado == 'D' ? e.DocumentoAbertoMemoria() : nullptr)
+            d->Pago += numero(p.value(2));
     } else if (c == "07") {
         if (SubEstado == 'C' && e.TotalPago + 0.001 < e.Subtotal) {
             r.Tipo = '-';
@@ -194,6 +210,8 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
             ++e.CuponsFechados;
             e.GrandeTotal += e.Subtotal;
             e.MemorizarCupom(e.Subtotal);
+        } else {
+            e.FecharDocumentoMemoria();
         }
         e.Impresso << QString::fromLatin1(comando.mid(3));
         SubEstado = 'A';
@@ -202,6 +220,8 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         // The open coupon dropped, or the last one cancelled (it stays in the memory, marked).
         if (SubEstado == 'C')
             e.DescartarCupom();
+        else if (SubEstado == 'D')
+            e.FecharDocumentoMemoria(true);
         else
             e.CancelarUltimoCupom();
         SubEstado = 'A';
@@ -219,11 +239,29 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
     } else if (c == "20") {
         ++e.COO;
         SubEstado = 'D';
+        Cupom = 0;
+        e.Subtotal = e.TotalPago = 0;
+        e.AbrirDocumentoMemoria('N');
+    } else if (c == "21") {
+        const double v = numero(p.value(2));
+        e.Subtotal += v;
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({QString::fromLatin1(p.value(1)).trimmed(), v});
     } else if (c == "43" || c == "50") {
         ++e.COO;
         SubEstado = c == "43" ? 'G' : 'I';
+        e.AbrirDocumentoMemoria(c == "43" ? 'G' : 'V');
+    } else if (c == "52") {
+        // A linked receipt reversed: a receipt of its own, closed by "07".
+        ++e.COO;
+        --Vinculados;
+        ++e.Contadores[QStringLiteral("ESTORNOS")];
+        SubEstado = 'I';
+        e.AbrirDocumentoMemoria('V');
     } else if (c == "25") {
         e.Impresso << QString::fromLatin1(comando.mid(3));
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Linhas << QString::fromLatin1(comando.mid(3)).trimmed();
     }
     return r;
 }

@@ -47,6 +47,7 @@ public:
     // The ">" blocks of a reading asked with "TXT".
     QList<QByteArray> Textos;
     QList<double> RatesICMS = {18, 7};
+    int Vinculados = 0;  // linked receipts still to be reversed before the last coupon is cancelled ("L8")
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;

@@ -92,7 +92,11 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloSwedaSimulado::Respo
         double rest = e.Subtotal - e.TotalPago, nf = 0;
         switch (e.Estado) {
         case 'V': w = "VENDAS"; rest = e.Subtotal; break;
-        case 'P': w = "VENDAS"; letra = "P"; break;
+        case 'P':
+            w = m_naoFiscal ? "N.FISCAL" : "VENDAS";
+            letra = "P";
+            nf = m_naoFiscal ? std::max(e.Subtotal, 0.01) : 0;
+            break;
         case 'N': w = "N.FISCAL"; nf = e.Subtotal > 0 ? e.Subtotal : 0.01; break;
         case 'R': w = "N.FISCAL"; break;
         case 'Z': letra = "C"; s2 = 'F'; break;
@@ -148,6 +152,7 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
     }
     if (k.startsWith("02")) {
         e.Subtotal -= quantia(int(k.size()) - 12, 12);
+        e.DescontarItemMemoria(int(e.ItensCupom.size()), quantia(int(k.size()) - 12, 12));
         return ok;
     }
     if (k.startsWith("04")) {
@@ -158,24 +163,39 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("03")) {
-        e.Subtotal -= quantia(k.startsWith("03        R$") ? 12 : 6, 12);
+        m_ajusteSubtotal = -quantia(k.startsWith("03        R$") ? 12 : 6, 12);
+        e.Subtotal += m_ajusteSubtotal;
         return ok;
     }
     if (k.startsWith("115")) {
-        e.Subtotal += quantia(8, 11);
+        m_ajusteSubtotal = quantia(8, 11);
+        e.Subtotal += m_ajusteSubtotal;
+        return ok;
+    }
+    if (k == "630") {
+        // The totalling's discount or surcharge given back.
+        e.Subtotal -= m_ajusteSubtotal;
+        m_ajusteSubtotal = 0;
         return ok;
     }
     if (k.startsWith("10")) {
-        if (e.Estado != 'V' && e.Estado != 'P')
+        if (e.Estado != 'V' && e.Estado != 'P' && !(e.Estado == 'N' && m_naoFiscal))
             return recusa("Cupom nao aberto");
         e.Estado = 'P';
-        if (k.size() >= 16)
+        if (k.size() >= 16) {
             e.TotalPago += quantia(4, 12);
+            if (auto* d = m_naoFiscal ? e.DocumentoAbertoMemoria() : nullptr)
+                d->Pago += quantia(4, 12);
+        }
         return ok;
     }
     if (k.startsWith("12")) {
-        if (e.Estado == 'N' || e.Estado == 'R') {
+        if (e.Estado == 'N' || e.Estado == 'R' || (e.Estado == 'P' && m_naoFiscal)) {
+            if (e.Estado == 'P' && e.TotalPago + 0.001 < e.Subtotal)
+                return recusa("Pagamento nao efetuado");
             e.Estado = 'L';
+            m_naoFiscal = false;
+            e.FecharDocumentoMemoria();
             return ok;
         }
         if (e.Estado != 'P' || e.TotalPago + 0.001 < e.Subtotal)
@@ -188,8 +208,16 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("05")) {
-        // The open coupon dropped, or the last one cancelled by a document of its own (it stays in the memory).
-        if (e.Estado == 'L') {
+        if (RecusarCancelamentoAberto && (e.Estado == 'V' || e.Estado == 'P'))
+            return recusa("Cupom nao totalizado");
+        if (Vinculados > 0 && e.Estado == 'L')
+            return recusa("ESTORNAR CCD");
+        // A receipt open dropped; the open coupon dropped, or the last one cancelled by a document of its own (it
+        // stays in the memory).
+        if (m_naoFiscal) {
+            e.FecharDocumentoMemoria(true);
+            m_naoFiscal = false;
+        } else if (e.Estado == 'L') {
             ++e.COO;
             e.CancelarUltimoCupom();
         } else {
@@ -212,14 +240,43 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
     if (k.startsWith("13S")) {
         e.Estado = 'R';
         ++e.COO;
+        e.AbrirDocumentoMemoria('G');
         return ok;
     }
-    if (k.startsWith("1900") || k.startsWith("19")) {
+    if (k == "53") {
+        // A linked receipt reversed: a receipt of its own, closed by "12".
+        ++e.COO;
+        --Vinculados;
+        ++e.Contadores[QStringLiteral("ESTORNOS")];
         e.Estado = 'N';
+        e.AbrirDocumentoMemoria('V');
+        return ok;
+    }
+    if (k.startsWith("19")) {
+        // A linked receipt ("1900") or a non-fiscal receipt ("19" and its group), each with the next COO.
+        const bool vinculado = k.startsWith("1900");
+        e.Estado = 'N';
+        ++e.COO;
+        m_naoFiscal = !vinculado;
+        if (m_naoFiscal)
+            e.Subtotal = e.TotalPago = 0;
+        e.AbrirDocumentoMemoria(vinculado ? 'V' : 'N');
+        return ok;
+    }
+    if (k.startsWith("07")) {
+        const double v = quantia(4, 12);
+        e.Subtotal += v;
+        // The withdrawal and the supply by their names ("A ", "B "), any other kind by its index.
+        const QByteArray codigo = k.mid(2, 2);
+        const QString nome = codigo == "A " ? e.CNFs.value(0) : codigo == "B " ? e.CNFs.value(1) : e.CNFs.value(codigo.toInt() + 1);
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({nome == u"SANGRIA" || nome == u"SUPRIMENTO" ? nome : QString::fromLatin1(codigo).trimmed(), v});
         return ok;
     }
     if (k.startsWith("080")) {
         e.Impresso << QString::fromLatin1(k.mid(3)).trimmed();
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Linhas << QString::fromLatin1(k.mid(3)).trimmed();
         return ok;
     }
     if (k.startsWith("33")) {

@@ -24,6 +24,10 @@ public:
     bool Cheque = false;         // a cheque sits in the printer
     bool RetirarCheque = true;   // the user takes it out as soon as it is printed
     int Sequencia = 0;
+    // "05" refused while a coupon is open (the driver then pays and closes it first); linked receipts still to be
+    // reversed before the last coupon is cancelled ("ESTORNAR CCD").
+    bool RecusarCancelamentoAberto = false;
+    int Vinculados = 0;
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
@@ -38,6 +42,8 @@ public:
 private:
     QByteArray Documento(const QByteArray& k, TEstadoImpressoraSimulada& e, const QByteArray& ok);
     QByteArray Tabela(const QByteArray& k, TEstadoImpressoraSimulada& e);
+    bool m_naoFiscal = false;     // the receipt open ('N', then 'P') is a non-fiscal one
+    double m_ajusteSubtotal = 0;  // the totalling's discount (below 0) or surcharge
 };
 
 } // namespace tavoren::test

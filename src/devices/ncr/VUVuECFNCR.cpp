@@ -306,8 +306,16 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                 throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
                                           + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ack));
         } catch (const EVUVuECFSemResposta& e) {
+            // A NAK is one byte alone: with more behind it, it was noise on the line.
+            bool ruido = false;
+            if (ComandoMemoria && ack == NAK) {
+                try {
+                    ruido = !porta.LeString(100).isEmpty();
+                } catch (const EVUVuDeviceErro&) {
+                }
+            }
             porta.Limpar();
-            if (ComandoMemoria && ack != NAK) {
+            if (ComandoMemoria && (ack != NAK || ruido)) {
                 RespostaIncerta = true;
                 throw;
             }

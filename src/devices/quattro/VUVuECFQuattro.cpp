@@ -6,6 +6,7 @@
 #include "devices/devicelayer/RelogioDispositivo.h"
 #include "devices/devicelayer/VUVuDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavoren {
@@ -144,7 +145,12 @@ QString TVUVuECFQuattro::EnviaComando_ECF(const QString& cmd)
     QString r = RespostaComando;
     if (r.isEmpty())
         r = QStringLiteral(".-0001ERRO:         98}");
-    if (ComandoMemoria && !(RespostaComando.startsWith(QLatin1String(".+")) || RespostaComando.startsWith(QLatin1String(".-")))) {
+    // A command that changes the memory is done with ".+" and its four sequence digits, nothing less.
+    const bool sequencia = RespostaComando.size() >= 6
+                           && std::all_of(RespostaComando.begin() + 2, RespostaComando.begin() + 6,
+                                          [](QChar c) { return c.isDigit(); });
+    if ((AlterandoMemoria && RespostaComando.startsWith(QLatin1String(".+")) && !sequencia)
+        || (ComandoMemoria && !(RespostaComando.startsWith(QLatin1String(".+")) || RespostaComando.startsWith(QLatin1String(".-"))))) {
         RespostaIncerta = true;
         throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
     }

@@ -210,17 +210,15 @@ void TVUVuECFQuattro::FechaCupom(const QString& Observacao, int)
     CupomSubtotalizado = false;
 }
 
-// An open coupon cancelled leaves no document open; the last coupon closed cancelled shows in no register.
+// An open coupon cancelled leaves no document open; the last coupon closed is cancelled by a document of its own,
+// which takes the next COO.
 QString TVUVuECFQuattro::cancelar()
 {
     const bool aberto = ExecutarLeitura([this] { return documentoAberto(); });
+    const auto conferir = aberto ? ConferirPeloFechamento([this] { return documentoAberto(); })
+                                 : ConferirPeloContador([this] { return GetNumCupom().toInt(); });
     return memoria(QStringLiteral("cancelamento do cupom"), [this] { return imprimindo(QStringLiteral("05"), 25); },
-            [this, aberto] {
-                if (!aberto)
-                    return TVUVuECFConferencia::Desconhecido;
-                return documentoAberto() ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
-            },
-            QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
+                   conferir, QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
 }
 
 void TVUVuECFQuattro::CancelaCupom(int)
@@ -272,7 +270,13 @@ void TVUVuECFQuattro::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, dou
 
 void TVUVuECFQuattro::FechaNaoFiscal(const QString&, int) { fechar(QStringLiteral("12")); }
 
-void TVUVuECFQuattro::AbreRelatorioGerencial(int) { imprimindo(QStringLiteral("13S"), 50); }
+// A report and a linked receipt print with the next COO.
+void TVUVuECFQuattro::AbreRelatorioGerencial(int)
+{
+    memoria(QStringLiteral("abertura do relatório gerencial"), [this] { return imprimindo(QStringLiteral("13S"), 50); },
+            ConferirPeloContador([this] { return GetNumCupom().toInt(); }),
+            QStringLiteral("se o relatório gerencial foi aberto"));
+}
 
 void TVUVuECFQuattro::LinhaRelatorioGerencial(const QString& Linha, int)
 {
@@ -285,17 +289,24 @@ void TVUVuECFQuattro::AbreCupomVinculado(const QString& COO, const QString& CodF
     const int coo = COO.trimmed().toInt(&ok);
     if (!ok)
         throw EVUVuECFErro(QStringLiteral("'%1' is not a valid integer value").arg(COO));
-    imprimindo(QStringLiteral("1900") + num(coo, 4) + CodFormaPagto, 10);
+    const QString cmd = QStringLiteral("1900") + num(coo, 4) + CodFormaPagto;
+    memoria(QStringLiteral("abertura do cupom vinculado"), [&] { return imprimindo(cmd, 10); },
+            ConferirPeloContador([this] { return GetNumCupom().toInt(); }),
+            QStringLiteral("se o cupom vinculado foi aberto"));
 }
 
 void TVUVuECFQuattro::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha); }
 
 void TVUVuECFQuattro::FechaRelatorio()
 {
-    if (EnviaComando(QStringLiteral("5605")).startsWith(QLatin1String(".+05S")))
-        imprimindo(QStringLiteral("08"), 10);
-    if (EnviaComando(QStringLiteral("5606")).startsWith(QLatin1String(".+06S")))
-        imprimindo(QStringLiteral("12"), 10);
+    // A report open ("5605") closes with "08", told by the printer out of it; a linked or non-fiscal receipt
+    // ("5606") with "12".
+    const auto relatorio = [this] { return EnviaComando(QStringLiteral("5605")).startsWith(QLatin1String(".+05S")); };
+    if (ExecutarLeitura(relatorio))
+        memoria(QStringLiteral("fechamento do relatório"), [this] { return imprimindo(QStringLiteral("08"), 10); },
+                ConferirPeloFechamento(relatorio), QStringLiteral("se o relatório foi fechado"));
+    if (ExecutarLeitura([this] { return documentoAberto(); }))
+        fechar(QStringLiteral("12"));
 }
 
 // ---- readings ---------------------------------------------------------------------------------------------------

@@ -162,10 +162,14 @@ QString TVUVuECFSweda::DecodificaResposta(const QString& Resposta)
     QString r = semBrancosIniciais(Resposta);
     if (r.isEmpty())
         r = QStringLiteral(".-0001^TIMEOUT");
-    // Neither a done nor a refused answer, or the line's "answer not received": the command may have been done.
-    if (ComandoMemoria && (!(r.startsWith(QLatin1String(".+")) || r.startsWith(QLatin1String(".-"))) ||
-                           r == u".-P006}"))
+    // Neither a done nor a refused answer, or the line's "answer not received": the command may have been done. A
+    // command that changes the memory is done by ".+" and its four sequence digits only.
+    const bool sequencia = r.size() >= 6 && std::all_of(r.begin() + 2, r.begin() + 6, [](QChar c) { return c.isDigit(); });
+    const bool valida = r.startsWith(QLatin1String(".-")) || (r.startsWith(QLatin1String(".+")) && (sequencia || !AlterandoMemoria));
+    if (ComandoMemoria && (!valida || r == u".-P006}"))
         RespostaIncerta = true;
+    if (ComandoMemoria && !valida)
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
     bool poucoPapel = false;
     const QString erro = TextoErro(r, poucoPapel);
     if (r.startsWith(QLatin1String(".+")))

@@ -207,6 +207,14 @@ private:
     QString Memoria(const QString& Nome, const std::function<QString()>& Enviar,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
     double TotalPagoImpressora();
+    // The COO; a failure when the printer's answer does not give it.
+    int COO();
+    // A document that prints with the next COO opened by `Cmd`, told by the COO moved by one.
+    void abrirDocumento(const QString& Nome, const QString& Cmd, int Segundos, const QString& Verificar);
+    // "12" or "08" closing the document open: the printer free, done; still in it, not done.
+    void fecharDocumento(const QString& Nome, const QString& Cmd, int Segundos);
+    // A payment ("10" + form + amount), told by the amount paid moved by `Valor`; with `Segundos`, waiting for printing.
+    void enviarPagamento(const QString& Cmd, double Valor, int Segundos = 0);
     void enviarDescontoItem(double Valor, double Quantia_);
     // The printer's state letter says payment.
     bool EmPagamento();

@@ -52,6 +52,57 @@ QString TVUVuECFSweda::Memoria(const QString& Nome, const std::function<QString(
     return ExecutarComandoMemoria(Nome, Enviar, Conferir, Verificar);
 }
 
+int TVUVuECFSweda::COO()
+{
+    bool ok = false;
+    const int n = GetNumCupom().trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("COO da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    return n;
+}
+
+void TVUVuECFSweda::abrirDocumento(const QString& Nome, const QString& Cmd, int Segundos, const QString& Verificar)
+{
+    Memoria(Nome, [&] { return ComImpressao(Cmd, Segundos); }, ConferirPeloContador([this] { return COO(); }),
+            Verificar);
+}
+
+void TVUVuECFSweda::fecharDocumento(const QString& Nome, const QString& Cmd, int Segundos)
+{
+    Memoria(
+        Nome, [&] { return ComImpressao(Cmd, Segundos); },
+        [&] {
+            const TVUVuECFEstado e = GetEstado();
+            return e == estLivre ? TVUVuECFConferencia::Feito
+                   : e == estPagamento || e == estNaoFiscal || e == estRelatorio ? TVUVuECFConferencia::NaoFeito
+                                                                                : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("se o documento foi fechado"));
+}
+
+void TVUVuECFSweda::enviarPagamento(const QString& Cmd, double Valor, int Segundos)
+{
+    const double pagoAntes = ExecutarLeitura([this] { return TotalPagoImpressora(); });
+    Memoria(
+        QStringLiteral("EfetuaPagamento"),
+        [&] {
+            if (Segundos > 0)
+                return ComImpressao(Cmd, Segundos);
+            if (LetraModelo == u'B' || LetraModelo == u'C')
+                AguardaImpressao = true;
+            return EnviaComando(Cmd);
+        },
+        [&] {
+            const double agora = TotalPagoImpressora();
+            if (std::abs(agora - ArredondaMeio(pagoAntes + Valor, 2)) < 0.005)
+                return TVUVuECFConferencia::Feito;
+            if (std::abs(agora - pagoAntes) < 0.005 && (EmPagamento() || GetEstado() == estVenda))
+                return TVUVuECFConferencia::NaoFeito;
+            return TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("o total pago no cupom"));
+}
+
 bool TVUVuECFSweda::EmPagamento()
 {
     const QString r = EnviaComando(QStringLiteral("28"));
@@ -206,7 +257,9 @@ void TVUVuECFSweda::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
             [&] {
                 if (EmPagamento())
                     return TVUVuECFConferencia::Feito;
-                return GetEstado() == estVenda ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+                const TVUVuECFEstado e = GetEstado();
+                return e == estVenda || e == estNaoFiscal ? TVUVuECFConferencia::NaoFeito
+                                                          : TVUVuECFConferencia::Desconhecido;
             },
             QStringLiteral("se o cupom foi totalizado"));
     VinculadosPendentes = 0;
@@ -215,7 +268,8 @@ void TVUVuECFSweda::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 
 void TVUVuECFSweda::CancelaDescontoAcrescimoSubTotal(QChar)
 {
-    EnviaComando(QStringLiteral("630"));
+    Memoria(QStringLiteral("CancelaDescontoAcrescimoSubTotal"), [this] { return EnviaComando(QStringLiteral("630")); },
+            ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o subtotal do cupom"));
 }
 
 void TVUVuECFSweda::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao,
@@ -230,24 +284,7 @@ void TVUVuECFSweda::EfetuaPagamento(const QString& CodFormaPagto, double Valor, 
     }
     const QString obs = Geracao <= 1 || Observacao.trimmed().isEmpty() ? QString()
                                                                        : QStringLiteral("{") + Observacao.left(80);
-    const QString cmd = QStringLiteral("10") + CodFormaPagto + Quantia(Valor, 12) + obs;
-    const double pagoAntes = ExecutarLeitura([this] { return TotalPagoImpressora(); });
-    Memoria(
-        QStringLiteral("EfetuaPagamento"),
-        [&] {
-            if (LetraModelo == u'B' || LetraModelo == u'C')
-                AguardaImpressao = true;
-            return EnviaComando(cmd);
-        },
-        [&] {
-            const double agora = TotalPagoImpressora();
-            if (std::abs(agora - ArredondaMeio(pagoAntes + Valor, 2)) < 0.005)
-                return TVUVuECFConferencia::Feito;
-            if (std::abs(agora - pagoAntes) < 0.005 && EmPagamento())
-                return TVUVuECFConferencia::NaoFeito;
-            return TVUVuECFConferencia::Desconhecido;
-        },
-        QStringLiteral("o total pago no cupom"));
+    enviarPagamento(QStringLiteral("10") + CodFormaPagto + Quantia(Valor, 12) + obs, Valor);
     if (ImprimeVinculado)
         ++VinculadosPendentes;
     if (!(TotalPagoCupom > 0)) {
@@ -279,15 +316,7 @@ void TVUVuECFSweda::FechaCupom(const QString& Observacao, int)
     }
     if (Geracao < 5)
         RelogioDispositivo().Pausar(1000);
-    Memoria(
-        QStringLiteral("FechaCupom"), [&] { return ComImpressao(cmd + texto, Tempo(5, 20)); },
-        [&] {
-            const TVUVuECFEstado e = GetEstado();
-            return e == estLivre       ? TVUVuECFConferencia::Feito
-                   : e == estPagamento ? TVUVuECFConferencia::NaoFeito
-                                       : TVUVuECFConferencia::Desconhecido;
-        },
-        QStringLiteral("se o cupom foi fechado"));
+    fecharDocumento(QStringLiteral("FechaCupom"), cmd + texto, Tempo(5, 20));
     VinculadosPendentes = 0;
     TotalPagoCupom = -1;
     ItensVendidos = -1;
@@ -305,7 +334,7 @@ void TVUVuECFSweda::CancelaCupom(int)
         const auto conferir = aberto ? std::function<TVUVuECFConferencia()>([this] {
             return GetEstado() == estLivre ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
         })
-                                     : ConferirPelaMudanca([this] { return double(GetNumCupom().toInt()); });
+                                     : ConferirPeloContador([this] { return COO(); });
         Memoria(QStringLiteral("CancelaCupom"), [&] { return ComImpressao(QStringLiteral("05"), t); }, conferir,
                 QStringLiteral("se o cupom foi cancelado"));
     };
@@ -321,11 +350,12 @@ void TVUVuECFSweda::CancelaCupom(int)
         if (Geracao < 5) {
             // Pays what is open and closes it, then cancels it: only a failure of that recovery is reported.
             try {
-                const double sub = GetSubTotal();
-                ComImpressao(QStringLiteral("1001") + Quantia(sub, 12), t);
-                ComImpressao(QStringLiteral("12") + (Geracao > 1 ? QStringLiteral("N") : QString()) +
-                                 (Geracao < 4 ? QStringLiteral("N") : QString()),
-                             10);
+                const double sub = ExecutarLeitura([this] { return GetSubTotal(); });
+                enviarPagamento(QStringLiteral("1001") + Quantia(sub, 12), sub, t);
+                fecharDocumento(QStringLiteral("FechaCupom"),
+                                QStringLiteral("12") + (Geracao > 1 ? QStringLiteral("N") : QString()) +
+                                    (Geracao < 4 ? QStringLiteral("N") : QString()),
+                                10);
                 cancelar();
                 mensagem.clear();
             } catch (const EVUVuECFEstadoIncerto&) {
@@ -337,8 +367,10 @@ void TVUVuECFSweda::CancelaCupom(int)
             while (mensagem.contains(QLatin1String("ESTORNAR CCD"))) {
                 mensagem.clear();
                 try {
-                    EnviaComando(QStringLiteral("53"));
-                    ComImpressao(QStringLiteral("12"), t);
+                    // The linked receipt's reversal prints with the next COO; then it is closed.
+                    Memoria(QStringLiteral("EstornoVinculado"), [this] { return EnviaComando(QStringLiteral("53")); },
+                            ConferirPeloContador([this] { return COO(); }), QStringLiteral("se o comprovante foi estornado"));
+                    fecharDocumento(QStringLiteral("FechaCupom"), QStringLiteral("12"), t);
                     cancelar();
                 } catch (const EVUVuECFEstadoIncerto&) {
                     throw;
@@ -357,9 +389,12 @@ void TVUVuECFSweda::CancelaCupom(int)
 
 void TVUVuECFSweda::AbreNaoFiscal(const QString&, const QString&, const QString&) {}
 
-void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
+void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& Codigo, double Valor, const QString&)
 {
-    if (GetEstado() != estNaoFiscal) {
+    // The withdrawal's and the supply's "A " and "B " come trimmed from the component: the printer takes two.
+    const TVUVuECFComprovanteNaoFiscal* cnf = AchaCNFIndice(Codigo);
+    const QString CodCNF = cnf ? cnf->Indice : Codigo;
+    if (ExecutarLeitura([this] { return GetEstado(); }) != estNaoFiscal) {
         QString titulo = CodCNF;
         try {
             for (int i = CodCNF.toInt() - 1; i >= 1; --i) {
@@ -373,13 +408,15 @@ void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, c
             }
         } catch (const std::exception&) {
         }
-        ComImpressao(QStringLiteral("19") + titulo, Tempo(5, 15));
+        // The receipt opens with its first item and prints with the next COO.
+        abrirDocumento(QStringLiteral("AbreNaoFiscal"), QStringLiteral("19") + titulo, Tempo(5, 15),
+                       QStringLiteral("se o comprovante não fiscal foi aberto"));
         TotalPagoCupom = -1;
     }
     const QString cmd = QStringLiteral("07") + CodCNF + Quantia(Valor, 12) +
                         (Geracao > 1 ? QString(40, u' ') : QString());
     Memoria(QStringLiteral("RegistraItemNaoFiscal"), [&] { return EnviaComando(cmd); },
-            [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("o comprovante não fiscal"));
+            ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o comprovante não fiscal"));
     TotalPagoCupom = -1;
 }
 
@@ -393,9 +430,14 @@ void TVUVuECFSweda::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
         try {
             ecf.SubtotalizaNaoFiscal(0);
             ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
         ecf.FechaNaoFiscal(Obs);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
+        throw;
     } catch (...) {
         try {
             ecf.CancelaNaoFiscal();
@@ -436,7 +478,8 @@ void TVUVuECFSweda::AbreRelatorioGerencial(int Indice)
     }
     if (Geracao <= 4)
         AguardarAte = RelogioDispositivo().AgoraMs() + 30000;
-    ComImpressao(cmd, Tempo(10, 50));
+    abrirDocumento(QStringLiteral("AbreRelatorioGerencial"), cmd, Tempo(10, 50),
+                   QStringLiteral("se o relatório gerencial foi aberto"));
 }
 
 void TVUVuECFSweda::LinhaRelatorioGerencial(const QString& Linha, int) { ImprimirLinhaALinha(Linha, QStringLiteral("080")); }
@@ -450,14 +493,14 @@ void TVUVuECFSweda::AbreCupomVinculado(const QString& COO, const QString& CodFor
     QString cmd = QStringLiteral("1900") + CabecalhoVinculado;
     if (Geracao == 2 || Geracao == 4 || Geracao == 5)
         cmd += QString(20, u' ') + QStringLiteral("01");
-    ComImpressao(cmd, Tempo(5, 10));
+    abrirDocumento(QStringLiteral("AbreCupomVinculado"), cmd, Tempo(5, 10), QStringLiteral("se o cupom vinculado foi aberto"));
     AguardaEstado({estNaoFiscal}, 2000);
     VinculadoAberto = true;
 }
 
 void TVUVuECFSweda::FechaRelatorio()
 {
-    const QString r = EnviaComando(QStringLiteral("28"));
+    const QString r = ExecutarLeitura([this] { return EnviaComando(QStringLiteral("28")); });
     const int p = int(r.indexOf(u'!')) + 1;
     if (p == 0)
         return;
@@ -472,19 +515,20 @@ void TVUVuECFSweda::FechaRelatorio()
     const QString k = r.mid(f + 8, 2).trimmed();
     bool esperar = false;
     if ((c != u"C" && w == u"N.FISCAL") || (k == u"08" && w == u"VENDAS")) {
-        ComImpressao(QStringLiteral("12") + sufixo, 10);
+        fecharDocumento(QStringLiteral("FechaRelatorio"), QStringLiteral("12") + sufixo, 10);
         if (Geracao == 4) {
-            ComImpressao(QStringLiteral("12N"), 10);
+            fecharDocumento(QStringLiteral("FechaRelatorio"), QStringLiteral("12N"), 10);
             esperar = true;
         }
     } else if (c != u"C" && w == u"LEIT. X") {
-        ComImpressao(QStringLiteral("08"), 10);
+        fecharDocumento(QStringLiteral("FechaRelatorio"), QStringLiteral("08"), 10);
         esperar = true;
     }
     if (v11 && VinculadoAberto) {
         VinculadoAberto = false;
         try {
-            EnviaComando(QStringLiteral("13N"));
+            Memoria(QStringLiteral("FechaRelatorio"), [this] { return EnviaComando(QStringLiteral("13N")); },
+                    ConferirPeloContador([this] { return COO(); }), QStringLiteral("se o relatório foi fechado"));
             GetDataHora();
         } catch (const std::exception&) {
         }
@@ -532,7 +576,8 @@ void TVUVuECFSweda::CupomVinculado(const QStringList& Relatorio, int Vias)
         }
         if (via < Vias) {
             ecf.PulaLinhas(0);
-            ComImpressao(QStringLiteral("1900") + CabecalhoVinculado, Tempo(5, 10));
+            abrirDocumento(QStringLiteral("AbreCupomVinculado"), QStringLiteral("1900") + CabecalhoVinculado, Tempo(5, 10),
+                           QStringLiteral("se o cupom vinculado foi aberto"));
         }
     }
     for (int via = Vias; via >= 1; --via) {
@@ -983,7 +1028,7 @@ TVUVuECFComprovanteNaoFiscal* TVUVuECFSweda::AchaCNFIndice(const QString& Indice
 {
     TVUVuECFComprovantesNaoFiscais* lista = ListaCNFCarregada();
     for (int i = 0; i < lista->Count(); ++i)
-        if ((*lista)[i]->Indice == Indice)
+        if ((*lista)[i]->Indice.trimmed() == Indice.trimmed())
             return (*lista)[i];
     return nullptr;
 }

@@ -355,8 +355,16 @@ QString TVUVuECFSwedaSTX::EnviaComando_ECF(const QString& cmd)
             break;
         try {
             // Nothing, or a byte that is no acknowledgement (a garbled one): the printer may have taken the command
-            // and lost only its acknowledgement. Only a NAK says the frame was not taken.
-            RespostaIncerta = ComandoMemoria && b != NAK;
+            // and lost only its acknowledgement. Only a NAK says the frame was not taken - a NAK alone: with more
+            // behind it, it was noise on the line.
+            bool ruido = false;
+            if (ComandoMemoria && b == NAK) {
+                try {
+                    ruido = !porta.LeString(100).isEmpty();
+                } catch (const EVUVuDeviceErro&) {
+                }
+            }
+            RespostaIncerta = ComandoMemoria && (b != NAK || ruido);
             if (b == 0) {
                 throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr +
                                           QStringLiteral(" não responde (ACK = 0)"));
@@ -397,6 +405,9 @@ QString TVUVuECFSwedaSTX::EnviaComando_ECF(const QString& cmd)
     RespostaComando = RemoveBlocosEstado(RespostaCompleta);
     bool ok = false;
     const int n = codigo.trimmed().toInt(&ok);
+    // A block whose code is no number is no answer the printer gives.
+    if (!ok)
+        RespostaIncerta = ComandoMemoria;
     const QString texto = DescricaoErro(ok ? n : -1);
     if (!texto.isEmpty()) {
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") +
@@ -729,6 +740,14 @@ bool TVUVuECFSwedaSTX::GetPoucoPapel()
 {
     const QString r = EnviaComando(QStringLiteral("34"));
     return r.mid(2, 2) == u"34" && r.size() >= 12 && (em(r, 12).unicode() & 0x20);
+}
+
+bool TVUVuECFSwedaSTX::emPagamento()
+{
+    const QString r = EnviaComando(QStringLiteral("34"));
+    if (r.mid(2, 2) != u"34" || r.size() < 18)
+        throw EVUVuECFSemResposta(QStringLiteral("Estado da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    return (em(r, 13).unicode() & 0x20) != 0;
 }
 
 TVUVuECFEstado TVUVuECFSwedaSTX::GetEstado()

@@ -242,6 +242,8 @@ private:
     QString memoria(const QString& Nome, const QString& Comando, const std::function<TVUVuECFConferencia()>& Conferir,
                     const QString& Verificar, int TimeOutSegundos = 0);
     void enviaConsumidor(const QString& Final);
+    // The payment bit of the coupon's or the non-fiscal receipt's byte of "34".
+    bool emPagamento();
     void leituraSerial(const QString& Comando, int TimeOutSegundos, QStringList& Linhas);
     void reducaoZ(const QDateTime& DataHora, qint64 Limite);
     // The library's frame around `Trabalho`: the port handed over and back, this driver's activity restored.

@@ -54,11 +54,14 @@ QString TVUVuECFSwedaSTX::memoria(const QString& Nome, const QString& Comando,
 
 // ---- the coupon --------------------------------------------------------------------------------------------------
 
+// The consumer prints in the coupon and shows in no read: unknown after an unclear answer.
 void TVUVuECFSwedaSTX::enviaConsumidor(const QString& Final)
 {
     TVUVuECFConsumidor& c = Consumidor();
-    EnviaComando(QStringLiteral("12|") + c.Documento().left(20) + u'|' + c.Nome().left(30) + u'|' +
-                 c.Endereco().left(79) + u'|' + Final);
+    memoria(QStringLiteral("IdentificaConsumidor"),
+            QStringLiteral("12|") + c.Documento().left(20) + u'|' + c.Nome().left(30) + u'|' + c.Endereco().left(79) +
+                u'|' + Final,
+            LinhaNaoConferida, QStringLiteral("se o consumidor foi identificado no cupom"));
     c.SetEnviado(true);
 }
 
@@ -133,12 +136,14 @@ void TVUVuECFSwedaSTX::SubtotalizaCupom(double DescontoAcrescimo, const QString&
     else if (DescontoAcrescimo > 0)
         memoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("54|") + FormataValor(DescontoAcrescimo, 2),
                 ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o subtotal do cupom"));
+    // The coupon's or the non-fiscal receipt's payment bit of "34".
     memoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("64"),
             [this] {
+                if (emPagamento())
+                    return TVUVuECFConferencia::Feito;
                 const TVUVuECFEstado e = GetEstado();
-                return e == estPagamento ? TVUVuECFConferencia::Feito
-                       : e == estVenda   ? TVUVuECFConferencia::NaoFeito
-                                         : TVUVuECFConferencia::Desconhecido;
+                return e == estVenda || e == estNaoFiscal ? TVUVuECFConferencia::NaoFeito
+                                                          : TVUVuECFConferencia::Desconhecido;
             },
             QStringLiteral("o subtotal do cupom"));
 }
@@ -164,29 +169,37 @@ void TVUVuECFSwedaSTX::FechaCupom(const QString& Observacao, int)
     if (c.Atribuido() && !c.Enviado() && !c.Documento().trimmed().isEmpty())
         enviaConsumidor(QStringLiteral("1"));
     AguardaImpressao = true;
+    // "07" closes whatever document is open: the printer free, done; still in it, not done.
     memoria(QStringLiteral("FechaCupom"), QStringLiteral("07|") + Observacao.left(800),
             [this] {
                 const TVUVuECFEstado e = GetEstado();
                 return e == estLivre ? TVUVuECFConferencia::Feito
-                       : e == estPagamento ? TVUVuECFConferencia::NaoFeito
-                                           : TVUVuECFConferencia::Desconhecido;
+                       : e == estPagamento || e == estRelatorio || e == estNaoFiscal ? TVUVuECFConferencia::NaoFeito
+                                                                                    : TVUVuECFConferencia::Desconhecido;
             },
-            QStringLiteral("se o cupom foi fechado"));
+            QStringLiteral("se o documento foi fechado"));
 }
 
 void TVUVuECFSwedaSTX::CancelaCupom(int)
 {
     try {
         FechaRelatorio();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const std::exception&) {
     }
-    const int n = numero(registro(QStringLiteral("L8")).mid(2, 2));
+    // Each linked receipt still open to reversal is reversed first: a reversal prints with the next COO.
+    const int n = ExecutarLeitura([this] { return numero(registro(QStringLiteral("L8")).mid(2, 2)); });
     for (int i = 0; i < n; ++i) {
         try {
             FechaCupom({}, 0);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
-        EnviaComandoComTimeOut(QStringLiteral("52"), 30);
+        memoria(QStringLiteral("EstornoVinculado"), QStringLiteral("52"),
+                ConferirPeloContador([this] { return numero(GetNumCupom(), -1); }),
+                QStringLiteral("se o comprovante foi estornado"), 30);
         FechaCupom({}, 0);
     }
     // A cancellation prints its own document: the COO moved with no coupon open is done; the COO and the state as
@@ -215,7 +228,8 @@ void TVUVuECFSwedaSTX::CancelaDescontoAcrescimoItem(int NumItem, const QString& 
     QString cmd = QStringLiteral("69");
     if (NumItem > 0)
         cmd += u'|' + QString::number(NumItem) + u'|' + (TipoAcrescimoDesconto == u"D" ? u'2' : u'1');
-    memoria(QStringLiteral("CancelaDescontoAcrescimoItem"), cmd, {}, QStringLiteral("os itens do cupom"));
+    memoria(QStringLiteral("CancelaDescontoAcrescimoItem"), cmd, ConferirPelaMudanca([this] { return GetSubTotal(); }),
+            QStringLiteral("os itens do cupom"));
 }
 
 // ---- the non-fiscal receipt ----------------------------------------------------------------------------------------
@@ -240,8 +254,8 @@ void TVUVuECFSwedaSTX::RegistraItemNaoFiscal(const QString& CodCNF, double Valor
     if (!cnf)
         throw EVUVuECFErro(QStringLiteral("Indice não encontrado!"));
     memoria(QStringLiteral("RegistraItemNaoFiscal"),
-            QStringLiteral("21|") + CodificarPaginaDeCodigo(cnf->Descricao).trimmed() + u'|' + dinheiro(Valor), {},
-            QStringLiteral("os itens do comprovante"));
+            QStringLiteral("21|") + CodificarPaginaDeCodigo(cnf->Descricao).trimmed() + u'|' + dinheiro(Valor),
+            ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("os itens do comprovante"));
 }
 
 void TVUVuECFSwedaSTX::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString& MensagemRodape)
@@ -267,13 +281,20 @@ void TVUVuECFSwedaSTX::NaoFiscalCompleto(const QString& CodCNF, double Valor, co
         ecf.RegistraItemNaoFiscal(CodCNF, Valor);
         try {
             ecf.SubtotalizaNaoFiscal(0);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
         try {
             ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
         ecf.FechaNaoFiscal(Obs, IndiceBMP);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
+        throw;
     } catch (...) {
         try {
             ecf.CancelaNaoFiscal();
@@ -324,7 +345,10 @@ void TVUVuECFSwedaSTX::AbreRelatorioGerencial(int Indice)
         throw EVUVuECFErro(QStringLiteral("Relatório Gerencial: ") + QString::number(i) +
                            QStringLiteral(" não foi cadastrado."));
     AguardaImpressao = true;
-    EnviaComando(QStringLiteral("43|") + CodificarPaginaDeCodigo(rg->Descricao).left(15));
+    // A report and a linked receipt print with the next COO.
+    memoria(QStringLiteral("AbreRelatorioGerencial"), QStringLiteral("43|") + CodificarPaginaDeCodigo(rg->Descricao).left(15),
+            ConferirPeloContador([this] { return numero(GetNumCupom(), -1); }),
+            QStringLiteral("se o relatório foi aberto"));
 }
 
 void TVUVuECFSwedaSTX::LinhaRelatorioGerencial(const QString& Linha, int)
@@ -354,11 +378,15 @@ void TVUVuECFSwedaSTX::LinhaRelatorioGerencial(const QString& Linha, int)
         }
         const QString peca = texto.left(n);
         const int t = int(peca.count(u'\n')) / 4;
-        AguardaImpressao = t > 3;
-        if (comando)
-            EnviaComandoComTimeOut(peca.mid(1, std::max(0, int(peca.size()) - 2)), t);
-        else
-            EnviaComandoComTimeOut(QStringLiteral("25|") + peca, t);
+        // A piece printed shows in no read: unknown after an unclear answer.
+        ExecutarComandoMemoria(
+            QStringLiteral("LinhaRelatorioGerencial"),
+            [&] {
+                AguardaImpressao = t > 3;
+                return comando ? EnviaComandoComTimeOut(peca.mid(1, std::max(0, int(peca.size()) - 2)), t)
+                               : EnviaComandoComTimeOut(QStringLiteral("25|") + peca, t);
+            },
+            LinhaNaoConferida, VerificarLinha(peca));
         if (n == colunas && !peca.endsWith(u'\n') && n < texto.size() && texto[n] == u'\n')
             ++n;
         texto = texto.mid(n);
@@ -367,14 +395,16 @@ void TVUVuECFSwedaSTX::LinhaRelatorioGerencial(const QString& Linha, int)
 
 void TVUVuECFSwedaSTX::AbreCupomVinculado(const QString&, const QString& CodFormaPagto, const QString&, double Valor)
 {
-    EnviaComando(QStringLiteral("50|") + CodFormaPagto + u'|' + dinheiro(Valor));
+    memoria(QStringLiteral("AbreCupomVinculado"), QStringLiteral("50|") + CodFormaPagto + u'|' + dinheiro(Valor),
+            ConferirPeloContador([this] { return numero(GetNumCupom(), -1); }),
+            QStringLiteral("se o cupom vinculado foi aberto"));
 }
 
 void TVUVuECFSwedaSTX::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha, 0); }
 
 void TVUVuECFSwedaSTX::FechaRelatorio()
 {
-    if (GetEstado() == estRelatorio)
+    if (ExecutarLeitura([this] { return GetEstado(); }) == estRelatorio)
         FechaCupom({}, 0);
 }
 
