@@ -29,6 +29,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <span>
@@ -744,6 +745,59 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
         }
     }
     EXPECT_GE(trocadas, Lixo.Respostas) << "answers replaced by garbage";
+}
+
+// ---- more builders -------------------------------------------------------------------------------------------------
+
+// The withdrawal and the supply, each with the same table of its memory commands (its `Passo` set to the step).
+inline std::vector<TRoteiroLinhaRuim> CaixasLinhaRuim(const std::vector<TPassoLinhaRuim>& Tabela)
+{
+    std::vector<TRoteiroLinhaRuim> r;
+    for (const bool suprimento : {false, true}) {
+        std::vector<TPassoLinhaRuim> t = Tabela;
+        for (TPassoLinhaRuim& p : t)
+            p.Passo = suprimento ? TPassoCupom::Suprimento : TPassoCupom::Sangria;
+        r.push_back(CaixaLinhaRuim(suprimento, std::move(t)));
+    }
+    return r;
+}
+
+// ARROZ sold, the totalling's discount of 1,50 given, then cancelled (the step `Documento`), the whole coupon paid in
+// `Forma1` and closed: the coupon closes at its item's 20,00, paid once.
+inline TRoteiroLinhaRuim CancelamentoDescontoSubtotalLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = "cancelamento do desconto do subtotal";
+    r.Antes = [c](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        ecf.SubtotalizaCupom(-1.50);
+    };
+    r.Passos = {P::Documento, P::PagamentoUnico, P::Fechamento};
+    r.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); };
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const linharuim::E&, const linharuim::E& d) {
+        ASSERT_EQ(d.CuponsMemoria.size(), 1u);
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the discount given back once";
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001);
+    };
+    return r;
+}
+
+// A preparation of the component that runs the devices' clock `Fator` times faster than the bench's (for the garbage
+// runs, whose answers without an end each wait out a time-out), then `Preparar`.
+inline std::function<void(TVUVuECF&)> RelogioMaisRapido(int Fator, std::function<void(TVUVuECF&)> Preparar = {})
+{
+    return [Fator, Preparar](TVUVuECF& ecf) {
+        static std::map<int, std::unique_ptr<TRelogioAcelerado>> relogios;
+        auto& r = relogios[Fator];
+        if (!r)
+            r = std::make_unique<TRelogioAcelerado>(Fator);
+        InstalarRelogioDispositivo(r.get());
+        if (Preparar)
+            Preparar(ecf);
+    };
 }
 
 } // namespace tavoren::test

@@ -628,27 +628,10 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
     std::vector<TPassoLinhaRuim> cancelando = venderComDesconto;
     cancelando.push_back({.Passo = P::CancelamentoDescontoItem, .Comando = {cmd(0xCD)}});
     r.push_back(VendaComDescontoLinhaRuim(c, true, cancelando));
-    {
-        // The totalling's discount cancelled: the coupon closes at its items' 20,00, paid once.
-        TRoteiroLinhaRuim cancela;
-        cancela.Nome = "cancelamento do desconto do subtotal";
-        cancela.Antes = [c](TVUVuECF& ecf) {
-            ecf.AbreCupom();
-            linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-            ecf.SubtotalizaCupom(-1.50);
-        };
-        cancela.Passos = {P::Documento, P::PagamentoUnico, P::Fechamento};
-        cancela.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); };
-        cancela.Tabela = {{.Passo = P::Documento, .Comando = {cmd(0xD0)}},
-                          {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
-                          {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}}};
-        cancela.Conferir = [](const TEstadoImpressoraSimulada&, const TEstadoImpressoraSimulada& d) {
-            ASSERT_EQ(d.CuponsMemoria.size(), 1u);
-            EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the discount given back once";
-            EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001);
-        };
-        r.push_back(cancela);
-    }
+    // The totalling's discount cancelled: the coupon closes at its items' 20,00, paid once.
+    r.push_back(CancelamentoDescontoSubtotalLinhaRuim(c, {{.Passo = P::Documento, .Comando = {cmd(0xD0)}},
+                                                          {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+                                                          {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}}}));
     {
         // A payment's reversal after the coupon: 20,00 of the first form moved to the second, once.
         TRoteiroLinhaRuim estorno;

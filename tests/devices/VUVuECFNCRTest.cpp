@@ -362,14 +362,9 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"42:"}, .Leitura = {"70:98"}},
         {.Passo = C::FechamentoNaoFiscal, .Comando = {"22:"}},
     }));
-    const std::vector<TPassoLinhaRuim> caixa = {{.Comando = {"21:"}}, {.Comando = {"201:"}}, {.Comando = {"36:"}},
-                                               {.Comando = {"42:"}}, {.Comando = {"22:"}}};
-    for (const bool suprimento : {false, true}) {
-        std::vector<TPassoLinhaRuim> t = caixa;
-        for (TPassoLinhaRuim& p : t)
-            p.Passo = suprimento ? C::Suprimento : C::Sangria;
-        r.push_back(CaixaLinhaRuim(suprimento, t));
-    }
+    for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"21:"}}, {.Comando = {"201:"}}, {.Comando = {"36:"}},
+                                                  {.Comando = {"42:"}}, {.Comando = {"22:"}}}))
+        r.push_back(std::move(x));
     return r;
 }
 

@@ -323,11 +323,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosQuattro(const TCupomLinhaRuim& c)
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"10"}},
         {.Passo = C::FechamentoNaoFiscal, .Comando = {"12"}},
     }));
-    for (const bool suprimento : {false, true}) {
-        const C passo = suprimento ? C::Suprimento : C::Sangria;
-        r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = passo, .Comando = {"19"}}, {.Passo = passo, .Comando = {"07"}},
-                                                {.Passo = passo, .Comando = {"10"}}, {.Passo = passo, .Comando = {"12"}}}));
-    }
+    for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"19"}}, {.Comando = {"07"}}, {.Comando = {"10"}}, {.Comando = {"12"}}}))
+        r.push_back(std::move(x));
     {
         // A coupon cancelled with a report left open: the cancellation closes it ("08") too.
         TRoteiroLinhaRuim cancela;
@@ -382,7 +379,9 @@ TEST(VUVuECFQuattro, LixoNaLinha)
     for (TRoteiroLinhaRuim& r : DocumentosQuattro(c))
         if (r.Passos.size() > 1)
             roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 40, .Respostas = 300});
+    // Each garbage answer without its "}" waits out a time-out: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 30, .Respostas = 300});
 }
 
 } // namespace

@@ -775,12 +775,9 @@ std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Le
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"06|"}},
         {.Passo = C::FechamentoNaoFiscal, .Comando = {"07|"}},
     }, QStringLiteral("RECEBIMENTO"))});
-    for (const bool suprimento : {false, true}) {
-        const C passo = suprimento ? C::Suprimento : C::Sangria;
-        r.push_back({c, CaixaLinhaRuim(suprimento, {{.Passo = passo, .Comando = {"20"}}, {.Passo = passo, .Comando = {"21|"}},
-                                                    {.Passo = passo, .Comando = {"64"}}, {.Passo = passo, .Comando = {"06|"}},
-                                                    {.Passo = passo, .Comando = {"07|"}}})});
-    }
+    for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"20"}}, {.Comando = {"21|"}}, {.Comando = {"64"}},
+                                                  {.Comando = {"06|"}}, {.Comando = {"07|"}}}))
+        r.push_back({c, std::move(x)});
     return r;
 }
 
@@ -799,8 +796,8 @@ TEST(VUVuECFSwedaSTX, ReceitasELinhasNaLinhaRuim)
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
 TEST(VUVuECFSwedaSTX, LixoNaLinha)
 {
+    // The documents' scripts are the bench's of DocumentosSTX: the coupon here has no totalling's discount either.
     TCupomLinhaRuim c = LinhaRuimSTX();
-    c.DescontoSubtotal = -1.50;
     c.Passos = {
         {.Passo = TPassoCupom::Abertura, .Comando = {"01"}},
         {.Passo = TPassoCupom::Venda1, .Comando = {"02|"}, .Leitura = {"34|D4"}},

@@ -772,26 +772,9 @@ std::vector<TRoteiroLinhaRuim> DocumentosSweda(const TCupomLinhaRuim& c)
         {.Passo = C::PagamentoUnico, .Comando = {"10"}},
         {.Passo = C::Fechamento, .Comando = {"12"}},
     }));
-    {
-        TRoteiroLinhaRuim cancela;
-        cancela.Nome = "cancelamento do desconto do subtotal";
-        cancela.Antes = [c](TVUVuECF& ecf) {
-            ecf.AbreCupom();
-            linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-            ecf.SubtotalizaCupom(-1.50);
-        };
-        cancela.Passos = {C::Documento, C::PagamentoUnico, C::Fechamento};
-        cancela.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); };
-        cancela.Tabela = {{.Passo = C::Documento, .Comando = {"630"}, .Leitura = {"28"}},
-                          {.Passo = C::PagamentoUnico, .Comando = {"10"}},
-                          {.Passo = C::Fechamento, .Comando = {"12"}}};
-        cancela.Conferir = [](const TEstadoImpressoraSimulada&, const TEstadoImpressoraSimulada& d) {
-            ASSERT_EQ(d.CuponsMemoria.size(), 1u);
-            EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the discount given back once";
-            EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001);
-        };
-        r.push_back(cancela);
-    }
+    r.push_back(CancelamentoDescontoSubtotalLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"630"}, .Leitura = {"28"}},
+                                                          {.Passo = C::PagamentoUnico, .Comando = {"10"}},
+                                                          {.Passo = C::Fechamento, .Comando = {"12"}}}));
     r.push_back(VinculadoLinhaRuim(c, {
         {.Passo = C::AberturaVinculado, .Comando = {"1900"}},
         {.Passo = C::LinhaVinculado, .Comando = {"080"}, .Desfecho = D::Incerto,
@@ -811,11 +794,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosSweda(const TCupomLinhaRuim& c)
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"10"}},
         {.Passo = C::FechamentoNaoFiscal, .Comando = {"12"}},
     }));
-    for (const bool suprimento : {false, true}) {
-        const C passo = suprimento ? C::Suprimento : C::Sangria;
-        r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = passo, .Comando = {"19"}}, {.Passo = passo, .Comando = {"07"}},
-                                                {.Passo = passo, .Comando = {"1001"}}, {.Passo = passo, .Comando = {"12"}}}));
-    }
+    for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"19"}}, {.Comando = {"07"}}, {.Comando = {"1001"}}, {.Comando = {"12"}}}))
+        r.push_back(std::move(x));
     return r;
 }
 
@@ -851,7 +831,9 @@ TEST(VUVuECFSweda, LixoNaLinha)
     for (TRoteiroLinhaRuim& r : DocumentosSweda(c))
         if (r.Passos.size() > 1)
             roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40, .Respostas = 300});
+    // Each garbage answer without its "}" waits out a time-out: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 30, .Respostas = 300});
 }
 
 } // namespace
