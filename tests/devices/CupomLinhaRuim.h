@@ -104,6 +104,9 @@ struct TCupomLinhaRuim {
     QString FormaVinculado = QStringLiteral("02");
     QString DescricaoSangria = QStringLiteral("SANGRIA"), DescricaoSuprimento = QStringLiteral("SUPRIMENTO");
     QString DescricaoFormaCaixa = QStringLiteral("DINHEIRO");
+    // Each fault of the bad-line tables put on the line this many times in a row: a protocol whose exchange sends
+    // the same frame again by itself reads the printer back only after its last sending is unclear too.
+    int Repeticoes = 1;
 };
 
 using TEstadoLinhaRuim = TEstadoImpressoraSimulada;
@@ -550,7 +553,8 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                         R r;
                         r.tipo = f.tipo;
                         r.paraComando = onde.Inicio;
-                        b->impressora.Roteiro(r);
+                        for (int vez = 0; vez < c.Repeticoes; ++vez)
+                            b->impressora.Roteiro(r);
                     }
                     const qsizetype inicio = b->impressora.Comandos().size();
                     bool incerto = false;
@@ -720,7 +724,13 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
                         if (feito)
                             EXPECT_LE(enviados, limpos) << descricao << ": a command the printer did sent again; "
                                                         << passo.comandos.join(u' ').toStdString();
-                        else if (ok)
+                        else if (ok && c.QuadroRepetidoUmaVez) {
+                            // Sent once more as the same frame (which the printer had not taken) or as a new one.
+                            EXPECT_GE(passo.enviados(t.Comando, false), limpos + 1)
+                                << descricao << ": reported done, the printer never did it; "
+                                << passo.comandos.join(u' ').toStdString();
+                            EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
+                        } else if (ok)
                             EXPECT_EQ(enviados, limpos + 1)
                                 << descricao << ": reported done, the printer never did it; "
                                 << passo.comandos.join(u' ').toStdString();

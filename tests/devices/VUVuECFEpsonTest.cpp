@@ -8,7 +8,7 @@
 #include "devices/devicelayer/VUVuDevice.h"
 #include "devices/epson/VUVuECFEpson.h"
 #include "platform/BibliotecaEpson.h"
-#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/EpsonSimulada.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/duplos/InterfaceEpsonDuplo.h"
@@ -452,7 +452,7 @@ TEST(VUVuECFEpson, TabelasLeiturasENaoFiscal)
     k.impressora.LimparComandos();
     d.Suprimento(10, {}, QStringLiteral("Suprimento"), QStringLiteral("DINHEIRO"), 0);
     EXPECT_EQ(sem(k.impressora.Comandos(), {QStringLiteral("0810"), QStringLiteral("0E0B"), QStringLiteral("0907"),
-                                           QStringLiteral("0906"), QStringLiteral("080A")}),
+                                           QStringLiteral("0906"), QStringLiteral("080A"), QStringLiteral("0E03")}),
               (QStringList{QStringLiteral("0E01|0000|"), QStringLiteral("0E15|0000|2|1000"),
                            QStringLiteral("0E1A|0000|1|1000||"), QStringLiteral("0E06|0001")}));
     EXPECT_EQ(k.impressora.Estado().Estado, 'L');
@@ -579,20 +579,34 @@ TEST(VUVuECFEpson, RespostaPerdidaNaoVendeDuasVezes)
     }
 }
 
-// The bad-line table: every unclear answer is sent again as the same frame, which the printer answers again without
-// doing it twice, so each step ends done whatever was lost (a frame sent again counts once).
-TEST(VUVuECFEpson, CupomNaLinhaRuim)
+// The bench of the bad-line tables: the printer's rates, its payment forms (the second and third allow a linked
+// receipt) and its non-fiscal kinds (the supply is its "FUNDO DE TROCO", the third a kind of its own).
+TCupomLinhaRuim LinhaRuimEpson()
 {
-    using C = TPassoCupom;
-    using D = TDesfecho;
     TCupomLinhaRuim c;
     c.Modelo = ecfEpson;
+    c.PrepararImpressora = [](TImpressoraSimulada& i) {
+        i.Alterar([](TEstadoImpressoraSimulada& e) {
+            e.Aliquotas = QStringLiteral("01T18.00;02T07.00;03S05.00");
+            e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO"), QStringLiteral("CHEQUE")};
+            e.CNFs = {QStringLiteral("SANGRIA"), QStringLiteral("FUNDO DE TROCO"), QStringLiteral("RECEBIMENTO")};
+        });
+    };
     c.Aliquota = QStringLiteral("18");
     c.Forma1 = QStringLiteral("1");
     c.Forma2 = QStringLiteral("2");
+    c.FormaVinculado = QStringLiteral("2");
+    c.CNF = QStringLiteral("3");
     c.DescontoSubtotal = -1.50;
     c.QuadroRepetidoUmaVez = true;
-    c.Passos = {
+    return c;
+}
+
+std::vector<TPassoLinhaRuim> CupomEpson()
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    return {
         {.Passo = C::Abertura, .Comando = {"0A01"}, .Desfecho = D::Feito, .Leitura = {"0907"}},
         {.Passo = C::Venda1, .Comando = {"0A02"}, .Desfecho = D::Feito, .Leitura = {"0903"}},
         {.Passo = C::Venda2, .Comando = {"0A02"}, .Desfecho = D::Feito, .Leitura = {"0903"}},
@@ -606,7 +620,128 @@ TEST(VUVuECFEpson, CupomNaLinhaRuim)
         {.Passo = C::Venda1, .Leitura = {"0542"}},
         {.Passo = C::Pagamento1, .Leitura = {"0901"}},
     };
+}
+
+// The bad-line table: every unclear answer is sent again as the same frame, which the printer answers again without
+// doing it twice, so each step ends done whatever was lost (a frame sent again counts once).
+TEST(VUVuECFEpson, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimEpson();
+    c.Passos = CupomEpson();
     CorrerCupomLinhaRuim<P>(c);
+}
+
+// The other documents, each fault put on the line three times in a row, so the same frame's three sendings are all
+// unclear and the printer is read back: a document that prints (the X, a report, a linked receipt, a non-fiscal
+// receipt - the withdrawal and the supply are ones -, a reversal of a linked receipt, the last coupon's
+// cancellation) by the COO moved by one; the Z by the closings counter; an item's discount, its cancellation, the
+// totalling's discount and a non-fiscal item by the subtotal; a payment by the amount paid; a document's closing and
+// an open coupon's cancellation by no document left open; a line, which no read tells, is unknown. The readings,
+// the cancellations and the sales with an item's discount, or (`ForaDoCupom`) the documents outside the coupon.
+std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool ForaDoCupom)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    std::vector<TRoteiroLinhaRuim> r;
+    if (!ForaDoCupom) {
+        for (const TDocumentoLinhaRuim& d :
+             DocumentosPadrao("0802", "0801", "0A18|0008", "0A18|0008", c.Aliquota, c.Forma1))
+            r.push_back(RoteiroDocumento(d));
+        const std::vector<TPassoLinhaRuim> venda = {
+            {.Passo = C::Abertura, .Comando = {"0A01"}},
+            {.Passo = C::VendaComDesconto, .Comando = {"0A02"}},
+            {.Passo = C::VendaComDesconto, .Comando = {"0A04|0004"}},
+            {.Passo = C::Totalizacao, .Comando = {"0A04|0006"}},
+            {.Passo = C::PagamentoUnico, .Comando = {"0A05"}},
+            {.Passo = C::Fechamento, .Comando = {"0A06"}},
+        };
+        r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+        // The same sale with its discount cancelled: the other steps are the sale's above.
+        r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"0A18|0000"}}}));
+        return r;
+    }
+    const auto linha = [](const QString& l) { return QStringLiteral("se a linha \"") + l + QStringLiteral("\" foi impressa"); };
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"0E30|0000"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"0E02|0000|COMPROVANTE"}, .Desfecho = D::Incerto,
+         .Verificar = linha(linharuim::kLinhaVinculado)},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0E06"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"0E01|0004"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"0E02|0000|RELATORIO"}, .Desfecho = D::Incerto,
+         .Verificar = linha(linharuim::kLinhaRelatorio)},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0E06"}},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"0E01|0000"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"0E15"}},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"0E1A"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"0E06"}},
+    }));
+    for (const C caixa : {C::Sangria, C::Suprimento})
+        r.push_back(CaixaLinhaRuim(caixa == C::Suprimento, {
+            {.Passo = caixa, .Comando = {"0E01|0000"}},
+            {.Passo = caixa, .Comando = {"0E15"}},
+            {.Passo = caixa, .Comando = {"0E1A"}},
+            {.Passo = caixa, .Comando = {"0E06"}},
+        }));
+    {
+        // The last coupon, paid with a linked receipt, cancelled: refused while the receipt stands, which is
+        // reversed (a document of its own, closed) before the cancellation goes again - each once.
+        TRoteiroLinhaRuim estorno;
+        estorno.Nome = "cancelamento do cupom com o vinculado estornado";
+        estorno.Antes = [c](TVUVuECF& ecf) {
+            linharuim::cupomPago(ecf, c, c.FormaVinculado);
+            ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+            ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
+            ecf.FechaRelatorio();
+        };
+        estorno.Passos = {C::Documento};
+        estorno.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+        estorno.Tabela = {{.Passo = C::Documento, .Comando = {"0E30|0001"}},
+                          {.Passo = C::Documento, .Comando = {"0E06"}},
+                          {.Passo = C::Documento, .Comando = {"0A18|0008", 2}}};
+        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_FALSE(d.CuponsMemoria.empty());
+            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+            const auto estornos = [](const TEstadoImpressoraSimulada& e) {
+                const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
+                return i == e.Contadores.end() ? 0 : i->second;
+            };
+            EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
+            EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
+            EXPECT_EQ(d.Estado, 'L');
+        };
+        r.push_back(estorno);
+    }
+    return r;
+}
+
+// In two halves, each within its time.
+void DocumentosNaLinhaRuim(bool ForaDoCupom)
+{
+    TCupomLinhaRuim c = LinhaRuimEpson();
+    c.Repeticoes = 3;
+    for (const TRoteiroLinhaRuim& r : DocumentosEpson(c, ForaDoCupom))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+TEST(VUVuECFEpson, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+TEST(VUVuECFEpson, NaoFiscaisNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads: the
+// exchange sends the same frame again, which the printer answers without doing it twice, or reads the printer back.
+TEST(VUVuECFEpson, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimEpson();
+    c.Passos = CupomEpson();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (const bool fora : {false, true})
+        for (TRoteiroLinhaRuim& r : DocumentosEpson(c, fora))
+            if (r.Passos.size() > 1)
+                roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60, .Respostas = 600});
 }
 
 void cupomInteiro(TVUVuECF& ecf)

@@ -312,6 +312,7 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         e.Estado = 'V';
         ++e.COO;
         ++e.CCF;
+        VinculadosPendentes = 0;
         e.Itens = 0;
         e.Subtotal = e.TotalPago = 0;
         return fim();
@@ -336,6 +337,11 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         // A percentage falls on the last item.
         const double valor = percentual ? std::round(m_ultimoItem * v) / 100 : v;
         e.Subtotal += acrescimo ? valor : -valor;
+        // Anything but the subtotal's discount or increase lies on an item: the last one, or the one named.
+        if (!(c == "0A04" && (x == "0006" || x == "0007"))) {
+            const int item = c == "0A07" && p(0).toInt() > 0 ? p(0).toInt() : e.Itens;
+            e.DescontarItemMemoria(item, acrescimo ? -valor : valor);
+        }
         return campos({centavos(e.Subtotal)});
     }
     if (c == "0A05") {
@@ -364,6 +370,8 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         if (x == "0008") {
             if (e.Estado == 'V' || e.Estado == 'P') {
                 e.DescartarCupom();
+            } else if (e.Estado == 'L' && m_cancelavel && VinculadosPendentes > 0) {
+                return fim(0x0A15);
             } else if (e.Estado == 'L' && m_cancelavel) {
                 e.CancelarUltimoCupom();
                 ++e.COO;
@@ -386,6 +394,16 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
             e.Subtotal -= *v;
             return campos({centavos(e.Subtotal), centavos(*v)});
         }
+        if (x == "0000" || x == "0001") {
+            // An item's discount or increase given back.
+            if (e.Estado != 'V')
+                return fim(0x0A01);
+            const std::optional<double> d = e.CancelarDescontoItemMemoria(p(0).toInt());
+            if (!d)
+                return fim(0x0A25);
+            e.Subtotal += *d;
+            return campos({centavos(e.Subtotal), centavos(std::abs(*d))});
+        }
         return campos({centavos(e.Subtotal), "0"});
     }
     if (c == "0E01") {
@@ -395,6 +413,7 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         ++e.COO;
         e.Subtotal = e.TotalPago = 0;
         UltimoDocumento = x == "0004" ? 14 : 24;
+        e.AbrirDocumentoMemoria(x == "0004" ? 'G' : 'N');
         return fim();
     }
     if (c == "0E30") {
@@ -403,35 +422,74 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
         e.Estado = 'R';
         ++e.COO;
         UltimoDocumento = x == "0001" ? 28 : 27;
-        if (x == "0001" && VinculadosPendentes > 0)
-            --VinculadosPendentes;
+        if (x == "0001") {
+            // A reversal: its own document, outside the memory of documents; counted.
+            if (VinculadosPendentes > 0)
+                --VinculadosPendentes;
+            ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
+        } else {
+            // The last coupon cannot be cancelled while its linked receipt stands.
+            ++VinculadosPendentes;
+            e.AbrirDocumentoMemoria('V');
+        }
         return fim();
     }
     if (c == "0E02") {
         if (e.Estado != 'R')
             return fim(0x0E02);
         e.Impresso << QString::fromLatin1(p(0));
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Linhas << QString::fromLatin1(p(0));
         return fim();
     }
     if (c == "0E06") {
         if (e.Estado != 'R' && e.Estado != 'N')
             return fim(0x0E02);
+        if (e.Estado == 'N' && e.TotalPago + 0.001 < e.Subtotal)
+            return fim(0x0905);
         e.Estado = 'L';
+        e.FecharDocumentoMemoria();
         return fim();
     }
     if (c == "0E15" || c == "0E1A" || c == "0E16") {
         if (e.Estado != 'N')
             return fim(0x0E02);
-        if (c == "0E15")
-            e.Subtotal += p(1).toDouble() / 100;
-        if (c == "0E1A")
-            e.TotalPago += p(1).toDouble() / 100;
+        const double v = p(1).toDouble() / 100;
+        auto* d = e.DocumentoAbertoMemoria();
+        if (c == "0E15") {
+            e.Subtotal += v;
+            // The withdrawal's and the supply's kinds by their names, any other by its index.
+            const int n = p(0).toInt();
+            const QString nome = n >= 1 && n <= e.CNFs.size() ? e.CNFs[n - 1].toUpper() : QString();
+            const QString item = nome == u"SANGRIA"                                      ? QStringLiteral("SANGRIA")
+                                 : nome == u"SUPRIMENTO" || nome == u"FUNDO DE TROCO" ? QStringLiteral("SUPRIMENTO")
+                                                                                        : QString::fromLatin1(p(0));
+            if (d)
+                d->Itens.push_back({item, v});
+        } else if (c == "0E1A") {
+            e.TotalPago += v;
+            if (d)
+                d->Pago += v;
+        } else {
+            const double valor = p(0).toDouble() / 100;
+            e.Subtotal += x == "0007" ? valor : -valor;
+        }
         return campos({centavos(e.Subtotal), "0"});
     }
     if (c == "0E18") {
         if (e.Estado != 'N')
             return fim(0x0E02);
+        if (x == "0004") {
+            const int n = p(0).toInt();
+            auto* d = e.DocumentoAbertoMemoria();
+            if (!d || n < 1 || n > int(d->Itens.size()))
+                return fim(0x0E17);
+            e.Subtotal -= d->Itens[size_t(n - 1)].second;
+            d->Itens.erase(d->Itens.begin() + (n - 1));
+            return campos({centavos(e.Subtotal), "0"});
+        }
         e.Estado = 'L';
+        e.FecharDocumentoMemoria(true);
         return campos({"0", centavos(e.Subtotal)});
     }
     if (c == "0802" || c == "0805") {

@@ -450,6 +450,21 @@ double TVUVuECFEpson::valorLido(const QString& Codigo, int Campo)
     return ArredondaMeio(v / 100.0, 2);
 }
 
+std::function<TVUVuECFConferencia()> TVUVuECFEpson::conferirCOO()
+{
+    return ConferirPeloContador([this] { return contadorLido(0); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFEpson::conferirFechamento()
+{
+    return ConferirPeloFechamento([this] { return documentoAberto() != u"0000"; });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFEpson::conferirValorLido(const QString& Codigo, int Campo)
+{
+    return ConferirPelaMudanca([this, Codigo, Campo] { return valorLido(Codigo, Campo); });
+}
+
 TVUVuECFConferencia TVUVuECFEpson::conferirValor(double Antes, double Agora, double Passo)
 {
     if (std::abs(Passo) < 0.005)

@@ -298,6 +298,11 @@ private:
                        const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
     QString documentoAberto();
     int contadorLido(int Campo);
+    // A document that prints takes the next COO; a document closed leaves the printer out of every document.
+    std::function<TVUVuECFConferencia()> conferirCOO();
+    std::function<TVUVuECFConferencia()> conferirFechamento();
+    // An amount the command moves (the subtotal "0A03"/"0E03", the amount paid "0A0A"/"0E0B"), read before.
+    std::function<TVUVuECFConferencia()> conferirValorLido(const QString& Codigo, int Campo);
     double valorLido(const QString& Codigo, int Campo);
     static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
     void enviarSerial();

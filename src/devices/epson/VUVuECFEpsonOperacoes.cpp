@@ -282,19 +282,18 @@ void TVUVuECFEpson::CancelaCupom(int)
     Subtotalizado = false;
     TotalPagoLocal = 0;
     try {
-        // An open coupon cancelled leaves no document open; the last coupon closed cancelled shows in no register.
+        // An open coupon cancelled leaves no document open; the last coupon closed, cancelled, prints a document of
+        // its own, the next COO.
         const bool aberto = ExecutarLeitura([this] { return documentoAberto(); }) == u"0001";
         enviarMemoria(
             QStringLiteral("cancelamento do cupom"),
             [this] { comando(QStringLiteral("0A18"), QStringLiteral("0008")).AddParamInteger(1); },
-            [this, aberto] {
-                if (!aberto)
-                    return TVUVuECFConferencia::Desconhecido;
-                return documentoAberto() == u"0000" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-            },
+            aberto ? conferirFechamento() : conferirCOO(),
             QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
         armazenar(QStringLiteral("SubTotal"), 0);
         armazenar(QStringLiteral("ValorCancelado"), 1);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const EVUVuECFErro& e) {
         if (e.Mensagem().contains(QLatin1String("0A15"))) {
             Dono().EstornaCCD(true);
@@ -332,9 +331,12 @@ void TVUVuECFEpson::CancelaItemVendido(int NumItem)
 
 void TVUVuECFEpson::CancelaDescontoAcrescimoItem(int NumItem, const QString& Tipo)
 {
-    comando(QStringLiteral("0A18"), Tipo.trimmed().toUpper() == u"D" ? QStringLiteral("0000") : QStringLiteral("0001"))
-        .AddParamInteger(NumItem);
-    Envia();
+    // The discount given back moves the coupon's subtotal.
+    const QString ext = Tipo.trimmed().toUpper() == u"D" ? QStringLiteral("0000") : QStringLiteral("0001");
+    enviarMemoria(
+        QStringLiteral("cancelamento do desconto ou acréscimo do item"),
+        [&] { comando(QStringLiteral("0A18"), ext).AddParamInteger(NumItem); }, conferirValorLido(QStringLiteral("0A03"), 0),
+        QStringLiteral("se o desconto ou acréscimo do item %1 foi cancelado").arg(NumItem));
     LimpaCache();
     armazenar(QStringLiteral("SubTotal"), 0);
     armazenar(QStringLiteral("ValorCancelado"), 1);
@@ -355,17 +357,25 @@ void TVUVuECFEpson::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, 
         k.AddParamString(c.Endereco().mid(40, 40));
         Envia();
     }
-    comando(QStringLiteral("0E01")).AddParamString({});
-    Envia();
+    // The receipt takes the next COO.
+    enviarMemoria(
+        QStringLiteral("abertura do comprovante não fiscal"), [this] { comando(QStringLiteral("0E01")).AddParamString({}); },
+        conferirCOO(), QStringLiteral("se há um comprovante não fiscal aberto na impressora"));
     LimpaCache();
 }
 
 void TVUVuECFEpson::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
 {
-    auto& k = comando(QStringLiteral("0E15"));
-    k.AddParamString(CodCNF);
-    k.AddParamDouble(2, Valor);
-    Envia();
+    // The item moves the receipt's subtotal.
+    enviarMemoria(
+        QStringLiteral("item não fiscal"),
+        [&] {
+            auto& k = comando(QStringLiteral("0E15"));
+            k.AddParamString(CodCNF);
+            k.AddParamDouble(2, Valor);
+        },
+        conferirValorLido(QStringLiteral("0E03"), 0),
+        QStringLiteral("se o item não fiscal de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado"));
     TotalPagoLocal = 0;
     LimpaCache();
 }
@@ -375,9 +385,14 @@ void TVUVuECFEpson::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString
     TotalPagoLocal = 0;
     if (DescontoAcrescimo == 0)
         return;
-    comando(QStringLiteral("0E16"), DescontoAcrescimo >= 0 ? QStringLiteral("0007") : QStringLiteral("0006"))
-        .AddParamDouble(2, std::fabs(DescontoAcrescimo));
-    Envia();
+    enviarMemoria(
+        QStringLiteral("desconto ou acréscimo no subtotal do comprovante não fiscal"),
+        [&] {
+            comando(QStringLiteral("0E16"), DescontoAcrescimo >= 0 ? QStringLiteral("0007") : QStringLiteral("0006"))
+                .AddParamDouble(2, std::fabs(DescontoAcrescimo));
+        },
+        conferirValorLido(QStringLiteral("0E03"), 0),
+        QStringLiteral("se o desconto ou acréscimo foi lançado no subtotal do comprovante não fiscal"));
     LimpaCache();
     armazenar(QStringLiteral("SubTotal"), 0);
 }
@@ -385,12 +400,18 @@ void TVUVuECFEpson::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString
 void TVUVuECFEpson::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double Valor, const QString& Observacao,
                                              bool)
 {
-    auto& k = comando(QStringLiteral("0E1A"));
-    k.AddParamString(CodFormaPagto);
-    k.AddParamDouble(2, Valor);
-    k.AddParamString(Observacao.mid(0, 40));
-    k.AddParamString(Observacao.mid(40, 40));
-    Envia();
+    // The receipt's amount paid ("0E0B"), read before, moved by the payment.
+    enviarMemoria(
+        QStringLiteral("pagamento do comprovante não fiscal"),
+        [&] {
+            auto& k = comando(QStringLiteral("0E1A"));
+            k.AddParamString(CodFormaPagto);
+            k.AddParamDouble(2, Valor);
+            k.AddParamString(Observacao.mid(0, 40));
+            k.AddParamString(Observacao.mid(40, 40));
+        },
+        conferirValorLido(QStringLiteral("0E0B"), 2),
+        QStringLiteral("se o pagamento de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado no comprovante não fiscal"));
     TotalPagoLocal += ArredondaMeio(Valor, 2);
     LimpaCache();
     armazenar(QStringLiteral("TotalAPagar"), 0);
@@ -406,15 +427,22 @@ void TVUVuECFEpson::FechaNaoFiscal(const QString& Observacao, int)
         Envia();
     }
     EnviaLinhasPAF();
-    comando(QStringLiteral("0E06"), QStringLiteral("0001"));
-    Envia();
+    enviarMemoria(
+        QStringLiteral("fechamento do comprovante não fiscal"),
+        [this] { comando(QStringLiteral("0E06"), QStringLiteral("0001")); }, conferirFechamento(),
+        QStringLiteral("se o comprovante não fiscal foi fechado"));
     LimpaCache();
 }
 
 void TVUVuECFEpson::CancelaNaoFiscal()
 {
-    comando(QStringLiteral("0E18"), QStringLiteral("0008")).AddParamInteger(1);
-    Envia();
+    // An open receipt cancelled leaves the printer out of it; the last one closed, cancelled, prints a document of
+    // its own.
+    const bool aberto = ExecutarLeitura([this] { return documentoAberto(); }) != u"0000";
+    enviarMemoria(
+        QStringLiteral("cancelamento do comprovante não fiscal"),
+        [this] { comando(QStringLiteral("0E18"), QStringLiteral("0008")).AddParamInteger(1); },
+        aberto ? conferirFechamento() : conferirCOO(), QStringLiteral("se o comprovante não fiscal foi cancelado"));
     LimpaCache();
     armazenar(QStringLiteral("SubTotal"), 0);
     armazenar(QStringLiteral("ValorCancelado"), 1);
@@ -422,8 +450,12 @@ void TVUVuECFEpson::CancelaNaoFiscal()
 
 void TVUVuECFEpson::CancelaItemNaoFiscal(int NumItem)
 {
-    comando(QStringLiteral("0E18"), QStringLiteral("0004")).AddParamInteger(NumItem);
-    Envia();
+    // The item leaves the receipt's subtotal.
+    enviarMemoria(
+        QStringLiteral("cancelamento do item não fiscal"),
+        [this, NumItem] { comando(QStringLiteral("0E18"), QStringLiteral("0004")).AddParamInteger(NumItem); },
+        conferirValorLido(QStringLiteral("0E03"), 0), QStringLiteral("se o item não fiscal %1 foi cancelado").arg(NumItem));
+    LimpaCache();
 }
 
 void TVUVuECFEpson::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
@@ -436,15 +468,22 @@ void TVUVuECFEpson::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
         try {
             ecf.SubtotalizaNaoFiscal(0);
             ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
         try {
             ecf.FechaNaoFiscal(Obs);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception& e) {
             if (!contem(e, "0A27"))
                 throw;
             ecf.FechaNaoFiscal(QString());
         }
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // The printer may hold the receipt as it is: the operator checks it, nothing is cancelled blind.
+        throw;
     } catch (...) {
         try {
             ecf.CancelaNaoFiscal();
@@ -472,17 +511,25 @@ int TVUVuECFEpson::EstornaCCD(bool EstornarTodos)
 {
     if (GetTipoUltimoDocumento() != docCCD)
         return 0;
-    comando(QStringLiteral("0907"));
-    Envia();
-    const int c = inteiro(m_resposta->Campo(0)), f = inteiro(m_resposta->Campo(12));
+    const auto [c, f] = ExecutarLeitura([this] {
+        comando(QStringLiteral("0907"));
+        Envia();
+        return std::pair(inteiro(m_resposta->Campo(0)), inteiro(m_resposta->Campo(12)));
+    });
     int n = 0;
     while (c - n > f) {
-        auto& k = comando(QStringLiteral("0E30"), QStringLiteral("0001"));
-        k.AddParamString({});
-        k.AddParamString({});
-        k.AddParamString({});
-        k.AddParamInteger(c - n);
-        Envia();
+        // Each reversal prints a document of its own, the next COO.
+        const int coo = c - n;
+        enviarMemoria(
+            QStringLiteral("estorno do comprovante de crédito ou débito"),
+            [this, coo] {
+                auto& k = comando(QStringLiteral("0E30"), QStringLiteral("0001"));
+                k.AddParamString({});
+                k.AddParamString({});
+                k.AddParamString({});
+                k.AddParamInteger(coo);
+            },
+            conferirCOO(), QStringLiteral("se o comprovante de crédito ou débito %1 foi estornado").arg(coo));
         FechaRelatorio();
         ++n;
         if (!EstornarTodos)
@@ -495,17 +542,29 @@ int TVUVuECFEpson::EstornaCCD(bool EstornarTodos)
 
 void TVUVuECFEpson::AbreRelatorioGerencial(int Indice)
 {
-    comando(QStringLiteral("0E01"), QStringLiteral("0004")).AddParamInteger(std::max(Indice, 1));
-    Envia();
+    // The report takes the next COO.
+    enviarMemoria(
+        QStringLiteral("abertura do relatório gerencial"),
+        [this, Indice] { comando(QStringLiteral("0E01"), QStringLiteral("0004")).AddParamInteger(std::max(Indice, 1)); },
+        conferirCOO(), QStringLiteral("se há um relatório gerencial aberto na impressora"));
     LimpaCache();
 }
 
 void TVUVuECFEpson::LinhaRelatorioGerencial(const QString& Linha, int)
 {
-    for (const QString& l : AjustaLinhas(Linha, Colunas).split(u'\n')) {
+    QStringList linhas = AjustaLinhas(Linha, Colunas).split(u'\n');
+    // A text ending in a line feed has no line after it.
+    if (linhas.size() > 1 && linhas.last().isEmpty())
+        linhas.removeLast();
+    for (const QString& l : linhas) {
+        const QString linha = QString(l).remove(u'\r');
         try {
-            comando(QStringLiteral("0E02")).AddParamString(QString(l).remove(u'\r'));
-            Envia();
+            // A line shows in no read.
+            enviarMemoria(
+                QStringLiteral("linha do relatório"), [this, &linha] { comando(QStringLiteral("0E02")).AddParamString(linha); },
+                LinhaNaoConferida, VerificarLinha(linha));
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception& e) {
             if (contem(e, "0E01"))
                 FechaRelatorio();
@@ -520,12 +579,17 @@ void TVUVuECFEpson::AbreCupomVinculado(const QString&, const QString& CodFormaPa
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    auto& k = comando(QStringLiteral("0E30"));
-    k.AddParamString(CodFormaPagto);
-    k.AddParamDouble(2, Valor);
-    k.AddParamInteger(1);
-    k.AddParamString({});
-    Envia();
+    // The linked receipt takes the next COO.
+    enviarMemoria(
+        QStringLiteral("abertura do cupom vinculado"),
+        [&] {
+            auto& k = comando(QStringLiteral("0E30"));
+            k.AddParamString(CodFormaPagto);
+            k.AddParamDouble(2, Valor);
+            k.AddParamInteger(1);
+            k.AddParamString({});
+        },
+        conferirCOO(), QStringLiteral("se há um cupom vinculado aberto na impressora"));
     LimpaCache();
 }
 
@@ -538,8 +602,9 @@ void TVUVuECFEpson::FechaRelatorio()
     if (GetEstado() != estRelatorio)
         return;
     EnviaLinhasPAF();
-    comando(QStringLiteral("0E06"), QStringLiteral("0001"));
-    Envia();
+    enviarMemoria(
+        QStringLiteral("fechamento do relatório"), [this] { comando(QStringLiteral("0E06"), QStringLiteral("0001")); },
+        conferirFechamento(), QStringLiteral("se o relatório foi fechado"));
 }
 
 void TVUVuECFEpson::LeituraX()
