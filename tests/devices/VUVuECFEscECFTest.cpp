@@ -614,6 +614,7 @@ TEST(VUVuECFEscECF, Documentos)
              k.driver().Suprimento(50, QStringLiteral("troco"), {}, {}, 0);
              k.driver().AbreNaoFiscal(QStringLiteral("111.222.333-96"), QStringLiteral("Cliente"), {});
              k.driver().RegistraItemNaoFiscal(QStringLiteral("02"), 12.5, {});
+             k.driver().EfetuaPagamento(QStringLiteral("01"), 12.5, {}, false, 1);
              k.driver().FechaNaoFiscal(QStringLiteral("fim"), 0);
              QString r = enviados(k, "17") + u',' + enviados(k, "10") + u',' + enviados(k, "11") + u',' +
                          enviados(k, "12");
@@ -701,7 +702,9 @@ TEST(VUVuECFEscECF, Documentos)
          [] {
              Bancada k;
              k.protocolo([](P& p) {
-                 p.Roteiro.push_back(resultado(0, 1, {"1", "50"}));  // the last COO
+                 // The last COO, read to know what to reverse and before the reversal, which it would move.
+                 p.Roteiro.push_back(resultado(0, 1, {"1", "50"}));
+                 p.Roteiro.push_back(resultado(0, 1, {"1", "50"}));
                  p.Roteiro.push_back(resultado(7, 6));
              });
              const QString falha = MensagemFalha([&] { k.driver().EstornaCCD(true); }).section(u'\n', -1);
@@ -1174,6 +1177,42 @@ TEST(VUVuECFEscECF, RespostaPerdidaNaoReenviaAsCegas)
     EXPECT_EQ(k.impressora.Estado().Itens, 1);
 }
 
+// Bytes in place of a sale's acknowledgement (the printer never took it): a refusal is six bytes, NAK and a category
+// the protocol has, and stands as the printer's; anything else is noise - never a refusal of a sale the printer may
+// have made (the operator would make it twice), nor, with category 0, a sale made - and no state tells a sale: unknown,
+// the packet written once. A busy answer with bytes behind it is no reason to write the packet again either.
+TEST(VUVuECFEscECF, RespostaQueNaoSeSustentaNaoEhRecusaNemVenda)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        const char* esperado;  // a piece of the failure
+    } casos[] = {
+        {"recusa inteira", QByteArray("\x15\x05\x07\x00\x00\x00", 6), "Categoria: 5-Erro em Cupom Fiscal"},
+        {"NAK de categoria 0", QByteArray("\x15\x00\x01\x00\x00\x00", 6), "não confirmou: VendeItem"},
+        {"NAK com bytes a mais", QByteArray("\x15\x05\x07\x00\x00\x00\x41\x42", 8), "não confirmou: VendeItem"},
+        {"NAK de categoria que não existe", QByteArray("\x15\xC8\x01\x00\x00\x00", 6), "não confirmou: VendeItem"},
+        {"DC1 com bytes a mais", QByteArray("\x11\x00\x00\x00\x00\x00\x11\x00", 8), "não confirmou: VendeItem"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada k;
+        k.ecf.AbreCupom();
+        k.impressora.LimparComandos();
+        TImpressoraSimulada::Resposta r;
+        r.tipo = TImpressoraSimulada::Resposta::Partes;
+        r.partes = {{c.bytes, 0}};
+        r.paraComando = "02|";
+        k.impressora.Roteiro(r);
+        const QString falha = MensagemFalha([&] {
+            k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("P"), QStringLiteral("T01"), 1, 1);
+        });
+        EXPECT_TRUE(falha.contains(QString::fromUtf8(c.esperado))) << falha.toStdString();
+        EXPECT_EQ(k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^02\\|"))).size(), 1);
+        EXPECT_EQ(k.impressora.Estado().Itens, 0);
+    }
+}
+
 struct BancadaHook {
     BancadaHook()
     {
@@ -1238,6 +1277,16 @@ TEST(VUVuECFEscECF, TransporteDaBiblioteca)
     k.biblioteca.EscECF = [](const QByteArray&) { return QByteArray("0|1|0"); };
     EXPECT_EQ(MensagemFalha([&] { k.driver().RetornaInfoECF(QStringLiteral("1|1")); }),
               QStringLiteral("Resposta Inválida de EPSON_Send_From_FileEX"));
+    // A sale answered so is not one the printer refused: unknown, sent once.
+    k.biblioteca.EscECF = [&k](const QByteArray& c) {
+        return c.startsWith("02|") ? QByteArray("0|A|0|0|0|") : k.protocolo.Texto(c, k.biblioteca.Estado);
+    };
+    k.biblioteca.Comandos.clear();
+    EXPECT_TRUE(MensagemFalha([&] {
+                    k.driver().VendeItem(QStringLiteral("1"), QStringLiteral("P"), QStringLiteral("T01"), 1, 1, 0,
+                                         QStringLiteral("UN"), QStringLiteral("%"), QStringLiteral("D"), 0);
+                }).contains(u"não confirmou: VendeItem"));
+    EXPECT_EQ(k.biblioteca.Comandos.filter(QRegularExpression(QStringLiteral("^02\\|"))).size(), 1);
     // Deactivating gives the library's port back, so the next activation can open it.
     k.biblioteca.EscECF = [&k](const QByteArray& c) { return k.protocolo.Texto(c, k.biblioteca.Estado); };
     k.ecf.Desativar();
@@ -1268,34 +1317,46 @@ TEST(VUVuECFEscECF, BibliotecaAusenteDeixaUmTransporteSerialNovo)
 // A whole coupon on a bad line, on a printer of each maker: an unclear answer never writes the packet again, the
 // status is asked for instead ("ENQ"); the opening, totalling and closing are told by the document state (16|5), a
 // sale, an item's cancellation and a payment by nothing the printer reports, so they are said unknown.
-void EscECFNaLinhaRuim(P::TFabricante Fabricante)
+TCupomLinhaRuim LinhaRuimEscECF(P::TFabricante Fabricante = P::Epson)
 {
-    using C = TPassoCupom;
-    const TPontoLinha enq{"ENQ"};
-    const QString itens = QStringLiteral("os itens do cupom");
     TCupomLinhaRuim c;
     c.Modelo = ecfEscECF;
     c.PrepararImpressora = [Fabricante](TImpressoraSimulada& i) {
         i.AlterarProtocolo<P>([Fabricante](P& p) { p.Fabricante = Fabricante; });
     };
     c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return c;
+}
+
+const QString kItensEscECF = QStringLiteral("os itens do cupom"), kPagamentosEscECF = QStringLiteral("os pagamentos do cupom");
+
+std::vector<TPassoLinhaRuim> CupomEscECF()
+{
+    using C = TPassoCupom;
+    const TPontoLinha enq{"ENQ"};
+    return {
         {.Passo = C::Abertura, .Comando = {"01|"}, .Pedido = enq},
-        {.Passo = C::Venda1, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = itens},
-        {.Passo = C::Venda2, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = itens},
+        {.Passo = C::Venda1, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = kItensEscECF},
+        {.Passo = C::Venda2, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = kItensEscECF},
         {.Passo = C::CancelamentoItem, .Comando = {"03|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq,
-         .Verificar = itens},
-        {.Passo = C::Venda3, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = itens},
+         .Verificar = kItensEscECF},
+        {.Passo = C::Venda3, .Comando = {"02|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq, .Verificar = kItensEscECF},
         {.Passo = C::Totalizacao, .Comando = {"1D|"}, .Pedido = enq},
         {.Passo = C::Pagamento1, .Comando = {"04|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq,
-         .Verificar = QStringLiteral("os pagamentos do cupom")},
+         .Verificar = kPagamentosEscECF},
         {.Passo = C::Pagamento2, .Comando = {"04|"}, .Desfecho = TDesfecho::Incerto, .Pedido = enq,
-         .Verificar = QStringLiteral("os pagamentos do cupom")},
+         .Verificar = kPagamentosEscECF},
         {.Passo = C::Fechamento, .Comando = {"05|"}, .Pedido = enq},
         // The rates and the payment forms the first sale and the first payment read.
         {.Passo = C::Venda1, .Leitura = {"1A|5|0|"}},
         {.Passo = C::Pagamento1, .Leitura = {"1A|14|0|"}},
     };
+}
+
+void EscECFNaLinhaRuim(P::TFabricante Fabricante)
+{
+    TCupomLinhaRuim c = LinhaRuimEscECF(Fabricante);
+    c.Passos = CupomEscECF();
     CorrerCupomLinhaRuim<P>(c);
 }
 
@@ -1308,6 +1369,107 @@ TEST(VUVuECFEscECF, CupomNaLinhaRuimEpson) { EscECFNaLinhaRuim(P::Epson); }
 TEST(VUVuECFEscECF, DocumentosNaLinhaRuim)
 {
     CorrerDocumentosLinhaRuim<P>(ecfEscECF, {}, DocumentosPadrao("14|", "15|", "1F|", "07|"));
+}
+
+// The documents besides the coupon, on an Epson-made printer: every document that prints - a report, a linked
+// receipt, a non-fiscal receipt, the withdrawal, the supply, a linked receipt's reversal - by the COO moved by one;
+// a document's closing by the state (16|5) out of it; the totalling by the state. A line, an item's discount and its
+// cancellation, a non-fiscal item and a payment show in nothing the printer reports: unknown. The discount is given
+// by a step of its own after the sale, so the operator who finds it not done repeats the discount alone.
+std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    std::vector<TRoteiroLinhaRuim> r;
+    {
+        TRoteiroLinhaRuim desconto = VendaComDescontoLinhaRuim(c, false, {
+            {.Passo = C::Documento, .Comando = {"1B|"}, .Desfecho = D::Incerto, .Verificar = kItensEscECF},
+            {.Passo = C::Totalizacao, .Comando = {"1D|"}},
+            {.Passo = C::PagamentoUnico, .Comando = {"04|"}, .Desfecho = D::Incerto, .Verificar = kPagamentosEscECF},
+            {.Passo = C::Fechamento, .Comando = {"05|"}},
+        });
+        desconto.Antes = [c](TVUVuECF& ecf) {
+            ecf.AbreCupom();
+            linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        };
+        desconto.Passos = {C::Documento, C::Totalizacao, C::PagamentoUnico, C::Fechamento};
+        desconto.Executar = [c](TVUVuECF& ecf) {
+            ecf.ECF().DescontoAcrescimoItemAnterior(c.DescontoItem, QStringLiteral("D"), QStringLiteral("$"), 0);
+        };
+        r.push_back(desconto);
+    }
+    r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"1C|"},
+                                                     .Desfecho = D::Incerto, .Verificar = kItensEscECF}}));
+    const auto linha = [](const QString& l) { return QStringLiteral("se a linha \"") + l + QStringLiteral("\" foi impressa"); };
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"08|"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = linha(linharuim::kLinhaVinculado)},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"0C|"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = linha(linharuim::kLinhaRelatorio)},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"10|"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"11|"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("os itens do comprovante")},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"04|"}, .Desfecho = D::Incerto, .Verificar = kPagamentosEscECF},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"12|"}},
+    }));
+    r.push_back(CaixaLinhaRuim(false, {{.Passo = C::Sangria, .Comando = {"17|"}}}));
+    r.push_back(CaixaLinhaRuim(true, {{.Passo = C::Suprimento, .Comando = {"17|"}}}));
+    {
+        // The last coupon, paid with a linked receipt, cancelled: the receipt reversed first (a document of its
+        // own, closed; the one before it, the coupon, is refused and ends the reversals), then the cancellation -
+        // each once.
+        TRoteiroLinhaRuim estorno;
+        estorno.Nome = "cancelamento do cupom com o vinculado estornado";
+        estorno.Antes = [c](TVUVuECF& ecf) {
+            linharuim::cupomPago(ecf, c, c.FormaVinculado);
+            ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+            ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
+            ecf.FechaRelatorio();
+        };
+        estorno.Passos = {C::Documento};
+        estorno.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+        estorno.Tabela = {{.Passo = C::Documento, .Comando = {"0D|"}},
+                          {.Passo = C::Documento, .Comando = {"0A|"}},
+                          {.Passo = C::Documento, .Comando = {"07|"}}};
+        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_FALSE(d.CuponsMemoria.empty());
+            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+            const auto estornos = [](const TEstadoImpressoraSimulada& e) {
+                const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
+                return i == e.Contadores.end() ? 0 : i->second;
+            };
+            EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
+            EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
+        };
+        r.push_back(estorno);
+    }
+    return r;
+}
+
+TEST(VUVuECFEscECF, NaoFiscaisNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimEscECF();
+    for (const TRoteiroLinhaRuim& r : DocumentosEscECF(c))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads: noise
+// never a refusal nor a success, and the printer read back or the step said unknown.
+TEST(VUVuECFEscECF, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimEscECF();
+    c.Passos = CupomEscECF();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosEscECF(c))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 50, .Respostas = 300});
 }
 
 } // namespace

@@ -179,6 +179,8 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
             r.Campos = {QByteArray::number(Bits99_10)};
         else if (reg == "99|03")
             r.Campos = {QByteArray::number(UltimoItem)};
+        else if (reg == "99|09")
+            r.Campos = {QByteArray::number(UltimoDocumento)};
         else if (reg == "5|0")
             r.Campos = Aliquotas;
         else if (reg == "99|17" || reg == "130|0")
@@ -200,6 +202,8 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
                   << Params.value(2) << "0";
     } else if (CMD == 1 || CMD == 12 || CMD == 8 || CMD == 13) {
         // Opening a coupon, a report or a linked receipt (and its reversal): a new document.
+        if (CMD == 13 && !Vinculados.contains(Params.value(0).toInt()))
+            return resultado(7, 6);
         ++e.COO;
         Situacao = CMD == 1 ? 10 : 31;
         if (CMD == 1) {
@@ -207,6 +211,19 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
             e.Subtotal = 0;
             e.TotalPago = 0;
             e.Estado = 'V';
+            Vinculados.clear();
+        } else if (CMD == 8) {
+            e.AbrirDocumentoMemoria('V');
+            Vinculados << e.COO;
+            UltimoDocumento = 27;
+        } else if (CMD == 12) {
+            e.AbrirDocumentoMemoria('G');
+            UltimoDocumento = 29;
+        } else {
+            // A reversal: its own document, outside the memory of documents; counted.
+            Vinculados.removeOne(Params.value(0).toInt());
+            ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
+            UltimoDocumento = 28;
         }
         r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
                     QByteArray::number(qRound64(e.VendaBruta * 100)), e.NumSerie.toLatin1()};
@@ -222,13 +239,37 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
         e.MemorizarItem(QString::fromLatin1(Params.value(2)), qtd, total, QString::fromLatin1(Params.value(0)));
         r.Campos = {QByteArray::number(e.Itens), QByteArray::number(qRound64(total * 100)),
                     QByteArray::number(qRound64(e.Subtotal * 100))};
+    } else if (CMD == 27) {
+        // An item's discount (0) or increase (1), in money (1) or percent (0), on the item given or the last one.
+        const int item = Params.value(3).toInt() > 0 ? Params.value(3).toInt() : e.Itens;
+        double v = Params.value(2).toDouble() / 100;
+        if (Params.value(1) == "0" && item >= 1 && item <= int(e.ItensCupom.size()))
+            v = std::round(e.ItensCupom[size_t(item - 1)].Valor * v) / 100;
+        if (Params.value(0) != "0")
+            v = -v;
+        if (!e.DescontarItemMemoria(item, v))
+            return resultado(5, 13);
+        e.Subtotal -= v;
+        r.Campos = {QByteArray::number(qRound64(e.ItensCupom[size_t(item - 1)].Valor * 100)),
+                    QByteArray::number(qRound64(e.Subtotal * 100))};
+    } else if (CMD == 28) {
+        const int item = Params.value(1).toInt();
+        const std::optional<double> d = e.CancelarDescontoItemMemoria(item);
+        if (!d)
+            return resultado(5, 13);
+        e.Subtotal += *d;
+        r.Campos = {QByteArray::number(qRound64(e.ItensCupom[size_t(item - 1)].Valor * 100)),
+                    QByteArray::number(qRound64(e.Subtotal * 100))};
     } else if (CMD == 3) {
         if (const std::optional<double> v = e.CancelarItemMemoria(Params.value(0).toInt()))
             e.Subtotal -= *v;
         r.Campos = {QByteArray::number(qRound64(e.Subtotal * 100))};
     } else if (CMD == 31) {
-        // The open coupon cancelled.
-        e.DescartarCupom();
+        // The open coupon or non-fiscal receipt cancelled.
+        if (Situacao >= 20 && Situacao <= 23)
+            e.FecharDocumentoMemoria(true);
+        else
+            e.DescartarCupom();
         e.Estado = 'L';
         Situacao = 0;
         ++e.COO;
@@ -241,9 +282,16 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
         e.Estado = 'P';
         r.Campos = {QByteArray::number(qRound64(e.Subtotal * 100))};
     } else if (CMD == 4) {
-        e.TotalPago += Params.value(1).toDouble() / 100;
-        Situacao = 12;
-        e.Estado = 'P';
+        const double v = Params.value(1).toDouble() / 100;
+        e.TotalPago += v;
+        if (Situacao >= 20 && Situacao <= 23) {
+            Situacao = 22;
+            if (auto* d = e.DocumentoAbertoMemoria())
+                d->Pago += v;
+        } else {
+            Situacao = 12;
+            e.Estado = 'P';
+        }
         r.Campos = {QByteArray::number(std::max<qint64>(0, qRound64((e.Subtotal - e.TotalPago) * 100)))};
     } else if (CMD == 5 || CMD == 10) {
         if (CMD == 5) {
@@ -252,6 +300,9 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
             ++e.CuponsFechados;
             e.GrandeTotal += e.Subtotal;
             e.MemorizarCupom(e.Subtotal);
+            UltimoDocumento = 1;
+        } else if (Situacao >= 30) {
+            e.FecharDocumentoMemoria();
         }
         Situacao = 0;
         e.Estado = 'L';
@@ -260,20 +311,43 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
     } else if (CMD == 16 || CMD == 23) {
         ++e.COO;
         Situacao = CMD == 16 ? 20 : 0;
+        e.Subtotal = e.TotalPago = 0;
+        e.AbrirDocumentoMemoria('N');
+        UltimoDocumento = 24;
+        if (CMD == 23) {
+            // The withdrawal (2) or the supply (1): a whole receipt of its own.
+            const double v = Params.value(1).toDouble() / 100;
+            e.DocumentoAbertoMemoria()->Itens.push_back(
+                {Params.value(0) == "2" ? QStringLiteral("SANGRIA") : QStringLiteral("SUPRIMENTO"), v});
+            e.DocumentoAbertoMemoria()->Pago = v;
+            e.FecharDocumentoMemoria();
+        }
         r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
                     QByteArray::number(qRound64(e.VendaBruta * 100)), e.NumSerie.toLatin1()};
     } else if (CMD == 17) {
-        e.Subtotal += Params.value(1).toDouble() / 100;
+        const double v = Params.value(1).toDouble() / 100;
+        e.Subtotal += v;
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({QString::fromLatin1(Params.value(0)), v});
         r.Campos = {"1", QByteArray::number(qRound64(e.Subtotal * 100))};
     } else if (CMD == 18) {
+        if (e.TotalPago + 0.001 < e.Subtotal)
+            return resultado(6, 10);
         Situacao = 0;
+        e.FecharDocumentoMemoria();
         r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
                     QByteArray::number(qRound64(e.VendaBruta * 100))};
     } else if (CMD == 9) {
         e.Impresso << QString::fromLatin1(Params.value(0));
+        if (auto* d = Situacao >= 30 ? e.DocumentoAbertoMemoria() : nullptr)
+            d->Linhas << QString::fromLatin1(Params.value(0));
     } else if (CMD == 7) {
-        // The last coupon cancelled: a document of its own; the coupon stays in the memory, marked.
+        // The last coupon cancelled: a document of its own; the coupon stays in the memory, marked. Not while a
+        // linked receipt of it stands.
+        if (!Vinculados.isEmpty())
+            return resultado(5, 10);
         ++e.COO;
+        UltimoDocumento = 23;
         e.CancelarUltimoCupom();
         r.Campos = {QByteArray::number(e.COO), e.Agora().toString(QStringLiteral("ddMMyyyyhhmmss")).toLatin1(),
                     QByteArray::number(qRound64(e.VendaBruta * 100))};

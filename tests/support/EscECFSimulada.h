@@ -52,6 +52,10 @@ public:
     // The fields of a serial reading (commands 20 and 22 with 1 first).
     QList<QByteArray> Leitura;
     QByteArray Operador = "CAIXA 1";  // register 99|17, 130 and 99|05 field 2  // the printer's last sequence, sent with the synchronism
+    // The linked receipts (their COO) the last coupon's cancellation waits to see reversed; the last document's
+    // type as an Epson-made printer gives it in register 99|09 (1 a coupon, 27 a linked receipt ...).
+    QList<int> Vinculados;
+    int UltimoDocumento = 0;
 
     QByteArray Marca() const;
     std::optional<Comando> Extrair(QByteArray& recebido) override;

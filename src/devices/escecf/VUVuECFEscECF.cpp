@@ -507,6 +507,10 @@ bool TVUVuECFEscECFProtocolo::VerificaFimLeitura(QString& Retorno, qint64& Tempo
         PedirStatus(Retorno, TempoLimite);
     } else if (primeiro == DC1) {
         completo = Retorno.size() >= 6;
+        // A busy answer is its six bytes; with more behind them it is no answer the printer gave.
+        if (completo && Retorno.size() != 6)
+            throw EVUVuECFSemResposta(QStringLiteral("Resposta do ECF inválida: ") + QString::number(Retorno.size()) +
+                                      QStringLiteral(" bytes após DC1"));
         if (completo && !ACKRecebido) {
             ECF->GravaLog(QStringLiteral("                RX <- ") + Retorno, true);
             pausar(100);
@@ -520,6 +524,12 @@ bool TVUVuECFEscECFProtocolo::VerificaFimLeitura(QString& Retorno, qint64& Tempo
         }
     } else if (primeiro == NAK) {
         completo = Retorno.size() >= 6;
+        // A refusal is its six bytes with a category the protocol has: anything else is noise on the line, never
+        // a refusal (nor, with category 0, a success) of a command the printer may have done.
+        if (completo && (Retorno.size() != 6 || byteEm(Retorno, 1) < 1 || byteEm(Retorno, 1) > 16))
+            throw EVUVuECFSemResposta(QStringLiteral("Resposta do ECF inválida: NAK de ") +
+                                      QString::number(Retorno.size()) + QStringLiteral(" bytes, categoria ") +
+                                      QString::number(byteEm(Retorno, 1)));
     }
 
     if (completo) {
@@ -531,6 +541,11 @@ bool TVUVuECFEscECFProtocolo::VerificaFimLeitura(QString& Retorno, qint64& Tempo
                 throw EVUVuECFCMDInvalido(QStringLiteral("Sequencia de Resposta (") + QString::number(resposta.SEQ) +
                                           QStringLiteral(")") + QStringLiteral("diferente da enviada (") +
                                           QString::number(comando.SEQ) + QStringLiteral("). Bloco Desprezado"));
+            // A block of this command is its length and its sum, echoing the command it answers.
+            if (primeiro == SOH && (Retorno.size() != resposta.TBR + 12 || resposta.CMD != comando.CMD))
+                throw EVUVuECFSemResposta(QStringLiteral("Resposta do ECF inválida: bloco de ") +
+                                          QString::number(Retorno.size()) + QStringLiteral(" bytes do comando ") +
+                                          QString::number(resposta.CMD));
             lido = true;
         } catch (const EVUVuECFCMDInvalido& e) {
             ECF->GravaLog(QStringLiteral("              Erro <- ") + e.Mensagem() + QStringLiteral(" - ") + Retorno,
@@ -547,7 +562,8 @@ bool TVUVuECFEscECFProtocolo::VerificaFimLeitura(QString& Retorno, qint64& Tempo
         if (lido) {
             if (ehOcupado) {
                 const bool repete = comando.CMD == 20 || comando.CMD == 22 || comando.CMD == 26;
-                if (ContaOcupado > 0 && repete && (ECF->EhBematech() || ECF->EhDaruma()) &&
+                // A command that changes the memory is never written again: the printer took it (it answered busy).
+                if (ContaOcupado > 0 && repete && !ECF->AlterandoMemoria && (ECF->EhBematech() || ECF->EhDaruma()) &&
                     qint64(ContaOcupado) * 50 >= qint64(ECF->TimeOut()) * 1000) {
                     ECF->GravaLog(QStringLiteral("*** ECF em possível loop infinito: ") +
                                   QString::number(ContaOcupado) +
@@ -653,12 +669,20 @@ QString TVUVuECFEscECFProtocoloEpsonDLL::EnviaComando(const QString& cmd)
         retorno.chop(1);
     ECF->RespostaComando = retorno;
     ECF->GravaLog(QStringLiteral("      Resp: ") + QString::number(r) + QStringLiteral("  Retorno:") + retorno, true);
-    if (r != 0 && retorno.isEmpty())
+    // No answer, or one whose return code is not five numbers: the printer may have done the command.
+    if (r != 0 && retorno.isEmpty()) {
+        ECF->RespostaIncerta = ECF->ComandoMemoria;
         throw EVUVuECFErro(QStringLiteral("Erro: ") + QString::number(r) +
                            QStringLiteral(" ao executar EPSON_Send_From_FileEX"));
+    }
     const QStringList f = retorno.split(u'|');
-    if (f.size() < 5)
+    bool numeros = f.size() >= 5;
+    for (int i = 0; i < 5 && numeros; ++i)
+        f[i].trimmed().toInt(&numeros);
+    if (!numeros) {
+        ECF->RespostaIncerta = ECF->ComandoMemoria;
         throw EVUVuECFCMDInvalido(QStringLiteral("Resposta Inválida de EPSON_Send_From_FileEX"));
+    }
     resposta.Pacote = retorno;
     resposta.CAT = f[0].trimmed().toInt();
     resposta.RET.SetTexto(QString(QChar(f[1].trimmed().toInt() & 0xFF)) + QChar(f[2].trimmed().toInt() & 0xFF) +
@@ -739,11 +763,12 @@ bool TVUVuECFEscECF::VerificaFimLeitura(QString& Retorno, qint64& TempoLimite)
 
 void TVUVuECFEscECF::Envia() { EnviaComando(QString()); }
 
-void TVUVuECFEscECF::EnviaMemoria(const QString& Nome, const QString& Verificar,
+bool TVUVuECFEscECF::EnviaMemoria(const QString& Nome, const QString& Verificar,
                                   const std::function<TVUVuECFConferencia()>& Conferir)
 {
     // The reads of the check use the command object: the command goes back into it before each send.
     const TVUVuECFEscECFComando salvo = *m_comando;
+    bool respondido = false;
     ExecutarComandoMemoria(
         Nome,
         [&] {
@@ -751,9 +776,11 @@ void TVUVuECFEscECF::EnviaMemoria(const QString& Nome, const QString& Verificar,
             *m_comando = salvo;
             m_comando->SEQ = seq;
             Envia();
+            respondido = true;
             return QString();
         },
         Conferir ? Conferir : [] { return TVUVuECFConferencia::Desconhecido; }, Verificar);
+    return respondido;
 }
 
 int TVUVuECFEscECF::Situacao()
@@ -761,6 +788,32 @@ int TVUVuECFEscECF::Situacao()
     bool ok = false;
     const int v = RetornaInfoECF(QStringLiteral("16|5")).trimmed().toInt(&ok);
     return ok ? v : -1;
+}
+
+int TVUVuECFEscECF::Contador(const QString& Registrador)
+{
+    RetornaInfoECF(Registrador);
+    bool ok = false;
+    const int v = m_resposta->Params.value(1).trimmed().toInt(&ok);
+    if (!ok || m_resposta->Params.value(0).trimmed() != Registrador.section(u'|', 1, 1))
+        throw EVUVuECFSemResposta(QStringLiteral("Contador ") + Registrador + QStringLiteral(" da impressora ") +
+                                  GetModeloStr() + QStringLiteral(" não lido"));
+    return v;
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFEscECF::conferirCOO()
+{
+    return ConferirPeloContador([this] { return Contador(QStringLiteral("1|1")); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFEscECF::conferirSaida(int De, int Ate)
+{
+    return [this, De, Ate] {
+        const int s = Situacao();
+        return s == 0 ? TVUVuECFConferencia::Feito
+               : s >= De && s <= Ate ? TVUVuECFConferencia::NaoFeito
+                                     : TVUVuECFConferencia::Desconhecido;
+    };
 }
 
 QString TVUVuECFEscECF::RetornaInfoECF(const QString& Registrador)

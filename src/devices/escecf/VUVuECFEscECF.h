@@ -153,11 +153,15 @@ public:
     // Sends the command filled in Comando().
     void Envia();
     // The same for a command that changes the printer's memory: after a lost or unreadable answer `Conferir` reads
-    // the printer back (none: unknown), and the command is sent again only when it was not done.
-    void EnviaMemoria(const QString& Nome, const QString& Verificar,
+    // the printer back (none: unknown), and the command is sent again only when it was not done. True when the
+    // answer held is the command's own; false when the printer was read back and found it done (the answer held
+    // is then the read's, none of the command's fields).
+    bool EnviaMemoria(const QString& Nome, const QString& Verificar,
                       const std::function<TVUVuECFConferencia()>& Conferir = {});
     // Register 16|5, the document state; -1 when not a number.
     int Situacao();
+    // A counter of register 1 ("1|1" the COO, "1|4" the closings): EVUVuECFSemResposta when the answer holds none.
+    int Contador(const QString& Registrador);
 
     QString EnviaComando_ECF(const QString& cmd) override;
     bool VerificaFimLeitura(QString& Retorno, qint64& TempoLimite) override;
@@ -358,6 +362,13 @@ private:
                               bool Simplificada, QStringList* Linhas);
     // The closing record of counter `CRZ` from the printed fiscal-memory reading.
     void LeDadosRZBematech(int CRZ);
+    // The conferences of this printer's memory commands, each made before the command fills the command object
+    // (their reads use it): a document that prints takes the next COO; a document closed or cancelled leaves the
+    // state (16|5) at 0, still within `De`..`Ate` it was not done.
+    std::function<TVUVuECFConferencia()> conferirCOO();
+    std::function<TVUVuECFConferencia()> conferirSaida(int De, int Ate);
+    // The open coupon or non-fiscal receipt cancelled (command 31).
+    void cancelarAberto();
 };
 
 } // namespace tavoren

@@ -107,12 +107,13 @@ void TVUVuECFEscECF::AbreCupom()
 {
     m_comando->Zera(1);
     AddConsumidor();
-    EnviaMemoria(QStringLiteral("AbreCupom"), QStringLiteral("se o cupom foi aberto"), [this] {
+    const bool respondido = EnviaMemoria(QStringLiteral("AbreCupom"), QStringLiteral("se o cupom foi aberto"), [this] {
         const int s = Situacao();
         return s == 10 ? TVUVuECFConferencia::Feito : s == 0 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
     });
     Informacoes().Clear();
-    blocoRecibo(false);
+    if (respondido)
+        blocoRecibo(false);
     Consumidor().SetEnviado(true);
     Subtotalizado = false;
     GravaInfo();
@@ -229,15 +230,20 @@ void TVUVuECFEscECF::ReimpressaoVinculado()
 void TVUVuECFEscECF::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 {
     if (DescontoAcrescimo != 0) {
+        const double subtotal = GetSubTotal();
         m_comando->Zera(29);
         m_comando->AddParamInteger(DescontoAcrescimo < 0 ? 0 : 1);
         m_comando->AddParamInteger(1);
         m_comando->AddParamDouble(2, std::abs(DescontoAcrescimo));
-        EnviaMemoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("o subtotal do cupom"), [this] {
+        const bool respondido = EnviaMemoria(QStringLiteral("SubtotalizaCupom"), QStringLiteral("o subtotal do cupom"), [this] {
             const int s = Situacao();
             return s >= 11 && s <= 13 ? TVUVuECFConferencia::Feito : s == 10 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
         });
-        camposInfo({QStringLiteral("SubTotal")}, 0);
+        // Read back done, the subtotal is the one before moved by the discount or increase.
+        if (respondido)
+            camposInfo({QStringLiteral("SubTotal")}, 0);
+        else
+            DefineInfo(QStringLiteral("SubTotal"), QString::number(qRound64((subtotal + DescontoAcrescimo) * 100)));
         GravaInfo();
     }
     Subtotalizado = true;
@@ -285,11 +291,8 @@ void TVUVuECFEscECF::FechaCupom(const QString& Observacao, int)
     m_comando->AddParamInteger(0);
     m_comando->AddParamInteger(1);
     m_comando->AddParamString(AjustaQuebrasDeLinha(Observacao));
-    EnviaMemoria(QStringLiteral("FechaCupom"), QStringLiteral("se o cupom foi fechado"), [this] {
-        const int s = Situacao();
-        return s == 0 ? TVUVuECFConferencia::Feito : s >= 11 && s <= 13 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-    });
-    blocoRecibo(true);
+    if (EnviaMemoria(QStringLiteral("FechaCupom"), QStringLiteral("se o cupom foi fechado"), conferirSaida(11, 13)))
+        blocoRecibo(true);
     Subtotalizado = false;
     GravaInfo();
 }
@@ -298,20 +301,28 @@ int TVUVuECFEscECF::EstornaCCDs(int COO, bool Avancar)
 {
     int conta = 0;
     for (;;) {
+        bool respondido = false;
         try {
+            // Each reversal prints a document of its own, the next COO.
+            const auto conferir = conferirCOO();
             m_comando->Zera(13);
             m_comando->AddParamInteger(COO);
             AddConsumidor();
-            Envia();
+            respondido = EnviaMemoria(QStringLiteral("EstornaCCD"),
+                                      QStringLiteral("se o comprovante de crédito ou débito %1 foi estornado").arg(COO),
+                                      conferir);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const EVUVuECFErro&) {
             if (conta == 0)
                 throw;
             return conta;
         }
         Informacoes().Clear();
-        camposInfo({QStringLiteral("COO"), QStringLiteral("DataHora"), QStringLiteral("VendaBruta"),
-                    QStringLiteral("NumSerie"), QStringLiteral("SeqPagto"), QStringLiteral("NumParcela")},
-                   5);
+        if (respondido)
+            camposInfo({QStringLiteral("COO"), QStringLiteral("DataHora"), QStringLiteral("VendaBruta"),
+                        QStringLiteral("NumSerie"), QStringLiteral("SeqPagto"), QStringLiteral("NumParcela")},
+                       5);
         FechaRelatorio();
         ++conta;
         COO += Avancar ? 1 : -1;
@@ -332,14 +343,7 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
     const TVUVuECFEstado estado = Owner()->Estado();
     if (estado == estVenda || estado == estPagamento || estado == estNaoFiscal) {
         try {
-            m_comando->Zera(31);
-            // Still in sale or payment: the printer did not take it.
-            EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o cupom foi cancelado"), [this] {
-                const int s = Situacao();
-                return s == 0 ? TVUVuECFConferencia::Feito
-                       : s >= 10 && s <= 13 ? TVUVuECFConferencia::NaoFeito
-                                            : TVUVuECFConferencia::Desconhecido;
-            });
+            cancelarAberto();
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
         } catch (const EVUVuECFErro&) {
@@ -352,6 +356,7 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
     } else if (estado == estRelatorio) {
         FechaRelatorio();
     } else {
+        // The last coupon, its linked receipts reversed first.
         const int ultimo = Owner()->NumCupom().trimmed().toInt();
         int alvo = NumCOOCancelar;
         if (NumCOOCancelar == 0 || NumCOOCancelar == ultimo) {
@@ -361,7 +366,7 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
         }
         try {
             // The cancellation prints a document of its own: told by the COO, read before the packet is made.
-            const auto conferir = ConferirPelaMudanca([this] { return double(GetNumCupom().trimmed().toInt()); });
+            const auto conferir = conferirCOO();
             m_comando->Zera(7);
             m_comando->AddParamInteger(alvo);
             EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o último cupom foi cancelado"), conferir);
@@ -393,6 +398,13 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
     }
     Subtotalizado = false;
     GravaInfo();
+}
+
+void TVUVuECFEscECF::cancelarAberto()
+{
+    // Still in sale, payment or the non-fiscal receipt: the printer did not take it.
+    m_comando->Zera(31);
+    EnviaMemoria(QStringLiteral("CancelaCupom"), QStringLiteral("se o cupom foi cancelado"), conferirSaida(10, 23));
 }
 
 // ---- linked receipts and reports -------------------------------------------------------------------------------
@@ -431,14 +443,17 @@ void TVUVuECFEscECF::AbreCupomVinculado(const QString&, const QString& CodFormaP
                 ++seq;
         }
     }
+    // The linked receipt takes the next COO.
+    const auto conferir = conferirCOO();
     m_comando->Zera(8);
     m_comando->AddParamInteger(seq);
     m_comando->AddParamString(CodFormaPagto);
     m_comando->AddParamInteger(1);
     m_comando->AddParamInteger(1);
     AddConsumidor();
-    Envia();
-    if (m_resposta->Params.size() > 6) {
+    const bool respondido = EnviaMemoria(QStringLiteral("AbreCupomVinculado"),
+                                         QStringLiteral("se há um cupom vinculado aberto na impressora"), conferir);
+    if (respondido && m_resposta->Params.size() > 6) {
         if (escolhido > 0)
             DefineInfo(QStringLiteral("Pagto") + QString::number(escolhido), textoEscolhido);
         camposInfo({QStringLiteral("COO"), QStringLiteral("DataHora"), QStringLiteral("VendaBruta"),
@@ -476,7 +491,9 @@ void TVUVuECFEscECF::LinhaRelatorioGerencial(const QString& Linha, int)
         m_comando->Zera(9);
         m_comando->AddParamString(bloco);
         m_comando->TimeOut = int(bloco.count(LF) / 4);
-        Envia();
+        // A line shows in no read.
+        EnviaMemoria(QStringLiteral("linha do relatório"), VerificarLinha(bloco.section(LF, 0, 0).remove(NUL)),
+                     LinhaNaoConferida);
         int pula = n;
         if (n == colunas && !bloco.endsWith(LF) && texto.mid(n, 1) == QString(LF))
             ++pula;
@@ -488,21 +505,27 @@ void TVUVuECFEscECF::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioG
 
 void TVUVuECFEscECF::FechaRelatorio()
 {
+    // Closed, the printer is out of the report or linked receipt.
+    const auto conferir = conferirSaida(30, 32);
     m_comando->Zera(10);
     m_comando->AddParamInteger(1);
-    Envia();
-    blocoRecibo(true);
+    if (EnviaMemoria(QStringLiteral("FechaRelatorio"), QStringLiteral("se o relatório foi fechado"), conferir))
+        blocoRecibo(true);
     Subtotalizado = false;
     GravaInfo();
 }
 
 void TVUVuECFEscECF::AbreRelatorioGerencial(int Indice)
 {
+    // The report takes the next COO.
+    const auto conferir = conferirCOO();
     m_comando->Zera(12);
     m_comando->AddParamInteger(std::max(1, Indice));
-    Envia();
+    const bool respondido = EnviaMemoria(QStringLiteral("AbreRelatorioGerencial"),
+                                         QStringLiteral("se há um relatório gerencial aberto na impressora"), conferir);
     Informacoes().Clear();
-    blocoRecibo(false);
+    if (respondido)
+        blocoRecibo(false);
     GravaInfo();
 }
 
@@ -618,12 +641,16 @@ void TVUVuECFEscECF::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome,
 {
     if (!CPF_CNPJ.trimmed().isEmpty())
         Consumidor().AtribuiConsumidor(CPF_CNPJ, Nome, Endereco);
+    // The receipt takes the next COO.
+    const auto conferir = conferirCOO();
     m_comando->Zera(16);
     AddConsumidor();
     Consumidor().Zera();
-    Envia();
+    const bool respondido = EnviaMemoria(QStringLiteral("AbreNaoFiscal"),
+                                         QStringLiteral("se há um comprovante não fiscal aberto na impressora"), conferir);
     Informacoes().Clear();
-    blocoRecibo(false);
+    if (respondido)
+        blocoRecibo(false);
     Subtotalizado = false;
     GravaInfo();
 }
@@ -646,35 +673,38 @@ void TVUVuECFEscECF::FechaNaoFiscal(const QString& Observacao, int)
     m_comando->Zera(18);
     m_comando->AddParamInteger(1);
     m_comando->AddParamString(FormataTexto(Observacao, 8));
-    EnviaMemoria(QStringLiteral("FechaNaoFiscal"), QStringLiteral("se o comprovante foi fechado"), [this] {
-        return Situacao() == 0 ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::Desconhecido;
-    });
-    blocoRecibo(true);
+    if (EnviaMemoria(QStringLiteral("FechaNaoFiscal"), QStringLiteral("se o comprovante foi fechado"), conferirSaida(20, 23)))
+        blocoRecibo(true);
     Subtotalizado = false;
     GravaInfo();
 }
 
 void TVUVuECFEscECF::Sangria(double Valor, const QString& Obs, const QString&, const QString&, int)
 {
+    // The withdrawal prints a receipt of its own, the next COO.
+    const auto conferir = conferirCOO();
     m_comando->Zera(23);
     m_comando->AddParamInteger(2);
     m_comando->AddParamDouble(2, Valor);
     m_comando->AddParamString(FormataTexto(Obs, 8));
-    EnviaMemoria(QStringLiteral("Sangria"), QStringLiteral("se a sangria foi impressa"));
+    const bool respondido = EnviaMemoria(QStringLiteral("Sangria"), QStringLiteral("se a sangria foi impressa"), conferir);
     Informacoes().Clear();
-    blocoRecibo(false);
+    if (respondido)
+        blocoRecibo(false);
     GravaInfo();
 }
 
 void TVUVuECFEscECF::Suprimento(double Valor, const QString& Obs, const QString&, const QString&, int)
 {
+    const auto conferir = conferirCOO();
     m_comando->Zera(23);
     m_comando->AddParamInteger(1);
     m_comando->AddParamDouble(2, Valor);
     m_comando->AddParamString(FormataTexto(Obs, 8));
-    EnviaMemoria(QStringLiteral("Suprimento"), QStringLiteral("se o suprimento foi impresso"));
+    const bool respondido = EnviaMemoria(QStringLiteral("Suprimento"), QStringLiteral("se o suprimento foi impresso"), conferir);
     Informacoes().Clear();
-    blocoRecibo(false);
+    if (respondido)
+        blocoRecibo(false);
     GravaInfo();
 }
 

@@ -291,19 +291,19 @@ void TVUVuECFEscECF::ProgramaAliquota(double Aliquota, QChar Tipo, const QString
 
 void TVUVuECFEscECF::LeituraX()
 {
-    const QString coo = GetNumCupom();
+    // The reading prints a document, the next COO.
+    const auto conferir = conferirCOO();
     m_comando->Zera(20);
     m_comando->AddParamInteger(0);
-    EnviaMemoria(QStringLiteral("LeituraX"), QStringLiteral("se a Leitura X foi impressa"), [this, coo] {
-        return GetNumCupom() != coo ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-    });
+    EnviaMemoria(QStringLiteral("LeituraX"), QStringLiteral("se a Leitura X foi impressa"), conferir);
 }
 
 void TVUVuECFEscECF::ReducaoZ(const QDateTime& DataHora)
 {
     const bool comData = DataHora.isValid() && DataHora.toMSecsSinceEpoch() != 0;
-    const QString crz = GetNumCRZ();
     auto enviar = [&](bool data) {
+        // The closing moves the closings counter by one.
+        const auto conferir = ConferirPeloContador([this] { return Contador(QStringLiteral("1|4")); });
         m_comando->Zera(21);
         if (data) {
             m_comando->AddParamDateTime(u'D', DataHora);
@@ -314,9 +314,7 @@ void TVUVuECFEscECF::ReducaoZ(const QDateTime& DataHora)
         }
         m_comando->AddParamInteger(0);
         m_comando->TimeOut = std::max(120, TimeOut());
-        EnviaMemoria(QStringLiteral("ReducaoZ"), QStringLiteral("se a Redução Z foi feita"), [this, crz] {
-            return GetNumCRZ() != crz ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-        });
+        EnviaMemoria(QStringLiteral("ReducaoZ"), QStringLiteral("se a Redução Z foi feita"), conferir);
     };
     try {
         enviar(comData);
@@ -325,8 +323,7 @@ void TVUVuECFEscECF::ReducaoZ(const QDateTime& DataHora)
         if ((cat == 13 || cat == 16) && ret1 == 3) {
             enviar(false);
         } else if (cat == 5 && ret1 == 1) {
-            m_comando->Zera(31);
-            Envia();
+            cancelarAberto();
             enviar(comData);
         } else {
             throw;
