@@ -521,32 +521,74 @@ TEST(VUVuECFFiscNET, ArquivosPelasBibliotecasDoFabricante)
 // A whole coupon on a bad line: the opening told by the COO and the fiscal state, a sale by the item counter, an
 // item's cancellation and the subtotal's discount by the document's subtotal, a payment by the amount paid, each
 // read before the command (a read lost or garbled is asked again), the closing by the fiscal state.
-TEST(VUVuECFFiscNET, CupomNaLinhaRuim)
+// A sale the printer never made, answered by a frame that does not hold - another command's sequence, or bytes
+// before the frame: not believed, the printer is read back (the item counter as it was) and the sale sent once more.
+TEST(VUVuECFFiscNET, RespostaQueNaoSeSustentaNaoEhVenda)
 {
-    using C = TPassoCupom;
-    const TPontoLinha subtotal{"LeMoeda;NomeDadoMonetario=\"TotalDocLiquido\""},
-        pago{"LeMoeda;NomeDadoMonetario=\"TotalDocValorPago\""},
-        itens{"LeInteiro;NomeInteiro=\"ContadorDocUltimoItemVendido\""};
+    for (const char* resposta : {"{0;0;;5}", "xx{0;0;;5}"}) {
+        SCOPED_TRACE(resposta);
+        Bancada k;
+        k.ecf.AbreCupom();
+        k.protocolo([resposta](P& p) { p.Roteiro.push_back({QStringLiteral("VendeItem"), 0, {}, {}, QLatin1String(resposta)}); });
+        k.impressora.LimparComandos();
+        EXPECT_EQ(MensagemFalha([&] {
+                      k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("P"), QStringLiteral("T0"), 1, 1);
+                  }),
+                  QStringLiteral("(nada)"));
+        EXPECT_EQ(k.enviados(QStringLiteral("VendeItem")).size(), 2);
+        EXPECT_EQ(k.impressora.Estado().Itens, 1);
+    }
+}
+
+// The bench of the bad-line tables: its rates, its payment forms and its non-fiscal kinds (the third a kind of its
+// own, besides the withdrawal's and the supply's).
+TCupomLinhaRuim LinhaRuimFiscNET()
+{
     TCupomLinhaRuim c;
     c.Modelo = ecfFiscNET;
+    c.PrepararImpressora = [](TImpressoraSimulada& i) {
+        i.AlterarProtocolo<P>([](P& p) {
+            p.Formas[1] = QStringLiteral("Cheque");
+            p.NaoFiscais[2] = QStringLiteral("Recebimento");
+        });
+    };
     c.Aliquota = QStringLiteral("T0");
     c.Forma1 = QStringLiteral("-2");
     c.Forma2 = QStringLiteral("0");
+    c.FormaVinculado = QStringLiteral("0");
+    c.CNF = QStringLiteral("2");
     c.DescontoSubtotal = -1.50;
-    c.Passos = {
-        {.Passo = C::Abertura, .Comando = {"AbreCupomFiscal;"}, .Leitura = {"LeInteiro;NomeInteiro=\"COO\""}},
-        {.Passo = C::Venda1, .Comando = {"VendeItem;"}, .Leitura = itens},
-        {.Passo = C::Venda2, .Comando = {"VendeItem;"}, .Leitura = itens},
-        {.Passo = C::CancelamentoItem, .Comando = {"CancelaItemFiscal;"}, .Leitura = subtotal},
-        {.Passo = C::Venda3, .Comando = {"VendeItem;"}, .Leitura = itens},
-        {.Passo = C::Totalizacao, .Comando = {"AcresceSubtotal;"}, .Leitura = subtotal},
-        {.Passo = C::Pagamento1, .Comando = {"PagaCupom;"}, .Leitura = pago},
-        {.Passo = C::Pagamento2, .Comando = {"PagaCupom;"}, .Leitura = pago},
+    return c;
+}
+
+const TPontoLinha kSubtotalFiscNET{"LeMoeda;NomeDadoMonetario=\"TotalDocLiquido\""},
+    kPagoFiscNET{"LeMoeda;NomeDadoMonetario=\"TotalDocValorPago\""},
+    kItensFiscNET{"LeInteiro;NomeInteiro=\"ContadorDocUltimoItemVendido\""},
+    kCOOFiscNET{"LeInteiro;NomeInteiro=\"COO\""};
+
+std::vector<TPassoLinhaRuim> CupomFiscNET()
+{
+    using C = TPassoCupom;
+    return {
+        {.Passo = C::Abertura, .Comando = {"AbreCupomFiscal;"}, .Leitura = kCOOFiscNET},
+        {.Passo = C::Venda1, .Comando = {"VendeItem;"}, .Leitura = kItensFiscNET},
+        {.Passo = C::Venda2, .Comando = {"VendeItem;"}, .Leitura = kItensFiscNET},
+        {.Passo = C::CancelamentoItem, .Comando = {"CancelaItemFiscal;"}, .Leitura = kSubtotalFiscNET},
+        {.Passo = C::Venda3, .Comando = {"VendeItem;"}, .Leitura = kItensFiscNET},
+        {.Passo = C::Totalizacao, .Comando = {"AcresceSubtotal;"}, .Leitura = kSubtotalFiscNET},
+        {.Passo = C::Pagamento1, .Comando = {"PagaCupom;"}, .Leitura = kPagoFiscNET},
+        {.Passo = C::Pagamento2, .Comando = {"PagaCupom;"}, .Leitura = kPagoFiscNET},
         {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}},
         // The rates and the payment forms the first sale and the first payment read.
         {.Passo = C::Venda1, .Leitura = {"LeAliquota;"}},
         {.Passo = C::Pagamento1, .Leitura = {"LeMeioPagamento;"}},
     };
+}
+
+TEST(VUVuECFFiscNET, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimFiscNET();
+    c.Passos = CupomFiscNET();
     CorrerCupomLinhaRuim<P>(c);
 }
 
@@ -558,6 +600,104 @@ TEST(VUVuECFFiscNET, DocumentosNaLinhaRuim)
                                                           "CancelaCupom;", QStringLiteral("T0"), QStringLiteral("-2"));
     d.erase(d.begin() + 1);
     CorrerDocumentosLinhaRuim<P>(ecfFiscNET, {}, d);
+}
+
+// The documents besides the readings: an item's discount (sent by the sale that carries it) and its cancellation by
+// the document's subtotal read before, the totalling's discount by the subtotal, a payment by the amount paid; every
+// document that prints - a report, a linked receipt, a non-fiscal receipt, the withdrawal, the supply, a linked
+// receipt's reversal - by the COO moved by one; a document's ending (EncerraDocumento) by the fiscal state left free;
+// a non-fiscal item by the receipt's subtotal; a line, which no read tells, is unknown.
+std::vector<TRoteiroLinhaRuim> DocumentosFiscNET(const TCupomLinhaRuim& c)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    std::vector<TRoteiroLinhaRuim> r;
+    const std::vector<TPassoLinhaRuim> venda = {
+        {.Passo = C::Abertura, .Comando = {"AbreCupomFiscal;"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"VendeItem;"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"AcresceItemFiscal;Cancelar=f"}},
+        {.Passo = C::Totalizacao, .Comando = {"AcresceSubtotal;"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"PagaCupom;"}},
+        {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}},
+    };
+    r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+    // The same sale with its discount cancelled: the other steps are the sale's above.
+    r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem,
+                                                     .Comando = {"AcresceItemFiscal;Cancelar=t"}}}));
+    const auto linha = [](const QString& l) { return QStringLiteral("se a linha \"") + l + QStringLiteral("\" foi impressa"); };
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"AbreCreditoDebito;"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"ImprimeTexto;"}, .Desfecho = D::Incerto,
+         .Verificar = linha(linharuim::kLinhaVinculado)},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"EncerraDocumento;"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"AbreGerencial;"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"ImprimeTexto;"}, .Desfecho = D::Incerto,
+         .Verificar = linha(linharuim::kLinhaRelatorio)},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"EncerraDocumento;"}},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"AbreCupomNaoFiscal;"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"EmiteItemNaoFiscal;"}},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"PagaCupom;"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"EncerraDocumento;"}},
+    }));
+    for (const C caixa : {C::Sangria, C::Suprimento})
+        r.push_back(CaixaLinhaRuim(caixa == C::Suprimento, {
+            {.Passo = caixa, .Comando = {"AbreCupomNaoFiscal;"}},
+            {.Passo = caixa, .Comando = {"EmiteItemNaoFiscal;"}},
+            {.Passo = caixa, .Comando = {"PagaCupom;"}},
+            {.Passo = caixa, .Comando = {"EncerraDocumento;"}},
+        }));
+    {
+        // The last coupon, paid with a linked receipt, cancelled: refused while the receipt stands, which is
+        // reversed (a document of its own, ended) before the cancellation goes again - each once.
+        TRoteiroLinhaRuim estorno;
+        estorno.Nome = "cancelamento do cupom com o vinculado estornado";
+        estorno.Antes = [c](TVUVuECF& ecf) {
+            linharuim::cupomPago(ecf, c, c.FormaVinculado);
+            ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+            ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
+            ecf.FechaRelatorio();
+        };
+        estorno.Passos = {C::Documento};
+        estorno.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+        estorno.Tabela = {{.Passo = C::Documento, .Comando = {"EstornaCreditoDebito;"}},
+                          {.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
+                          {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}};
+        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_FALSE(d.CuponsMemoria.empty());
+            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+            const auto estornos = [](const TEstadoImpressoraSimulada& e) {
+                const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
+                return i == e.Contadores.end() ? 0 : i->second;
+            };
+            EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
+            EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
+        };
+        r.push_back(estorno);
+    }
+    return r;
+}
+
+TEST(VUVuECFFiscNET, NaoFiscaisNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimFiscNET();
+    for (const TRoteiroLinhaRuim& r : DocumentosFiscNET(c))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+TEST(VUVuECFFiscNET, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimFiscNET();
+    c.Passos = CupomFiscNET();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosFiscNET(c))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 24, .Respostas = 300});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace tavoren::test {
 
 namespace {
@@ -167,8 +169,61 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
             return erro(8013, "ErroCMDGerencialNaoDefinido");
         return QStringLiteral("CodGerencial=%1 NomeGerencial=%2").arg(c).arg(texto(Gerenciais[c]));
     }
+    // The withdrawal's and the supply's kinds by their names, any other by its code.
+    auto itemNaoFiscal = [&](const QString& codigo) {
+        const QString n = NaoFiscais.value(codigo.toInt()).toUpper();
+        return n == u"SANGRIA" || n == u"SUPRIMENTO" ? n : codigo;
+    };
+    if (nome == u"AbreCupomNaoFiscal") {
+        if (EstadoFiscal != 1)
+            return erro(8001, "ErroCMDEstadoInvalido");
+        ++e.COO;
+        e.Subtotal = e.TotalPago = 0;
+        EstadoFiscal = 128;
+        e.AbrirDocumentoMemoria('N');
+        return {};
+    }
+    if (nome == u"EmiteItemNaoFiscal") {
+        if (EstadoFiscal != 128)
+            return erro(8001, "ErroCMDEstadoInvalido");
+        const double v = numero(p.value(QStringLiteral("Valor")));
+        e.Subtotal += v;
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({itemNaoFiscal(p.value(QStringLiteral("CodNaoFiscal"))), v});
+        return {};
+    }
+    if (nome == u"AbreCreditoDebito") {
+        if (EstadoFiscal != 1)
+            return erro(8001, "ErroCMDEstadoInvalido");
+        ++e.COO;
+        EstadoFiscal = 64;
+        e.AbrirDocumentoMemoria('V');
+        Vinculados << e.COO;
+        return {};
+    }
+    if (nome == u"AcresceItemFiscal") {
+        if (EstadoFiscal != 2)
+            return erro(8001, "ErroCMDEstadoInvalido");
+        const int item = p.contains(QStringLiteral("NumItem")) ? p.value(QStringLiteral("NumItem")).toInt() : e.Itens;
+        if (p.value(QStringLiteral("Cancelar")) == u"t") {
+            const std::optional<double> d = e.CancelarDescontoItemMemoria(item);
+            if (!d)
+                return erro(8055, "ErroCMDAcrescimoInexistente");
+            e.Subtotal += *d;
+            return {};
+        }
+        // An increase above 0, a discount below; a percentage of the item's value.
+        double v = numero(p.value(QStringLiteral("ValorAcrescimo")));
+        if (p.contains(QStringLiteral("ValorPercentual")) && item >= 1 && item <= int(e.ItensCupom.size()))
+            v = std::round(e.ItensCupom[size_t(item - 1)].Valor * numero(p.value(QStringLiteral("ValorPercentual")))) / 100;
+        if (!e.DescontarItemMemoria(item, -v))
+            return erro(8054, "ErroCMDItemInexistente");
+        e.Subtotal += v;
+        return {};
+    }
     if (nome == u"AbreCupomFiscal") {
         ++e.COO;
+        Vinculados.clear();
         e.Itens = 0;
         e.Subtotal = e.TotalPago = 0;
         EstadoFiscal = 2;
@@ -198,17 +253,25 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         return {};
     }
     if (nome == u"PagaCupom") {
-        e.TotalPago += numero(p.value(QStringLiteral("Valor")));
-        EstadoFiscal = 4;
+        const double v = numero(p.value(QStringLiteral("Valor")));
+        e.TotalPago += v;
+        if (EstadoFiscal == 128) {
+            if (auto* d = e.DocumentoAbertoMemoria())
+                d->Pago += v;
+        } else {
+            EstadoFiscal = 4;
+        }
         return {};
     }
     if (nome == u"EncerraDocumento") {
-        if (EstadoFiscal == 2 || (EstadoFiscal == 4 && e.TotalPago + 0.001 < e.Subtotal))
+        if (EstadoFiscal == 2 || ((EstadoFiscal == 4 || EstadoFiscal == 128) && e.TotalPago + 0.001 < e.Subtotal))
             return erro(8020, "ErroCMDPagamentoIncompleto");
         if (EstadoFiscal == 4) {
             ++e.CuponsFechados;
             e.GrandeTotal += e.Subtotal;
             e.MemorizarCupom(e.Subtotal);
+        } else if (EstadoFiscal != 1) {
+            e.FecharDocumentoMemoria();
         }
         EstadoFiscal = 1;
         return {};
@@ -216,9 +279,12 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     if (nome == u"CancelaCupom") {
         if (!Vinculados.isEmpty())
             return erro(8086, "ErroCMDCupomComCCD");
-        // The open coupon dropped, or the last one cancelled (it stays in the memory, marked).
+        // The open coupon or non-fiscal receipt dropped, or the last coupon cancelled (it stays in the memory,
+        // marked).
         if (EstadoFiscal == 1)
             e.CancelarUltimoCupom();
+        else if (EstadoFiscal == 128)
+            e.FecharDocumentoMemoria(true);
         else
             e.DescartarCupom();
         EstadoFiscal = 1;
@@ -231,10 +297,15 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
             return erro(8030, "ErroCMDCOOInvalido");
         Vinculados.removeLast();
         ++e.COO;
+        // A reversal: its own document, ended as the others, outside the memory of documents; counted.
+        EstadoFiscal = 64;
+        ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
         return {};
     }
     if (nome == u"ImprimeTexto") {
         e.Impresso << p.value(QStringLiteral("TextoLivre"));
+        if (auto* d = EstadoFiscal == 32 || EstadoFiscal == 64 ? e.DocumentoAbertoMemoria() : nullptr)
+            d->Linhas << p.value(QStringLiteral("TextoLivre"));
         return {};
     }
     if (nome == u"LeImpressao")
@@ -252,6 +323,7 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     if (nome == u"AbreGerencial") {
         EstadoFiscal = 32;
         ++e.COO;
+        e.AbrirDocumentoMemoria('G');
         return {};
     }
     if (nome.startsWith(u"Define"))

@@ -264,6 +264,10 @@ QString TVUVuECFFiscNET::EnviaComando_ECF(const QString& cmd)
     QString erro;
     try {
         m_resposta->InterpretaResposta(RespostaComando);
+        // The answer is its frame whole: "{" to "}", this command's sequence, its length up to the last ";".
+        if (!RespostaComando.startsWith(u'{') || m_resposta->NumIdentificacao != m_comando->Sequencia ||
+            m_resposta->Tamanho != RespostaComando.lastIndexOf(u';'))
+            throw EVUVuECFErro(QStringLiteral("Resposta de outro comando ou incompleta"));
         if (m_resposta->CodRetorno > 0)
             erro = QStringLiteral("Erro: ") + QString::number(m_resposta->CodRetorno) + QStringLiteral(" - ") +
                    m_resposta->Valor(QStringLiteral("NomeErro")) + u'\n' +
@@ -299,7 +303,10 @@ int TVUVuECFFiscNET::LeValorInteiro(const QString& Registrador)
     Envia();
     bool ok = false;
     const int v = m_resposta->Valor(QStringLiteral("ValorInteiro")).trimmed().toInt(&ok);
-    return ok ? v : 0;
+    // A register the answer does not hold is not read, never 0.
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador ") + Registrador + QStringLiteral(" não lido"));
+    return v;
 }
 
 double TVUVuECFFiscNET::LeValorMoeda(const QString& Registrador)
@@ -312,7 +319,9 @@ double TVUVuECFFiscNET::LeValorMoeda(const QString& Registrador)
     v.replace(u',', u'.');
     bool ok = false;
     const double d = v.toDouble(&ok);
-    return ok ? d : 0;
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador ") + Registrador + QStringLiteral(" não lido"));
+    return d;
 }
 
 QString TVUVuECFFiscNET::LeValorTexto(const QString& Registrador)

@@ -246,6 +246,16 @@ private:
     void leTexto(QStringList& Linhas, int PausaInicial);
     void consumidor();
     int baseTotalDia(const QString& Prefixo, int& Base);
+    // A command that changes the memory, built by `Montar` anew for each sending, through ExecutarComandoMemoria.
+    void enviarMemoria(const QString& Nome, const std::function<void()>& Montar,
+                       const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // A document that prints takes the next COO; a document ended (EncerraDocumento) leaves the fiscal state free,
+    // still in it (payment, report, linked or non-fiscal receipt) it was not ended.
+    std::function<TVUVuECFConferencia()> conferirCOO();
+    std::function<TVUVuECFConferencia()> conferirEncerramento();
+    void encerrarDocumento(const QString& Nome, int TempoEspera);
+    // The linked receipt of `COO` reversed, and the reversal ended.
+    void estornarCCD(int COO);
     // Runs `Trabalho` with this driver inactive and the port free for the library, and restores the activity on every
     // path.
     void semPorta(const std::function<void()>& Trabalho);

@@ -36,24 +36,66 @@ void TVUVuECFFiscNET::consumidor()
     m_comando->AdicionaParamTexto(QStringLiteral("EnderecoConsumidor"), c.Endereco().left(80));
 }
 
+void TVUVuECFFiscNET::enviarMemoria(const QString& Nome, const std::function<void()>& Montar,
+                                    const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    // Each send builds its frame: a read between two (the conference's) is a frame of its own.
+    ExecutarComandoMemoria(
+        Nome,
+        [&] {
+            Montar();
+            Envia();
+            return QString();
+        },
+        Conferir, Verificar);
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFFiscNET::conferirCOO()
+{
+    return ConferirPeloContador([this] { return LeValorInteiro(QStringLiteral("COO")); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFFiscNET::conferirEncerramento()
+{
+    return [this] {
+        const int e = LeValorInteiro(QStringLiteral("EstadoFiscal"));
+        return e == 1                                                       ? TVUVuECFConferencia::Feito
+               : e == 4 || e == 8 || e == 16 || e == 32 || e == 64 || e == 128 ? TVUVuECFConferencia::NaoFeito
+                                                                              : TVUVuECFConferencia::Desconhecido;
+    };
+}
+
+void TVUVuECFFiscNET::encerrarDocumento(const QString& Nome, int TempoEspera)
+{
+    enviarMemoria(
+        Nome,
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("EncerraDocumento"));
+            m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
+            m_comando->TempoEspera = TempoEspera;
+        },
+        conferirEncerramento(), QStringLiteral("se o documento foi encerrado"));
+}
+
 // ---- the coupon --------------------------------------------------------------------------------------------------
 
 void TVUVuECFFiscNET::AbreCupom()
 {
-    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
-    ExecutarComandoMemoria(
+    // Opened, the coupon takes the next COO and the printer is in a sale; neither moved, not done.
+    const int coo = ExecutarLeitura([this] { return LeValorInteiro(QStringLiteral("COO")); });
+    enviarMemoria(
         QStringLiteral("AbreCupom"),
         [&] {
             m_comando->IniciaComando(QStringLiteral("AbreCupomFiscal"));
             consumidor();
             m_comando->TempoEspera = 10;
-            Envia();
-            return QString();
         },
         [this, coo] {
-            return LeValorInteiro(QStringLiteral("EstadoFiscal")) == 2 && GetNumCupom() != coo
-                       ? TVUVuECFConferencia::Feito
-                       : TVUVuECFConferencia::NaoFeito;
+            const int e = LeValorInteiro(QStringLiteral("EstadoFiscal"));
+            const int agora = LeValorInteiro(QStringLiteral("COO"));
+            if (e == 2 && agora == coo + 1)
+                return TVUVuECFConferencia::Feito;
+            return e == 1 && agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
         },
         QStringLiteral("se o cupom foi aberto"));
     Consumidor().SetEnviado(true);
@@ -232,9 +274,14 @@ void TVUVuECFFiscNET::FechaCupom(const QString& Observacao, int)
         rodape = AjustaLinhas(rodape, Colunas, GetNumMaxLinhasRodape());
     }
     if (!rodape.isEmpty()) {
-        m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
-        m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), rodape);
-        Envia();
+        // Printed in the coupon: no read tells it.
+        enviarMemoria(
+            QStringLiteral("texto do rodapé"),
+            [&] {
+                m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
+                m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), rodape);
+            },
+            LinhaNaoConferida, VerificarLinha(rodape.section(u'\n', 0, 0)));
     }
     if (!Consumidor().Enviado()) {
         try {
@@ -245,50 +292,36 @@ void TVUVuECFFiscNET::FechaCupom(const QString& Observacao, int)
         } catch (const std::exception&) {
         }
     }
-    ExecutarComandoMemoria(
-        QStringLiteral("FechaCupom"),
-        [&] {
-            m_comando->IniciaComando(QStringLiteral("EncerraDocumento"));
-            m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-            m_comando->TempoEspera = 5;
-            Envia();
-            return QString();
-        },
-        [this] {
-            const int e = LeValorInteiro(QStringLiteral("EstadoFiscal"));
-            return e == 1 ? TVUVuECFConferencia::Feito
-                   : (e == 4 || e == 8 || e == 16) ? TVUVuECFConferencia::NaoFeito
-                                                   : TVUVuECFConferencia::Desconhecido;
-        },
-        QStringLiteral("se o cupom foi fechado"));
+    encerrarDocumento(QStringLiteral("FechaCupom"), 5);
     CupomSubtotalizado = false;
 }
 
 void TVUVuECFFiscNET::CancelaCupom(int)
 {
     QString falha;
-    // A cancellation prints its own document: the COO moved with no document open is done; the COO and the state
-    // as they were, not done.
-    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
-    const int estado = ExecutarLeitura([this] { return LeValorInteiro(QStringLiteral("EstadoFiscal")); });
-    try {
-        ExecutarComandoMemoria(
+    // A cancellation prints its own document: the COO moved by one with no document open is done; the COO and the
+    // state as they were, not done.
+    const auto cancelar = [this] {
+        const int coo = ExecutarLeitura([this] { return LeValorInteiro(QStringLiteral("COO")); });
+        const int estado = ExecutarLeitura([this] { return LeValorInteiro(QStringLiteral("EstadoFiscal")); });
+        enviarMemoria(
             QStringLiteral("CancelaCupom"),
-            [&] {
+            [this] {
                 m_comando->IniciaComando(QStringLiteral("CancelaCupom"));
                 m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
                 m_comando->TempoEspera = 30;
-                Envia();
-                return QString();
             },
             [this, coo, estado] {
-                const QString agora = GetNumCupom();
+                const int agora = LeValorInteiro(QStringLiteral("COO"));
                 const int e = LeValorInteiro(QStringLiteral("EstadoFiscal"));
-                if (agora != coo && e == 1)
+                if (agora == coo + 1 && e == 1)
                     return TVUVuECFConferencia::Feito;
                 return agora == coo && e == estado ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
             },
             QStringLiteral("se o cupom foi cancelado"));
+    };
+    try {
+        cancelar();
     } catch (const EVUVuECFEstadoIncerto&) {
         throw;
     } catch (const EVUVuECFErro& e) {
@@ -305,15 +338,10 @@ void TVUVuECFFiscNET::CancelaCupom(int)
             falha.clear();
             const int coo = n--;
             try {
-                m_comando->IniciaComando(QStringLiteral("EstornaCreditoDebito"));
-                m_comando->AdicionaParamInteiro(QStringLiteral("COO"), coo);
-                Envia();
-                m_comando->IniciaComando(QStringLiteral("EncerraDocumento"));
-                m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-                Envia();
-                m_comando->IniciaComando(QStringLiteral("CancelaCupom"));
-                m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-                Envia();
+                estornarCCD(coo);
+                cancelar();
+            } catch (const EVUVuECFEstadoIncerto&) {
+                throw;
             } catch (const EVUVuECFErro& e) {
                 falha = e.Mensagem();
             }
@@ -329,12 +357,17 @@ void TVUVuECFFiscNET::CancelaCupom(int)
 
 void TVUVuECFFiscNET::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco)
 {
-    m_comando->IniciaComando(QStringLiteral("AbreCupomNaoFiscal"));
-    m_comando->AdicionaParamTexto(QStringLiteral("IdConsumidor"), CPF_CNPJ.left(29));
-    m_comando->AdicionaParamTexto(QStringLiteral("NomeConsumidor"), Nome.left(30));
-    m_comando->AdicionaParamTexto(QStringLiteral("EnderecoConsumidor"), Endereco.left(80));
-    m_comando->TempoEspera = 5;
-    Envia();
+    // The receipt takes the next COO.
+    enviarMemoria(
+        QStringLiteral("AbreNaoFiscal"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("AbreCupomNaoFiscal"));
+            m_comando->AdicionaParamTexto(QStringLiteral("IdConsumidor"), CPF_CNPJ.left(29));
+            m_comando->AdicionaParamTexto(QStringLiteral("NomeConsumidor"), Nome.left(30));
+            m_comando->AdicionaParamTexto(QStringLiteral("EnderecoConsumidor"), Endereco.left(80));
+            m_comando->TempoEspera = 5;
+        },
+        conferirCOO(), QStringLiteral("se há um comprovante não fiscal aberto na impressora"));
 }
 
 void TVUVuECFFiscNET::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
@@ -362,17 +395,26 @@ void TVUVuECFFiscNET::NaoFiscalCompleto(const QString& CodCNF, double Valor, con
         ecf.RegistraItemNaoFiscal(CodCNF, Valor);
         try {
             ecf.SubtotalizaNaoFiscal(0);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
         try {
             ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
         }
         try {
             ecf.FechaNaoFiscal(Obs, IndiceBMP);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const std::exception&) {
             ecf.FechaNaoFiscal({}, IndiceBMP);
         }
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // The printer may hold the receipt as it is: the operator checks it, nothing is cancelled blind.
+        throw;
     } catch (...) {
         try {
             ecf.CancelaNaoFiscal();
@@ -390,12 +432,9 @@ int TVUVuECFFiscNET::EstornaCCD(bool EstornarTodos)
     int conta = 0;
     do {
         try {
-            m_comando->IniciaComando(QStringLiteral("EstornaCreditoDebito"));
-            m_comando->AdicionaParamInteiro(QStringLiteral("COO"), n);
-            Envia();
-            m_comando->IniciaComando(QStringLiteral("EncerraDocumento"));
-            m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-            Envia();
+            estornarCCD(n);
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (const EVUVuECFErro& e) {
             if (contem(e, "ErroCMDCOOInvalido"))
                 break;
@@ -405,6 +444,19 @@ int TVUVuECFFiscNET::EstornaCCD(bool EstornarTodos)
         ++conta;
     } while (EstornarTodos);
     return conta;
+}
+
+void TVUVuECFFiscNET::estornarCCD(int COO)
+{
+    // The reversal prints a document of its own, the next COO, and is ended as the others.
+    enviarMemoria(
+        QStringLiteral("EstornaCCD"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("EstornaCreditoDebito"));
+            m_comando->AdicionaParamInteiro(QStringLiteral("COO"), COO);
+        },
+        conferirCOO(), QStringLiteral("se o comprovante de crédito ou débito %1 foi estornado").arg(COO));
+    encerrarDocumento(QStringLiteral("FechaRelatorio"), 0);
 }
 
 void TVUVuECFFiscNET::AbreRelatorioGerencial(int Indice)
@@ -422,10 +474,15 @@ void TVUVuECFFiscNET::AbreRelatorioGerencial(int Indice)
             Envia();
         }
     }
-    m_comando->IniciaComando(QStringLiteral("AbreGerencial"));
-    m_comando->AdicionaParamInteiro(QStringLiteral("CodGerencial"), Indice);
-    m_comando->TempoEspera = 5;
-    Envia();
+    // The report takes the next COO.
+    enviarMemoria(
+        QStringLiteral("AbreRelatorioGerencial"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("AbreGerencial"));
+            m_comando->AdicionaParamInteiro(QStringLiteral("CodGerencial"), Indice);
+            m_comando->TempoEspera = 5;
+        },
+        conferirCOO(), QStringLiteral("se há um relatório gerencial aberto na impressora"));
 }
 
 void TVUVuECFFiscNET::LinhaRelatorioGerencial(const QString& Linha, int)
@@ -441,11 +498,16 @@ void TVUVuECFFiscNET::LinhaRelatorioGerencial(const QString& Linha, int)
         }
         const QString peca = texto.left(n);
         const int t = int(peca.count(u'\n')) / 4;
-        AguardaImpressao = t > 3;
-        m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
-        m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), peca);
-        m_comando->TempoEspera = t;
-        Envia();
+        // A line shows in no read.
+        enviarMemoria(
+            QStringLiteral("linha do relatório"),
+            [&] {
+                AguardaImpressao = t > 3;
+                m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
+                m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), peca);
+                m_comando->TempoEspera = t;
+            },
+            LinhaNaoConferida, VerificarLinha(peca.section(u'\n', 0, 0)));
         if (n == colunas && !peca.endsWith(u'\n') && n < texto.size() && texto[n] == u'\n')
             ++n;
         texto = texto.mid(n);
@@ -456,12 +518,17 @@ void TVUVuECFFiscNET::AbreCupomVinculado(const QString& COO, const QString& CodF
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    m_comando->IniciaComando(QStringLiteral("AbreCreditoDebito"));
-    m_comando->AdicionaParamInteiro(QStringLiteral("CodMeioPagamento"), inteiro(CodFormaPagto));
-    m_comando->AdicionaParamInteiro(QStringLiteral("COO"), inteiro(COO));
-    m_comando->AdicionaParamValor(QStringLiteral("Valor"), Valor);
-    m_comando->TempoEspera = 5;
-    Envia();
+    // The linked receipt takes the next COO.
+    enviarMemoria(
+        QStringLiteral("AbreCupomVinculado"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("AbreCreditoDebito"));
+            m_comando->AdicionaParamInteiro(QStringLiteral("CodMeioPagamento"), inteiro(CodFormaPagto));
+            m_comando->AdicionaParamInteiro(QStringLiteral("COO"), inteiro(COO));
+            m_comando->AdicionaParamValor(QStringLiteral("Valor"), Valor);
+            m_comando->TempoEspera = 5;
+        },
+        conferirCOO(), QStringLiteral("se há um cupom vinculado aberto na impressora"));
 }
 
 void TVUVuECFFiscNET::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha, 0); }
@@ -470,29 +537,23 @@ void TVUVuECFFiscNET::FechaRelatorio()
 {
     if (GetEstado() != estRelatorio)
         return;
-    m_comando->IniciaComando(QStringLiteral("EncerraDocumento"));
-    m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-    m_comando->TempoEspera = 5;
-    Envia();
+    encerrarDocumento(QStringLiteral("FechaRelatorio"), 5);
 }
 
 // ---- readings ----------------------------------------------------------------------------------------------------
 
 void TVUVuECFFiscNET::LeituraX()
 {
-    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
-    ExecutarComandoMemoria(
+    // The reading prints a document, the next COO.
+    enviarMemoria(
         QStringLiteral("LeituraX"),
         [&] {
             m_comando->IniciaComando(QStringLiteral("EmiteLeituraX"));
             m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
             m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
             m_comando->TempoEspera = 30;
-            Envia();
-            return QString();
         },
-        [this, coo] { return GetNumCupom() != coo ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito; },
-        QStringLiteral("se a Leitura X foi emitida"));
+        conferirCOO(), QStringLiteral("se a Leitura X foi emitida"));
 }
 
 QString TVUVuECFFiscNET::LimpaTextoLeitura(const QString& Texto) const
@@ -548,9 +609,9 @@ void TVUVuECFFiscNET::LeituraXSerial(QStringList& Linhas)
 void TVUVuECFFiscNET::ReducaoZ(const QDateTime& DataHora)
 {
     const bool comHora = DataHora.isValid() && DataHora.toMSecsSinceEpoch() != 0;
-    const QString crz = ExecutarLeitura([this] { return GetNumCRZ(); });
     try {
-        ExecutarComandoMemoria(
+        // The closing moves the closings counter by one.
+        enviarMemoria(
             QStringLiteral("ReducaoZ"),
             [&] {
                 m_comando->IniciaComando(QStringLiteral("EmiteReducaoZ"));
@@ -558,11 +619,11 @@ void TVUVuECFFiscNET::ReducaoZ(const QDateTime& DataHora)
                     m_comando->AdicionaParamDataHora(QStringLiteral("Hora"), u'T', DataHora);
                 m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
                 m_comando->TempoEspera = 900;
-                Envia();
-                return QString();
             },
-            [this, crz] { return GetNumCRZ() != crz ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito; },
+            ConferirPeloContador([this] { return LeValorInteiro(QStringLiteral("CRZ")); }),
             QStringLiteral("se a Redução Z foi feita"));
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const EVUVuECFErro& e) {
         if (!comHora || !contem(e, "8092"))
             throw;
