@@ -810,4 +810,46 @@ inline std::function<void(TVUVuECF&)> RelogioMaisRapido(int Fator, std::function
     };
 }
 
+// The last coupon (2 × 10,00 paid in `FormaVinculado`) with its linked receipt of 10,00 and one line, cancelled:
+// the linked receipt reversed first (a document of its own, closed; the simulated printer counts it in its counter
+// "ESTORNOS CCD"), then the coupon - each once. `Tabela` names the places of the one step (`TPassoCupom::Documento`).
+inline TRoteiroLinhaRuim EstornoVinculadoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = "cancelamento do cupom com o vinculado estornado";
+    r.Antes = [c](TVUVuECF& ecf) {
+        linharuim::cupomPago(ecf, c, c.FormaVinculado);
+        ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+        ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
+        ecf.FechaRelatorio();
+    };
+    r.Passos = {TPassoCupom::Documento};
+    r.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
+        ASSERT_FALSE(d.CuponsMemoria.empty());
+        EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+        const auto estornos = [](const linharuim::E& e) {
+            const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
+            return i == e.Contadores.end() ? 0 : i->second;
+        };
+        EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
+        EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
+        EXPECT_EQ(d.Estado, 'L') << "the printer left in a document";
+    };
+    return r;
+}
+
+// The scripts of a make's garbage run: the whole coupon (its table the make's `Passos`) and, of `Documentos`, those
+// of more than one step.
+inline std::vector<TRoteiroLinhaRuim> RoteirosDoLixo(const TCupomLinhaRuim& c, std::vector<TRoteiroLinhaRuim> Documentos)
+{
+    std::vector<TRoteiroLinhaRuim> r = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& d : Documentos)
+        if (d.Passos.size() > 1)
+            r.push_back(std::move(d));
+    return r;
+}
+
+
 } // namespace tavoren::test

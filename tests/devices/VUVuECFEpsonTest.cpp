@@ -660,17 +660,16 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
         r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"0A18|0000"}}}));
         return r;
     }
-    const auto linha = [](const QString& l) { return QStringLiteral("se a linha \"") + l + QStringLiteral("\" foi impressa"); };
     r.push_back(VinculadoLinhaRuim(c, {
         {.Passo = C::AberturaVinculado, .Comando = {"0E30|0000"}},
         {.Passo = C::LinhaVinculado, .Comando = {"0E02|0000|COMPROVANTE"}, .Desfecho = D::Incerto,
-         .Verificar = linha(linharuim::kLinhaVinculado)},
+         .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaVinculado)},
         {.Passo = C::FechamentoRelatorio, .Comando = {"0E06"}},
     }));
     r.push_back(RelatorioLinhaRuim({
         {.Passo = C::AberturaRelatorio, .Comando = {"0E01|0004"}},
         {.Passo = C::LinhaRelatorio, .Comando = {"0E02|0000|RELATORIO"}, .Desfecho = D::Incerto,
-         .Verificar = linha(linharuim::kLinhaRelatorio)},
+         .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaRelatorio)},
         {.Passo = C::FechamentoRelatorio, .Comando = {"0E06"}},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
@@ -686,35 +685,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
             {.Passo = caixa, .Comando = {"0E1A"}},
             {.Passo = caixa, .Comando = {"0E06"}},
         }));
-    {
-        // The last coupon, paid with a linked receipt, cancelled: refused while the receipt stands, which is
-        // reversed (a document of its own, closed) before the cancellation goes again - each once.
-        TRoteiroLinhaRuim estorno;
-        estorno.Nome = "cancelamento do cupom com o vinculado estornado";
-        estorno.Antes = [c](TVUVuECF& ecf) {
-            linharuim::cupomPago(ecf, c, c.FormaVinculado);
-            ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-            ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-            ecf.FechaRelatorio();
-        };
-        estorno.Passos = {C::Documento};
-        estorno.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
-        estorno.Tabela = {{.Passo = C::Documento, .Comando = {"0E30|0001"}},
-                          {.Passo = C::Documento, .Comando = {"0E06"}},
-                          {.Passo = C::Documento, .Comando = {"0A18|0008", 2}}};
-        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-            ASSERT_FALSE(d.CuponsMemoria.empty());
-            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
-            const auto estornos = [](const TEstadoImpressoraSimulada& e) {
-                const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
-                return i == e.Contadores.end() ? 0 : i->second;
-            };
-            EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
-            EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
-            EXPECT_EQ(d.Estado, 'L');
-        };
-        r.push_back(estorno);
-    }
+    // The cancellation refused while the linked receipt stands, which is reversed and closed; the cancellation
+    // sent again (the second "0A18|0008"). The refusal itself is no place: read back, it is rightly sent again.
+    r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0E30|0001"}},
+                                                  {.Passo = C::Documento, .Comando = {"0E06"}},
+                                                  {.Passo = C::Documento, .Comando = {"0A18|0008", 2}}}));
     return r;
 }
 
@@ -736,12 +711,10 @@ TEST(VUVuECFEpson, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimEpson();
     c.Passos = CupomEpson();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (const bool fora : {false, true})
-        for (TRoteiroLinhaRuim& r : DocumentosEpson(c, fora))
-            if (r.Passos.size() > 1)
-                roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60, .Respostas = 600});
+    std::vector<TRoteiroLinhaRuim> documentos = DocumentosEpson(c, false);
+    for (TRoteiroLinhaRuim& r : DocumentosEpson(c, true))
+        documentos.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(documentos)), {.Voltas = 60, .Respostas = 600});
 }
 
 void cupomInteiro(TVUVuECF& ecf)
@@ -843,6 +816,11 @@ TEST(VUVuECFEpson, CupomInteiroPelaBiblioteca)
     k.biblioteca.Retornos[QStringLiteral("EPSON_Send_From_FileEXX")] = 5;
     EXPECT_EQ(MensagemFalha([&] { k.driver().GetNumSerie(); }),
               QStringLiteral("Erro ao enviar comandos para a Impressora Epson "));
+    // The same failure of a command that changes the memory: the printer may have done it, and no read tells it now.
+    k.biblioteca.Comandos.clear();
+    EXPECT_TRUE(MensagemFalha([&] { k.ecf.AbreRelatorioGerencial(); })
+                    .contains(u"não confirmou: abertura do relatório gerencial"));
+    EXPECT_EQ(k.biblioteca.Comandos.filter(QStringLiteral("0E01|")).size(), 1);
     k.biblioteca.Retornos.clear();
     k.ecf.Desativar();
     EXPECT_FALSE(k.biblioteca.PortaAberta);

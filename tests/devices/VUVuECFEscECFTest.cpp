@@ -1400,15 +1400,14 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     }
     r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"1C|"},
                                                      .Desfecho = D::Incerto, .Verificar = kItensEscECF}}));
-    const auto linha = [](const QString& l) { return QStringLiteral("se a linha \"") + l + QStringLiteral("\" foi impressa"); };
     r.push_back(VinculadoLinhaRuim(c, {
         {.Passo = C::AberturaVinculado, .Comando = {"08|"}},
-        {.Passo = C::LinhaVinculado, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = linha(linharuim::kLinhaVinculado)},
+        {.Passo = C::LinhaVinculado, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaVinculado)},
         {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
     }));
     r.push_back(RelatorioLinhaRuim({
         {.Passo = C::AberturaRelatorio, .Comando = {"0C|"}},
-        {.Passo = C::LinhaRelatorio, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = linha(linharuim::kLinhaRelatorio)},
+        {.Passo = C::LinhaRelatorio, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaRelatorio)},
         {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
@@ -1420,35 +1419,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     }));
     r.push_back(CaixaLinhaRuim(false, {{.Passo = C::Sangria, .Comando = {"17|"}}}));
     r.push_back(CaixaLinhaRuim(true, {{.Passo = C::Suprimento, .Comando = {"17|"}}}));
-    {
-        // The last coupon, paid with a linked receipt, cancelled: the receipt reversed first (a document of its
-        // own, closed; the one before it, the coupon, is refused and ends the reversals), then the cancellation -
-        // each once.
-        TRoteiroLinhaRuim estorno;
-        estorno.Nome = "cancelamento do cupom com o vinculado estornado";
-        estorno.Antes = [c](TVUVuECF& ecf) {
-            linharuim::cupomPago(ecf, c, c.FormaVinculado);
-            ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-            ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-            ecf.FechaRelatorio();
-        };
-        estorno.Passos = {C::Documento};
-        estorno.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
-        estorno.Tabela = {{.Passo = C::Documento, .Comando = {"0D|"}},
-                          {.Passo = C::Documento, .Comando = {"0A|"}},
-                          {.Passo = C::Documento, .Comando = {"07|"}}};
-        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-            ASSERT_FALSE(d.CuponsMemoria.empty());
-            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
-            const auto estornos = [](const TEstadoImpressoraSimulada& e) {
-                const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
-                return i == e.Contadores.end() ? 0 : i->second;
-            };
-            EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
-            EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
-        };
-        r.push_back(estorno);
-    }
+    // The linked receipt reversed and closed first (the reversal of the COO before it, the coupon's, is refused
+    // and ends the reversals), then the cancellation.
+    r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0D|"}},
+                                                  {.Passo = C::Documento, .Comando = {"0A|"}},
+                                                  {.Passo = C::Documento, .Comando = {"07|"}}}));
     return r;
 }
 
@@ -1465,11 +1440,7 @@ TEST(VUVuECFEscECF, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimEscECF();
     c.Passos = CupomEscECF();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosEscECF(c))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 50, .Respostas = 300});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosEscECF(c)), {.Voltas = 50, .Respostas = 300});
 }
 
 } // namespace

@@ -624,17 +624,16 @@ std::vector<TRoteiroLinhaRuim> DocumentosFiscNET(const TCupomLinhaRuim& c)
     // The same sale with its discount cancelled: the other steps are the sale's above.
     r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem,
                                                      .Comando = {"AcresceItemFiscal;Cancelar=t"}}}));
-    const auto linha = [](const QString& l) { return QStringLiteral("se a linha \"") + l + QStringLiteral("\" foi impressa"); };
     r.push_back(VinculadoLinhaRuim(c, {
         {.Passo = C::AberturaVinculado, .Comando = {"AbreCreditoDebito;"}},
         {.Passo = C::LinhaVinculado, .Comando = {"ImprimeTexto;"}, .Desfecho = D::Incerto,
-         .Verificar = linha(linharuim::kLinhaVinculado)},
+         .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaVinculado)},
         {.Passo = C::FechamentoRelatorio, .Comando = {"EncerraDocumento;"}},
     }));
     r.push_back(RelatorioLinhaRuim({
         {.Passo = C::AberturaRelatorio, .Comando = {"AbreGerencial;"}},
         {.Passo = C::LinhaRelatorio, .Comando = {"ImprimeTexto;"}, .Desfecho = D::Incerto,
-         .Verificar = linha(linharuim::kLinhaRelatorio)},
+         .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaRelatorio)},
         {.Passo = C::FechamentoRelatorio, .Comando = {"EncerraDocumento;"}},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
@@ -650,34 +649,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosFiscNET(const TCupomLinhaRuim& c)
             {.Passo = caixa, .Comando = {"PagaCupom;"}},
             {.Passo = caixa, .Comando = {"EncerraDocumento;"}},
         }));
-    {
-        // The last coupon, paid with a linked receipt, cancelled: refused while the receipt stands, which is
-        // reversed (a document of its own, ended) before the cancellation goes again - each once.
-        TRoteiroLinhaRuim estorno;
-        estorno.Nome = "cancelamento do cupom com o vinculado estornado";
-        estorno.Antes = [c](TVUVuECF& ecf) {
-            linharuim::cupomPago(ecf, c, c.FormaVinculado);
-            ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-            ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-            ecf.FechaRelatorio();
-        };
-        estorno.Passos = {C::Documento};
-        estorno.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
-        estorno.Tabela = {{.Passo = C::Documento, .Comando = {"EstornaCreditoDebito;"}},
-                          {.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
-                          {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}};
-        estorno.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-            ASSERT_FALSE(d.CuponsMemoria.empty());
-            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
-            const auto estornos = [](const TEstadoImpressoraSimulada& e) {
-                const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
-                return i == e.Contadores.end() ? 0 : i->second;
-            };
-            EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
-            EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
-        };
-        r.push_back(estorno);
-    }
+    // The cancellation refused while the linked receipt stands, which is reversed and ended; the cancellation
+    // sent again (the second "CancelaCupom"). The refusal itself is no place: read back, it is rightly sent again.
+    r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"EstornaCreditoDebito;"}},
+                                                  {.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
+                                                  {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}}));
     return r;
 }
 
@@ -693,11 +669,7 @@ TEST(VUVuECFFiscNET, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimFiscNET();
     c.Passos = CupomFiscNET();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosFiscNET(c))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 24, .Respostas = 300});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosFiscNET(c)), {.Voltas = 24, .Respostas = 300});
 }
 
 } // namespace

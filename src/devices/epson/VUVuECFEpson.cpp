@@ -315,6 +315,10 @@ void TVUVuECFEpsonResposta::SetResposta(const QString& Texto)
         StatusImpressora = hexa(9, 3, "Resposta Inválida. Erro ao calcular Status da Impressora");
         StatusFiscal = hexa(13, 4, "Resposta Inválida. Erro ao calcular Status Fiscal");
         CodRetorno = Texto.mid(16, 4).toUpper();
+        bool codigo = false;
+        CodRetorno.toInt(&codigo, 16);
+        if (!codigo || CodRetorno.size() != 4)
+            erro(QStringLiteral("Resposta Inválida. Erro ao calcular Cod.Retorno"));
         const QString dados = Texto.mid(23);
         if (!dados.isEmpty())
             Campos = dados.split(u'|');
@@ -715,9 +719,18 @@ void TVUVuECFEpson::enviarDLL()
     ComandoEnviado = texto;
     RespostaComando = limpo(status) + QStringLiteral("|:|") + limpo(resposta);
     bool ok = false;
-    if (r != 0 && RespostaComando.mid(4, 4).toInt(&ok, 16) != 0)
+    // The library's failure, or an answer whose status and return code are not its hexadecimal fields: the printer
+    // may have done the command.
+    if (r != 0 && RespostaComando.mid(4, 4).toInt(&ok, 16) != 0) {
+        RespostaIncerta = ComandoMemoria;
         throw EVUVuECFSemResposta(QStringLiteral("Erro ao enviar comandos para a Impressora %1 ").arg(ModeloStr));
-    m_resposta->SetResposta(RespostaComando);
+    }
+    try {
+        m_resposta->SetResposta(RespostaComando);
+    } catch (const EVUVuECFErro&) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     verificarRetorno();
 }
 

@@ -305,6 +305,9 @@ private:
     std::function<TVUVuECFConferencia()> conferirValorLido(const QString& Codigo, int Campo);
     double valorLido(const QString& Codigo, int Campo);
     static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
+    // A payment ("0A05" in the coupon, "0E1A" in a non-fiscal receipt) of `Documento`.
+    void pagar(const QString& Codigo, const QString& Nome, const std::function<TVUVuECFConferencia()>& Conferir,
+               const QString& Documento, const QString& CodFormaPagto, double Valor, const QString& Observacao);
     void enviarSerial();
     void enviarDLL();
     void verificarRetorno();

@@ -201,26 +201,32 @@ void TVUVuECFEpson::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
     Subtotalizado = true;
 }
 
-void TVUVuECFEpson::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
+void TVUVuECFEpson::pagar(const QString& Codigo, const QString& Nome, const std::function<TVUVuECFConferencia()>& Conferir,
+                          const QString& Documento, const QString& CodFormaPagto, double Valor, const QString& Observacao)
 {
-    // The amount paid ("0A0A"), read before, moved by the payment.
-    const double antes = ExecutarLeitura([this] { return valorLido(QStringLiteral("0A0A"), 2); });
     enviarMemoria(
-        QStringLiteral("pagamento"),
+        Nome,
         [&] {
-            auto& k = comando(QStringLiteral("0A05"));
+            auto& k = comando(Codigo);
             k.AddParamString(CodFormaPagto);
             k.AddParamDouble(2, Valor);
             k.AddParamString(Observacao.mid(0, 40));
             k.AddParamString(Observacao.mid(40, 40));
         },
-        [=, this] { return conferirValor(antes, valorLido(QStringLiteral("0A0A"), 2), Valor); },
-        QStringLiteral("se o pagamento de ") + QString::number(Valor, 'f', 2).replace(u'.', u',')
-            + QStringLiteral(" foi registrado no cupom"));
+        Conferir, QStringLiteral("se o pagamento de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado no ") + Documento);
     TotalPagoLocal += ArredondaMeio(Valor, 2);
     LimpaCache();
     armazenar(QStringLiteral("TotalAPagar"), 0);
     armazenar(QStringLiteral("TotalTroco"), 1);
+}
+
+void TVUVuECFEpson::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString& Observacao, bool, int)
+{
+    // The amount paid ("0A0A"), read before, moved by the payment.
+    const double antes = ExecutarLeitura([this] { return valorLido(QStringLiteral("0A0A"), 2); });
+    pagar(QStringLiteral("0A05"), QStringLiteral("pagamento"),
+          [=, this] { return conferirValor(antes, valorLido(QStringLiteral("0A0A"), 2), Valor); },
+          QStringLiteral("cupom"), CodFormaPagto, Valor, Observacao);
 }
 
 void TVUVuECFEpson::EnviaLinhasPAF()
@@ -401,21 +407,9 @@ void TVUVuECFEpson::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, doubl
                                              bool)
 {
     // The receipt's amount paid ("0E0B"), read before, moved by the payment.
-    enviarMemoria(
-        QStringLiteral("pagamento do comprovante não fiscal"),
-        [&] {
-            auto& k = comando(QStringLiteral("0E1A"));
-            k.AddParamString(CodFormaPagto);
-            k.AddParamDouble(2, Valor);
-            k.AddParamString(Observacao.mid(0, 40));
-            k.AddParamString(Observacao.mid(40, 40));
-        },
-        conferirValorLido(QStringLiteral("0E0B"), 2),
-        QStringLiteral("se o pagamento de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado no comprovante não fiscal"));
-    TotalPagoLocal += ArredondaMeio(Valor, 2);
-    LimpaCache();
-    armazenar(QStringLiteral("TotalAPagar"), 0);
-    armazenar(QStringLiteral("TotalTroco"), 1);
+    pagar(QStringLiteral("0E1A"), QStringLiteral("pagamento do comprovante não fiscal"),
+          conferirValorLido(QStringLiteral("0E0B"), 2), QStringLiteral("comprovante não fiscal"), CodFormaPagto, Valor,
+          Observacao);
 }
 
 void TVUVuECFEpson::FechaNaoFiscal(const QString& Observacao, int)
