@@ -382,6 +382,8 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
             if (c || a) {
                 try {
                     estornados = c ? EstornaCCDs(alvo, false) : EstornaCCDs(alvo + 1, true);
+                } catch (const EVUVuECFEstadoIncerto&) {
+                    throw;
                 } catch (const EVUVuECFErro&) {
                 }
                 if (c)
