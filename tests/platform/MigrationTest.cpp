@@ -430,6 +430,35 @@ TEST_F(Migration, AccountAndPurchaseDefaultsFillOnlyWhatAnInstallationLacks)
     }
 }
 
+// The plan at sight that the order, the purchase order and the client register offer: a new installation has it,
+// and a database without any plan of its own gets it when the file runs there; one that has plans keeps them alone.
+// The register numbers the next plan after it.
+TEST_F(Migration, TheSightPlanReachesOnlyADatabaseWithoutPlans)
+{
+    const char* planos = "select string_agg(concat_ws('/', plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, "
+                         "plpgcol, plpgtipo, plpgdisp, plpgnegociado, plpgdispfv), ',' order by plpgcod) from plpg";
+    EXPECT_EQ(db().exec(planos).text(0, 0), QStringLiteral("10/A VISTA/0/1/0/1/P/S/N/N"));
+    EXPECT_EQ(db().exec("select nextval('plpg_plpgcod_seq')").text(0, 0), QStringLiteral("11"));
+    const struct {
+        const char* caso;
+        const char* antes;
+        const char* esperado;
+    } casos[] = {
+        {"no plan of its own", "delete from plpg", "10/A VISTA/0/1/0/1/P/S/N/N"},
+        {"plans of its own, none at sight",
+         "delete from plpg; insert into plpg (plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgcol, "
+         "plpgtipo, plpgdisp) values (10, '28 DIAS', '28', 1, 28, 5, 'P', 'S')",
+         "10/28 DIAS/28/1/28/5/P/S/N/N"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        db().exec(c.antes);
+        db().exec("delete from schema_seed_files where name like '2690%'");
+        EXPECT_EQ(migrateDatabase(db()).seedFiles, QStringList{QStringLiteral("2690_sight_payment_plan.sql")});
+        EXPECT_EQ(db().exec(planos).text(0, 0).toStdString(), c.esperado);
+    }
+}
+
 // A seed file a later release adds runs once on an existing database, each in its own transaction: one that fails
 // leaves nothing of itself, the one before it stays recorded, and once mended the next run goes on from it. The
 // installation's values are not there for it: a seed file cannot reach the support login's password.
