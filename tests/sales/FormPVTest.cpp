@@ -600,7 +600,16 @@ TEST_F(FormPVTest, ALineOverItsDiscountLimitRaisesARequest)
     EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,65"));
     Achar(f, "EditVlVenda")->setText(QStringLiteral("9,33"));
     f->EditVlVendaExit();
-    EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("6.70"));
+    EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("6,70"));
+    // Enter passing the sale value and the percent, as the clerk goes on to the quantity: the percent keeps its comma.
+    Achar(f, "EditVlVenda")->setFocus();
+    Redigitar(Achar(f, "EditVlVenda"), QStringLiteral("9,50"));
+    QTest::keyClick(Achar(f, "EditVlVenda"), Qt::Key_Return);
+    if (Achar(f, "EditPercDescAplicado")->hasFocus())
+        QTest::keyClick(Achar(f, "EditPercDescAplicado"), Qt::Key_Return);
+    Achar(f, "EditQtde")->setFocus();
+    EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,50"));
 }
 
 // Lines typed on the screen, a discount on the whole order spread over them at once (10,00 off 300,00 leaves
@@ -682,7 +691,7 @@ TEST_F(FormPVTest, AnExistingLineIsTakenAgainOrExcluded)
     digitar("100");
     EXPECT_EQ(Achar(f, "EditQtde")->text(), QStringLiteral("2"));
     EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,00"));
-    EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(Achar(f, "EditPercDescAplicado")->text(), QStringLiteral("10,00"));
     incluir("4", "9.50");
     EXPECT_EQ(linhas("select pviseq, pviprocod, pviqtde, pvivltotal from pvi order by pviseq"),
               QStringLiteral("1,100,4.0000,38.0000;2,101,3.0000,12.0000"));
@@ -1227,14 +1236,14 @@ TEST_F(FormPVTest, QuantityBandsFollowTheQuantityAndBoundTheDiscount)
     Achar(f, "EditProCod")->setText(QStringLiteral("100"));
     ASSERT_TRUE(f->ValidarProduto());
     EXPECT_EQ(Achar(f, "EditVlVenda")->text(), QStringLiteral("9,20")) << "a quantity of 1 is in the first band";
-    EXPECT_EQ(quantidade("4"), QStringLiteral("8,50/15.00/1"));
+    EXPECT_EQ(quantidade("4"), QStringLiteral("8,50/15,00/1"));
     EXPECT_EQ(quantidade("7"), QStringLiteral("10,00/0,00/"));
     respostas.Responder(mrOk);
     clicar("bbDescQtde");
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("\r\n de 1 à 2 quantidades => 0,00% de desconto \r\n de 3 à "
                                                           "5 quantidades => 15,00% de desconto "));
 
-    EXPECT_EQ(quantidade("2,5"), QStringLiteral("9,20/8.00/1")) << "the whole part is in the first band";
+    EXPECT_EQ(quantidade("2,5"), QStringLiteral("9,20/8,00/1")) << "the whole part is in the first band";
     respostas.Responder(mrOk);
     clicar("bbIncluir");
     EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(
@@ -1251,7 +1260,7 @@ TEST_F(FormPVTest, QuantityBandsFollowTheQuantityAndBoundTheDiscount)
     clicar("bbIncluir");
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("Promoção Desconto por Quantidade.\r\nDesconto informado maior que o desconto da promoção "
-                             "para essa quatidade.\r\nDesconto informado   : 20.00\r\nQuantidade informada : 4\r\n"
+                             "para essa quatidade.\r\nDesconto informado   : 20,00\r\nQuantidade informada : 4\r\n"
                              "Desc/Qtde : de 3 à 5 15,00% de desconto."));
     EXPECT_EQ(valor("select count(*) from pvi"), QStringLiteral("0"));
 
@@ -1564,6 +1573,63 @@ TEST_F(FormPVTest, AClientBringsItsPaymentTypeOperationAndRepresentative)
                   .arg(f->QueryPV[u"pvrcaparcod"].AsInteger()),
               QStringLiteral("1/2/30"));
     EXPECT_EQ(f->MemoObsNF->toPlainText(), QStringLiteral("DESCARGA NA DOCA 2"));
+}
+
+// A new order's header shows what the client typed on it brings - its document, credit and what is left of it,
+// fantasy name, district, plan and the plan's average term - not the empty figures of the header written at "Novo".
+// A client whose collection types hold no term of its plan is refused in the same words, the status line saying
+// which plan's term they must hold and where the client's types are given; a client without any is told so.
+TEST_F(FormPVTest, TheHeaderShowsWhatTheChosenClientBrings)
+{
+    sql("update cli set cli_plano_pagamento = 1, clibaient = 'CENTRO' where cliparcod = 50;"
+        "update cli set cli_plano_pagamento = 1 where cliparcod = 51");
+    abrir();
+    clicar("tbNovo");
+    const char* const cabecalho[] = {"EditCliCNPJ", "EditLimite", "EditLimiteDisp", "EditCliFan", "EditBairro",
+                                     "EditPlpgDes", "EditPzMedio"};
+    for (const char* nome : cabecalho)
+        EXPECT_EQ(Achar(f, nome)->text(), QString()) << nome << " before a client";
+    // Typed and left as the clerk does.
+    const auto digitarCliente = [&](const char* cliente) {
+        f->DBEditCliCod->setFocus();
+        f->DBEditCliCod->selectAll();
+        QTest::keyClicks(f->DBEditCliCod, QString::fromLatin1(cliente));
+        f->DBEditPedCli->setFocus();
+        return f->QueryPV[u"pvcliparcod"].AsInteger();
+    };
+    ASSERT_EQ(digitarCliente("50"), 50) << respostas.TextosMensagens().join(u" / ").toStdString();
+    const std::pair<const char*, const char*> mostrados[] = {
+        {"EditCliCNPJ", "11.222.333/0001-81"}, {"EditLimite", "5.000,00"}, {"EditLimiteDisp", "5.000,00"},
+        {"EditCliFan", "BOA VISTA"},           {"EditBairro", "CENTRO"},  {"EditPlpgDes", "30 DIAS"},
+        {"EditPzMedio", "30"},                 {"EditResFan", "BOA VISTA"}};
+    for (const auto& [nome, texto] : mostrados)
+        EXPECT_EQ(Achar(f, nome)->text(), QString::fromUtf8(texto)) << nome;
+    EXPECT_EQ(f->QueryPV[u"pvtccod"].AsInteger(), 1);
+
+    // The collection type holds terms up to 20 days: none of the client's holds the plan's 30.
+    sql("update tc set tcpzmediomax = 20 where tccod = 1");
+    respostas.Responder(mrOk);
+    EXPECT_EQ(digitarCliente("51"), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Esse cliente não possui Cobrança configurada"));
+    EXPECT_EQ(f->StatusBar1->currentMessage(),
+              QStringLiteral("Cobrança: nenhum dos 1 tipo(s) de cobrança do cliente aceita o prazo médio do plano \"30 "
+                             "DIAS\" (prazo médio de 30 dia(s)); informe um tipo cuja faixa de prazo médio o contenha "
+                             "em Vendas > Clientes, atalho 101, página \"Dados Gerenciais\", grupo \"Tipos de "
+                             "Cobrança\"."));
+    for (const char* nome : cabecalho)
+        EXPECT_EQ(Achar(f, nome)->text(), QString()) << nome << " after the refusal";
+    sql("delete from clitc where clitccliparcod = 51");
+    respostas.Responder(mrOk);
+    EXPECT_EQ(digitarCliente("51"), 0);
+    EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Esse cliente não possui Cobrança configurada"));
+    EXPECT_TRUE(f->StatusBar1->currentMessage().startsWith(
+        QStringLiteral("Cobrança: o cliente não tem tipo de cobrança; para o plano \"30 DIAS\" (prazo médio de 30 "
+                       "dia(s)) informe um tipo que aceite esse prazo médio em Vendas > Clientes, atalho 101")))
+        << f->StatusBar1->currentMessage().toStdString();
+    sql("update tc set tcpzmediomax = 90 where tccod = 1");
+    EXPECT_EQ(digitarCliente("50"), 50);
+    EXPECT_EQ(f->StatusBar1->currentMessage(), QString()) << "a client that gets its type clears the line";
+    EXPECT_EQ(Achar(f, "EditLimite")->text(), QStringLiteral("5.000,00"));
 }
 
 // A client with a CPF takes its own operation only when the operation may be sold to a CPF; otherwise the order keeps

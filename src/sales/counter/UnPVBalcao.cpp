@@ -976,8 +976,15 @@ void TFormPVBalcao::carregarCliente(int Cliente)
                                               "order by clitcseq limit 1"),
                                Cliente)
                 .toInt();
-        if (tc <= 0)
+        if (tc <= 0) {
+            StatusBar1->showMessage(MotivoClienteSemCobranca(
+                Cliente, AbrirConsultaValor(QStringLiteral("select coalesce(cli_plano_pagamento, 0) from cli where "
+                                                           "cliparcod = :0"),
+                                            Cliente)
+                             .toInt()));
             throw EGravacaoPedido("Esse cliente não possui Cobrança configurada");
+        }
+        StatusBar1->clearMessage();
         QueryPV[u"pvtccod"].SetAsInteger(tc);
     }
     // 7. The price book, of the client's delivery state.

@@ -350,54 +350,41 @@ void TFormPV::mostrarDescricoes()
         const QVariantList d =
             AbrirConsultaValor(
                 QStringLiteral(
-                    "select pemp.pardes, prca.pardes, pcli.pardes, pcli.parcnpjcpf, clilim, pcli.parfan, tcdes, plpgdes, "
-                    "plpgpzmedio, cast(opnfdes||' - '||opnfsta as varchar(254)), cliendrua, cliendbai, "
-                    "cliendinstituicao, cliendloccod, eloc.locdes, cliendmuncod, emun.mundes, emun.munufsigla, "
-                    "cliendcep, cliendfone, clibaient, cloc.locdes from pv left join opnf on opnfcod = pvopnfcod left "
-                    "join plpg on plpgcod = pvplpgcod left join tc on tccod = pvtccod left join cli on cliparcod = "
-                    "pvcliparcod left join par pcli on pcli.parcod = pvcliparcod left join par prca on prca.parcod = "
+                    "select pemp.pardes, prca.pardes, pcli.pardes, tcdes, cast(opnfdes||' - '||opnfsta as "
+                    "varchar(254)), cliendrua, cliendbai, cliendinstituicao, eloc.locdes, emun.mundes, emun.munufsigla, "
+                    "cliendcep, cliendfone from pv left join opnf on opnfcod = pvopnfcod left join tc on tccod = "
+                    "pvtccod left join par pcli on pcli.parcod = pvcliparcod left join par prca on prca.parcod = "
                     "pvrcaparcod left join par pemp on pemp.parcod = pvempparcod left join cliend on cliendcod = "
                     "pvcliendcod left join mun emun on emun.muncod = cliendmuncod left join loc eloc on eloc.loccod = "
-                    "cliendloccod left join loc cloc on cloc.loccod = cliloccod where pvcod = :0"),
+                    "cliendloccod where pvcod = :0"),
                 pedido)
                 .toList();
         definirTexto(this, "EditEmpDes", d.value(0).toString());
         definirTexto(this, "EditRcaDes", d.value(1).toString());
         definirTexto(this, "EditCliDes", d.value(2).toString());
-        definirTexto(this, "EditCliCNPJ", FormatarCPFCNPJ(d.value(3).toString()));
-        definirTexto(this, "EditLimite", dinheiro(d.value(4).toDouble()));
-        definirTexto(this, "EditCliFan", d.value(5).toString());
-        definirTexto(this, "EditTcDes", d.value(6).toString());
-        definirTexto(this, "EditPlpgDes", d.value(7).toString());
-        definirTexto(this, "EditPzMedio", d.value(8).toString());
-        definirTexto(this, "EditOpnfDes", d.value(9).toString());
-        definirTexto(this, "EditEntRua", d.value(10).toString());
-        definirTexto(this, "EditEntBai", d.value(11).toString());
-        definirTexto(this, "EditEntInst", d.value(12).toString());
-        definirTexto(this, "EditEntLoc", d.value(14).toString());
-        definirTexto(this, "EditEntMun", d.value(16).toString());
-        definirTexto(this, "EditEntUF", d.value(17).toString());
-        definirTexto(this, "EditEntCEP", d.value(18).toString());
-        definirTexto(this, "EditEntFone", d.value(19).toString());
-        definirTexto(this, "EditBairro", d.value(20).toString());
-        definirTexto(this, "EditLocalidade", d.value(21).toString());
+        definirTexto(this, "EditTcDes", d.value(3).toString());
+        definirTexto(this, "EditOpnfDes", d.value(4).toString());
+        definirTexto(this, "EditEntRua", d.value(5).toString());
+        definirTexto(this, "EditEntBai", d.value(6).toString());
+        definirTexto(this, "EditEntInst", d.value(7).toString());
+        definirTexto(this, "EditEntLoc", d.value(8).toString());
+        definirTexto(this, "EditEntMun", d.value(9).toString());
+        definirTexto(this, "EditEntUF", d.value(10).toString());
+        definirTexto(this, "EditEntCEP", d.value(11).toString());
+        definirTexto(this, "EditEntFone", d.value(12).toString());
     } else {
-        for (const char* nome : {"EditEmpDes", "EditRcaDes", "EditCliDes", "EditCliCNPJ", "EditLimite", "EditCliFan",
-                                 "EditTcDes", "EditPlpgDes", "EditPzMedio", "EditOpnfDes", "EditBairro",
-                                 "EditLocalidade"})
+        for (const char* nome : {"EditEmpDes", "EditRcaDes", "EditCliDes", "EditTcDes", "EditOpnfDes"})
             definirTexto(this, nome, QString());
         Componentes.PreencherDescricoes(&DsPV);
     }
+    // 5. The client's data and credit, the plan, the summary bar.
+    mostrarCliente(cliente);
+    mostrarPlano(QueryPV.Active() && !QueryPV.IsEmpty() ? QueryPV[u"pvplpgcod"].AsInteger() : 0);
     definirTexto(this, "EditRefNfDes", QueryPV.Active() && QueryPV[u"pvrefnfcod"].AsInteger() > 0
                                            ? Lookups::NotaFiscalCliente.Descricao(QueryPV[u"pvrefnfcod"].AsInteger(),
                                                                                   {cliente})
                                            : QString());
-    // 5. Available credit, the summary bar, the price book and whether the delivery address shows.
-    definirTexto(this, "EditLimiteDisp",
-                 cliente > 0 ? dinheiro(LimiteDisponivelCliente(empresa, cliente)) : QString());
-    definirTexto(this, "EditResCliCod", cliente > 0 ? QString::number(cliente) : QString());
-    definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
-    definirTexto(this, "EditResFan", findChild<QLineEdit*>(QStringLiteral("EditCliFan"))->text());
+    // The proposal, the price book and whether the delivery address shows.
     const QString proposta =
         QueryPV.Active() && QueryPV[u"pvpropcod"].AsInteger() > 0 ? QueryPV[u"pvpropcod"].AsString() : QString();
     definirTexto(this, "EditResProposta", proposta);
@@ -418,6 +405,42 @@ void TFormPV::mostrarDescricoes()
                                                              "cast(ped_codigo as varchar) = :0"),
                                               remoto)
                                .toString());
+}
+
+void TFormPV::mostrarCliente(int Cliente)
+{
+    const QVariantList c =
+        Cliente > 0 ? AbrirConsultaValor(QStringLiteral("select coalesce(parcnpjcpf, ''), coalesce(clilim, 0), "
+                                                        "coalesce(parfan, ''), coalesce(clibaient, ''), "
+                                                        "coalesce(locdes, '') from cli join par on parcod = cliparcod "
+                                                        "left join loc on loccod = cliloccod where cliparcod = :0"),
+                                         Cliente)
+                          .toList()
+                    : QVariantList();
+    const bool tem = !c.isEmpty();
+    const QString documento = c.value(0).toString().trimmed();
+    definirTexto(this, "EditCliCNPJ", documento.isEmpty() ? QString() : FormatarCPFCNPJ(documento));
+    definirTexto(this, "EditLimite", tem ? dinheiro(c.value(1).toDouble()) : QString());
+    definirTexto(this, "EditCliFan", c.value(2).toString());
+    definirTexto(this, "EditBairro", c.value(3).toString());
+    definirTexto(this, "EditLocalidade", c.value(4).toString());
+    definirTexto(this, "EditLimiteDisp",
+                 tem ? dinheiro(LimiteDisponivelCliente(QueryPV[u"pvempparcod"].AsInteger(), Cliente)) : QString());
+    definirTexto(this, "EditResCliCod", tem ? QString::number(Cliente) : QString());
+    definirTexto(this, "EditResCliDes", tem ? findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text() : QString());
+    definirTexto(this, "EditResFan", c.value(2).toString());
+}
+
+void TFormPV::mostrarPlano(int Plano)
+{
+    const QVariantList p =
+        Plano > 0 ? AbrirConsultaValor(QStringLiteral("select plpgdes, coalesce(plpgpzmedio, 0) from plpg where plpgcod "
+                                                      "= :0"),
+                                       Plano)
+                        .toList()
+                  : QVariantList();
+    definirTexto(this, "EditPlpgDes", p.value(0).toString());
+    definirTexto(this, "EditPzMedio", p.isEmpty() ? QString() : QString::number(p.value(1).toInt()));
 }
 
 void TFormPV::mostrarEnderecoEntrega()
@@ -1163,6 +1186,8 @@ void TFormPV::DBEditCliCodExit()
         for (const char* coluna : {"pvcliparcod", "pvtccod", "pvplpgcod"})
             QueryPV[coluna].Clear();
         Componentes.PreencherDescricoes(&DsPV);
+        mostrarCliente(0);
+        mostrarPlano(0);
         MostrarMensagem(QString::fromUtf8(e.what()), tmInformacao);
     }
 }
@@ -1177,8 +1202,12 @@ void TFormPV::preencherDadosCliente(int Cliente)
                                           "tcpzmediomax order by clitcseq limit 1"),
                            QVariantList{QueryPV[u"pvplpgcod"].AsInteger(), Cliente})
             .toInt();
-    if (tc <= 0)
+    if (tc <= 0) {
+        // The refusal keeps its words; the status line says what the client's collection types lack.
+        StatusBar1->showMessage(MotivoClienteSemCobranca(Cliente, QueryPV[u"pvplpgcod"].AsInteger()));
         throw EGravacaoPedido("Esse cliente não possui Cobrança configurada");
+    }
+    StatusBar1->clearMessage();
     QueryPV[u"pvtccod"].SetAsInteger(tc);
     // The price book, of the client's delivery state.
     const int livro = LivroPrecoClientePedido(Cliente, empresa,
@@ -1212,8 +1241,8 @@ void TFormPV::preencherDadosCliente(int Cliente)
     if (!d.value(1).toString().isEmpty())
         MemoObsNF->setPlainText(d.value(1).toString());
     Componentes.PreencherDescricoes(&DsPV);
-    definirTexto(this, "EditResCliCod", QString::number(Cliente));
-    definirTexto(this, "EditResCliDes", findChild<QLineEdit*>(QStringLiteral("EditCliDes"))->text());
+    mostrarCliente(Cliente);
+    mostrarPlano(QueryPV[u"pvplpgcod"].AsInteger());
     definirTexto(this, "EditResLivro",
                  QString::number(livro) + QStringLiteral("-") + Lookups::LivroPreco.Descricao(livro));
 }
@@ -1358,9 +1387,7 @@ void TFormPV::DBEditPlpgCodExit()
                 MoverPromocoesDescontoEspecial(pedido, empresa, plano, QueryPV[u"pvtccod"].AsInteger());
             });
         m_planoLinhas = plano;
-        definirTexto(this, "EditPzMedio",
-                     AbrirConsultaValor(QStringLiteral("select plpgpzmedio from plpg where plpgcod = :0"), plano)
-                         .toString());
+        mostrarPlano(plano);
     } catch (const TExcecaoDataSet& e) {
         MostrarExcecaoDataSet(e, PageControl1);
     } catch (const std::exception& e) {

@@ -227,6 +227,11 @@ private:
     void criarCarregamentoBalcao(const QString& Status);
     void redistribuirParcelas(bool Todas);
     void mostrarDescricoes();
+    // What the chosen client brings to the header as it is shown: its document, credit limit and what is left of
+    // it, fantasy name, district and locality, and the summary bar's client (0: all emptied).
+    void mostrarCliente(int Cliente);
+    // The plan's description and average term (0: emptied).
+    void mostrarPlano(int Plano);
     void mostrarEnderecoEntrega();
     void lerContextoVendedor();
     void abrirExtrato();

@@ -112,7 +112,7 @@ const TDeclaracaoTela& DeclaracaoFormPV()
             Edit("EditQtde", "Qtde").AoMudar(&F::EditQtdeChange),
             Edit("EditVlProduto", "Vl.Produto").Dinheiro().SomenteLeitura(),
             Edit("EditVlVenda", "Vl.Venda").Dinheiro().AoSair(&F::EditVlVendaExit),
-            Edit("EditPercDescAplicado", "% Desc.").AoMudar(&F::EditPercDescAplicadoChange),
+            Edit("EditPercDescAplicado", "% Desc.").Ajuste(&MostrarComoTaxa).AoMudar(&F::EditPercDescAplicadoChange),
             Edit("EditPercDesc", "% Desc.Perm.").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
             Edit("EditPercAum", "% Aum.Perm.").Ajuste(&MostrarComoTaxa).SomenteLeitura(),
             Botao("bbDescQtde", "Desc.Qtde").AoClicar(&F::bbDescQtdeClick),

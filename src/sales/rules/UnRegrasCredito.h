@@ -57,6 +57,11 @@ bool ValidarFaturamentoCPF(const QString& StatusOperacao, int Cliente, int Empre
 // individuals (eol_vende_cpf "S").
 bool OperacaoAceitaDocumentoCliente(const QString& Documento, int Operacao);
 
+// Why a client gets no collection type for the plan (the refusal "Esse cliente não possui Cobrança configurada"):
+// it has none, or none whose average-term range holds the plan's average term (the plan named with its term), or
+// there is no plan; and where the client's collection types are given.
+QString MotivoClienteSemCobranca(int Cliente, int Plano);
+
 // A representative paid by commission table ("C") needs a rate for the payment type in the logged-in company;
 // any other kind passes.
 bool ValidarComissaoTipoCobranca(int Representante, int TipoCobranca);
