@@ -184,6 +184,27 @@ int CodigoMunicipioPorNome(const QString& nome, const QString& uf)
 
 // ---- the catalogue ------------------------------------------------------------------------------------------------
 
+namespace {
+
+// A list of a register a new installation leaves empty: what is registered there, and where.
+QString NadaCadastrado(const QString& OQue, const char* Chave)
+{
+    return QStringLiteral("Listagem vazia! %1 cadastrado ainda: cadastre-o em %2.")
+        .arg(OQue, OndeInformar(QString::fromLatin1(Chave)));
+}
+
+QString CaixaVazia()
+{
+    return NadaCadastrado(QStringLiteral("Nenhum caixa"), "formcx");
+}
+
+QString CestaVazia()
+{
+    return NadaCadastrado(QStringLiteral("Nenhum modelo de cesta"), "formcesta");
+}
+
+} // namespace
+
 namespace Lookups {
 
 const TLookup Municipio({.Origem = "mun", .Chave = "muncod",
@@ -209,7 +230,8 @@ const TLookup AreaVendaCarteira({.Origem = "area_venda", .Chave = "av_codigo", .
                                  .Condicao = "av_codigo in (select cli_av_codigo from cli where clircaparcod = :1)",
                                  .Valores = ValoresUsuario,
      .Regra = "áreas de venda de clientes da carteira do usuário"});
-const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"}});
+const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"},
+                     .MensagemVazia = CestaVazia});
 const TLookup CestaBasica(
     {.Origem = "est join app on estappcod = appcod and appsigla = 'CB' join pro on estprocod = procod "
                "join marcas on promarcascod = marcascod join uve on estprocod = uveprocod and uvetipo = 'P'",
@@ -638,7 +660,7 @@ const TLookup TipoDevolucaoCheque({.Origem = "tdvch", .Chave = {"tdvchcod", "Có
 const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
-const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}});
+const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}, .MensagemVazia = CaixaVazia});
 const TLookup CaixaBanco({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"},
                           .Condicao = "upper(cxtipo) = 'BANCO'",
      .Regra = "caixas do tipo banco"});

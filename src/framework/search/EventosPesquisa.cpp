@@ -413,6 +413,9 @@ bool ListagemFormL2(TConsultaBusca sql, TDataSource* fonte, TField* focar, bool 
     form->DefinirBusca(sql.Limitar(limitar, 200));
     DefinirPadraoBusca(form->QueryLoc, QStringLiteral("%"));
     form->QueryLoc.Open();
+    // No message box interrupts these listings; an empty one whose caller knows why says it above its grid.
+    if (form->QueryLoc.IsEmpty() && sql.MensagemVazia() != TConsultaBusca().MensagemVazia())
+        form->MostrarVazia(sql.MensagemVazia());
     if (colorir) {
         form->CampoCor = campoCor;
         form->ValoresCor = valores;

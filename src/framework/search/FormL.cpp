@@ -211,6 +211,9 @@ TFormPesquisa::TFormPesquisa(const QString& titulo, int largura)
           // The listing of a screen's own records says what its red rows are.
           Rotulo("Label2", "*Linha em vermelho INATIVOS*").Estilo("color: red; font-weight: bold;").Oculto(),
           Linha(),
+          // A listing that opens without rows says why, when its caller knows (TFormL2::MostrarVazia).
+          Rotulo("LabelVazia", "").Estilo("color: #800000; font-weight: bold;").Oculto(),
+          Linha(),
           Controle<TDBGrid>("DBGridB").Estilo("QTableView { background: #FFFFE1; }"
                                               "QHeaderView::section { background: #0080C0; color: white; }")
               .Em(&TFormPesquisa::DBGridB),
@@ -576,11 +579,19 @@ TFormL2::TFormL2()
     setObjectName(QStringLiteral("FormL2"));
     Label2 = Panel1->findChild<QLabel*>(QStringLiteral("Label2"));
     Label2->show();
+    LabelVazia = Panel1->findChild<QLabel*>(QStringLiteral("LabelVazia"));
+    LabelVazia->setWordWrap(true);
     QueryLoc.Name = QStringLiteral("QueryLoc");
     QueryLoc.SetSQL(QStringLiteral("select muncod from mun"));
     DsLoc->SetDataSet(&QueryLoc);
     DBGridB->SetDataSource(DsLoc);
     RegistrarDialogoAberto(TDialogoFrente::PesquisaLista2, this);
+}
+
+void TFormL2::MostrarVazia(const QString& Motivo)
+{
+    LabelVazia->setText(Motivo);
+    LabelVazia->setVisible(!Motivo.isEmpty());
 }
 
 void TFormL2::FormShow()

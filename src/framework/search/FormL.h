@@ -219,7 +219,10 @@ public:
     TFormL2();
 
     QLabel* Label2;
+    QLabel* LabelVazia;
     TQuery QueryLoc;
+    // The listing opened without rows: the caller's reason shown above its empty grid ('' hides it).
+    void MostrarVazia(const QString& Motivo);
     TQuery& Consulta() override { return QueryLoc; }
 
     // The calling screen's data source: its dataset is reopened on the chosen row, each parameter taking the

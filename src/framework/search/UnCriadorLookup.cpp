@@ -436,7 +436,7 @@ bool TCriadorLookup::ValidarPelaListagem(TConsultaBusca listagem)
     }
     TDBEdit* db = qobject_cast<TDBEdit*>(m_codigo);
     if (q.IsEmpty()) {
-        MostrarMensagem(ListaVazia ? ListaVazia() : QStringLiteral("Listagem vazia!"), tmInformacao);
+        MostrarMensagem(ListaVazia ? ListaVazia() : listagem.MensagemVazia(), tmInformacao);
         DefinirTextoControle(m_codigo, QString());
         for (const auto& d : m_descricoes)
             if (d)

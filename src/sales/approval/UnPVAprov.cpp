@@ -2,6 +2,7 @@
 
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/crud/EventosDocumento.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosFiscais.h"
 #include "framework/data/EventosTexto.h"
@@ -152,7 +153,7 @@ TFormPVAprov::TFormPVAprov(QWidget* parent)
             .toDouble();
     m_conf = TConfiguracaoEmpresa({"confpvstadisp", "conf_per_alt_pv_map", "conf_emi_msg_pp_dife",
                                    "conf_usavalminped_desk", "conf_lay_col_disp_pvi", "conf_usa_qtde_frac",
-                                   "conftravaprodutosemestoque", "confdiasatraso"});
+                                   "conftravaprodutosemestoque", "confdiasatraso", "confsubpvap", "conf_usa_pv_orc"});
     const QString formatoQtde = confSim("conf_usa_qtde_frac") ? QStringLiteral("#,##0.00") : QStringLiteral("#,##0");
     QueryPVI.AfterOpen = [formatoQtde](TDataSet& d) {
         d[u"pviqtde"].SetDisplayFormat(formatoQtde);
@@ -367,6 +368,20 @@ void TFormPVAprov::QueryPVICalcFields(TDataSet& d)
 
 // ---- order list -----------------------------------------------------------------------------------------------------
 
+QString TFormPVAprov::listaVazia(const QStringList& Status) const
+{
+    QString texto = QStringLiteral("Listagem vazia! Nenhum pedido da empresa está nos status %1, os que esta lista "
+                                   "mostra (\"Status dos Pedidos disponíveis\").")
+                        .arg(Status.join(QStringLiteral(", ")));
+    // Orders saved approved never wait for the approval: the settings that make them start as a budget.
+    if (!confSim("confsubpvap") && !confSim("conf_usa_pv_orc"))
+        texto += QStringLiteral(" Os pedidos são gravados já aprovados: \"Submete Pedido de Venda a Aprovação\" e "
+                                "\"Inicia o pedido em ORÇAMENTO\" estão desmarcados, e só espera aqui o pedido gravado "
+                                "como \"Orçamento\".");
+    return texto + QStringLiteral(" Essas opções ficam em %1.")
+                       .arg(OndeInformar(QStringLiteral("formconf"), QStringLiteral("aba \"Pedido de Venda\"")));
+}
+
 void TFormPVAprov::tbBuscarClick()
 {
     if (QueryPV.IsEditing())
@@ -394,7 +409,8 @@ void TFormPVAprov::tbBuscarClick()
         + QStringLiteral(")) and (pvca in ('TA','TP','AV','CC','BL')) order by pvcod");
     QWidget* ativo = focusWidget();
     // The red rows are the orders waiting for a decision, no inactive ones.
-    MostrarPesquisaCampos(TConsultaBusca(sql).Dinheiro({QStringLiteral("Valor")}), &DsPV, QStringLiteral("pvsta"),
+    MostrarPesquisaCampos(TConsultaBusca(sql).Dinheiro({QStringLiteral("Valor")}).SeVazia(listaVazia(status)), &DsPV,
+                          QStringLiteral("pvsta"),
                           {QStringLiteral("AP"), QStringLiteral("CA"), QStringLiteral("AA")},
                           {Qt::red, Qt::black, Qt::darkGreen}, nullptr, true, false, false);
     if (ativo)

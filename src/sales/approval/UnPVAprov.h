@@ -149,6 +149,9 @@ private:
     void gravarEdit(const char* nome);
     QString textoEdit(const char* nome) const;
     bool confSim(const char* coluna) const;
+    // What the empty list of orders waiting says: the statuses it shows, and when orders are saved approved, why
+    // none waits and where that is set.
+    QString listaVazia(const QStringList& Status) const;
 
     TPermissoesTela m_permissoes;
     TConfiguracaoEmpresa m_conf;
