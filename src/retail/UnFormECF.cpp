@@ -90,7 +90,14 @@ void TFormECF::tbLeiFiscalClick()
 void TFormECF::AplicarPadroesVarejo()
 {
     TDataSet& d = QueryPV;
-    d[u"pvparcod"].SetAsInteger(Sessao().Usuario);
+    // The user sells the coupon when the user is a representative (an active one, as the rep's list offers it);
+    // otherwise the field waits for the client's principal representative, a login's employee being no R.C.A.
+    if (ExisteRegistro(QStringLiteral("select rcaparcod from rca join par on parcod = rcaparcod and parsit = 'A' where "
+                                      "rcaparcod = :0"),
+                       Sessao().Usuario))
+        d[u"pvparcod"].SetAsInteger(Sessao().Usuario);
+    else
+        d[u"pvparcod"].Clear();
     const int operacao =
         AbrirConsultaValor(QStringLiteral("select opnfcod from opnf where opnftopnfcod='VV' order by opnfcod limit 1"))
             .toInt();

@@ -635,13 +635,17 @@ TEST_F(CupomInstalacaoNovaTest, TheFirstCouponOffersTheInstallationsCollectionTy
     f->tbNovo->click();
     TQuery& pv = f->QueryPV;
     ASSERT_EQ(pv.State(), TDataSetState::dsInsert);
+    // The support login's employee is no representative: the R.C.A. is left for the client's own, not given "2".
+    EXPECT_EQ(pv[u"pvparcod"].AsInteger(), 0);
+    EXPECT_EQ(Achar(f, "EditRCADes")->text(), QString());
     pv[u"pvcliparcod"].SetAsInteger(3);
     respostas.Responder(mrOk); // a new installation has no representatives yet: the clerk is told to type one
     f->DBEditCliCodExit();
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("Não existe RCA configurado para este cliente. Informe um!"));
     EXPECT_EQ(QStringLiteral("%1/%2").arg(pv[u"pvtccod"].AsInteger()).arg(Achar(f, "EditTCDes")->text()),
               QStringLiteral("10/DINHEIRO"));
-    pv[u"pvparcod"].SetAsInteger(2);
+    // The client shown and no R.C.A. yet: the lists of its collection types and plans are the client's, offered.
+    ASSERT_EQ(pv[u"pvparcod"].AsInteger(), 0);
 
     EXPECT_EQ(listar("bbTC", 10), QStringList{QStringLiteral("10:DINHEIRO")});
     EXPECT_EQ(pv[u"pvtccod"].AsInteger(), 10);
@@ -651,6 +655,18 @@ TEST_F(CupomInstalacaoNovaTest, TheFirstCouponOffersTheInstallationsCollectionTy
               QStringLiteral("10/A VISTA"));
     EXPECT_EQ(int(respostas.Mensagens().size()), mensagens) << respostas.Ultima().mensagem.toStdString();
     pv.Cancel();
+}
+
+// A login whose employee is a representative sells the coupon: a new sale starts with it as R.C.A., its name shown.
+TEST_F(CupomInstalacaoNovaTest, ALoginThatIsARepresentativeStartsTheSaleAsItsRCA)
+{
+    sql("insert into rca (rcaparcod) values (2); update par set parsit = 'A' where parcod = 2");
+    f = new TFormECF;
+    MostrarAtiva(f);
+    f->tbNovo->click();
+    EXPECT_EQ(f->QueryPV[u"pvparcod"].AsInteger(), 2);
+    EXPECT_EQ(Achar(f, "EditRCADes")->text(), valor("select pardes from par where parcod = 2"));
+    f->QueryPV.Cancel();
 }
 
 } // namespace

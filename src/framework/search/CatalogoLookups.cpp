@@ -75,7 +75,8 @@ TField* TLookup::CampoFaltando(const TDataSet* registro) const
     if (!m_def.MensagemSemRegistro || !registro || !registro->Active())
         return nullptr;
     for (const char* nome : m_def.ValoresRegistro)
-        if (TField* f = registro->FindField(QString::fromLatin1(nome)); f && (f->IsNull() || f->AsLargeInt() == 0))
+        if (TField* f = registro->FindField(QString::fromLatin1(nome)); f && (f->IsNull() || f->AsLargeInt() == 0)
+            && (!m_def.CampoSemRegistro || qstrcmp(nome, m_def.CampoSemRegistro) == 0))
             return f;
     return nullptr;
 }
@@ -784,7 +785,7 @@ const TLookup PlanoPagamentoVarejo(
                  "f_retorna_livro(:1, :2, :3)) and coalesce(pp_pz_medio, 0) <= coalesce((select clipz from cli where "
                  "cliparcod = :4), 0)",
      .ValoresRegistro = {"pvparcod", "pvcliparcod", "pvempparcod", "pvcliparcod"},
-     .MensagemSemRegistro = "Informe o cliente.",
+     .MensagemSemRegistro = "Informe o cliente.", .CampoSemRegistro = "pvcliparcod",
      .Regra = "planos de venda (\"Comercializa\") cuja coluna de preço é uma coluna do livro de preço do pedido, no "
               "prazo do cliente"});
 const TLookup TipoCobrancaVarejo(

@@ -50,6 +50,9 @@ struct TDefinicaoLookup {
     // The lookup needs its record's values: while one of them is missing (NULL or 0) the list is not opened and no
     // code is looked for; this message is shown (a warning), the code cleared and the missing field focused.
     const char* MensagemSemRegistro = nullptr;
+    // The one field of ValoresRegistro that message speaks of ("Informe o cliente.": the client); the others may be
+    // missing, their 0 is part of the condition. nullptr: every one of them is needed.
+    const char* CampoSemRegistro = nullptr;
     TDestaqueLookup Destaque = {};           // rows of the list drawn in red ({"clibloq", "S"}: blocked clients)
     bool Descendente = false;                // the list sorted from the last (the newest loads and invoices first)
     // What an empty list tells the clerk to register first and where (a list a new installation leaves empty).
