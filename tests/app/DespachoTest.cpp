@@ -274,29 +274,48 @@ TEST_F(ProgramasTest, TheNFeRoutineStartsTheNFeIssuer)
     EXPECT_EQ(chamadas(nfe).size(), 8);
 }
 
-// A program key whose program is not in the program's folder (the service order's "NFSe") says so, naming the
-// program and the folder; one that starts says nothing.
+// A program key whose program is not in the program's folder says so, naming the program as the clerk knows it (the
+// routine "Nota Fiscal Eletrônica", 189, starts "nfe40": the NF-e issuer), its file and the folder; one that starts
+// says nothing. Every sibling program the dispatcher starts has its name, as the screen dispatcher's lists give them.
 TEST_F(ProgramasTest, AProgramThatDoesNotStartIsSaid)
 {
-    const struct {
-        const char* chave;
-        bool existe;
-    } casos[] = {{"nfse40", false}, {"formspedpiscofins", false}, {"formsped", true}};
-    for (const auto& c : casos) {
-        if (c.existe)
-            programa(proprio(QString::fromLatin1(c.chave)));
+    const QString pastaPrograma = QDir::toNativeSeparators(PastaPrograma());
+    const auto ausente = [&](const QString& nome, const QString& arquivo) {
+        return QStringList{QStringLiteral("Nada foi aberto: %1, o programa \"%2\", não foi encontrado ou não pôde ser "
+                                          "iniciado na pasta %3.")
+                               .arg(nome, arquivo, pastaPrograma)};
+    };
+    const std::pair<const char*, const char*> nomes[] = {
+        {"nfe", "o emissor de NF-e (Nota Fiscal Eletrônica)"},
+        {"nfse40", "o emissor de NFS-e (Nota Fiscal de Serviço Eletrônica)"},
+        {"formspedpiscofins", "o gerador do SPED Contribuições (PIS/COFINS)"},
+        {"mdfe", "o emissor de MDF-e (Manifesto Eletrônico de Documentos Fiscais)"},
+        {"cte", "o emissor de CT-e (Conhecimento de Transporte Eletrônico)"},
+        {"brasil", "o programa do Banco do Brasil"}};
+    for (const auto& [chave, nome] : nomes) {
         LimparAvisosSaida();
-        ASSERT_TRUE(AbrirMenuForm(QString::fromLatin1(c.chave))) << c.chave;
-        if (c.existe) {
-            EXPECT_TRUE(AvisosSaida().isEmpty()) << c.chave;
-            continue;
-        }
-        EXPECT_EQ(AvisosSaida(),
-                  QStringList{QStringLiteral("Nada foi aberto: o programa \"%1\" não foi encontrado ou não pôde ser "
-                                             "iniciado na pasta %2.")
-                                  .arg(QString::fromLatin1(c.chave), QDir::toNativeSeparators(PastaPrograma()))})
-            << c.chave;
+        ASSERT_TRUE(AbrirMenuForm(QString::fromLatin1(chave))) << chave;
+        const QString arquivo = qstrcmp(chave, "nfe") == 0 ? proprio(QStringLiteral("nfe40")) : QString::fromLatin1(chave);
+        EXPECT_EQ(AvisosSaida(), ausente(QString::fromUtf8(nome), arquivo)) << chave;
     }
+    // Every program of the dispatcher's lists is named.
+    for (const char* chave : {"formsped", "formrobonfe", "formservidorsefaz", "formspedpiscofins", "formdoce",
+                              "formcomodequip", "formcomodcontrato", "formpro", "nfe40", "mdfe", "lancvale", "quelbo",
+                              "nfse40", "nfsex", "nfce40", "sicredi", "sicoob", "banrisul", "bradesco", "brasil", "itau",
+                              "safra", "caixa", "santander", "brb", "exportarpdv", "conciliacaobancaria",
+                              "mapacegoconsolidado", "cte", "fluxocaixa", "atualizatavoren", "negociacaodoc",
+                              "exportardexion", "contpag", "contrec", "reguacob", "posicaoestoque", "fatagrupado",
+                              "proenderecamento"}) {
+        LimparAvisosSaida();
+        ASSERT_TRUE(AbrirMenuForm(QString::fromLatin1(chave))) << chave;
+        ASSERT_EQ(AvisosSaida().size(), 1) << chave;
+        EXPECT_FALSE(AvisosSaida().first().startsWith(QStringLiteral("Nada foi aberto: o programa \"")))
+            << AvisosSaida().first().toStdString();
+    }
+    programa(proprio(QStringLiteral("formsped")));
+    LimparAvisosSaida();
+    ASSERT_TRUE(AbrirMenuForm(QStringLiteral("formsped")));
+    EXPECT_TRUE(AvisosSaida().isEmpty());
 }
 
 } // namespace

@@ -106,20 +106,73 @@ std::function<bool(const QString&)>& ExecutorItemMenu()
     return executor;
 }
 
-// A sibling program that does not start: the clerk is told which and where it was looked for.
-void IniciarPrograma(const QString& exe)
+// The sibling programs as the clerk knows them, by their keys.
+const char* const kNomesProgramas[][2] = {
+    {"formsped", "o gerador do SPED Fiscal"},
+    {"formrobonfe", "o robô de serviços da SEFAZ"},
+    {"formspedpiscofins", "o gerador do SPED Contribuições (PIS/COFINS)"},
+    {"formdoce", "o programa de documentos eletrônicos"},
+    {"formcomodequip", "o programa de equipamentos em comodato"},
+    {"formcomodcontrato", "o programa de contratos de comodato"},
+    {"formpro", "o cadastro de produtos"},
+    {"nfe40", "o emissor de NF-e (Nota Fiscal Eletrônica)"},
+    {"mdfe", "o emissor de MDF-e (Manifesto Eletrônico de Documentos Fiscais)"},
+    {"lancvale", "o lançamento de vales"},
+    {"quelbo", "o programa de pagamentos"},
+    {"nfse40", "o emissor de NFS-e (Nota Fiscal de Serviço Eletrônica)"},
+    {"nfsex", "o segundo emissor de NFS-e (Nota Fiscal de Serviço Eletrônica)"},
+    {"nfce40", "o emissor de NFC-e (Nota Fiscal de Consumidor Eletrônica)"},
+    {"sicredi", "o programa do banco Sicredi"},
+    {"sicoob", "o programa do banco Sicoob"},
+    {"banrisul", "o programa do banco Banrisul"},
+    {"bradesco", "o programa do banco Bradesco"},
+    {"brasil", "o programa do Banco do Brasil"},
+    {"itau", "o programa do banco Itaú"},
+    {"safra", "o programa do banco Safra"},
+    {"caixa", "o programa da Caixa Econômica Federal"},
+    {"santander", "o programa do banco Santander"},
+    {"brb", "o programa do banco BRB"},
+    {"exportarpdv", "a exportação para o PDV"},
+    {"conciliacaobancaria", "a conciliação bancária"},
+    {"mapacegoconsolidado", "o mapa cego consolidado"},
+    {"cte", "o emissor de CT-e (Conhecimento de Transporte Eletrônico)"},
+    {"fluxocaixa", "o fluxo de caixa"},
+    {"atualizatavoren", "o atualizador do Tavoren"},
+    {"negociacaodoc", "a negociação de títulos"},
+    {"exportardexion", "a exportação contábil Dexion"},
+    {"contpag", "o programa de contas a pagar"},
+    {"contrec", "o programa de contas a receber"},
+    {"reguacob", "a régua de cobrança"},
+    {"posicaoestoque", "a posição de estoque"},
+    {"fatagrupado", "o faturamento agrupado"},
+    {"proenderecamento", "o endereçamento de estoque"},
+};
+
+// A sibling program that does not start: the clerk is told which, by the name he knows it by, and where it was
+// looked for.
+void IniciarPrograma(const QString& chave, const QString& exe)
 {
-    if (ExecutarAplicativoExterno(exe, QString()) == 0)
-        AvisarSaida(QStringLiteral("Nada foi aberto: o programa \"%1\" não foi encontrado ou não pôde ser "
-                                   "iniciado na pasta %2.")
-                        .arg(exe, QDir::toNativeSeparators(PastaPrograma())));
+    if (ExecutarAplicativoExterno(exe, QString()) != 0)
+        return;
+    QString nome;
+    for (const auto& [c, n] : kNomesProgramas)
+        if (chave == QLatin1String(c))
+            nome = QString::fromUtf8(n);
+    const QString pasta = QDir::toNativeSeparators(PastaPrograma());
+    AvisarSaida(nome.isEmpty()
+                    ? QStringLiteral("Nada foi aberto: o programa \"%1\" não foi encontrado ou não pôde ser iniciado "
+                                     "na pasta %2.")
+                          .arg(exe, pasta)
+                    : QStringLiteral("Nada foi aberto: %1, o programa \"%2\", não foi encontrado ou não pôde ser "
+                                     "iniciado na pasta %3.")
+                          .arg(nome, exe, pasta));
 }
 
 void IniciarProgramaUnico(const QString& chave)
 {
     const QString exe = ArquivoAplicativo(chave);
     if (!VerificarProcessoExecucao(exe))
-        IniciarPrograma(exe);
+        IniciarPrograma(chave, exe);
 }
 
 } // namespace
@@ -170,7 +223,7 @@ bool AbrirMenuForm(const QString& chaveInformada)
             AbrirTela(it->alvo);
             break;
         case TTipoEntrada::Programa:
-            IniciarPrograma(ArquivoAplicativo(it->alvo));
+            IniciarPrograma(it->alvo, ArquivoAplicativo(it->alvo));
             break;
         case TTipoEntrada::ProgramaUnico:
             IniciarProgramaUnico(it->alvo);
