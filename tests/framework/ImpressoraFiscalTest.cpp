@@ -105,7 +105,9 @@ TEST_F(ImpressoraFiscalTest, ReturnCodesShowTheirMessageOrPassSilently)
         {1, nullptr, nullptr},
         {-9, nullptr, nullptr},
         {-17, nullptr, nullptr},
-        {0, "Erro de Comunicação !\nA porta da impressora fiscal não está configurada (BemaFI32.ini).", "Erro"},
+        {0, "Erro de Comunicação !\nA porta da impressora fiscal não está configurada (BemaFI32.ini).\nInforme a "
+            "porta em \"Utilitário ECF\", campo \"Porta\": a primeira operação do utilitário com a impressora a grava "
+            "no BemaFI32.ini.", "Erro"},
         {-2, "Parâmetro Inválido !", "Erro"},
         {-3, "Alíquota não programada !", "Atenção"},
         {-8, "Erro ao Criar ou Gravar no Arquivo Retorno.txt ou Status.txt", "Erro"},

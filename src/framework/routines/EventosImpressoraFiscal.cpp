@@ -1,5 +1,7 @@
 #include "EventosImpressoraFiscal.h"
 
+#include "framework/data/CaminhoMenu.h"
+#include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
@@ -118,9 +120,17 @@ int AcionarGaveta()
 bool MostrarRetornoImpressoraFiscal(int Codigo)
 {
     bool erro = false;
-    const QString texto = MensagemRetornoImpressoraFiscal(Codigo, &erro, BibliotecaImpressoraFiscal().Porta());
+    const QString porta = BibliotecaImpressoraFiscal().Porta();
+    QString texto = MensagemRetornoImpressoraFiscal(Codigo, &erro, porta);
     if (texto.isEmpty())
         return true;
+    // A line that has no port yet: where the clerk gives it, as the printer screens name their settings.
+    if ((Codigo == 0 || Codigo == -5 || Codigo == -6) && porta.trimmed().isEmpty()) {
+        const QString utilitario = dbkuo().Connected() ? CaminhoMenu(QStringLiteral("formecfutil")) : QString();
+        texto += QStringLiteral("\nInforme a porta em %1, campo \"Porta\": a primeira operação do utilitário com a "
+                                "impressora a grava no BemaFI32.ini.")
+                     .arg(utilitario.isEmpty() ? QStringLiteral("\"Utilitário ECF\"") : utilitario);
+    }
     MostrarMensagemSistema(texto, erro);
     return false;
 }
