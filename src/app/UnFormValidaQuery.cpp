@@ -8,6 +8,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "platform/PgConnection.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace tavoren {
@@ -59,6 +60,16 @@ void TFormValidaQuery::bbSelecionarClick()
         }
         TratarExcecaoAplicacao(this, e);
     }
+}
+
+void TFormValidaQuery::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        close();
+        return;
+    }
+    TFormBase::keyPressEvent(event);
 }
 
 void TFormValidaQuery::BitBtn1Click()

@@ -23,6 +23,10 @@ public:
 
     void bbSelecionarClick();
     void BitBtn1Click();
+
+protected:
+    // The screen previews no key (the SQL text keeps its own), so Esc that no control takes closes it here.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tavoren

@@ -127,7 +127,12 @@ void TFormImprPromissoria::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Key == Qt::Key_Escape) {
         Key = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente cancelar essa operação?"), tmConfirmacao) == mrYes)
+        // Only a selection or a filter the clerk typed is an operation to give up; before that Esc just closes.
+        bool digitado = QDoc.Active() && !QDoc.IsEmpty();
+        for (const QLineEdit* e : {Editnfnum, Editpar, EditTcCod, EditCar})
+            digitado = digitado || (e && e->isModified());
+        if (!digitado
+            || MostrarMensagem(QStringLiteral("Deseja realmente cancelar essa operação?"), tmConfirmacao) == mrYes)
             close();
         return;
     }

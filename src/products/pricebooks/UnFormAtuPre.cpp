@@ -82,7 +82,10 @@ void TFormAtuPre::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     switch (Key) {
     case Qt::Key_Escape:
         Key = 0;
-        if (MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
+        // Nothing to give up while no update is offered (every channel price already the base one, or the update
+        // just done): Esc closes at once.
+        if (!Tela.Controle<QWidget>(QStringLiteral("tbAtualizar"))->isEnabled()
+            || MostrarMensagem(QStringLiteral("Deseja realmente desistir da operação?"), tmConfirmacao) == mrYes)
             close();
         return;
     case Qt::Key_Up:
