@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace tavoren;
 using namespace tavoren::test;
 
@@ -343,3 +345,41 @@ TEST_F(TelasFolhaPagamentoTest, ANetSalaryOfZeroStopsTheGenerationNamingTheEmplo
 }
 
 } // namespace
+
+// "&Novo"'s free months read as a calendar, the latest first; sorted by another column (a click on its title) the
+// rows alike there keep the latest year first (every "Março", say).
+TEST_F(TelasFolhaPagamentoTest, TheFreeMonthsListKeepsTheLatestFirst)
+{
+    sql("insert into folha (folhades, folhames, folhaano, folhatccod, folhadtvenc) values "
+        "('Março de 2024', 3, 2024, 11, '2024-04-05')");
+    auto* f = abrir<TFormFolhaPagamento>();
+    QStringList abertos, marcos;
+    respostas.ResponderDialogo([&](QWidget& w) {
+        auto& l = static_cast<TFormL&>(w);
+        l.show();
+        QCoreApplication::processEvents();
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof() && abertos.size() < 15; l.QueryLoc.Next())
+            abertos << l.QueryLoc[u"cod"].AsString();
+        TDBGrid* grade = l.DBGridB;
+        for (int c = 0; c < grade->ColumnCount(); ++c)
+            if (grade->Columns(c)->FieldName == QLatin1String("mes"))
+                grade->ClicarTitulo(c);
+        for (l.QueryLoc.First(); !l.QueryLoc.Eof(); l.QueryLoc.Next())
+            if (l.QueryLoc[u"mes"].AsString() == QStringLiteral("Março"))
+                marcos << l.QueryLoc[u"ano"].AsString();
+        return int(mrCancel);
+    });
+    f->tbNovo->click();
+    delete f;
+    const int proximo = QDate::currentDate().year() + 1;
+    QStringList esperados;
+    for (const int mes : {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1})
+        esperados << QStringLiteral("%1 - %2").arg(proximo).arg(mes);
+    esperados << QStringLiteral("%1 - 14").arg(proximo - 1);
+    EXPECT_EQ(abertos, esperados);
+    ASSERT_EQ(marcos.size(), proximo - 2000); // every year from 2000 but 2024's, which has its payroll
+    QStringList decrescentes = marcos;
+    std::sort(decrescentes.begin(), decrescentes.end(), std::greater<>());
+    EXPECT_EQ(marcos, decrescentes);
+    EXPECT_FALSE(marcos.contains(QStringLiteral("2024")));
+}

@@ -27,17 +27,19 @@ namespace {
 
 const char* const kVersao = "v16.05.10.01";
 
-// The months still free: the year, " - " and the month's number (characters 8 and 9 the month), year, name.
+// The months still free: the year, " - " and the month's number (characters 8 and 9 the month), year, name; the
+// latest first. A click on a column's title sorts the list by it in place of the order's first key: the year again
+// at the end keeps the latest first among the rows alike in that column (the same month of every year).
 const char* const kMesesDisponiveis =
     "select cast(ano as varchar(4)) || ' - ' || mescod as cod, ano, mesdes as mes from vw_folhasdisponiveis "
-    "where cast(ano as varchar(4)) like :0 order by ano desc, mescod desc";
+    "where cast(ano as varchar(4)) like :0 order by ano desc, mescod desc, ano desc";
 
 const char* const kListagem =
     "select folhacod, cast(folhades as varchar(20)) as folhades, case folhames when 1 then 'Janeiro' when 2 then "
     "'Fevereiro' when 3 then 'Março' when 4 then 'Abril' when 5 then 'Maio' when 6 then 'Junho' when 7 then 'Julho' "
     "when 8 then 'Agosto' when 9 then 'Setembro' when 10 then 'Outubro' when 11 then 'Novembro' when 12 then "
     "'Dezembro' else '' end as mes, folhaano, case when folhasta = 'G' then 'Gerada' else 'Aberta' end as status "
-    "from folha where folhades like :0 order by folhaano desc, folhames desc";
+    "from folha where folhades like :0 order by folhaano desc, folhames desc, folhaano desc";
 
 const QColor kCorEntrada(Qt::white);
 const QColor kCorInformacao(0xFF, 0xFF, 0xE1);
