@@ -13,6 +13,7 @@
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -144,8 +145,10 @@ void TPainelEntrada::DefinirConfirmacao(QLineEdit* e, bool EscolhaConfirma)
         });
     }
     m_confirmacao = e;
-    // Enter here writes the row instead of moving on.
+    // Enter here writes the row instead of moving on, and the field says so.
     e->setProperty("EnterComoTab", false);
+    const auto* rotulo = m_componentes.Controle<QLabel>(QStringLiteral("Label_") + e->objectName());
+    DefinirAvisoEnter(e, AvisoEnterIncluiLinha(rotulo ? rotulo->text() : e->objectName()));
     TKeyPressEvent anterior = TEventosControle::De(e)->OnKeyPress;
     TEventosControle::De(e)->OnKeyPress = [this, anterior](QWidget* w, QChar& k) {
         if (k == QChar(13)) {

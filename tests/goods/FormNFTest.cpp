@@ -269,7 +269,8 @@ TEST_F(FormNFTest, TheHeaderIsCheckedAtTheSave)
          "Número de Nota na chave diferente do número de nota informado.\r\nNúmero da Nota na chave  :1234\r\nNúmero da "
          "Nota informado :1235"},
         {ChaveEntrada("001", "000001234", false), "1234", "1", 0, {}, "Chave Inválida."},
-        {QString(), "1234", "1", 0, {}, "Informe a chave da nota fiscal."},
+        {QString(), "1234", "1", 0, {}, "Informe a chave da nota fiscal.\r\nA chave fica na aba \"Import.XML\", campo "
+         "\"Chave\" (ou vem do XML da nota, por \"Capturar XML\")."},
         {ChaveEntrada("001", "000001234"), "1234", "1", 7, {}, ""},
         {ChaveEntrada("001", "000001234"), "1234", "1", 8, {mrNo}, "Operation aborted"},
         {ChaveEntrada("001", "000001234"), "1234", "1", 8, {mrYes}, ""},
@@ -317,6 +318,56 @@ TEST_F(FormNFTest, TheHeaderIsCheckedAtTheSave)
             EXPECT_EQ(f->QueryNF[u"nfmodelo"].AsString(), QStringLiteral("55"));
         }
     }
+    delete f;
+}
+
+// A supplier's invoice saved without its key, from the items' page: the refusal says where the key goes, and the
+// screen goes there, the key's field taking the focus. The line panels' last fields say on the status line that
+// Enter there writes the line into its list.
+TEST_F(FormNFTest, AMissingKeySaysWhereItGoesAndGoesThere)
+{
+    QPointer<TFormNF> f = abrir();
+    nova(f, 500, "11222333000181");
+    item(f, "100", "10", "100,00");
+    ASSERT_EQ(f->QueryNFI.RecordCount(), 1);
+    f->QueryNF[u"nftipofrete"].SetAsString(QStringLiteral("C"));
+    f->QueryNF[u"nfnum"].SetAsString(QStringLiteral("1234"));
+    f->QueryNF[u"nfserie"].SetAsString(QStringLiteral("1"));
+    auto* chave = Achar(f, "DBEdit28");
+    f->PageControl1->setCurrentIndex(2);
+    ASSERT_FALSE(chave->isVisible());
+    respostas.Responder(mrOk);
+    Achar<QAbstractButton>(f, "tbGravar")->click();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(QStringLiteral("Informe a chave da nota fiscal.\r\nA chave fica na "
+                                                                      "aba \"Import.XML\"")))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), QStringLiteral("Import.XML"));
+    EXPECT_TRUE(chave->isVisible());
+    EXPECT_TRUE(chave->hasFocus());
+    EXPECT_EQ(f->QueryNF.State(), TDataSetState::dsInsert);
+
+    for (const auto& [nome, aviso] :
+         {std::pair{"EditDespNRat", "Tecle Enter em \"Desp. N Rateadas\" para incluir o item na lista (sobre a de mesmo "
+                                    "código, se houver)."},
+          std::pair{"MkVenc", "Tecle Enter em \"Vencimento\" para incluir a parcela na lista (sobre a de mesmo código, "
+                              "se houver)."},
+          std::pair{"MKVencDesp", "Tecle Enter em \"Vencimento\" para incluir a despesa na lista (sobre a de mesmo "
+                                  "código, se houver)."}}) {
+        QWidget* campo = Achar(f, nome);
+        EXPECT_EQ(AvisoEnter(campo), QString::fromUtf8(aviso)) << nome;
+        for (int i = 0; i < f->PageControl1->count(); ++i)
+            if (f->PageControl1->widget(i)->isAncestorOf(campo))
+                f->PageControl1->setCurrentIndex(i);
+        if (!campo->isEnabled()) // the installments of an operation that books none
+            continue;
+        campo->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f->StatusBar1->currentMessage(), QString::fromUtf8(aviso)) << nome;
+    }
+    chave->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->StatusBar1->currentMessage(), QString()) << "gone with the focus";
+    f->QueryNF.Cancel();
     delete f;
 }
 

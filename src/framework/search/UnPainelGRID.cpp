@@ -3,6 +3,7 @@
 #include "UnCriadorLookup.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/UnExcecaoDataSet.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosFormulario.h"
@@ -62,6 +63,7 @@ void TPainelGRID::AdicionarCampo(TField* Campo, QWidget* Controle, quint8 Papel,
             };
     } else if (Papel == 2) {
         m_confirmacao = Controle;
+        DefinirAvisoEnter(Controle, AvisoEnterIncluiLinha(Campo->DisplayLabel()));
         TKeyPressEvent anterior = TEventosControle::De(Controle)->OnKeyPress;
         TEventosControle::De(Controle)->OnKeyPress = [this, anterior](QWidget* w, QChar& k) {
             if (anterior) {

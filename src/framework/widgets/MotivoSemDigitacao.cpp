@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QPointer>
 #include <QTimer>
@@ -97,7 +98,60 @@ protected:
     }
 };
 
+const char* const kAvisoEnter = "AvisoEnter";
+
+// The field's Enter said on its window's status line while the field has the focus.
+class TVigiaAvisoEnter : public QObject {
+public:
+    explicit TVigiaAvisoEnter(QWidget* campo) : QObject(campo)
+    {
+        setObjectName(QStringLiteral("_VigiaAvisoEnter"));
+        campo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+            return false;
+        auto* campo = static_cast<QWidget*>(o);
+        const QString aviso = AvisoEnter(campo);
+        auto* barra = campo->window()->findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+        if (!barra || aviso.isEmpty())
+            return false;
+        if (e->type() == QEvent::FocusIn)
+            barra->showMessage(aviso);
+        else if (barra->currentMessage() == aviso)
+            barra->clearMessage();
+        return false;
+    }
+};
+
 } // namespace
+
+void DefinirAvisoEnter(QWidget* Campo, const QString& Aviso)
+{
+    if (!Campo)
+        return;
+    Campo->setProperty(kAvisoEnter, Aviso);
+    if (!Campo->findChild<QObject*>(QStringLiteral("_VigiaAvisoEnter"), Qt::FindDirectChildrenOnly))
+        new TVigiaAvisoEnter(Campo);
+}
+
+QString AvisoEnter(const QWidget* Campo)
+{
+    return Campo ? Campo->property(kAvisoEnter).toString() : QString();
+}
+
+QString AvisoEnterIncluiLinha(const QString& Campo, const QString& OQue)
+{
+    QString nome = Campo;
+    nome.remove(u'&');
+    while (nome.endsWith(u':') || nome.endsWith(u' '))
+        nome.chop(1);
+    return QStringLiteral("Tecle Enter em \"%1\" para incluir %2 na lista (sobre a de mesmo código, se houver).")
+        .arg(nome.trimmed(), OQue);
+}
 
 void DefinirSemDigitacao(QWidget* Campo, bool SemDigitacao, const QString& Motivo)
 {

@@ -34,6 +34,14 @@ QString MotivoSemDigitacao(const QWidget* Campo);
 void MarcarSomenteExibicao(QWidget* Campo);
 bool SomenteExibicao(const QWidget* Campo);
 
+// A field whose Enter does more than move on (it writes the row typed above a grid into the grid) says so while it
+// has the focus, on its window's status line ("StatusBar1").
+void DefinirAvisoEnter(QWidget* Campo, const QString& Aviso);
+QString AvisoEnter(const QWidget* Campo);
+// What the last field of a line typed above a grid says: Enter there writes the line into the grid (`OQue`: "a
+// linha", "o item", "a parcela"), over the one with the same key when there is one.
+QString AvisoEnterIncluiLinha(const QString& Campo, const QString& OQue = QStringLiteral("a linha"));
+
 // Who shows a reason when its field is entered; returns the one replaced. The default is a tip under the field.
 using TExibidorMotivo = std::function<void(QWidget* Campo, const QString& Motivo)>;
 TExibidorMotivo DefinirExibidorMotivo(TExibidorMotivo Exibidor);

@@ -258,6 +258,7 @@ TFormNF::TFormNF(QWidget* parent)
         };
     }
     EditDespNRat->setProperty("EnterComoTab", false);
+    DefinirAvisoEnter(EditDespNRat, AvisoEnterIncluiLinha(QStringLiteral("Desp. N Rateadas"), QStringLiteral("o item")));
     for (QLineEdit* e : {EditMult, EditValor, EditDesc, EditAliqICMS, EditBCICMS, EditVLICMS, EditBCST, EditVLICMSST,
                          EditVLIPI, EditVlIsento, EditVlOutros, EditQtdePend})
         TEventosControle::De(e)->OnKeyPress = [e](QWidget*, QChar& k) {
@@ -281,6 +282,8 @@ TFormNF::TFormNF(QWidget* parent)
         QLineEdit* e = Ed(nome);
         e->setProperty("EnterComoTab", false);
         const bool despesa = qstrcmp(nome, "MKVencDesp") == 0;
+        DefinirAvisoEnter(e, AvisoEnterIncluiLinha(QStringLiteral("Vencimento"),
+                                                   despesa ? QStringLiteral("a despesa") : QStringLiteral("a parcela")));
         TEventosControle::De(e)->OnKeyPress = [this, despesa](QWidget*, QChar& k) {
             if (k != QChar(13))
                 return;
@@ -855,11 +858,18 @@ void TFormNF::ValidarCabecalho()
             .trimmed() == QLatin1String("P");
     if (m_operacao.Status != QLatin1String("G") && nf[u"nfmodelo"].AsString() == QLatin1String("55") && !propria) {
         auto* editChave = Componentes.Controle<QLineEdit>(QStringLiteral("DBEdit28"));
+        // The key's page comes to the front, so that the refusal's focus lands on the key.
+        const auto semChave = [&] {
+            MostrarAbaDe(editChave);
+            Recusar(QStringLiteral("Informe a chave da nota fiscal.\r\nA chave fica na aba \"Import.XML\", campo "
+                                   "\"Chave\" (ou vem do XML da nota, por \"Capturar XML\")."),
+                    editChave);
+        };
         if (!QueryNFE.Active() || QueryNFE.IsEmpty())
-            Recusar(QStringLiteral("Informe a chave da nota fiscal."), editChave);
+            semChave();
         const QString chave = ExtrairDigitos(QueryNFE[u"nfechave"].AsString()).trimmed();
         if (chave.isEmpty())
-            Recusar(QStringLiteral("Informe a chave da nota fiscal."), editChave);
+            semChave();
         if (!QueryNFE.IsEditing())
             QueryNFE.Edit();
         QueryNFE[u"nfechave"].SetAsString(chave);

@@ -255,6 +255,8 @@ private:
     void AdicionarLinhaRelatorio(const QString& Linha);
     void LimparRelatorio();
     void MostrarRelatorio();
+    // The page of the screen's tabs that holds the control, brought to the front.
+    void MostrarAbaDe(QWidget* Controle);
     void LimparPainelDespesa();
     void LimparPainelCondicao();
     void PreencherCamposDespesa();

@@ -309,10 +309,14 @@ void TFormNF::LimparRelatorio()
 
 void TFormNF::MostrarRelatorio()
 {
-    // The page sits in the tab's scroll area.
-    QWidget* pagina = Componentes.Controle<QWidget>(QStringLiteral("TabSheet5"));
+    MostrarAbaDe(Componentes.Controle<QWidget>(QStringLiteral("TabSheet5")));
+}
+
+void TFormNF::MostrarAbaDe(QWidget* Controle)
+{
+    // A page sits in its tab's scroll area.
     for (int i = 0; i < PageControl1->count(); ++i)
-        if (PageControl1->widget(i)->isAncestorOf(pagina))
+        if (PageControl1->widget(i) == Controle || PageControl1->widget(i)->isAncestorOf(Controle))
             PageControl1->setCurrentIndex(i);
 }
 

@@ -11,6 +11,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/FormL.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -370,8 +371,10 @@ TPainelRCAAlternativos::TPainelRCAAlternativos(TClienteTabelasLaterais& t, QWidg
     Construir(d);
     EditRCARcaAltDes = m_descricoes.last();
     DefinirChave(EditRCARcaAltCod);
-    // Enter adds or removes the rep at once, without moving on first.
+    // Enter adds or removes the rep at once, without moving on first, and the field says so.
     EditRCARcaAltCod->setProperty("EnterComoTab", false);
+    DefinirAvisoEnter(EditRCARcaAltCod, QStringLiteral("Tecle Enter em \"Código\" para incluir o vendedor na lista (ou "
+                                                       "retirá-lo, se já estiver nela)."));
     TKeyPressEvent anterior = TEventosControle::De(EditRCARcaAltCod)->OnKeyPress;
     TEventosControle::De(EditRCARcaAltCod)->OnKeyPress = [this, anterior](QWidget* w, QChar& k) {
         if (k == QChar(13)) {

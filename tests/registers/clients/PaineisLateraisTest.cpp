@@ -4,6 +4,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/widgets/UnBase.h"
 #include "registers/clients/ClientePaineisLaterais.h"
@@ -402,6 +403,33 @@ TEST_F(PaineisLateraisTest, LeavingTheCepWithoutAStreetLooksTheAddressUp)
     p->EditCliEndFone->setFocus();
     EXPECT_EQ(p->EditCliEndRua->text(), QStringLiteral("RUA PROPRIA"));
     EXPECT_EQ(servidor.Pedidos().size(), 1);
+}
+
+// Every panel's confirming edit (the alternative reps': its code, where Enter adds or removes the rep) says, while
+// it has the focus, that Enter there writes its line into the list, by its caption; leaving it takes the words away.
+TEST_F(PaineisLateraisTest, EveryPanelsLastFieldSaysThatEnterWritesTheLine)
+{
+    QStringList ditos;
+    for (TPainelEntrada* p : tela->findChildren<TPainelEntrada*>()) {
+        QLineEdit* e = p->Confirmacao() ? p->Confirmacao() : p->Chave();
+        ASSERT_NE(e, nullptr) << p->objectName().toStdString();
+        EXPECT_TRUE(AvisoEnter(e).startsWith(QStringLiteral("Tecle Enter em \""))) << p->objectName().toStdString();
+        if (!e->isEnabled()) // a panel the fixture leaves disabled: its words are checked above
+            continue;
+        e->setFocus();
+        QCoreApplication::processEvents();
+        ditos << p->objectName() + QStringLiteral(": ") + tela->StatusBar1->currentMessage();
+        tela->Fora->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tela->StatusBar1->currentMessage(), QString()) << p->objectName().toStdString();
+    }
+    ASSERT_GE(ditos.size(), 8) << ditos.join(u'\n').toStdString();
+    for (const QString& d : ditos)
+        EXPECT_TRUE(d.section(QStringLiteral(": "), 1).startsWith(QStringLiteral("Tecle Enter em \""))) << d.toStdString();
+    EXPECT_TRUE(ditos.contains(QStringLiteral("%1: Tecle Enter em \"Sequência\" para incluir a linha na lista (sobre a de "
+                                              "mesmo código, se houver).")
+                                   .arg(tela->Tipos->objectName())))
+        << ditos.join(u'\n').toStdString();
 }
 
 TEST_F(PaineisLateraisTest, LeavingAPanelClearsIt)
