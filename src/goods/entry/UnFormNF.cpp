@@ -865,6 +865,9 @@ void TFormNF::ValidarCabecalho()
                                    "\"Chave\" (ou vem do XML da nota, por \"Capturar XML\")."),
                     editChave);
         };
+        // A key typed just before "Gravar" (a toolbar button, the focus left in the key) is read as typed.
+        if (QueryNFE.Active())
+            QueryNFE.UpdateRecord();
         if (!QueryNFE.Active() || QueryNFE.IsEmpty())
             semChave();
         const QString chave = ExtrairDigitos(QueryNFE[u"nfechave"].AsString()).trimmed();
