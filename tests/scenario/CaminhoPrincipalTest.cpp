@@ -2,7 +2,16 @@
 // with the support login, every screen opened from the menu panel by the routine the tree gives for its key, and
 // every value typed on the screens' components; the test runs no SQL of its own (it only reads the outcome).
 
+#include "app/UnFormValidaQuery.h"
 #include "crm/UnFrmManVisitasVisu.h"
+#include "devices/ecfutilities/UnFormCancelaCupomECF.h"
+#include "finance/payroll/UnFormFolhaPagamento.h"
+#include "finance/slips/UnFormImprPromissoria.h"
+#include "framework/search/FormL.h"
+#include "framework/widgets/AvisoSaidaTela.h"
+#include "products/pricebooks/UnFormAtuPre.h"
+#include "retail/UnFormECF.h"
+#include "serviceorders/baskets/UnFormPVCB.h"
 #include "tests/scenario/AjudaTelas.h"
 #include "tests/scenario/CaminhoApoio.h"
 #include "tests/scenario/dia/OperadorDia.h"
@@ -149,6 +158,7 @@
 #include <QToolButton>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTreeWidget>
 
 #include <optional>
@@ -217,6 +227,25 @@ protected:
     // The routine of a key as the tree shows it, chosen there (double click): the screen it opened, as its class.
     template <class T = QWidget> T* Rotina(const char* chave)
     {
+        QSet<QWidget*> antes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            antes << w;
+        Escolher(chave);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!antes.contains(w) && w->isVisible() && w->property("ClasseTela").isValid()) {
+                cenario::Mostrar(w);
+                if (auto* t = dynamic_cast<T*>(w))
+                    return t;
+                throw std::runtime_error(std::string("a rotina ") + chave + " abriu " +
+                                         w->property("ClasseTela").toString().toStdString());
+            }
+        throw std::runtime_error(std::string("a rotina ") + chave + " não abriu tela: " +
+                                 operador.mensagens.join(QStringLiteral(" / ")).toStdString());
+    }
+
+    // The routine of a key chosen in the tree (double click), whatever it opens.
+    void Escolher(const char* chave)
+    {
         TQuery& menu = QMenu();
         int codigo = 0;
         for (menu.First(); !menu.Eof(); menu.Next())
@@ -232,21 +261,8 @@ protected:
         if (!item)
             throw std::runtime_error(std::string("rotina fora da árvore: ") + chave);
         arvore->setCurrentItem(item);
-        QSet<QWidget*> antes;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            antes << w;
         emit arvore->itemDoubleClicked(item, 0);
         QApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!antes.contains(w) && w->isVisible() && w->property("ClasseTela").isValid()) {
-                cenario::Mostrar(w);
-                if (auto* t = dynamic_cast<T*>(w))
-                    return t;
-                throw std::runtime_error(std::string("a rotina ") + chave + " abriu " +
-                                         w->property("ClasseTela").toString().toStdString());
-            }
-        throw std::runtime_error(std::string("a rotina ") + chave + " não abriu tela: " +
-                                 operador.mensagens.join(QStringLiteral(" / ")).toStdString());
     }
 
     // Every routine of the tree chosen in turn (double click): `visitar` gets its key, its name for a message
@@ -418,6 +434,16 @@ void CaminhoPrincipalTest::PercorrerTelas(const std::function<void(QWidget* tela
     }
     LimparTelasAbertas(ListaTelasAbertas());
     EXPECT_GT(vistas.size(), 90);
+}
+
+// A message as the clerk reads it, in its box, photographed.
+void FotografarMensagem(const QString& texto, const char* arquivo)
+{
+    TFormMens caixa;
+    caixa.PrepararMensagem(texto, tmInformacao);
+    caixa.show();
+    QApplication::processEvents();
+    FotografarTela(&caixa, {.Textos = {{"Memo1", caixa.Memo1->toPlainText()}}, .Arquivo = arquivo});
 }
 
 // Components typed in order, each with its text.
@@ -610,24 +636,14 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->close();
     }
 
-    // The payment plan at sight, priced in the book's first column.
-    int plano = 0;
-    {
-        auto* f = Rotina<TFormPlpg>("formpp");
-        Clicar(f, "tbNovo");
-        Digitar(f, "DBEdit1", QStringLiteral("A VISTA"));
-        Digitar(f, "DBEdit3", QStringLiteral("0"));
-        Componente(f, "DBEdit1")->setFocus(); // leaving the condition derives the installments and the term
-        Componente<TDBComboBox>(f, "DBComboBoxColuna")->Escolher(0);
-        GRAVAR(f, f->DM->QPlpg, "plano de pagamento");
-        plano = f->DM->QPlpg[u"plpgcod"].AsInteger();
-        f->close();
-    }
+    // The payment plan at sight is the installation's own (10 "A VISTA", priced in the book's first column): the
+    // client register, the purchase order and the order offer it, and nobody registers a second one.
+    const int plano = 10;
 
     // A client's commercial data on the client register: an ICMS taxpayer of the activity branch, its addresses
     // repeated, in the locality, sold to by the representative on the plan at sight and the sale operation, with its
     // credit and the bank slip as its collection type.
-    const auto dadosComerciais = [&](TFormCli* f, const QString& ie, const QString& limite) {
+    const auto dadosComerciais = [&](TFormCli* f, const QString& ie, const QString& limite, const char* retrato = nullptr) {
         Componente<TDBComboBox>(f, "DBComboContrICMS")->Escolher(0);
         Digitar(f, "DBEditRA", QString::number(ramo));
         cenario::Escolher(f, "ComboRepetir", 3);
@@ -643,6 +659,19 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             {"EditDadosTcCod", QStringLiteral("11")},
             {"EditDadosTcSeq", QStringLiteral("1")},
         });
+        EXPECT_EQ(Componente<QLineEdit>(f, "EditPlPgDes")->text(), u"A VISTA") << "the installation's plan offered";
+        // The collection type's last field says, while the clerk is in it, that Enter writes the type into the list
+        // (the first client's register, active; the picture's checks touch no field of the panel, which is cleared
+        // when the focus leaves it).
+        if (retrato) {
+            Componente(f, "EditDadosTcSeq")->setFocus();
+            RolarAteVer(Componente(f, "EditDadosTcSeq"));
+            QApplication::processEvents();
+            EXPECT_EQ(f->StatusBar1->currentMessage(), u"Tecle Enter em \"Sequência\" para incluir a linha na lista "
+                                                       u"(sobre a de mesmo código, se houver).");
+            FotografarTela(f, {.Textos = {{"Label_EditDadosTcSeq", "Sequência"}, {"EditPlPgDes", "A VISTA"}},
+                               .Arquivo = retrato});
+        }
         cenario::Tecla(f, "EditDadosTcSeq", Qt::Key_Return);
     };
     // The client: a market in São Paulo, in the locality, sold to by the representative, on the plan at sight, the
@@ -664,7 +693,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             {"DBEditParDDDFone", QStringLiteral("11")},
             {"DBEditParFone", QStringLiteral("32221000")},
         });
-        dadosComerciais(f, QStringLiteral("244123457116"), QStringLiteral("10000,00"));
+        dadosComerciais(f, QStringLiteral("244123457116"), QStringLiteral("10000,00"), "cliente-tipos-cobranca-enter.png");
         cenario::DigitarCelula(f, "DBGridLP", 0, "lpcod", QString::number(livro));
         GRAVAR(f, f->QueryCli, "cliente");
         cliente = f->CodigoCliente();
@@ -837,6 +866,7 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             << operador.mensagens.join(" / ").toStdString();
         ASSERT_EQ(Componente<QLineEdit>(f, "EditTCDes")->text(), QStringLiteral("BOLETO"))
             << operador.mensagens.join(" / ").toStdString();
+        EXPECT_EQ(Componente<QLineEdit>(f, "EditPPDes")->text(), u"A VISTA") << "the installation's plan offered";
         operador.recusar << QStringLiteral("O campo \"Representante\" não foi preenchido.");
         GRAVAR(f, f->DM->QueryPC, "pedido de compra");
         operador.recusar.clear();
@@ -885,7 +915,6 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             {"DBEdit11", QStringLiteral("27,00")},
         });
         Componente<TDBRadioGroup>(f, "DBRadioGroupTf")->Escolher(0);
-        Digitar(f, "DBEdit28", chave);
         Preencher(f, {
             {"Edit10", QString::number(produto)},
             {"EditQtde", QStringLiteral("10")},
@@ -895,6 +924,15 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             {"EditBCICMS", QStringLiteral("150,00")},
             {"EditAliqICMS", QStringLiteral("18")},
         });
+        // The item's last field says, while the clerk is in it, that Enter writes the item into the list.
+        Componente(f, "EditDespNRat")->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(f->StatusBar1->currentMessage(), u"Tecle Enter em \"Desp. N Rateadas\" para incluir o item na lista "
+                                                   u"(sobre a de mesmo código, se houver).");
+        FotografarTela(f, {.Textos = {{"Label_EditDespNRat", "Desp. N Rateadas"},
+                                      {"LabelTotalDespNaoRateadas", "Despesas Não Rateadas"}},
+                           .Arquivo = "entrada-enter-item.png"});
+        EXPECT_EQ(Componente<QLineEdit>(f, "EditQtde")->text(), u"10") << "the item's panel kept while photographed";
         cenario::Tecla(f, "EditDespNRat", Qt::Key_Return);
         ASSERT_EQ(f->QueryNFI.RecordCount(), 1) << operador.mensagens.join(" / ").toStdString();
         Preencher(f, {
@@ -904,6 +942,22 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
             {"MkVenc", QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"))},
         });
         cenario::Tecla(f, "MkVenc", Qt::Key_Return);
+        // Saved without the supplier's key, from the installments' page: the refusal says where the key goes and the
+        // screen goes there, the key's field focused for the clerk to type it.
+        operador.mensagens.clear();
+        Clicar(f, "tbGravar");
+        ASSERT_EQ(operador.mensagens, QStringList{QStringLiteral("Informe a chave da nota fiscal. A chave fica na aba "
+                                                                 "\"Import.XML\", campo \"Chave\" (ou vem do XML da "
+                                                                 "nota, por \"Capturar XML\").")});
+        EXPECT_EQ(f->PageControl1->tabText(f->PageControl1->currentIndex()), u"Import.XML");
+        EXPECT_TRUE(Componente(f, "DBEdit28")->hasFocus());
+        // (The picture's checks leave the key's field, which holds the focus, alone.)
+        FotografarTela(f, {.Textos = {{"Label_DBEdit28", "Chave"}, {"bbCapturarXML", "Capturar XML"}},
+                           .Arquivo = "entrada-chave-xml.png"});
+        EXPECT_TRUE(Componente(f, "DBEdit28")->hasFocus());
+        FotografarMensagem(operador.mensagens.first(), "entrada-chave-mensagem.png");
+        cenario::Mostrar(f); // the screen in front again, as the box closed
+        Digitar(f, "DBEdit28", chave); // typed, and "Gravar" clicked with the focus still there
         operador.mensagens.clear();
         Clicar(f, "tbGravar");
         ASSERT_TRUE(operador.mensagens.contains(QStringLiteral("Nota fiscal gravada com sucesso!")))
@@ -940,6 +994,19 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "tbNovo");
         Digitar(f, "DBEditCliCod", QString::number(cliente));
         Componente(f, "DBEditPedCli")->setFocus();
+        // The header shows what the client brings: its document, credit, fantasy name, the installation's plan at
+        // sight with its term.
+        const std::pair<const char*, const char*> cabecalho[] = {
+            {"EditCliCNPJ", "42.002.200/0001-"}, {"EditLimite", "10.000,00"}, {"EditCliFan", "MERCADO BOM PRECO"},
+            {"EditPlpgDes", "A VISTA"},          {"EditPzMedio", "0"},        {"EditLocalidade", "SAO PAULO CENTRO"}};
+        for (const auto& [nome, texto] : cabecalho)
+            EXPECT_TRUE(Componente<QLineEdit>(f, nome)->text().startsWith(QString::fromUtf8(texto)))
+                << nome << ": " << Componente<QLineEdit>(f, nome)->text().toStdString();
+        EXPECT_EQ(Componente<QLineEdit>(f, "EditLimiteDisp")->text(), u"10.000,00");
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 0,
+                           .Textos = {{"EditLimite", "10.000,00"}, {"EditCliFan", "MERCADO BOM PRECO"},
+                                      {"EditPlpgDes", "A VISTA"}, {"EditPzMedio", "0"}},
+                           .Arquivo = "pedido-cabecalho-cliente.png"});
         f->RGSituacao->Escolher(0);
         f->PageControl1->setCurrentIndex(1);
         while (f->ModoBuscaProduto() != QLatin1String("Pro."))
@@ -2792,6 +2859,168 @@ TEST_F(RegrasDasTelas, EveryDialogOpensWholeInsideTheDisplay)
     QApplication::processEvents();
     plantado.move(area.left() + 10, area.top() - 150);
     EXPECT_FALSE(ForaDoDisplay(&plantado).isEmpty());
+}
+
+
+
+// The lists a new installation opens empty say why and what to do: the approval list, where orders are saved
+// approved (the company's statuses and the two settings, where they are); the finalisation's cash desks and the basket
+// order's basket models, none registered yet (where they are registered).
+TEST_F(CaminhoPrincipalTest, TheEmptyListsOfANewInstallationSayWhy)
+{
+    {
+        auto* f = Rotina<TFormPVAprov>("formpvaprov");
+        QString dito;
+        operador.janelas.insert(QStringLiteral("FormL2"), [&](QWidget& w) {
+            auto& l = static_cast<TFormL2&>(w);
+            l.show();
+            QApplication::processEvents();
+            EXPECT_TRUE(l.QueryLoc.IsEmpty());
+            dito = l.LabelVazia->isVisible() ? l.LabelVazia->text() : QString();
+            FotografarTela(&l, {.Textos = {{"LabelVazia", dito}}, .Arquivo = "aprovacao-lista-vazia.png"});
+            return int(mrCancel);
+        });
+        Clicar(f, "tbBuscar");
+        operador.janelas.remove(QStringLiteral("FormL2"));
+        EXPECT_EQ(dito, u"Listagem vazia! Nenhum pedido da empresa está nos status 'AP', os que esta lista mostra "
+                        u"(\"Status dos Pedidos disponíveis\"). Os pedidos são gravados já aprovados: \"Submete Pedido "
+                        u"de Venda a Aprovação\" e \"Inicia o pedido em ORÇAMENTO\" estão desmarcados, e só espera aqui o "
+                        u"pedido gravado como \"Orçamento\". Essas opções ficam em Cadastros > Configurações do "
+                        u"Sistema, atalho 2, aba \"Pedido de Venda\".");
+        f->close();
+    }
+    {
+        auto* f = Rotina<TFormEf>("formef");
+        operador.mensagens.clear();
+        Clicar(f, "bbCx");
+        EXPECT_EQ(operador.mensagens, QStringList{QStringLiteral("Listagem vazia! Nenhum caixa cadastrado ainda: "
+                                                                 "cadastre-o em Caixa > Caixas/Bancos, atalho 232.")});
+        if (!operador.mensagens.isEmpty())
+            FotografarMensagem(operador.mensagens.first(), "efetivacao-caixas-vazia.png");
+        f->close();
+    }
+    {
+        auto* f = Rotina<TFormPVCB>("formpvcb");
+        operador.mensagens.clear();
+        operador.janelas.insert(QStringLiteral("FrmAddCesta"), [](QWidget& w) {
+            cenario::Mostrar(&w);
+            Clicar(&w, "bbCesta");
+            return int(mrCancel);
+        });
+        Clicar(f, "sbCesta");
+        operador.janelas.remove(QStringLiteral("FrmAddCesta"));
+        EXPECT_EQ(operador.mensagens, (QStringList{QStringLiteral("[FrmAddCesta]"),
+                                                   QStringLiteral("Listagem vazia! Nenhum modelo de cesta cadastrado "
+                                                                  "ainda: cadastre-o em Produtos > Cesta Básica, atalho "
+                                                                  "20.")}));
+        if (operador.mensagens.size() == 2)
+            FotografarMensagem(operador.mensagens.last(), "cesta-modelos-vazia.png");
+        f->close();
+    }
+}
+
+// The routines of a new installation let the clerk go and say what to set: the channel price update (35) and the
+// promissory notes (184) close on Esc at once, and the notes ask only once a filter was typed; the query tool (393)
+// closes on Esc from its text; the coupon cancellation (121) says where the fiscal printer's port is given; the
+// NF-e issuer (189) is named as the clerk knows it; the coupon starts without the login's employee as R.C.A.; the
+// payroll's free months read the latest first, every month's years too once sorted by the month.
+TEST_F(CaminhoPrincipalTest, TheRoutinesLetTheClerkGoAndSayWhatToSet)
+{
+    const auto fechada = [](QPointer<QWidget>& w) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return w.isNull() || !w->isVisible();
+    };
+    for (const char* chave : {"formatupre", "formimprpromissoria"}) {
+        QPointer<QWidget> f = Rotina(chave);
+        operador.mensagens.clear();
+        QTest::keyClick(f, Qt::Key_Escape);
+        EXPECT_TRUE(fechada(f)) << chave;
+        EXPECT_EQ(operador.mensagens, QStringList()) << chave << ": nothing was typed";
+    }
+    {
+        auto* f = Rotina<TFormImprPromissoria>("formimprpromissoria");
+        QPointer<QWidget> tela = f;
+        f->Editnfnum->setFocus();
+        QTest::keyClicks(f->Editnfnum, QStringLiteral("15"));
+        operador.recusar << QStringLiteral("Deseja realmente cancelar essa operação?");
+        operador.mensagens.clear();
+        QTest::keyClick(f, Qt::Key_Escape);
+        operador.recusar.clear();
+        EXPECT_EQ(operador.mensagens, QStringList{QStringLiteral("Deseja realmente cancelar essa operação?")});
+        EXPECT_FALSE(fechada(tela)) << "answered No";
+        f->close();
+    }
+    {
+        auto* f = Rotina<TFormValidaQuery>("formvalidaquery");
+        QPointer<QWidget> tela = f;
+        f->Memo1->setFocus();
+        QTest::keyClicks(f->Memo1, QStringLiteral("select 1"));
+        QTest::keyClick(f->Memo1, Qt::Key_Escape);
+        EXPECT_TRUE(fechada(tela));
+    }
+    {
+        QString caixa;
+        operador.janelas.insert(QStringLiteral("MensagemImpressoraFiscal"), [&](QWidget& w) {
+            auto& m = static_cast<QMessageBox&>(w);
+            m.show();
+            QApplication::processEvents();
+            caixa = m.text();
+            FotografarTela(&m, {.Textos = {{"qt_msgbox_label", caixa}}, .Arquivo = "cancelar-cupom-porta.png"});
+            return int(QMessageBox::Ok);
+        });
+        auto* f = Rotina<TFormCancelaCupomECF>("formcancelarcupom");
+        operador.janelas.remove(QStringLiteral("MensagemImpressoraFiscal"));
+        EXPECT_EQ(caixa, u"Erro de Comunicação !\nA porta da impressora fiscal não está configurada (BemaFI32.ini).\n"
+                         u"Informe a porta em Pedidos > Utilitário ECF, atalho 136, campo \"Porta\": a primeira operação "
+                         u"do utilitário com a impressora a grava no BemaFI32.ini.");
+        f->close();
+    }
+    {
+        LimparAvisosSaida();
+        Escolher("nfe");
+        const QString aviso = QStringLiteral("Nada foi aberto: o emissor de NF-e (Nota Fiscal Eletrônica), o programa "
+                                             "\"nfe40\", não foi encontrado ou não pôde ser iniciado na pasta %1.")
+                                  .arg(QDir::toNativeSeparators(pasta()));
+        EXPECT_EQ(AvisosSaida(), QStringList{aviso});
+        if (auto* faixa = qobject_cast<QLabel*>(AvisoSaidaVisivel()))
+            FotografarTela(faixa, {.Textos = {{"AvisoSaida", faixa->text()}}, .Arquivo = "nfe-emissor-ausente.png"});
+        LimparAvisosSaida();
+    }
+    {
+        auto* f = Rotina<TFormECF>("formecf");
+        Clicar(f, "tbNovo");
+        EXPECT_EQ(f->QueryPV[u"pvparcod"].AsInteger(), 0) << "the support login's employee is no R.C.A.";
+        EXPECT_EQ(Componente<QLineEdit>(f, "EditRCADes")->text(), QString());
+        FotografarTela(f, {.Abas = "PageControl1", .Aba = 0,
+                           .Textos = {{"DBEdit1", QString()}, {"EditOPNFDes", Componente<QLineEdit>(f, "EditOPNFDes")->text()}},
+                           .Arquivo = "cupom-rca-inicial.png"});
+        f->QueryPV.Cancel();
+        f->close();
+    }
+    {
+        auto* f = Rotina<TFormFolhaPagamento>("formfolhapagamento");
+        const int proximo = QDate::currentDate().year() + 1;
+        QStringList primeiros;
+        operador.janelas.insert(QStringLiteral("FormL"), [&](QWidget& w) {
+            auto& l = static_cast<TFormL&>(w);
+            cenario::Mostrar(&l);
+            for (int c = 0; c < l.DBGridB->ColumnCount(); ++c)
+                if (l.DBGridB->Columns(c)->FieldName == QLatin1String("mes"))
+                    l.DBGridB->ClicarTitulo(c);
+            l.QueryLoc.First();
+            for (int i = 0; i < 3 && !l.QueryLoc.Eof(); ++i, l.QueryLoc.Next())
+                primeiros << l.QueryLoc[u"cod"].AsString();
+            FotografarTela(&l, {.Textos = {{"DBGridB[0,0]", QStringLiteral("%1 - 14").arg(proximo)},
+                                           {"DBGridB[1,0]", QStringLiteral("%1 - 14").arg(proximo - 1)}},
+                                .Arquivo = "folha-meses-livres.png"});
+            return int(mrCancel);
+        });
+        Clicar(f, "tbNovo");
+        operador.janelas.remove(QStringLiteral("FormL"));
+        EXPECT_EQ(primeiros, (QStringList{QStringLiteral("%1 - 14").arg(proximo), QStringLiteral("%1 - 14").arg(proximo - 1),
+                                          QStringLiteral("%1 - 14").arg(proximo - 2)}));
+        f->close();
+    }
 }
 
 } // namespace

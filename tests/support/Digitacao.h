@@ -131,7 +131,9 @@ inline QWidget* Controle(QWidget* tela, const char* nome)
 {
     QString grade;
     int l = 0, c = 0;
-    return tela->findChild<QWidget*>(Celula(nome, grade, l, c) ? grade : QString::fromLatin1(nome));
+    const QString procurado = Celula(nome, grade, l, c) ? grade : QString::fromLatin1(nome);
+    // A window that is its own text (a notice strip) is named by itself.
+    return tela->objectName() == procurado ? tela : tela->findChild<QWidget*>(procurado);
 }
 
 // The text a control shows; a null string for a control without text.
