@@ -1573,7 +1573,7 @@ TEST_F(CaminhoPrincipalTest, EveryRoutineOpensItsScreenOrSaysItIsNotBuiltYet)
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(pasta()));
     const QString planilha = QStringLiteral("Planilha de tributação gravada em ");
-    const QString programaAusente = QStringLiteral("Nada foi aberto: o programa \"");
+    const QString programaAusente = QStringLiteral("Nada foi aberto: ");
     const QString naoConstruida = MensagemTelaNaoConstruida(QStringLiteral("\x01"));
     const QString inicio = naoConstruida.section(QChar(1), 0, 0), fim = naoConstruida.section(QChar(1), 1);
     QStringList falhas;
@@ -2893,8 +2893,9 @@ TEST_F(CaminhoPrincipalTest, TheEmptyListsOfANewInstallationSayWhy)
         auto* f = Rotina<TFormEf>("formef");
         operador.mensagens.clear();
         Clicar(f, "bbCx");
-        EXPECT_EQ(operador.mensagens, QStringList{QStringLiteral("Listagem vazia! Nenhum caixa cadastrado ainda: "
-                                                                 "cadastre-o em Caixa > Caixas/Bancos, atalho 232.")});
+        EXPECT_EQ(operador.mensagens, QStringList{QStringLiteral("Listagem vazia! Nenhum registro de \"Caixa\" "
+                                                                 "cadastrado ainda: cadastre-o em Caixa > Caixas/Bancos, "
+                                                                 "atalho 232.")});
         if (!operador.mensagens.isEmpty())
             FotografarMensagem(operador.mensagens.first(), "efetivacao-caixas-vazia.png");
         f->close();
@@ -2910,9 +2911,9 @@ TEST_F(CaminhoPrincipalTest, TheEmptyListsOfANewInstallationSayWhy)
         Clicar(f, "sbCesta");
         operador.janelas.remove(QStringLiteral("FrmAddCesta"));
         EXPECT_EQ(operador.mensagens, (QStringList{QStringLiteral("[FrmAddCesta]"),
-                                                   QStringLiteral("Listagem vazia! Nenhum modelo de cesta cadastrado "
-                                                                  "ainda: cadastre-o em Produtos > Cesta Básica, atalho "
-                                                                  "20.")}));
+                                                   QStringLiteral("Listagem vazia! Nenhum registro de \"Cesta\" "
+                                                                  "cadastrado ainda: cadastre-o em Produtos > Cesta "
+                                                                  "Básica, atalho 20.")}));
         if (operador.mensagens.size() == 2)
             FotografarMensagem(operador.mensagens.last(), "cesta-modelos-vazia.png");
         f->close();

@@ -96,7 +96,18 @@ TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
         lista.SeVazia(m_def.MensagemVazia());
     else if (m_def.Regra)
         lista.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_def.Regra)));
+    else if (m_def.Cadastro)
+        lista.SeVazia(MensagemCadastroVazio({}, m_def.Cadastro));
     return lista;
+}
+
+QString MensagemCadastroVazio(const QString& Campo, const char* Cadastro)
+{
+    const QString caminho = Cadastro ? CaminhoMenu(QString::fromLatin1(Cadastro)) : QString();
+    return (Campo.isEmpty() ? QStringLiteral("Listagem vazia! Nenhum registro cadastrado ainda: ")
+                            : QStringLiteral("Listagem vazia! Nenhum registro de \"%1\" cadastrado ainda: ").arg(Campo))
+           + (caminho.isEmpty() ? QStringLiteral("cadastre-o antes de escolher.")
+                                : QStringLiteral("cadastre-o em %1.").arg(caminho));
 }
 
 QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo)
@@ -185,27 +196,6 @@ int CodigoMunicipioPorNome(const QString& nome, const QString& uf)
 
 // ---- the catalogue ------------------------------------------------------------------------------------------------
 
-namespace {
-
-// A list of a register a new installation leaves empty: what is registered there, and where.
-QString NadaCadastrado(const QString& OQue, const char* Chave)
-{
-    return QStringLiteral("Listagem vazia! %1 cadastrado ainda: cadastre-o em %2.")
-        .arg(OQue, OndeInformar(QString::fromLatin1(Chave)));
-}
-
-QString CaixaVazia()
-{
-    return NadaCadastrado(QStringLiteral("Nenhum caixa"), "formcx");
-}
-
-QString CestaVazia()
-{
-    return NadaCadastrado(QStringLiteral("Nenhum modelo de cesta"), "formcesta");
-}
-
-} // namespace
-
 namespace Lookups {
 
 const TLookup Municipio({.Origem = "mun", .Chave = "muncod",
@@ -232,7 +222,7 @@ const TLookup AreaVendaCarteira({.Origem = "area_venda", .Chave = "av_codigo", .
                                  .Valores = ValoresUsuario,
      .Regra = "áreas de venda de clientes da carteira do usuário"});
 const TLookup Cesta({.Origem = "cesta", .Chave = "cesta_id", .Descricoes = {"cesta_descricao"},
-                     .MensagemVazia = CestaVazia});
+                     .Cadastro = "formcesta"});
 const TLookup CestaBasica(
     {.Origem = "est join app on estappcod = appcod and appsigla = 'CB' join pro on estprocod = procod "
                "join marcas on promarcascod = marcascod join uve on estprocod = uveprocod and uvetipo = 'P'",
@@ -661,7 +651,7 @@ const TLookup TipoDevolucaoCheque({.Origem = "tdvch", .Chave = {"tdvchcod", "Có
 const TLookup ProtecaoCredito({.Origem = "pcred", .Chave = "pcredcod", .Descricoes = {"pcreddes"}});
 const TLookup Beneficio({.Origem = "benef", .Chave = {"benefcod", "Codigo"}, .Descricoes = {{"benefdes", "Descricao"}}});
 const TLookup RegimeTributario({.Origem = "regtrib", .Chave = "regtribcod", .Descricoes = {"regtribdes"}});
-const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}, .MensagemVazia = CaixaVazia});
+const TLookup Caixa({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"}, .Cadastro = "formcx"});
 const TLookup CaixaBanco({.Origem = "cx", .Chave = "cxcod", .Descricoes = {"cxdes"},
                           .Condicao = "upper(cxtipo) = 'BANCO'",
      .Regra = "caixas do tipo banco"});

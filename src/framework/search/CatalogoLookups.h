@@ -57,6 +57,9 @@ struct TDefinicaoLookup {
     bool Descendente = false;                // the list sorted from the last (the newest loads and invoices first)
     // What an empty list tells the clerk to register first and where (a list a new installation leaves empty).
     QString (*MensagemVazia)() = nullptr;
+    // The screen key of the register its rows come from ("formcx"): an empty list of an entry without a condition
+    // says nothing is registered yet and where, by the menu's path (MensagemCadastroVazio).
+    const char* Cadastro = nullptr;
     // The rows a list with a condition holds, as the clerk reads them ("clientes pessoa física (C.P.F., até 11
     // dígitos)"): an empty list says it shows only those, not that nothing is registered. Every entry with a
     // condition has one (or its own MensagemVazia).
@@ -65,6 +68,9 @@ struct TDefinicaoLookup {
 
 // What an empty list of rows chosen by a rule says: the rule, and the field it is the list of when one is named.
 QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo = {});
+// What an empty list of a register says: nothing registered yet (of the field named, when one is), and where to
+// register it - the menu's path of the register's screen key, or "antes de escolher" without one.
+QString MensagemCadastroVazio(const QString& Campo = {}, const char* Cadastro = nullptr);
 
 class TLookup final : public TLookupTela {
 public:

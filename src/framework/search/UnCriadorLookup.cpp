@@ -13,6 +13,8 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
+#include <QLabel>
+
 #include <memory>
 
 namespace tavoren {
@@ -193,18 +195,31 @@ TConsultaBusca TCriadorLookup::Listagem() const
     TConsultaBusca listagem = m_lookup ? m_lookup->Listagem(Valores()) : TConsultaBusca(SQL(2));
     // The empty list of a field the record cannot go without names what the clerk registers first, by the field's
     // caption.
+    const auto semSinais = [](QString nome) {
+        nome.remove(u'&');
+        while (nome.endsWith(u':') || nome.endsWith(u' '))
+            nome.chop(1);
+        return nome;
+    };
     QString nome;
-    if (auto* campo = qobject_cast<TDBEdit*>(m_codigo.data()); campo && campo->Field() && campo->Field()->Required())
-        nome = campo->Field()->DisplayLabel();
-    nome.remove(u'&');
-    while (nome.endsWith(u':') || nome.endsWith(u' '))
-        nome.chop(1);
+    auto* campo = qobject_cast<TDBEdit*>(m_codigo.data());
+    if (campo && campo->Field() && campo->Field()->Required())
+        nome = semSinais(campo->Field()->DisplayLabel());
+    const char* cadastro = m_lookup ? m_lookup->Definicao().Cadastro : nullptr;
     // A list of rows chosen by a rule says the rule, naming the field when it is one the record needs.
-    if (m_lookup && m_lookup->Definicao().Regra && !m_lookup->Definicao().MensagemVazia)
+    if (m_lookup && m_lookup->Definicao().Regra && !m_lookup->Definicao().MensagemVazia) {
         listagem.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_lookup->Definicao().Regra), nome));
-    else if (!nome.isEmpty() && listagem.MensagemVazia() == TConsultaBusca().MensagemVazia())
-        listagem.SeVazia(QStringLiteral("Listagem vazia! Nenhum registro de \"%1\" cadastrado ainda: cadastre-o antes "
-                                        "de escolher.").arg(nome));
+    } else if (cadastro) {
+        // A register's list names where it is registered, and the field it is for by its caption or its label.
+        if (nome.isEmpty() && campo && campo->Field())
+            nome = semSinais(campo->Field()->DisplayLabel());
+        if (nome.isEmpty() && m_codigo && m_codigo->window())
+            if (auto* rotulo = m_codigo->window()->findChild<QLabel*>(QStringLiteral("Label_") + m_codigo->objectName()))
+                nome = semSinais(rotulo->text());
+        listagem.SeVazia(MensagemCadastroVazio(nome, cadastro));
+    } else if (!nome.isEmpty() && listagem.MensagemVazia() == TConsultaBusca().MensagemVazia()) {
+        listagem.SeVazia(MensagemCadastroVazio(nome));
+    }
     return listagem.NoBanco(Banco);
 }
 
