@@ -172,6 +172,7 @@ protected:
             "insert into tc (tccod, tcdes, tctdoc, tccom) values (4, 'CHEQUE', 'CH', 'S');"
             "update par set parcnpjcpf = '11111111000191', parierg = '0700000100188' where parcod = 1;"
             "update pv set pvcodrem = 'REM-9' where pvcod = 1;"
+            "delete from plpg where plpgcod = 10;" // the installation's plan at sight gives way to the ten installments
             "insert into plpg (plpgcod, plpgdes, plpgnumparc, plpgdisp, plpgcondicao) select 10, '10X', 10, 'S',"
             " (select string_agg((30 * d)::text, ';') from generate_series(1, 10) d);"
             "insert into pro (procod, prodes, promarcascod, prodeppcod, proncm, proref) select 110 + g, 'ITEM ' ||"

@@ -49,11 +49,12 @@ TEST_F(FormPlpgTest, TheConditionIsStoredSortedWithItsInstallmentsAndAverageTerm
     Achar<TDBComboBox>(f, "DBComboBoxColuna")->Escolher(2);
     clicar("tbGravar");
     EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join('|').toStdString();
+    // Numbered after the installation's plan at sight.
     EXPECT_EQ(linhas("select plpgcod, plpgdes, plpgcondicao, plpgnumparc, plpgpzmedio, plpgcol, plpgtipo, plpgpercfin, "
-                     "plpgdisp, plpgnegociado, plpgdispfv from plpg"),
-              QStringLiteral("1,TRES VEZES,30;60;90,3,60,3,P,0.0000,S,N,N"));
+                     "plpgdisp, plpgnegociado, plpgdispfv from plpg order by plpgcod"),
+              QStringLiteral("10,A VISTA,0,1,0,1,P,0.0000,S,N,N;11,TRES VEZES,30;60;90,3,60,3,P,0.0000,S,N,N"));
     EXPECT_EQ(Achar(f, "DBEdit5")->text(), QStringLiteral("3"));
-    EXPECT_EQ(f->PanelCodigo->text(), QStringLiteral(" Código => 1"));
+    EXPECT_EQ(f->PanelCodigo->text(), QStringLiteral(" Código => 11"));
 
     // More conditions, by their rule alone.
     const struct {
@@ -80,16 +81,16 @@ TEST_F(FormPlpgTest, RequiredFieldsAreNamedAndAPlanInUseIsNotDeleted)
     Achar(f, "DBEdit1")->setFocus();
     Achar<TDBComboBox>(f, "DBComboBoxColuna")->Escolher(0);
     clicar("tbGravar");
-    EXPECT_EQ(linhas("select plpgcod, plpgnumparc, plpgpzmedio from plpg"), QStringLiteral("1,1,0"));
+    EXPECT_EQ(linhas("select plpgcod, plpgnumparc, plpgpzmedio from plpg where plpgcod <> 10"), QStringLiteral("11,1,0"));
 
     const struct {
         const char* uso;
         const char* recusa;
     } usos[] = {
         {"insert into par (parcod, pardes) values (50, 'CLIENTE'); insert into cli (cliparcod, cli_plano_pagamento) "
-         "values (50, 1)",
+         "values (50, 11)",
          "Exclusão Rejeitada. Plano de Pagamento está sendo utilizado em Cliente!"},
-        {"insert into pv (pvcod, pvempparcod, pvplpgcod, pvsta) values (70, 1, 1, 'EX')",
+        {"insert into pv (pvcod, pvempparcod, pvplpgcod, pvsta) values (70, 1, 11, 'EX')",
          "Exclusão Rejeitada. Plano de Pagamento está sendo utilizado em Pedidos de Venda!"},
     };
     for (const auto& u : usos) {
@@ -97,7 +98,7 @@ TEST_F(FormPlpgTest, RequiredFieldsAreNamedAndAPlanInUseIsNotDeleted)
         respostas.Responder(mrYes).Responder(mrOk);
         clicar("tbExcluir");
         EXPECT_EQ(respostas.Ultima().mensagem, QString::fromUtf8(u.recusa));
-        EXPECT_EQ(valor("select count(*) from plpg"), "1");
+        EXPECT_EQ(valor("select count(*) from plpg where plpgcod <> 10"), "1");
         EXPECT_EQ(Achar(f, "DBEdit1")->text(), QStringLiteral("A VISTA")) << "the plan stays shown";
         sql("delete from cli; delete from pv");
     }
@@ -107,7 +108,7 @@ TEST_F(FormPlpgTest, RequiredFieldsAreNamedAndAPlanInUseIsNotDeleted)
     clicar("tbExcluir");
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("tem certeza que deseja excluir o Plano de Pagamento\r\n\"A VISTA\"?"));
-    EXPECT_EQ(valor("select count(*) from plpg"), "0");
+    EXPECT_EQ(valor("select count(*) from plpg where plpgcod <> 10"), "0");
 }
 
 TEST_F(FormPlpgTest, PlanRegisterRenders)

@@ -272,7 +272,8 @@ TEST_F(PedidoCestaCabecalhoTest, TheHeaderListsAsATable)
         {"reps, no client", C::Representante, 0, 0, "", "", false, "61,63,60", {60, 61, 62}, "60,61"},
         {"the client's reps", C::Representante, 0, 50, "", "", false, "61/ALTERNATIVO,60/PRINCIPAL", {60, 61, 63}, "60,61"},
         {"the rep's clients", C::Cliente, 60, 0, "", "", false, "53,52,55,51,50,54,56", {50, 56, 57}, "50,56"},
-        {"the plans of the term", C::Plano, 60, 50, "", "", false, "3,4", {3, 4, 5}, "3,4"},
+        // (the installation's plan at sight, 10, among them)
+        {"the plans of the term", C::Plano, 60, 50, "", "", false, "3,10,4", {3, 4, 5}, "3,4"},
         {"the client's types", C::Cobranca, 60, 50, "", "", false, "2,1", {1, 2, 3, 4}, "1,2"},
         {"operations for a company", C::Operacao, 60, 50, "", "", false, "901,902", {901, 902, 903, 904, 905}, "901,902"},
         {"operations for a person", C::Operacao, 60, 51, cpf, "", false, "902", {901, 902}, "902"},
