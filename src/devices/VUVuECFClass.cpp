@@ -1666,4 +1666,25 @@ QString TVUVuECFClass::DecodificarPaginaDeCodigo(const QString& Texto)
     return DecodificarPagina(Texto, PaginaDeCodigo);
 }
 
+// ---- commands that change the memory: shared pieces ----------------------------------------------------------
+
+void TVUVuECFClass::LinhaAntesDoFechamento(const QString& Verificar, const std::function<QString()>& Enviar)
+{
+    try {
+        ExecutarComandoMemoria(QStringLiteral("linha do documento"), Enviar, LinhaNaoConferida, Verificar);
+    } catch (const EVUVuECFEstadoIncerto& e) {
+        GravaLog(QStringLiteral("   ") + e.Mensagem());
+    }
+}
+
+void TVUVuECFClass::SemPapelNaResposta(const QString& Mensagem)
+{
+    const bool memoria = AlterandoMemoria;
+    if (memoria)
+        RespostaIncerta = true;
+    DoOnErrorSemPapel();
+    if (memoria)
+        throw EVUVuECFSemResposta(Mensagem);
+}
+
 } // namespace tavoren

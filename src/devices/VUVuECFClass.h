@@ -541,6 +541,20 @@ protected:
     std::unique_ptr<TVUVuECFRelatoriosGerenciais>& ListaRelatoriosGerenciais() { return m_relatorios; }
     std::unique_ptr<TVUVuECFComprovantesNaoFiscais>& ListaComprovantesNaoFiscais() { return m_cnfs; }
     std::unique_ptr<TVUVuECFUnidadesMedida>& ListaUnidadesMedida() { return m_unidades; }
+
+public:
+    // ---- commands that change the memory: what the drivers share besides the conferences ----
+    // A line a document prints before it closes (the observation of its closing, the consumer, a footer): `Enviar`
+    // through ExecutarComandoMemoria, never sent again. No read tells a line, and the closing still has to follow or
+    // the document would stay open with its total taken, so an unclear answer is logged and the caller goes on.
+    void LinhaAntesDoFechamento(const QString& Verificar, const std::function<QString()>& Enviar);
+    // The printer out of paper in the answer to a command (`Mensagem` its text): the paper-out event, or
+    // EVUVuECFSemPapel. The command that changes the memory being sent is then unclear - the paper may have run out
+    // before or after the printer acted - and its conference tells which; any other command goes on as before.
+    void SemPapelNaResposta(const QString& Mensagem);
+    // A sale worth less than the cent a subtotal shows (the printer may keep it at 0,00): the subtotal read before and
+    // after it tells nothing.
+    static bool AbaixoDoCentavo(double Valor) { return Valor < 0.01 - 1e-9; }
 };
 
 template <typename F>

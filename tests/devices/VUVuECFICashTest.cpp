@@ -123,17 +123,29 @@ TEST(VUVuECFICash, CupomInteiro)
     EXPECT_EQ(b.comandos(QStringLiteral("21")).value(0).mid(63), QStringLiteral("T18,00%"));
 }
 
-// A whole coupon on a bad line: the printer keeps no item counter, so a sale, an item's cancellation and the
-// totalling are told by the subtotal ("2E") read before them, a payment by the amount paid, the opening and closing
-// by the status byte; a garbled or missing acknowledgement is never taken as the frame refused.
-TEST(VUVuECFICash, CupomNaLinhaRuim)
+// The bench of the bad-line tables: the supply goes to the kind "FUNDO DE CAIXA" the printer keeps for it.
+TCupomLinhaRuim LinhaRuimICash()
 {
-    using C = TPassoCupom;
-    const TPontoLinha subtotal{"2E"};
     TCupomLinhaRuim c;
     c.Modelo = ecfICash;
     c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    c.PrepararImpressora = [](TImpressoraSimulada& i) {
+        i.Alterar([](TEstadoImpressoraSimulada& e) { e.CNFs = {QStringLiteral("SANGRIA"), QStringLiteral("FUNDO DE CAIXA")}; });
+    };
+    return c;
+}
+
+// A block of the closing's observation: a text no read tells, never sent again; the closing follows all the same.
+const TPassoLinhaRuim kObservacao = {.Passo = TPassoCupom::Fechamento, .Comando = {"23"}, .Desfecho = TDesfecho::Feito};
+
+// A whole coupon on a bad line: the printer keeps no item counter, so a sale, an item's cancellation and the
+// totalling are told by the subtotal ("2E") read before them, a payment by the amount paid, the opening and closing
+// by the status byte; a garbled or missing acknowledgement is never taken as the frame refused.
+std::vector<TPassoLinhaRuim> CupomICash()
+{
+    using C = TPassoCupom;
+    const TPontoLinha subtotal{"2E"};
+    return {
         {.Passo = C::Abertura, .Comando = {"200"}},
         {.Passo = C::Venda1, .Comando = {"21"}, .Leitura = subtotal},
         {.Passo = C::Venda2, .Comando = {"21"}, .Leitura = subtotal},
@@ -147,14 +159,87 @@ TEST(VUVuECFICash, CupomNaLinhaRuim)
         {.Passo = C::Venda1, .Leitura = {"67019"}},
         {.Passo = C::Pagamento1, .Leitura = {"67065"}},
     };
+}
+
+TEST(VUVuECFICash, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimICash();
+    c.Passos = CupomICash();
+    c.Passos.push_back(kObservacao);
     CorrerCupomLinhaRuim<P>(c);
 }
 
-// The readings by the COO and the closings counter read before them, the open coupon's cancellation by the status,
-// the last coupon's by the COO its cancellation takes.
+// The other documents: the readings by the COO and the closings counter read before them, the open coupon's
+// cancellation by the status, the last coupon's by the COO its cancellation takes; an item's discount by the
+// subtotal; a report and a linked receipt opened and closed by the status ("B" or "F", then free), each line
+// unknown; the non-fiscal receipt's opening and closing by the status, its item by its subtotal, its payment by the
+// amount paid; the withdrawal and the supply, each a whole receipt of one command, by the COO. With `Lixo` the
+// closings' observation blocks are left out: they are texts no read tells, which the closing does not wait for.
+std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c, bool Lixo = false)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    const TPontoLinha subtotal{"2E"}, coo{"67002"};
+    std::vector<TRoteiroLinhaRuim> r;
+    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("510", "72", "29", "2A"))
+        r.push_back(RoteiroDocumento(d));
+    std::vector<TPassoLinhaRuim> venda = {
+        {.Passo = C::Abertura, .Comando = {"200"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"21"}, .Leitura = subtotal},
+        {.Passo = C::VendaComDesconto, .Comando = {"26"}, .Leitura = {"2E", 2}},
+        {.Passo = C::Totalizacao, .Comando = {"27"}, .Leitura = subtotal},
+        // The script reads the subtotal it pays first.
+        {.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
+        {.Passo = C::Fechamento, .Comando = {"17"}},
+    };
+    if (!Lixo)
+        venda.push_back(kObservacao);
+    r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"47"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"420"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"43"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"5601"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"570"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"58"}},
+    }));
+    std::vector<TPassoLinhaRuim> naoFiscal = {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"30"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"31"}, .Leitura = subtotal},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"32"}, .Leitura = subtotal},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"18"}},
+    };
+    if (!Lixo)
+        naoFiscal.push_back({.Passo = C::FechamentoNaoFiscal, .Comando = {"33"}, .Desfecho = D::Feito});
+    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal));
+    for (const bool suprimento : {false, true}) {
+        const C p = suprimento ? C::Suprimento : C::Sangria;
+        r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = p, .Comando = {"41"}, .Leitura = coo}}));
+    }
+    return r;
+}
+
 TEST(VUVuECFICash, DocumentosNaLinhaRuim)
 {
-    CorrerDocumentosLinhaRuim<P>(ecfICash, {}, DocumentosPadrao("510", "72", "29", "2A"));
+    const TCupomLinhaRuim c = LinhaRuimICash();
+    for (const TRoteiroLinhaRuim& r : DocumentosICash(c))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+TEST(VUVuECFICash, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimICash();
+    c.Passos = CupomICash();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosICash(c, true))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 100});
 }
 
 } // namespace

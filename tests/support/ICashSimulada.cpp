@@ -10,13 +10,13 @@ using namespace campos;
 
 namespace {
 
-char status(const TEstadoImpressoraSimulada& e)
+char status(const TEstadoImpressoraSimulada& e, bool vinculado)
 {
     switch (e.Estado) {
     case 'V': return '2';
     case 'P': return '4';
     case 'N': return '7';
-    case 'R': return 'B';
+    case 'R': return vinculado ? 'F' : 'B';
     case 'Z': return 'E';
     case 'B': return 'D';
     default: return '0';
@@ -57,24 +57,29 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloICashSimulado::Ex
     c.valido = quint8(r[f + 1]) == soma / 256 && quint8(r[f + 2]) == soma % 256;
     r.remove(0, f + 3);
     m_ultimo = c.comando;
+    m_respondido = false;
     return c;
 }
 
 std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloICashSimulado::Responder(const QByteArray& comando,
                                                                                      TEstadoImpressoraSimulada& e)
 {
-    QByteArray k = comando;
-    const bool reenvio = k == "NAK";
-    if (reenvio)
-        k = m_ultimo;
+    // A NAK asks for the last answer again: the command is not done twice (one the printer had not answered yet
+    // is answered now).
+    if (comando == "NAK" && m_respondido)
+        return {{m_ultimaResposta, 0}};
+    const QByteArray k = comando == "NAK" ? m_ultimo : comando;
+    m_respondido = true;
     char erro = ' ';
     bool longo = false;
     const QByteArray d = responder(k, e, erro, longo);
     // A command without data is answered by the two bytes alone.
-    const QByteArray r = longo       ? d + '\x0c' + status(e) + erro
-                         : d.isEmpty() ? QByteArray(1, status(e)) + erro
-                                       : Resposta(status(e), erro, d);
-    if (reenvio)
+    const char st = status(e, m_vinculado);
+    const QByteArray r = longo       ? d + '\x0c' + st + erro
+                         : d.isEmpty() ? QByteArray(1, st) + erro
+                                       : Resposta(st, erro, d);
+    m_ultimaResposta = r;
+    if (comando == "NAK")
         return {{r, 0}};
     return {{QByteArray(1, '\x06'), 0}, {r, 0}};
 }
@@ -126,7 +131,7 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         const double qtd = k.mid(44, 7).toLongLong() / 1000.0;
         const int d = k[62] - '0';
         const double preco = k.mid(54, 8).toLongLong() / std::pow(10.0, d);
-        const double total = std::round(qtd * preco * 100) / 100;
+        const double total = (Trunca ? std::floor(qtd * preco * 100 + 1e-6) : std::round(qtd * preco * 100)) / 100;
         m_totalItem = total;
         ++e.Itens; e.Subtotal += total; e.VendaBruta += total;
         e.MemorizarItem(QString::fromLatin1(k.mid(63)).trimmed(), qtd, total, QString::fromLatin1(k.mid(2, 14)).trimmed());
@@ -143,7 +148,9 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         const bool percentual = k[2] == '1' || k[2] == '3';
         const double v = percentual ? std::round(m_totalItem * k.mid(3, 4).toInt() / 100.0) / 100.0
                                     : k.mid(7, 12).toLongLong() / 100.0;
-        e.Subtotal += k[2] == '1' || k[2] == '2' ? -v : v;
+        const double d = k[2] == '1' || k[2] == '2' ? v : -v;
+        if (!e.DescontarItemMemoria(k.mid(19, 3).toInt(), d)) return recusa();
+        e.Subtotal -= d;
         return {};
     }
     if (k.startsWith("27") || k.startsWith("37")) {
@@ -153,11 +160,17 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
     }
     if (k.startsWith("22") || k.startsWith("32")) {
         if (s != 'V' && s != 'P' && s != 'N') return recusa();
-        e.TotalPago += k.right(13).toLongLong() / 100.0;
+        const double v = k.right(13).toLongLong() / 100.0;
+        e.TotalPago += v;
         if (s == 'V') e.Estado = 'P';
+        if (auto* d = s == 'N' ? e.DocumentoAbertoMemoria() : nullptr) d->Pago += v;
         return {};
     }
-    if (k.startsWith("23") || k.startsWith("33")) { e.Impresso << QString::fromLatin1(k.mid(3, 48)).trimmed(); return {}; }
+    if (k.startsWith("23") || k.startsWith("33")) {
+        e.Impresso << QString::fromLatin1(k.mid(3, 48)).trimmed();
+        if (auto* d = e.DocumentoAbertoMemoria()) d->Linhas << QString::fromLatin1(k.mid(3, 48)).trimmed();
+        return {};
+    }
     if (k.startsWith("2C")) return {};
     if (k == "17") {
         if (s != 'P' || e.TotalPago + 0.001 < e.Subtotal) return recusa();
@@ -168,12 +181,58 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
     // The cancellation of the last coupon prints a document of its own.
     if (k == "2A") { e.CancelarUltimoCupom(); ++e.COO; return {}; }
     if (k == "39") { ++e.COO; return {}; }
-    if (k == "30") { e.Estado = 'N'; e.Subtotal = e.TotalPago = 0; ++e.COO; return {}; }
-    if (k.startsWith("31")) { e.Subtotal += k.mid(2, 12).toLongLong() / 100.0; return {}; }
-    if (k == "18") { e.Estado = 'L'; return {}; }
-    if (k == "5601" || k.startsWith("47")) { e.Estado = 'R'; return {}; }
-    if (k.startsWith("570") || k.startsWith("420")) { e.Impresso << QString::fromLatin1(k.mid(3)).trimmed(); return {}; }
-    if (k == "58" || k == "43") { e.Estado = 'L'; return {}; }
+    if (k == "30") {
+        if (s != 'L') return recusa();
+        e.Estado = 'N'; e.Subtotal = e.TotalPago = 0; ++e.COO;
+        e.AbrirDocumentoMemoria('N');
+        return {};
+    }
+    if (k.startsWith("31")) {
+        if (s != 'N') return recusa();
+        const double v = k.mid(2, 12).toLongLong() / 100.0;
+        e.Subtotal += v;
+        if (auto* d = e.DocumentoAbertoMemoria()) d->Itens.push_back({QString::fromLatin1(k.mid(14, 2)), v});
+        return {};
+    }
+    if (k == "18") {
+        if (s != 'N' || e.TotalPago + 0.001 < e.Subtotal) return recusa();
+        e.Estado = 'L';
+        e.FecharDocumentoMemoria();
+        return {};
+    }
+    if (k == "38") { if (s != 'N') return recusa(); e.Estado = 'L'; e.FecharDocumentoMemoria(true); return {}; }
+    // The withdrawal and the supply: a whole receipt of the kind's description.
+    if (k.startsWith("41")) {
+        if (s != 'L') return recusa();
+        const QString cnf = e.CNFs.value(k.mid(2, 2).toInt() - 1);
+        const double v = k.mid(6, 13).toLongLong() / 100.0;
+        ++e.COO;
+        e.AbrirDocumentoMemoria('N');
+        e.DocumentoAbertoMemoria()->Itens.push_back({cnf == u"SANGRIA" ? cnf : QStringLiteral("SUPRIMENTO"), v});
+        e.DocumentoAbertoMemoria()->Pago = v;
+        e.FecharDocumentoMemoria();
+        return {};
+    }
+    if (k == "5601" || k.startsWith("47")) {
+        if (s != 'L') return recusa();
+        m_vinculado = k.startsWith("47");
+        e.Estado = 'R';
+        ++e.COO;
+        e.AbrirDocumentoMemoria(m_vinculado ? 'V' : 'G');
+        return {};
+    }
+    if (k.startsWith("570") || k.startsWith("420")) {
+        if (s != 'R') return recusa();
+        e.Impresso << QString::fromLatin1(k.mid(3)).trimmed();
+        if (auto* d = e.DocumentoAbertoMemoria()) d->Linhas << QString::fromLatin1(k.mid(3)).trimmed();
+        return {};
+    }
+    if (k == "58" || k == "43") {
+        if (s != 'R') return recusa();
+        e.Estado = 'L';
+        e.FecharDocumentoMemoria();
+        return {};
+    }
     if (k == "510") { ++e.COO; return {}; }
     if (k.startsWith("72")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return {}; }
     if (k == "71") { Verao = !Verao; return {}; }

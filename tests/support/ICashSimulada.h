@@ -14,6 +14,7 @@ class TProtocoloICashSimulado : public IProtocoloImpressoraSimulada {
 public:
     bool Verao = false;
     QByteArray Operador = "CAIXA1";
+    bool Trunca = false;  // an item's total cut to the cent (else rounded)
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
@@ -24,8 +25,10 @@ public:
 
 private:
     QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e, char& erro, bool& longo);
-    QByteArray m_ultimo;
+    QByteArray m_ultimo, m_ultimaResposta;
+    bool m_respondido = false;
     double m_totalItem = 0;
+    bool m_vinculado = false;
 };
 
 } // namespace tavoren::test

@@ -27,6 +27,8 @@ const char* const kVenda = "12";
 const char* const kPagamento = "345";
 const char* const kCupom = "12345";
 const char* const kNaoFiscal = "6789A";
+const char* const kRelatorio = "B";
+const char* const kVinculado = "F";
 
 struct Status {
     char byte;
@@ -156,8 +158,16 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
         if (ByteACK == ACK)
             break;
         // Nothing or another byte where the acknowledgement goes: the printer may have done a memory command and
-        // its answer was lost or garbled, so the frame is not sent again; only a NAK says it was not taken.
-        const bool incerto = ComandoMemoria && ByteACK != NAK;
+        // its answer was lost or garbled, so the frame is not sent again; only a NAK says it was not taken - one
+        // byte alone: with more behind it, it was noise on the line.
+        bool ruido = false;
+        if (ComandoMemoria && ByteACK == NAK) {
+            try {
+                ruido = !porta.LeString(100).isEmpty();
+            } catch (const EVUVuDeviceErro&) {
+            }
+        }
+        const bool incerto = ComandoMemoria && (ByteACK != NAK || ruido);
         QString msg;
         if (ByteACK == 0)
             msg = QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (ACK = 0)");
@@ -342,7 +352,9 @@ void TVUVuECFICash::identificaConsumidor()
                             ? QString(18, u' ') + d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2)
                             : d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2)
                                   + QString(14, u' ');
-    EnviaComandoComTimeOut(QStringLiteral("2C") + preenche(c.Nome(), 30) + preenche(c.Endereco(), 79) + doc, 5);
+    const QString cmd = QStringLiteral("2C") + preenche(c.Nome(), 30) + preenche(c.Endereco(), 79) + doc;
+    LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no documento"),
+                           [&] { return EnviaComandoComTimeOut(cmd, 5); });
     c.SetEnviado(true);
 }
 
@@ -396,15 +408,19 @@ void TVUVuECFICash::VendeItem(const QString& Codigo, const QString& Descricao, c
         throw EVUVuECFCMDInvalido(QStringLiteral("Quantidade deve ser inferior a 9999."));
     const int d = std::abs(ValorUnitario - std::round(ValorUnitario * 100) / 100) > 1e-9 ? 3 : 2;
     const QString item = QStringLiteral("se o item \"") + Descricao.trimmed().left(28) + QStringLiteral("\" foi registrado");
-    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than a cent.
-    auto conferir = Qtd * ValorUnitario >= 0.005 ? peloSubtotal() : [] { return TVUVuECFConferencia::Desconhecido; };
+    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than the cent
+    // the subtotal can show (the printer may well keep it at 0,00). Until the printer names this item, or the
+    // subtotal tells it, the item's number is not known.
+    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; } : peloSubtotal();
+    const int anterior = m_ultimoItem;
+    m_ultimoItem = -1;
     const QString r = memoria(QStringLiteral("venda do item"),
                               QStringLiteral("21") + preenche(Codigo, 14) + preenche(Descricao, 28)
                                   + num(std::llround(Qtd * 1000), 7) + preenche(Unidade, 3)
                                   + num(escala(ValorUnitario, d), 8) + QString::number(d) + AliquotaECF,
                               7, conferir, item);
     // The answer names the item; a sale told done by the subtotal is the one after the last this driver saw.
-    const int numero = r.isEmpty() ? (m_ultimoItem >= 0 ? m_ultimoItem + 1 : -1) : int(inteiro(r.left(3)));
+    const int numero = r.isEmpty() ? (anterior >= 0 ? anterior + 1 : -1) : int(inteiro(r.left(3)));
     m_ultimoItem = numero;
     if (ValorDescontoAcrescimo > 0) {
         if (numero <= 0)
@@ -442,6 +458,12 @@ void TVUVuECFICash::EfetuaPagamento(const QString& CodFormaPagto, double Valor, 
             QStringLiteral("o total pago do cupom (pagamento de %1)").arg(FormatFloat(QLatin1String(kFormatoDinheiro), Valor)));
 }
 
+void TVUVuECFICash::linhasFechamento(const QString& Comando, const QString& Observacao)
+{
+    for (const QString& b : BlocosFechamento(Observacao))
+        LinhaAntesDoFechamento(VerificarLinha(b.mid(1, 48)), [&] { return EnviaComandoComTimeOut(Comando + b, 6); });
+}
+
 QStringList TVUVuECFICash::BlocosFechamento(const QString& Observacao) const
 {
     QStringList l = AjustaLinhas(Observacao, Colunas, 8).split(u'\n');
@@ -459,8 +481,7 @@ QStringList TVUVuECFICash::BlocosFechamento(const QString& Observacao) const
 
 void TVUVuECFICash::FechaCupom(const QString& Observacao, int)
 {
-    for (const QString& b : BlocosFechamento(Observacao))
-        EnviaComandoComTimeOut(QStringLiteral("23") + b, 6);
+    linhasFechamento(QStringLiteral("23"), Observacao);
     identificaConsumidor();
     memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("17"), 5, pelaSituacao(kLivre, kPagamento),
             QStringLiteral("se o cupom foi fechado"));
@@ -511,8 +532,7 @@ void TVUVuECFICash::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, doubl
 
 void TVUVuECFICash::FechaNaoFiscal(const QString& Observacao, int)
 {
-    for (const QString& b : BlocosFechamento(Observacao))
-        EnviaComandoComTimeOut(QStringLiteral("33") + b, 6);
+    linhasFechamento(QStringLiteral("33"), Observacao);
     identificaConsumidor();
     memoria(QStringLiteral("fechamento do comprovante não fiscal"), QStringLiteral("18"), 5,
             pelaSituacao(kLivre, kNaoFiscal), QStringLiteral("se o comprovante não fiscal foi fechado"));
@@ -599,20 +619,30 @@ void TVUVuECFICash::MudaHorarioVeraoPara(bool EHorarioVerao)
         MudaHorarioVerao();
 }
 
-void TVUVuECFICash::AbreRelatorioGerencial(int) { EnviaComandoComTimeOut(QStringLiteral("5601"), 50); }
+// A report or linked receipt opened puts the printer in it (status "B" or "F"); still free, it was not opened.
+void TVUVuECFICash::AbreRelatorioGerencial(int)
+{
+    memoria(QStringLiteral("abertura do relatório gerencial"), QStringLiteral("5601"), 50, pelaSituacao(kRelatorio, kLivre),
+            QStringLiteral("se há um relatório gerencial aberto na impressora"));
+}
 void TVUVuECFICash::LinhaRelatorioGerencial(const QString& Linha, int) { ImprimirLinhaALinha(Linha, QStringLiteral("570")); }
 
 void TVUVuECFICash::AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString&, double Valor)
 {
-    EnviaComando(QStringLiteral("47") + CodFormaPagto + QStringLiteral("01") + centavos(Valor, 13) + COO);
+    memoria(QStringLiteral("abertura do cupom vinculado"),
+            QStringLiteral("47") + CodFormaPagto + QStringLiteral("01") + centavos(Valor, 13) + COO, 0,
+            pelaSituacao(kVinculado, kLivre), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
 void TVUVuECFICash::LinhaCupomVinculado(const QString& Linha) { ImprimirLinhaALinha(Linha, QStringLiteral("420")); }
 
 void TVUVuECFICash::FechaRelatorio()
 {
-    if (GetEstado() == estRelatorio)
-        EnviaComando(StatusECF == 'B' ? QStringLiteral("58") : QStringLiteral("43"));
+    if (GetEstado() != estRelatorio)
+        return;
+    const bool vinculado = StatusECF != 'B';
+    memoria(QStringLiteral("fechamento do relatório"), vinculado ? QStringLiteral("43") : QStringLiteral("58"), 0,
+            pelaSituacao(kLivre, vinculado ? kVinculado : kRelatorio), QStringLiteral("se o relatório foi fechado"));
 }
 
 void TVUVuECFICash::PulaLinhas(int NumLinhas)

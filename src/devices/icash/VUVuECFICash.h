@@ -129,6 +129,8 @@ private:
     // The printer's number of the last item this driver sold in the open coupon (-1: unknown).
     int m_ultimoItem = -1;
     void identificaConsumidor();
+    // The observation's blocks of the closing (`Comando` "23" or "33"), each a text that no read tells.
+    void linhasFechamento(const QString& Comando, const QString& Observacao);
     QString registro(const QString& Numero);
     double soma2(const char* a, const char* b);
     QStringList leituraLonga(const QString& Comando, int TimeOut);
