@@ -152,16 +152,11 @@ TEST(VUVuECFUrano, CupomInteiro)
 // (register 00) read before them, a payment by its form's day total (registers 52 on), the opening and closing by
 // the state character. The faults of the steps `Passos` only: each case waits out the printer's own time-outs, so
 // the table runs in three parts side by side.
-void CupomNaLinhaRuim(std::initializer_list<TPassoCupom> Passos)
+std::vector<TPassoLinhaRuim> CupomUrano()
 {
     using C = TPassoCupom;
     const TPontoLinha subtotal{"2400"};
-    TCupomLinhaRuim c;
-    c.Modelo = ecfUrano;
-    c.Forma1 = QStringLiteral("00");
-    c.Forma2 = QStringLiteral("01");
-    c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return {
         {.Passo = C::Abertura, .Comando = {"00"}},
         {.Passo = C::Venda1, .Comando = {"01"}, .Leitura = subtotal},
         {.Passo = C::Venda2, .Comando = {"01"}, .Leitura = subtotal},
@@ -175,6 +170,15 @@ void CupomNaLinhaRuim(std::initializer_list<TPassoCupom> Passos)
         {.Passo = C::Venda1, .Leitura = {"2434"}},
         {.Passo = C::Pagamento1, .Leitura = {"2442"}},
     };
+}
+
+TCupomLinhaRuim LinhaRuimUrano();
+
+void CupomNaLinhaRuim(std::initializer_list<TPassoCupom> Passos)
+{
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    c.Passos = CupomUrano();
+    c.Passos.push_back({.Passo = TPassoCupom::Fechamento, .Comando = {"170"}, .Desfecho = TDesfecho::Feito});
     std::erase_if(c.Passos, [&](const TPassoLinhaRuim& t) { return std::find(Passos.begin(), Passos.end(), t.Passo) == Passos.end(); });
     CorrerCupomLinhaRuim<P>(c);
 }
@@ -199,6 +203,110 @@ TEST(VUVuECFUrano, CupomNaLinhaRuimPagamentosEFechamento)
 TEST(VUVuECFUrano, DocumentosNaLinhaRuim)
 {
     CorrerDocumentosLinhaRuim<P>(ecfUrano, {}, DocumentosPadrao("110", "111", "07", "081", QStringLiteral("T01"), QStringLiteral("00")));
+}
+
+TCupomLinhaRuim LinhaRuimUrano()
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfUrano;
+    c.Forma1 = QStringLiteral("00");
+    c.Forma2 = QStringLiteral("01");
+    c.FormaVinculado = QStringLiteral("01");
+    c.DescontoSubtotal = -1.50;
+    return c;
+}
+
+// The closing's observation ("170"): a text no read tells, never sent again; the closing follows all the same.
+TPassoLinhaRuim Observacao(TPassoCupom p) { return {.Passo = p, .Comando = {"170"}, .Desfecho = TDesfecho::Feito}; }
+
+// The other documents: an item's discount ("030") by the subtotal; a linked receipt opened by the state (in the
+// document, then free) and closed the same way, a report opened by its first line; each group of lines ("06")
+// unknown; the non-fiscal receipt's item by its subtotal, its payment by its form's day total, its closing by the
+// state; the withdrawal and the supply are such a receipt in one step. With `Lixo` the closings' observations are
+// left out: they are texts no read tells, which the closing does not wait for.
+std::vector<TRoteiroLinhaRuim> DocumentosUrano(const TCupomLinhaRuim& c, bool Lixo = false)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    const TPontoLinha subtotal{"2400"};
+    std::vector<TRoteiroLinhaRuim> r;
+    std::vector<TPassoLinhaRuim> venda = {
+        {.Passo = C::Abertura, .Comando = {"00"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"01"}, .Leitura = subtotal},
+        {.Passo = C::VendaComDesconto, .Comando = {"030"}, .Leitura = {"2400", 2}},
+        {.Passo = C::Totalizacao, .Comando = {"100"}, .Leitura = subtotal},
+        {.Passo = C::PagamentoUnico, .Comando = {"04"}, .Leitura = {"2452"}},
+        {.Passo = C::Fechamento, .Comando = {"050"}},
+    };
+    if (!Lixo)
+        venda.push_back(Observacao(C::Fechamento));
+    r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"4400"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"06"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"12"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::LinhaRelatorio, .Comando = {"06"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"12"}},
+    }));
+    std::vector<TPassoLinhaRuim> naoFiscal = {
+        {.Passo = C::ItemNaoFiscal, .Comando = {"41"}, .Leitura = subtotal},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"04"}, .Leitura = {"2452"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"050"}},
+    };
+    if (!Lixo)
+        naoFiscal.push_back(Observacao(C::FechamentoNaoFiscal));
+    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal, QStringLiteral("SUPRIMENTO")));
+    for (const bool suprimento : {false, true}) {
+        const C p = suprimento ? C::Suprimento : C::Sangria;
+        std::vector<TPassoLinhaRuim> caixa = {
+            {.Passo = p, .Comando = {"41"}, .Leitura = subtotal},
+            {.Passo = p, .Comando = {"04"}, .Leitura = {"2452"}},
+            {.Passo = p, .Comando = {"050"}},
+        };
+        if (!Lixo)
+            caixa.push_back(Observacao(p));
+        r.push_back(CaixaLinhaRuim(suprimento, caixa));
+    }
+    return r;
+}
+
+// Each document in a test of its own: every case waits out the printer's own time-outs.
+void DocumentoNaLinhaRuim(std::size_t Indice)
+{
+    const TCupomLinhaRuim c = LinhaRuimUrano();
+    CorrerRoteiroLinhaRuim<P>(c, DocumentosUrano(c).at(Indice));
+}
+
+TEST(VUVuECFUrano, VendaComDescontoNaLinhaRuim) { DocumentoNaLinhaRuim(0); }
+TEST(VUVuECFUrano, VinculadoNaLinhaRuim) { DocumentoNaLinhaRuim(1); }
+TEST(VUVuECFUrano, RelatorioNaLinhaRuim) { DocumentoNaLinhaRuim(2); }
+TEST(VUVuECFUrano, NaoFiscalNaLinhaRuim) { DocumentoNaLinhaRuim(3); }
+TEST(VUVuECFUrano, SangriaNaLinhaRuim) { DocumentoNaLinhaRuim(4); }
+TEST(VUVuECFUrano, SuprimentoNaLinhaRuim) { DocumentoNaLinhaRuim(5); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads: the
+// answer has no check of its own, so it holds only at its length, with a status character the printer sends. The
+// scripts of more than one step only (a run meets garbage once a step), in two tests side by side, since every
+// command waits its 300 ms: some three hundred answers in all.
+TEST(VUVuECFUrano, LixoNaLinhaCupom)
+{
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    c.Passos = CupomUrano();
+    CorrerLixoLinhaRuim<P>(c, {RoteiroCupom(c)}, {.Voltas = 60, .Respostas = 200});
+}
+
+TEST(VUVuECFUrano, LixoNaLinhaDocumentos)
+{
+    const TCupomLinhaRuim c = LinhaRuimUrano();
+    std::vector<TRoteiroLinhaRuim> roteiros;
+    for (TRoteiroLinhaRuim& r : DocumentosUrano(c, true))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Semente = 2770, .Voltas = 16, .Respostas = 100});
 }
 
 } // namespace

@@ -148,14 +148,11 @@ TEST(VUVuECFYanco, CupomInteiroComReinicio)
 // A whole coupon on a bad line: a sale, an item's cancellation and the totalling are told by the subtotal ("34072")
 // read before them, the opening and closing by the status ("25"); the printer does not tell what a coupon was paid,
 // so a payment's unclear answer is said, naming what to check, and nothing is sent again.
-TEST(VUVuECFYanco, CupomNaLinhaRuim)
+std::vector<TPassoLinhaRuim> CupomYanco()
 {
     using C = TPassoCupom;
     const TPontoLinha subtotal{"34072"};
-    TCupomLinhaRuim c;
-    c.Modelo = ecfYanco;
-    c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return {
         {.Passo = C::Abertura, .Comando = {"130"}},
         {.Passo = C::Venda1, .Comando = {"14"}, .Leitura = subtotal},
         {.Passo = C::Venda2, .Comando = {"14"}, .Leitura = subtotal},
@@ -170,14 +167,76 @@ TEST(VUVuECFYanco, CupomNaLinhaRuim)
         // The payment forms the first payment reads (the rate text names its index: no table read).
         {.Passo = C::Pagamento1, .Leitura = {"2E"}},
     };
-    CorrerCupomLinhaRuim<P>(c);
 }
+
+TCupomLinhaRuim LinhaRuimYanco()
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfYanco;
+    c.DescontoSubtotal = -1.50;
+    c.Passos = CupomYanco();
+    return c;
+}
+
+TEST(VUVuECFYanco, CupomNaLinhaRuim) { CorrerCupomLinhaRuim<P>(LinhaRuimYanco()); }
 
 // The readings by the COO ("34077") and the closings counter ("2E") read before them, the open coupon's
 // cancellation by the status, the last coupon's by the COO its cancellation takes.
 TEST(VUVuECFYanco, DocumentosNaLinhaRuim)
 {
     CorrerDocumentosLinhaRuim<P>(ecfYanco, {}, DocumentosPadrao("241", "221", "1D", "1D"));
+}
+
+// The other documents: an item's discount by the subtotal; a report and a linked receipt opened by the COO they
+// take, each line unknown; the linked receipt closed by no coupon open in the status, the report's end, which no read
+// shows, unknown.
+std::vector<TRoteiroLinhaRuim> DocumentosYanco(const TCupomLinhaRuim& c)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    const TPontoLinha subtotal{"34072"}, coo{"34077"};
+    std::vector<TRoteiroLinhaRuim> r;
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
+        {.Passo = C::Abertura, .Comando = {"130"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"14"}, .Leitura = subtotal},
+        {.Passo = C::VendaComDesconto, .Comando = {"18"}, .Leitura = {"34072", 2}},
+        {.Passo = C::Totalizacao, .Comando = {"1B"}, .Leitura = subtotal},
+        {.Passo = C::PagamentoUnico, .Comando = {"15"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("o total pago do cupom")},
+        {.Passo = C::Fechamento, .Comando = {"1600"}},
+    }));
+    r.push_back(VinculadoLinhaRuim(c, {
+        // The script reads the COO it names first.
+        {.Passo = C::AberturaVinculado, .Comando = {"132"}, .Leitura = {"34077", 2}},
+        {.Passo = C::LinhaVinculado, .Comando = {"2B0"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"1600"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"240"}, .Leitura = coo},
+        {.Passo = C::LinhaRelatorio, .Comando = {"2A0"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"2C"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se o relatório foi fechado")},
+    }));
+    return r;
+}
+
+TEST(VUVuECFYanco, OutrosDocumentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimYanco();
+    for (const TRoteiroLinhaRuim& r : DocumentosYanco(c))
+        CorrerRoteiroLinhaRuim<P>(c, r);
+}
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+TEST(VUVuECFYanco, LixoNaLinha)
+{
+    const TCupomLinhaRuim c = LinhaRuimYanco();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosYanco(c))
+        roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60});
 }
 
 } // namespace

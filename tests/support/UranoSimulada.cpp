@@ -108,7 +108,7 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
         const bool frac = q.contains(',');
         const double qtd = frac ? QByteArray(q).replace(',', '.').toDouble() : q.toDouble();
         const double preco = k.mid(88, 9).toLongLong() / (frac ? 1000.0 : 100.0);
-        const double total = std::round(qtd * preco * 100) / 100;
+        const double total = (Trunca ? std::floor(qtd * preco * 100 + 1e-6) : std::round(qtd * preco * 100)) / 100;
         ++e.Itens; e.Subtotal += total; e.VendaBruta += total;
         e.MemorizarItem(QString::fromLatin1(k.mid(97, 3)), qtd, total, QString::fromLatin1(k.mid(2, 13)).trimmed());
         return "!";
@@ -120,7 +120,12 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
         e.Subtotal -= *v;
         return "!";
     }
-    if (k.startsWith("030")) { const double v = k.mid(29, 9).toLongLong() / 100.0; e.Subtotal -= v; return "!"; }
+    if (k.startsWith("030")) {
+        const double v = k.mid(29, 9).toLongLong() / 100.0;
+        if (s != 'V' || !e.DescontarItemMemoria(e.Itens, v)) return "S";
+        e.Subtotal -= v;
+        return "!";
+    }
     if (k.startsWith("090") || k.startsWith("100")) {
         const double v = k.mid(13, 10).toLongLong() / 100.0;
         e.Subtotal += k.startsWith("090") ? v : -v;
@@ -133,20 +138,62 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
         const double v = k.mid(21, 11).toLongLong() / 100.0;
         e.TotalPago += v;
         e.Totais[QStringLiteral("FP%1").arg(k.mid(2, 2).toInt())] += v;
+        if (auto* d = m_naoFiscal ? e.DocumentoAbertoMemoria() : nullptr) d->Pago += v;
         return "!";
     }
     if (k.startsWith("170") || k.startsWith("34")) { e.Impresso << QString::fromLatin1(k.mid(3, 40)).trimmed(); return "!"; }
     if (k.startsWith("050")) {
         if (s != 'P' || e.TotalPago + 0.001 < e.Subtotal) return "6";
-        e.Estado = 'L'; e.GrandeTotal += e.Subtotal; ++e.CuponsFechados; e.MemorizarCupom(e.Subtotal);
+        e.Estado = 'L';
+        if (m_naoFiscal) {
+            m_naoFiscal = false;
+            e.FecharDocumentoMemoria();
+            return "!";
+        }
+        e.GrandeTotal += e.Subtotal; ++e.CuponsFechados; e.MemorizarCupom(e.Subtotal);
         return "!";
     }
-    if (k.startsWith("07")) { e.DescartarCupom(); e.Estado = 'L'; return "!"; }
+    // A non-fiscal item opens its receipt when the printer is free.
+    if (k.startsWith("41")) {
+        if (s == 'L') {
+            e.Estado = 'V'; e.Subtotal = e.TotalPago = 0; ++e.COO;
+            m_naoFiscal = true;
+            e.AbrirDocumentoMemoria('N');
+        }
+        if (!m_naoFiscal || e.Estado != 'V') return "4";
+        const double v = k.mid(24, 9).toLongLong() / 100.0;
+        e.Subtotal += v;
+        e.DocumentoAbertoMemoria()->Itens.push_back({e.CNFs.value(k.mid(2, 2).toInt()), v});
+        return "!";
+    }
+    if (k.startsWith("07")) {
+        if (s != 'V' && s != 'P') return "?";
+        if (m_naoFiscal) e.FecharDocumentoMemoria(true); else e.DescartarCupom();
+        m_naoFiscal = false;
+        e.Estado = 'L';
+        return "!";
+    }
     // The cancellation of the last coupon prints a document of its own.
     if (k.startsWith("081")) { e.CancelarUltimoCupom(); ++e.COO; return "!"; }
-    if (k.startsWith("06")) { e.Impresso << QString::fromLatin1(k.mid(2, 48)).trimmed(); return "!"; }
-    if (k.startsWith("4400")) { e.Estado = 'R'; return "!"; }
-    if (k.startsWith("12")) { e.Estado = 'L'; return "!"; }
+    // A report's line opens the report when the printer is free.
+    if (k.startsWith("06")) {
+        if (s == 'L') { e.Estado = 'R'; ++e.COO; e.AbrirDocumentoMemoria('G'); }
+        if (e.Estado != 'R') return "4";
+        const QString l = QString::fromLatin1(k.mid(2, 48)).trimmed();
+        e.Impresso << l;
+        if (auto* d = e.DocumentoAbertoMemoria()) d->Linhas << l;
+        return "!";
+    }
+    if (k.startsWith("4400")) {
+        if (s != 'L') return "4";
+        e.Estado = 'R'; ++e.COO; e.AbrirDocumentoMemoria('V');
+        return "!";
+    }
+    if (k.startsWith("12")) {
+        if (s != 'R') return "4";
+        e.Estado = 'L'; e.FecharDocumentoMemoria();
+        return "!";
+    }
     if (k.startsWith("110")) { ++e.COO; return "!"; }
     if (k.startsWith("111")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return "!"; }
     return "!";

@@ -16,6 +16,7 @@ public:
     QList<QByteArray> Pedacos = {"LEITURA DA MEMORIA FISCAL\r\n", "CRZ 0001 15/03/26\r\n", "CRZ 0002 16/03/26\r\n",
                                  "FIM\r\n"};
     int PausaPedacoMs = 200;
+    bool Trunca = false;  // an item's total cut to the cent (else rounded)
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
@@ -25,6 +26,8 @@ public:
 private:
     QByteArray registro(int n, TEstadoImpressoraSimulada& e);
     QByteArray acao(const QByteArray& k, TEstadoImpressoraSimulada& e);
+    // A non-fiscal receipt open: it sells and pays as a coupon does, and closes as a document of its own.
+    bool m_naoFiscal = false;
 };
 
 } // namespace tavoren::test

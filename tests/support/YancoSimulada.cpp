@@ -52,7 +52,7 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
     if (k == "25") {
         QByteArray st(60, '0');
         st[2] = s == 'X' ? '3' : s == 'B' ? '4' : '2';
-        st[10] = s == 'V' ? '2' : s == 'P' ? '4' : s == 'R' ? '2' : '0';
+        st[10] = s == 'V' ? '2' : s == 'P' ? '4' : s == 'R' && m_vinculado ? '2' : '0';
         st[6] = '1';
         st[8] = e.PoucoPapel ? '1' : '0';
         st.replace(44, 6, e.Dia().toString(QStringLiteral("ddMMyy")).toLatin1());
@@ -85,7 +85,7 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
     if (k.startsWith("14")) {
         if (s != 'V') return "41";
         const double total = k.mid(61, 12).toLongLong() / 1000.0;
-        const double t2 = std::round(total * 100) / 100;
+        const double t2 = (Trunca ? std::floor(total * 100 + 1e-6) : std::round(total * 100)) / 100;
         ++e.Itens; e.Subtotal += t2; e.VendaBruta += t2;
         e.MemorizarItem(QString::fromLatin1(k.mid(73, 2)), k.mid(54, 7).toLongLong() / 1000.0, t2);
         return ok;
@@ -98,13 +98,18 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("18")) {
+        // On the last item sold.
+        if (s != 'V' || e.ItensCupom.empty()) return "41";
+        double d = 0;
         if (k.endsWith('1') || k.endsWith('3')) {
             const double p = k.mid(14, 4).toInt() / 10000.0;
-            e.Subtotal += (k.endsWith('3') ? 1 : -1) * std::round(e.Subtotal * p * 100) / 100;
+            d = (k.endsWith('3') ? -1 : 1) * std::round(e.ItensCupom.back().Valor * p * 100) / 100;
         } else {
             const double v = k.mid(2, 12).toLongLong() / 1000.0;
-            e.Subtotal += k.endsWith('2') ? v : -v;
+            d = k.endsWith('2') ? -v : v;
         }
+        e.DescontarItemMemoria(int(e.ItensCupom.size()), d);
+        e.Subtotal -= d;
         return ok;
     }
     if (k.startsWith("1B")) {
@@ -120,7 +125,7 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("1600")) {
-        if (s == 'R') { e.Estado = 'L'; return ok; }
+        if (s == 'R') { e.Estado = 'L'; e.FecharDocumentoMemoria(); return ok; }
         if (s != 'P' || e.TotalPago + 0.001 < e.Subtotal) return "32";
         e.Impresso << QString::fromLatin1(k.mid(4)).trimmed();
         e.Estado = 'L'; e.GrandeTotal += e.Subtotal; ++e.CuponsFechados; e.MemorizarCupom(e.Subtotal);
@@ -131,9 +136,25 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         e.Estado = 'L'; e.Subtotal = 0;
         return ok;
     }
-    if (k == "132" || k.startsWith("240") || k == "120") { e.Estado = 'R'; return ok; }
-    if (k.startsWith("2A0") || k.startsWith("2B0")) { e.Impresso << QString::fromLatin1(k.mid(3)).trimmed(); return ok; }
-    if (k == "2C") { e.Estado = 'L'; return ok; }
+    if (k == "132" || k.startsWith("240") || k == "120") {
+        if (s != 'L') return "43";
+        m_vinculado = k == "132";
+        e.Estado = 'R'; ++e.COO;
+        e.AbrirDocumentoMemoria(m_vinculado ? 'V' : 'G');
+        return ok;
+    }
+    if (k.startsWith("2A0") || k.startsWith("2B0")) {
+        if (s != 'R') return "55";
+        const QString l = QString::fromLatin1(k.mid(3)).trimmed();
+        e.Impresso << l;
+        if (auto* d = e.DocumentoAbertoMemoria()) d->Linhas << l;
+        return ok;
+    }
+    if (k == "2C") {
+        if (s != 'R') return "55";
+        e.Estado = 'L'; e.FecharDocumentoMemoria();
+        return ok;
+    }
     if (k.startsWith("241") || k == "121") { ++e.COO; return ok; }
     if (k.startsWith("221")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
     if (k.startsWith("080") || k.startsWith("081")) { Verao = k == "081"; return ok; }

@@ -13,6 +13,7 @@ namespace tavoren::test {
 class TProtocoloYancoSimulado : public IProtocoloImpressoraSimulada {
 public:
     bool Verao = false;
+    bool Trunca = false;  // an item's total cut to the cent (else rounded)
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
@@ -25,6 +26,7 @@ public:
 private:
     QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e);
     QByteArray m_sequencia = "0000";
+    bool m_vinculado = false;  // the report open is a linked receipt (a sale in the status)
 };
 
 } // namespace tavoren::test

@@ -27,6 +27,7 @@ const char* const kLivre = "v";
 const char* const kVenda = "w";
 const char* const kPagamento = "xy";
 const char* const kCupom = "wxy";
+const char* const kRelatorio = "}~\x7f";
 
 const char* const kStatus[][2] = {
     {"\"", "Cancelamento inválido"}, {"#", "Abertura do Dia inválida"}, {"$", "Aliquota inexistente"},
@@ -120,20 +121,29 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
         RespostaIncerta = ComandoMemoria;
         throw;
     }
+    // The answer has no check of its own: it holds only at the length the command expects, nothing behind it (a
+    // refusal is its status character alone), with a status character the printer sends. Anything else is a
+    // garbled or lost answer, which may follow a command the printer did.
+    const QString& r = RespostaComando;
+    const QChar status = r.isEmpty() ? QChar(0) : r[0];
+    const bool inteira = TamanhoResposta < 0
+                         || ((r.size() == (semStatus ? 1 : TamanhoResposta + 1) || (!semStatus && r.size() == 1 && status != u'!'))
+                             && porta.BytesEsperando() == 0 && (semStatus || StatusConhecido(status) || status.unicode() == 0));
+    if (!inteira) {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
+    }
     if (semStatus)
         return RespostaComando;
-    const QChar status = RespostaComando.isEmpty() ? QChar(0) : RespostaComando[0];
     const QString texto = DescricaoStatus(status);
-    // The answer has no check of its own: a status character no printer sends (or none) is a garbled or lost
-    // answer, which may follow a command the printer did.
-    if (!texto.isEmpty() && ComandoMemoria && !StatusConhecido(status))
-        RespostaIncerta = true;
+    // A NUL where the status goes is no answer.
+    if (status.unicode() == 0)
+        RespostaIncerta = ComandoMemoria;
     if (!texto.isEmpty()) {
-        if (status == u'W')
-            DoOnErrorSemPapel();
-        else
-            throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
-                                      + QStringLiteral("\n\n") + texto);
+        const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
+        if (status != u'W')
+            throw EVUVuECFSemResposta(msg);
+        SemPapelNaResposta(msg);
     } else {
         RelogioDispositivo().Pausar(IntervaloAposComando);
     }
@@ -142,8 +152,9 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
 
 bool TVUVuECFUrano::VerificaFimLeitura(QString& Retorno, qint64& TempoLimite)
 {
+    // Data follow a "!" only: any other first character (a refusal, or noise) is the whole answer.
     if (TamanhoResposta >= 0)
-        return Retorno.size() >= TamanhoResposta + 1;
+        return Retorno.size() >= TamanhoResposta + 1 || (!Retorno.isEmpty() && Retorno[0] != u'!');
     // A reading of free length has no end mark: it arrives in pieces, however slowly the printer prints them, and
     // is whole once the printer has been silent for the command's whole time-out. Until then the base's deadline
     // stays past that silence, so the reading ends here rather than as a printer that does not answer.
@@ -270,7 +281,25 @@ std::function<TVUVuECFConferencia()> TVUVuECFUrano::pelaSituacao(const char* Fei
 
 std::function<TVUVuECFConferencia()> TVUVuECFUrano::peloRegistro(const QString& Registro)
 {
-    return ConferirPelaMudanca([this, Registro] { return LeValor(Registro); });
+    return ConferirPelaMudanca([this, Registro] { return valorLido(Registro); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFUrano::peloContador(const QString& Registro)
+{
+    return ConferirPeloContador([this, Registro] { return int(valorLido(Registro)); });
+}
+
+double TVUVuECFUrano::valorLido(const QString& Registro)
+{
+    QString t = RetornaInfoECF(Registro);
+    bool ok = false;
+    const double v = t.replace(u',', u'.').toDouble(&ok);
+    if (!ok) {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador %1 da impressora ").arg(Registro) + ModeloStr
+                                  + QStringLiteral(" ilegível"));
+    }
+    return std::round(v * 100) / 100;
 }
 
 void TVUVuECFUrano::AbreCupom()
@@ -278,6 +307,8 @@ void TVUVuECFUrano::AbreCupom()
     try {
         memoria(QStringLiteral("abertura do cupom"), QStringLiteral("00") + X, 0, pelaSituacao(kVenda, kLivre),
                 QStringLiteral("se há um cupom aberto na impressora"));
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const EVUVuECFErro& e) {
         if (!e.Mensagem().contains(QStringLiteral("já impresso")))
             throw;
@@ -304,9 +335,10 @@ void TVUVuECFUrano::VendeItem(const QString& Codigo, const QString& Descricao, c
         preco = num(escala(ValorUnitario, 3), 9);
         marca = QStringLiteral("2");
     }
-    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than a cent.
-    auto conferir = Qtd * ValorUnitario >= 0.005 ? peloRegistro(kSubtotal)
-                                                 : [] { return TVUVuECFConferencia::Desconhecido; };
+    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than the cent
+    // the subtotal can show.
+    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; }
+                                                         : peloRegistro(kSubtotal);
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("01") + preenche(Codigo, 13) + preenche(Descricao.left(66), 66) + qtd + preco + AliquotaECF
                 + preenche(Unidade, 2) + marca + X,
@@ -356,12 +388,17 @@ void TVUVuECFUrano::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
 
 void TVUVuECFUrano::FechaCupom(const QString& Observacao, int)
 {
+    // The consumer and the observation are texts of the closing no read tells: never sent again, and the closing
+    // follows whatever became of them.
     const QString doc = Consumidor().Documento().trimmed();
     if (!doc.isEmpty())
-        enviar(QStringLiteral("34") + preenche(QStringLiteral("IDENTIFICACAO DO CONSUMIDOR"), 42)
-               + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ') + QString(42, u' ') + X);
+        LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"), [&] {
+            return enviar(QStringLiteral("34") + preenche(QStringLiteral("IDENTIFICACAO DO CONSUMIDOR"), 42)
+                          + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ') + QString(42, u' ') + X);
+        });
     if (!Observacao.trimmed().isEmpty())
-        enviar(QStringLiteral("170") + preenche(Observacao, 192) + X, 0, 10);
+        LinhaAntesDoFechamento(VerificarLinha(Observacao),
+                               [&] { return enviar(QStringLiteral("170") + preenche(Observacao, 192) + X, 0, 10); });
     memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("050") + preenche(Operador, 8) + X, 10,
             pelaSituacao(kLivre, kPagamento), QStringLiteral("se o cupom foi fechado"));
     TotalPago = 0;
@@ -372,7 +409,7 @@ void TVUVuECFUrano::CancelaCupom(int)
     const TVUVuECFEstado s = GetEstado();
     if (s == estLivre)
         memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("081") + preenche(Operador, 8) + X, 20,
-                peloRegistro(kCOO), QStringLiteral("se o último cupom foi cancelado"));
+                peloContador(kCOO), QStringLiteral("se o último cupom foi cancelado"));
     else if (s == estVenda || s == estPagamento)
         memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("07") + preenche(Operador, 8) + X, 20,
                 pelaSituacao(kLivre, kCupom), QStringLiteral("se o cupom foi cancelado"));
@@ -384,20 +421,21 @@ void TVUVuECFUrano::AbreGaveta() { enviar(QStringLiteral("19") + X, 0, 5); }
 
 void TVUVuECFUrano::LeituraX()
 {
-    memoria(QStringLiteral("leitura X"), QStringLiteral("110") + X, 35, peloRegistro(kCOO),
+    memoria(QStringLiteral("leitura X"), QStringLiteral("110") + X, 35, peloContador(kCOO),
             QStringLiteral("se a leitura X foi impressa"));
 }
 
 void TVUVuECFUrano::ReducaoZ(const QDateTime&)
 {
-    memoria(QStringLiteral("redução Z"), QStringLiteral("111") + X, 35, peloRegistro(kCRZ),
+    memoria(QStringLiteral("redução Z"), QStringLiteral("111") + X, 35, peloContador(kCRZ),
             QStringLiteral("se a redução Z foi impressa"));
 }
 
 void TVUVuECFUrano::FechaRelatorio()
 {
     if (GetEstado() == estRelatorio)
-        enviar(QStringLiteral("12") + preenche(Operador, 8) + X, 0, 5);
+        memoria(QStringLiteral("fechamento do relatório"), QStringLiteral("12") + preenche(Operador, 8) + X, 5,
+                pelaSituacao(kLivre, kRelatorio), QStringLiteral("se o relatório foi fechado"));
 }
 
 void TVUVuECFUrano::PulaLinhas(int NumLinhas)
@@ -415,7 +453,9 @@ void TVUVuECFUrano::LinhaRelatorioGerencial(const QString& Linha, int)
         for (int i = de; i < std::min<int>(de + 10, l.size()); ++i)
             grupo += preenche(l[i], Colunas);
         grupo = grupo.leftJustified(480, QChar(0), true);
-        enviar(QStringLiteral("06") + grupo + X, 0, 35);
+        // A group of lines shows in no read (the first one opens the report): unknown after an unclear answer.
+        memoria(QStringLiteral("linha do relatório"), QStringLiteral("06") + grupo + X, 35, LinhaNaoConferida,
+                VerificarLinha(l[de]));
     }
 }
 
@@ -425,7 +465,8 @@ void TVUVuECFUrano::AbreCupomVinculado(const QString&, const QString& CodFormaPa
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    enviar(QStringLiteral("4400000001") + X);
+    memoria(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("4400000001") + X, 0,
+            pelaSituacao(kRelatorio, kLivre), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
 void TVUVuECFUrano::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
@@ -466,6 +507,9 @@ void TVUVuECFUrano::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
     try {
         c.EfetuaPagamento(CodFormaPagto, Valor, {}, false);
         c.FechaCupom(Obs);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // What became of the payment or the closing is the operator's to check: nothing is cancelled blind.
+        throw;
     } catch (...) {
         try {
             c.CancelaNaoFiscal();

@@ -109,6 +109,9 @@ private:
     // Done while the state character is among `Feito`, not done among `NaoFeito`, otherwise unknown.
     std::function<TVUVuECFConferencia()> pelaSituacao(const char* Feito, const char* NaoFeito);
     std::function<TVUVuECFConferencia()> peloRegistro(const QString& Registro);
+    std::function<TVUVuECFConferencia()> peloContador(const QString& Registro);
+    // A numeric register the printer must have answered with a number (never 0 for an answer that is none).
+    double valorLido(const QString& Registro);
     qint64 m_ultimaChegada = 0;
     int m_tamanhoVisto = 0;
 };

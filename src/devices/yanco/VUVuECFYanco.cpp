@@ -138,10 +138,18 @@ QString TVUVuECFYanco::EnviaComando_ECF(const QString& cmd)
         const QString msg = ack == 0     ? QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (ACK = 0)")
                             : ack == NAK ? QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não reconheceu o Comando")
                                          : QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida");
-        porta.Limpar();
         // No acknowledgement, or a byte that is none: a memory command the printer may have done is not sent
-        // again (its caller reads the printer back); a NAK says the frame was not taken.
-        if (ComandoMemoria && ack != NAK) {
+        // again (its caller reads the printer back); a NAK says the frame was not taken - one byte alone: with
+        // more behind it, it was noise on the line.
+        bool ruido = false;
+        if (ComandoMemoria && ack == NAK) {
+            try {
+                ruido = !porta.LeString(100).isEmpty();
+            } catch (const EVUVuDeviceErro&) {
+            }
+        }
+        porta.Limpar();
+        if (ComandoMemoria && (ack != NAK || ruido)) {
             RespostaIncerta = true;
             throw EVUVuECFSemResposta(msg);
         }
@@ -170,12 +178,12 @@ QString TVUVuECFYanco::EnviaComando_ECF(const QString& cmd)
         relogio.Pausar(IntervaloAposComando);
         return dados;
     }
-    if (codigo == u"10") {
-        DoOnErrorSemPapel();
-        return dados;
-    }
-    throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n")
-                              + DescricaoErro(codigo));
+    const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n")
+                        + DescricaoErro(codigo);
+    if (codigo != u"10")
+        throw EVUVuECFSemResposta(msg);
+    SemPapelNaResposta(msg);
+    return dados;
 }
 
 bool TVUVuECFYanco::SomaConfere(const QString& Resposta)
@@ -339,12 +347,12 @@ std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloSubtotal()
 
 std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloCOO()
 {
-    return ConferirPelaMudanca([this] { return double(inteiro(GetNumCupom())); });
+    return ConferirPeloContador([this] { return int(inteiro(GetNumCupom())); });
 }
 
 std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloCRZ()
 {
-    return ConferirPelaMudanca([this] { return double(inteiro(pos(EnviaComando(QStringLiteral("2E")), 755, 4))); });
+    return ConferirPeloContador([this] { return int(inteiro(pos(EnviaComando(QStringLiteral("2E")), 755, 4))); });
 }
 
 void TVUVuECFYanco::AbreCupom()
@@ -364,8 +372,9 @@ void TVUVuECFYanco::VendeItem(const QString& Codigo, const QString& Descricao, c
     if (!VendaIniciada)
         ItemAtual = 1;
     const QString descricao = preenche(num(ItemAtual, 3) + u' ' + Descricao.left(26), 30);
-    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than a cent.
-    auto conferir = Qtd * ValorUnitario >= 0.005 ? peloSubtotal() : [] { return TVUVuECFConferencia::Desconhecido; };
+    // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than the cent
+    // the subtotal can show.
+    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; } : peloSubtotal();
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("14") + preenche(Codigo, 13) + descricao + num(std::llround(ValorUnitario * 1000), 9)
                 + num(std::llround(Qtd * 1000), 7) + num(std::llround(Qtd * ValorUnitario * 1000), 12) + AliquotaECF
@@ -459,30 +468,42 @@ void TVUVuECFYanco::ReducaoZ(const QDateTime&)
     CacheNumCRZ.clear();
 }
 
+// A report or a linked receipt takes the next COO; a line shows in no read.
 void TVUVuECFYanco::AbreRelatorioGerencial(int)
 {
     const QString c = car(status(), 3) == u'3' ? QStringLiteral("120") : QStringLiteral("240") + QString(13, u' ');
-    EnviaComandoComTimeOut(c, 40);
+    memoria(QStringLiteral("abertura do relatório gerencial"), c, 40,
+            peloCOO(), QStringLiteral("se há um relatório gerencial aberto na impressora"));
 }
 
 void TVUVuECFYanco::LinhaRelatorioGerencial(const QString& Linha, int)
 {
-    EnviaComando(QStringLiteral("2A0") + preenche(Linha, 46));
+    memoria(QStringLiteral("linha do relatório"), QStringLiteral("2A0") + preenche(Linha, 46), 0, LinhaNaoConferida,
+            VerificarLinha(Linha));
 }
 
 void TVUVuECFYanco::AbreCupomVinculado(const QString&, const QString& CodFormaPagto, const QString&, double)
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    EnviaComandoComTimeOut(QStringLiteral("132"), 40);
+    memoria(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("132"), 40,
+            peloCOO(), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
-void TVUVuECFYanco::LinhaCupomVinculado(const QString& Linha) { EnviaComando(QStringLiteral("2B0") + preenche(Linha, 46)); }
+void TVUVuECFYanco::LinhaCupomVinculado(const QString& Linha)
+{
+    memoria(QStringLiteral("linha do cupom vinculado"), QStringLiteral("2B0") + preenche(Linha, 46), 0, LinhaNaoConferida,
+            VerificarLinha(Linha));
+}
 
+// The linked receipt (a sale in the status) closed leaves no coupon open; a report's end shows in no read.
 void TVUVuECFYanco::FechaRelatorio()
 {
-    const QString c = car(status(), 11) == u'2' ? QStringLiteral("1600") + QString(168, u' ') : QStringLiteral("2C");
-    EnviaComandoComTimeOut(c, 40);
+    const bool vinculado = car(status(), 11) == u'2';
+    memoria(QStringLiteral("fechamento do relatório"),
+            vinculado ? QStringLiteral("1600") + QString(168, u' ') : QStringLiteral("2C"), 40,
+            vinculado ? peloCupom(false) : std::function<TVUVuECFConferencia()>([] { return TVUVuECFConferencia::Desconhecido; }),
+            QStringLiteral("se o relatório foi fechado"));
 }
 
 void TVUVuECFYanco::AbreGaveta()
