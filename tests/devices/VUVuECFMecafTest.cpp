@@ -5,6 +5,7 @@
 #include "devices/mecaf/VUVuECFMecaf.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/MecafSimulada.h"
 
@@ -146,15 +147,22 @@ TEST(VUVuECFMecaf, CupomInteiro)
 // The bad-line table: an answer lost, cut or garbled (it then never ends in ETX) is read back: the opening by the COO
 // and the coupon open, a sale and an item's cancellation by the subtotal ("34M96"), the totalling by the payment
 // bits, a payment by the amount paid ("34M97"), the closing by no coupon open.
-TEST(VUVuECFMecaf, CupomNaLinhaRuim)
+TCupomLinhaRuim LinhaRuimMecaf()
 {
-    using C = TPassoCupom;
     TCupomLinhaRuim c;
     c.Modelo = ecfMecaf;
     c.Forma1 = QStringLiteral("00");
     c.Forma2 = QStringLiteral("01");
+    c.FormaVinculado = QStringLiteral("01");
+    c.CNF = QStringLiteral("16");
     c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return c;
+}
+
+std::vector<TPassoLinhaRuim> CupomMecaf()
+{
+    using C = TPassoCupom;
+    return {
         {.Passo = C::Abertura, .Comando = {"10"}, .Leitura = {"34M41"}},
         {.Passo = C::Venda1, .Comando = {"11"}, .Leitura = {"34M96"}},
         {.Passo = C::Venda2, .Comando = {"11"}, .Leitura = {"34M96"}},
@@ -168,7 +176,121 @@ TEST(VUVuECFMecaf, CupomNaLinhaRuim)
         {.Passo = C::Venda1, .Leitura = {"34M86"}},
         {.Passo = C::Pagamento1, .Leitura = {"34M50"}},
     };
-    CorrerCupomLinhaRuim<TProtocoloMecafSimulado>(c);
+}
+
+TEST(VUVuECFMecaf, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimMecaf();
+    c.Passos = CupomMecaf();
+    CorrerCupomLinhaRuim<P>(c);
+}
+
+// The other documents: the X by the COO, the Z by the closings counter, a coupon's cancellation by no coupon open
+// (the open one) or by the COO its cancellation takes (the last one); a sale's discount goes with the sale; a
+// report, a linked receipt and a non-fiscal receipt opened by the COO they take, closed by register 84's document
+// bits cleared, each line unknown; the non-fiscal item by the receipt's subtotal, its payment by the amount paid;
+// the withdrawal and the supply are such a receipt in one step.
+std::vector<TRoteiroLinhaRuim> DocumentosMecaf(const TCupomLinhaRuim& c)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    const TPontoLinha coo{"34M41"}, subtotal{"34M96"}, pago{"34M97"};
+    std::vector<TRoteiroLinhaRuim> r;
+    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("150", "160", "14", "14", QStringLiteral("T01"), QStringLiteral("00")))
+        r.push_back(RoteiroDocumento(d));
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
+        {.Passo = C::Abertura, .Comando = {"10"}, .Leitura = coo},
+        {.Passo = C::VendaComDesconto, .Comando = {"11"}, .Leitura = subtotal},
+        {.Passo = C::Totalizacao, .Comando = {"06"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"07"}, .Leitura = pago},
+        {.Passo = C::Fechamento, .Comando = {"08S"}},
+    }));
+    r.push_back(VinculadoLinhaRuim(c, {
+        // The script reads the COO it names first.
+        {.Passo = C::AberturaVinculado, .Comando = {"20"}, .Leitura = {"34M41", 2}},
+        {.Passo = C::LinhaVinculado, .Comando = {"260"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"21"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"151"}, .Leitura = coo},
+        {.Passo = C::LinhaRelatorio, .Comando = {"260"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"21"}},
+    }));
+    r.push_back(NaoFiscalLinhaRuim(c, {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"22"}, .Leitura = coo},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"23"}, .Leitura = subtotal},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"07"}, .Leitura = pago},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"21"}},
+    }, QStringLiteral("SANGRIA")));
+    for (const bool suprimento : {false, true}) {
+        const C p = suprimento ? C::Suprimento : C::Sangria;
+        r.push_back(CaixaLinhaRuim(suprimento, {
+            {.Passo = p, .Comando = {"22"}, .Leitura = coo},
+            {.Passo = p, .Comando = {"23"}, .Leitura = subtotal},
+            {.Passo = p, .Comando = {"07"}, .Leitura = pago},
+            {.Passo = p, .Comando = {"21"}},
+        }));
+    }
+    return r;
+}
+
+// The readings and cancellations (the first four scripts), and the others, side by side.
+void DocumentosNaLinhaRuim(bool Leituras)
+{
+    const TCupomLinhaRuim c = LinhaRuimMecaf();
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosMecaf(c);
+    for (std::size_t i = Leituras ? 0 : 4; i < (Leituras ? 4 : r.size()); ++i)
+        CorrerRoteiroLinhaRuim<P>(c, r[i]);
+}
+
+TEST(VUVuECFMecaf, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
+TEST(VUVuECFMecaf, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+TEST(VUVuECFMecaf, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimMecaf();
+    c.Passos = CupomMecaf();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosMecaf(c))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60});
+}
+
+// A payment of more than the coupon's 28,50 gives the change: what was paid is known from the read before the
+// payment and the payment itself, so whatever the driver reads after it - lost, cut or garbled - the payment is
+// reported done, sent once and paid once, the change given once, and the coupon closes paid 30,00.
+TEST(VUVuECFMecaf, PagamentoComTrocoPagoUmaVez)
+{
+    using R = TImpressoraSimulada::Resposta;
+    for (const R::Tipo falha : {R::Perdida, R::Cortada, R::Ilegivel}) {
+        SCOPED_TRACE(int(falha));
+        Bancada b(ecfMecaf);
+        b.ecf.SetIntervaloAposComando(0);
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.00);
+        b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8.50);
+        b.ecf.SubtotalizaCupom(0);
+        b.impressora.LimparComandos();
+        R propria;
+        propria.tipo = R::Padrao;
+        propria.paraComando = "07";
+        b.impressora.Roteiro(propria);
+        b.impressora.FalharResposta(falha, "34M9");
+        EXPECT_NO_THROW(b.ecf.EfetuaPagamento(QStringLiteral("00"), 30.00));
+        EXPECT_EQ(b.comandos(QStringLiteral("07")),
+                  QStringList({QStringLiteral("0700000000000003000"), QStringLiteral("0700000000000000000")}))
+            << "paid once, the change once";
+        EXPECT_NEAR(b.impressora.Estado().TotalPago, 30.00, 0.001);
+        b.ecf.FechaCupom();
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+        EXPECT_NEAR(e.CuponsMemoria.back().Total, 28.50, 0.001);
+        EXPECT_NEAR(e.CuponsMemoria.back().Pago, 30.00, 0.001);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/widgets/ProvedorRespostas.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/SchalterSimulada.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -254,16 +255,28 @@ TEST(VUVuECFSchalter, CupomInteiro)
 // name) is read back: the opening, the totalling and the closing by the status letter, a sale by the item counter
 // (E8), an item's cancellation and the subtotal's discount by the subtotal (E0). The printer gives no amount paid, so
 // a payment is said unknown.
-TEST(VUVuECFSchalter, CupomNaLinhaRuim)
+TCupomLinhaRuim LinhaRuimSchalter()
 {
-    using C = TPassoCupom;
     TCupomLinhaRuim c;
     c.Modelo = ecfSchalter;
     c.Forma1 = QStringLiteral("00");
     c.Forma2 = QStringLiteral("01");
+    c.FormaVinculado = QStringLiteral("01");
     c.DescontoSubtotal = -1.50;
-    const QString pagamento = QStringLiteral("se o pagamento de");
-    c.Passos = {
+    return c;
+}
+
+const QString kPagamento = QStringLiteral("se o pagamento de");
+
+// An observation's line before the closing ("n"): a text no read tells, never sent again; the closing follows all
+// the same.
+TPassoLinhaRuim Observacao(TPassoCupom p) { return {.Passo = p, .Comando = {"n"}, .Desfecho = TDesfecho::Feito}; }
+
+std::vector<TPassoLinhaRuim> CupomSchalter()
+{
+    using C = TPassoCupom;
+    const QString pagamento = kPagamento;
+    return {
         {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
         {.Passo = C::Venda1, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
         {.Passo = C::Venda2, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
@@ -278,7 +291,103 @@ TEST(VUVuECFSchalter, CupomNaLinhaRuim)
         {.Passo = C::Venda1, .Leitura = {"\xE1"}},
         {.Passo = C::Pagamento1, .Leitura = {"\xE2"}},
     };
+}
+
+TEST(VUVuECFSchalter, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimSchalter();
+    c.Passos = CupomSchalter();
+    c.Passos.push_back(Observacao(TPassoCupom::Fechamento));
     CorrerCupomLinhaRuim<P>(c);
+}
+
+// The other documents: the X by the COO, the Z by the closings counter, the open coupon's cancellation by the state
+// letter, the last coupon's by the COO its cancellation takes; an item's discount by the subtotal; a report and a
+// linked receipt opened and closed by the state letter ("z" or "|", then free), each line unknown; the non-fiscal
+// receipt opened by the state and the receipt's kind, its item by its subtotal, its closing by the state, its
+// payment - the printer gives no amount paid - unknown; the withdrawal and the supply are such a receipt in one
+// step (their payment's faults are the receipt's: an unknown step in the middle of one cancels it). With `Lixo` the
+// closings' observation lines are left out: texts no read tells, which the closing does not wait for.
+std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c, bool Lixo = false)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    std::vector<TRoteiroLinhaRuim> r;
+    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("\x14", "\x13", "\x07", "\xC7"))
+        r.push_back(RoteiroDocumento(d));
+    std::vector<TPassoLinhaRuim> venda = {
+        {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
+        {.Passo = C::VendaComDesconto, .Comando = {"\xD3"}, .Leitura = {"\xE0"}},
+        {.Passo = C::Totalizacao, .Comando = {"\xD1"}},
+        {.Passo = C::Totalizacao, .Comando = {"\xD9"}, .Leitura = {"\xE0"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"\xD5"}, .Desfecho = D::Incerto, .Verificar = kPagamento},
+        {.Passo = C::Fechamento, .Comando = {"\x06"}},
+    };
+    if (!Lixo)
+        venda.push_back(Observacao(C::Fechamento));
+    r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"\x01\x92"}},
+        {.Passo = C::AberturaVinculado, .Comando = {"\xDE"}},
+        {.Passo = C::LinhaVinculado, .Comando = {"n"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"\x10"}},
+        {.Passo = C::LinhaRelatorio, .Comando = {"n"}, .Desfecho = D::Incerto,
+         .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+    }));
+    std::vector<TPassoLinhaRuim> naoFiscal = {
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"\x01\x92"}},
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"\xDD"}},
+        {.Passo = C::ItemNaoFiscal, .Comando = {"\xD6"}, .Leitura = {"\xE0"}},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"\xD5"}, .Desfecho = D::Incerto, .Verificar = kPagamento},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"\x06"}},
+    };
+    if (!Lixo)
+        naoFiscal.push_back(Observacao(C::FechamentoNaoFiscal));
+    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal, QStringLiteral("SUPRIMENTO")));
+    for (const bool suprimento : {false, true}) {
+        const C p = suprimento ? C::Suprimento : C::Sangria;
+        std::vector<TPassoLinhaRuim> caixa = {
+            {.Passo = p, .Comando = {"\x01\x92"}},
+            {.Passo = p, .Comando = {"\xDD"}},
+            {.Passo = p, .Comando = {"\xD6"}, .Leitura = {"\xE0"}},
+            {.Passo = p, .Comando = {"\x06"}},
+        };
+        if (!Lixo)
+            caixa.push_back(Observacao(p));
+        r.push_back(CaixaLinhaRuim(suprimento, caixa));
+    }
+    return r;
+}
+
+// The readings and cancellations (the first four scripts), and the others, side by side.
+void DocumentosNaLinhaRuim(bool Leituras)
+{
+    const TCupomLinhaRuim c = LinhaRuimSchalter();
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosSchalter(c);
+    for (std::size_t i = Leituras ? 0 : 4; i < (Leituras ? 4 : r.size()); ++i)
+        CorrerRoteiroLinhaRuim<P>(c, r[i]);
+}
+
+TEST(VUVuECFSchalter, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
+TEST(VUVuECFSchalter, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads: a code
+// is one byte alone, a data answer whole with its checksum.
+TEST(VUVuECFSchalter, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimSchalter();
+    c.Passos = CupomSchalter();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosSchalter(c, true))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40});
 }
 
 } // namespace

@@ -54,7 +54,7 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
         case 49: return reg(txt(e.NumSerie, 10));
         case 82: return reg(num(e.CCF, 6) + num(e.COO, 6));
         case 83: return reg(e.Dia().toString(DataComBarras ? QStringLiteral("dd/MM/yy") : QStringLiteral("ddMMyy")).toLatin1());
-        case 84: return reg(hex(s == 'R' ? 0x01 : 0));
+        case 84: return reg(hex(m_documento == 'G' ? 0x01 : m_documento == 'V' ? 0x02 : m_documento == 'N' ? 0x04 : 0));
         case 86: return reg("0000");
         case 88: return reg(txt(e.CNPJ, 18) + txt(e.IE, 15));
         case 96: return reg(cent(e.Subtotal, 15));
@@ -100,9 +100,18 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
         const int tq = nova ? 6 : 7;
         const double qtd = k.mid(de, tq).toLongLong() / 1000.0;
         const double preco = k.mid(de + tq, 11).toLongLong() / (h ? 1000.0 : 100.0);
-        const double total = std::round(qtd * preco * 100) / 100;
+        // The discount goes with the sale: "%" and the rate in hundredths, or "&" and the cents.
+        const QByteArray d = k.mid(de + tq + 14);
+        const double bruto = std::round(qtd * preco * 100) / 100;
+        const double desconto = d.startsWith('%') ? std::round(bruto * d.mid(1, 4).toInt()) / 10000.0
+                                                  : d.mid(1, 15).toLongLong() / 100.0;
+        const double total = bruto;
         ++e.Itens; e.Subtotal += total; e.VendaBruta += total;
         e.MemorizarItem(QString::fromLatin1(k.mid(de + tq + 11, 3)), qtd, total);
+        if (desconto > 0.001) {
+            e.DescontarItemMemoria(int(e.ItensCupom.size()), desconto);
+            e.Subtotal -= desconto;
+        }
         return ok;
     }
     if (k.startsWith("12")) {
@@ -120,8 +129,10 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("07")) {
-        if (s != 'P') return erro(22);
-        e.TotalPago += k.mid(4, 15).toLongLong() / 100.0;
+        if (s != 'P' && s != 'N') return erro(22);
+        const double v = k.mid(4, 15).toLongLong() / 100.0;
+        e.TotalPago += v;
+        if (auto* d = s == 'N' ? e.DocumentoAbertoMemoria() : nullptr) d->Pago += v;
         return ok;
     }
     if (k.startsWith("08")) {
@@ -132,15 +143,51 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
     }
     if (k == "14") {
         if ((s == 'V' || s == 'P') && e.Itens == 0) return erro(51);
-        if (s == 'V' || s == 'P') e.DescartarCupom(); else e.CancelarUltimoCupom();
+        // The last coupon's cancellation prints a document of its own.
+        if (s == 'V' || s == 'P') e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
         e.Estado = 'L';
         return ok;
     }
     if (k == "150") { ++e.COO; return ok; }
     if (k == "160") { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
-    if (k == "151" || k == "20") { e.Estado = 'R'; return ok; }
-    if (k.startsWith("260")) { e.Impresso << QString::fromLatin1(k.mid(3)).trimmed(); return ok; }
-    if (k == "21") { e.Estado = 'L'; return ok; }
+    if (k == "151" || k == "20" || k == "22") {
+        if (s != 'L') return erro(23);
+        m_documento = k == "151" ? 'G' : k == "20" ? 'V' : 'N';
+        e.Estado = k == "22" ? 'N' : 'R';
+        e.Subtotal = e.TotalPago = 0;
+        ++e.COO;
+        e.AbrirDocumentoMemoria(m_documento);
+        return ok;
+    }
+    if (k.startsWith("23")) {
+        if (s != 'N') return erro(22);
+        const double v = k.mid(4, 15).toLongLong() / 100.0;
+        e.Subtotal += v;
+        e.DocumentoAbertoMemoria()->Itens.push_back({e.CNFs.value(k.mid(2, 2).toInt() - 16), v});
+        return ok;
+    }
+    if (k.startsWith("260")) {
+        if (!m_documento) return erro(22);
+        const QString l = QString::fromLatin1(k.mid(3)).trimmed();
+        e.Impresso << l;
+        e.DocumentoAbertoMemoria()->Linhas << l;
+        return ok;
+    }
+    if (k == "21") {
+        if (!m_documento) return erro(22);
+        if (m_documento == 'N' && e.TotalPago + 0.001 < e.Subtotal) return erro(58);
+        m_documento = 0;
+        e.Estado = 'L';
+        e.FecharDocumentoMemoria();
+        return ok;
+    }
+    if (k == "25") {
+        if (m_documento != 'N') return erro(22);
+        m_documento = 0;
+        e.Estado = 'L';
+        e.FecharDocumentoMemoria(true);
+        return ok;
+    }
     if (k.startsWith("27")) { Verao = k[2] == '+'; return ok; }
     return ok;
 }

@@ -23,6 +23,8 @@ public:
 
 private:
     QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e);
+    // The document open besides a coupon: 'G' a report, 'V' a linked receipt, 'N' a non-fiscal receipt.
+    char m_documento = 0;
 };
 
 } // namespace tavoren::test

@@ -80,6 +80,7 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
     const quint8 c = quint8(k.isEmpty() ? 0 : k[0]);
     if (k.startsWith('n')) {
         e.Impresso << QString::fromLatin1(k.mid(1)).trimmed();
+        if (auto* d = e.DocumentoAbertoMemoria()) d->Linhas << QString::fromLatin1(k.mid(1)).trimmed();
         return ok;
     }
     switch (c) {
@@ -140,13 +141,21 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
         e.Subtotal = e.TotalPago = 0;
         ++e.COO;
         ++e.CCF;
-        m_vinculado = false;
+        m_vinculado = m_naoFiscal = false;
         return ok;
     case 0x05:
         Mudo = MudoDepoisDoConsumidor;
         return ErroConsumidor ? erro(ErroConsumidor) : ok;
-    case 0xDD: e.Estado = 'N'; --e.CCF; return ok;
-    case 0xDE: e.Estado = 'R'; m_vinculado = true; return ok;
+    case 0xDD:
+        if (s != 'V' || e.Itens) return erro(126);
+        e.Estado = 'N'; --e.CCF; m_naoFiscal = true;
+        e.AbrirDocumentoMemoria('N');
+        return ok;
+    case 0xDE:
+        if (s != 'V' || e.Itens) return erro(126);
+        e.Estado = 'R'; m_vinculado = true; --e.CCF;
+        e.AbrirDocumentoMemoria('V');
+        return ok;
     case 0xD0: {
         if (s != 'V') return erro(69);
         const double qtd = QByteArray(k.mid(81, 7)).replace(',', '.').toDouble();
@@ -161,7 +170,9 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
     }
     case 0xD6:
         if (s == 'N') {
-            e.Subtotal += k.mid(79, 9).toLongLong() / 100.0;
+            const double v = k.mid(79, 9).toLongLong() / 100.0;
+            e.Subtotal += v;
+            e.DocumentoAbertoMemoria()->Itens.push_back({e.CNFs.value(k.mid(88, 2).toInt()), v});
             return ok;
         }
         if (s != 'V') return erro(69);
@@ -169,7 +180,9 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
         ++e.Itens;
         return ok;
     case 0xD3: {
+        // On the last item sold.
         const double v = k.right(9).toLongLong() / 100.0;
+        if (s != 'V' || !e.DescontarItemMemoria(int(e.ItensCupom.size()), v)) return erro(102);
         e.Subtotal -= v;
         e.Totais["DESCONTOS"] += v;
         return ok;
@@ -192,14 +205,25 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
         e.Subtotal += k[1] == 1 ? v : -v;
         return ok;
     }
-    case 0xD5:
-        if (s != 'P') return erro(126);
-        e.TotalPago += k.right(10).toLongLong() / 100.0;
+    case 0xD5: {
+        // A non-fiscal receipt is paid with no totalling of its own.
+        if (s != 'P' && !(s == 'N' && m_naoFiscal)) return erro(126);
+        e.Estado = 'P';
+        const double v = k.right(10).toLongLong() / 100.0;
+        e.TotalPago += v;
+        if (auto* d = m_naoFiscal ? e.DocumentoAbertoMemoria() : nullptr) d->Pago += v;
         return ok;
+    }
     case 0x06:
-        if (s == 'R') { e.Estado = 'L'; return ok; }
+        if (s == 'R') { e.Estado = 'L'; e.FecharDocumentoMemoria(); m_vinculado = false; return ok; }
         if (s != 'P') return erro(126);
         if (e.TotalPago + 0.001 < e.Subtotal) return erro(73);
+        if (m_naoFiscal) {
+            e.Estado = 'L';
+            e.FecharDocumentoMemoria();
+            m_naoFiscal = false;
+            return ok;
+        }
         e.Impresso << QStringLiteral("FECHADO");
         e.Estado = 'L';
         e.GrandeTotal += e.Subtotal;
@@ -212,12 +236,18 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
         e.Estado = 'L';
         return ok;
     case 0xC7:
+        // The last coupon's cancellation prints a document of its own.
         if (s != 'L') return erro(90);
         e.CancelarUltimoCupom();
+        ++e.COO;
         return ok;
     case 0x14: ++e.COO; return ok;
     case 0x13: ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok;
-    case 0x10: e.Estado = 'R'; m_vinculado = false; ++e.COO; return ok;
+    case 0x10:
+        if (s != 'L') return erro(90);
+        e.Estado = 'R'; m_vinculado = false; ++e.COO;
+        e.AbrirDocumentoMemoria('G');
+        return ok;
     case 0xEC: case 0xFA: case 0x16: return ok;
     case 0x15:
         if (k[1] == 3 || k[1] == 4) return "LEITURA DA MEMORIA FISCAL\nCRZ 0001\n\x04";

@@ -30,6 +30,7 @@ public:
 private:
     QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e);
     bool m_vinculado = false;
+    bool m_naoFiscal = false;  // the receipt open is a non-fiscal one: it closes as a document of its own
 };
 
 } // namespace tavoren::test

@@ -117,8 +117,8 @@ QString TVUVuECFMecaf::EnviaComando_ECF(const QString& cmd)
         throw;
     }
     const QString r = RespostaComando.mid(1, RespostaComando.size() - 2);
-    if (ComandoMemoria && !r.startsWith(u'+') && !r.startsWith(u'-')) {
-        RespostaIncerta = true;
+    if (!RespostaInteira(RespostaComando, AlterandoMemoria)) {
+        RespostaIncerta = ComandoMemoria;
         throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
     }
     const int codigo = int(inteiro(pos(r, 6, 2)));
@@ -128,20 +128,33 @@ QString TVUVuECFMecaf::EnviaComando_ECF(const QString& cmd)
     else if (r.startsWith(u'+') && codigo == 1)
         DoOnMsgPoucoPapel();
     if (!texto.isEmpty()) {
-        if (codigo == 33)
-            DoOnErrorSemPapel();
-        else
-            throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
-                                      + QStringLiteral("\n\n") + texto);
+        const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
+        if (codigo != 33)
+            throw EVUVuECFSemResposta(msg);
+        SemPapelNaResposta(msg);
     } else {
         RelogioDispositivo().Pausar(IntervaloAposComando);
     }
     return r;
 }
 
+bool TVUVuECFMecaf::RespostaInteira(const QString& Resposta, bool Comando)
+{
+    // STX, "+" or "-", four characters, the two-digit code (where a register's value starts) and ETX, nothing
+    // around it; a refusal, and the answer to a command that changes the memory, are that and no more.
+    const QString r = Resposta.mid(1, Resposta.size() - 2);
+    if (Resposta.size() < 9 || Resposta.front().unicode() != STX || Resposta.back().unicode() != ETX
+        || r.contains(QChar(STX)) || r.contains(QChar(ETX)) || (!r.startsWith(u'+') && !r.startsWith(u'-')))
+        return false;
+    if (r.startsWith(u'+') && !Comando)
+        return true;
+    return r.size() == 7 && r[5].isDigit() && r[6].isDigit();
+}
+
 bool TVUVuECFMecaf::VerificaFimLeitura(QString& Retorno, qint64&)
 {
-    return !Retorno.isEmpty() && Retorno.back().unicode() == ETX;
+    // An answer not starting with STX is no frame of the printer's: nothing more makes it one.
+    return !Retorno.isEmpty() && (Retorno.back().unicode() == ETX || Retorno.front().unicode() != STX);
 }
 
 void TVUVuECFMecaf::Ativar()
@@ -407,11 +420,26 @@ int TVUVuECFMecaf::contador(int Registrador)
     return n;
 }
 
-double TVUVuECFMecaf::valorLido(int Registrador)
+double TVUVuECFMecaf::valorLido(int Registrador, QString* Resposta)
 {
-    if (Registro(Registrador).isEmpty())
+    bool ok = false;
+    const QString r = Registro(Registrador);
+    const QString campo = pos(r, 6, 15);
+    const qint64 v = campo.toLongLong(&ok);
+    if (!ok || campo.size() != 15)
         throw EVUVuECFSemResposta(QStringLiteral("Registrador %1 da impressora não lido").arg(Registrador));
-    return Registrador == 97 ? GetTotalPago() : GetSubTotal();
+    if (Resposta)
+        *Resposta = r;
+    return arred2(v / 100.0);
+}
+
+TVUVuECFMecaf::TPagamentoLido TVUVuECFMecaf::pagamentoLido()
+{
+    // Register 97 holds what the payments differ from the subtotal, "-" behind it while they fall short.
+    QString r;
+    const double diferenca = valorLido(97, &r);
+    const double subtotal = valorLido(96);
+    return {subtotal, arred2(r.endsWith(u'-') ? subtotal - diferenca : subtotal + diferenca)};
 }
 
 // A value the printer moved by `Passo` (done) or kept (not done); anything else is not known.
@@ -560,13 +588,13 @@ void TVUVuECFMecaf::EfetuaPagamento(const QString& CodFormaPagto, double Valor, 
     } else {
         obs.clear();
     }
-    // The amount paid ("34M97"), read before, moved by the payment.
-    const double antes = ExecutarLeitura([this] { return valorLido(97); });
+    // The amount paid ("34M97" against the subtotal), read before, moved by the payment. What is paid then is
+    // known from that read and the payment itself, never from a read after it: the change is told by them.
+    const TPagamentoLido antes = ExecutarLeitura([this] { return pagamentoLido(); });
     memoria(QStringLiteral("pagamento"), QStringLiteral("07") + CodFormaPagto + centavos(Valor, 15) + tipo + obs, 5,
-            [this, antes, Valor] { return conferirValor(antes, valorLido(97), Valor); },
-            QStringLiteral("se o pagamento de ") + QString::number(Valor, 'f', 2).replace(u'.', u',')
-                + QStringLiteral(" foi registrado no cupom"));
-    if (GetTotalPago() > GetSubTotal()) {
+            [this, antes, Valor] { return conferirValor(antes.Pago, pagamentoLido().Pago, Valor); },
+            QStringLiteral("se o pagamento de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado no cupom"));
+    if (antes.Pago + Valor > antes.Subtotal + 0.005) {
         // The payment of nothing that gives the change moves no amount the printer tells.
         TVUVuECFFormaPagamento* f = AchaFPGDescricao(QStringLiteral("Dinheiro"));
         memoria(QStringLiteral("troco"), QStringLiteral("07") + (f ? f->Indice : QStringLiteral("00")) + QString(15, u'0'), 5,
@@ -590,14 +618,16 @@ void TVUVuECFMecaf::FechaCupom(const QString& Observacao, int)
     VinculadoPendente = false;
 }
 
-// The open coupon cancelled leaves none open; the last coupon closed cancelled shows in no register.
+// The open coupon cancelled leaves none open; the last coupon closed cancelled prints its cancellation, which takes
+// the next COO.
 void TVUVuECFMecaf::cancelar()
 {
     const bool aberto = ExecutarLeitura([this] { return cupomAberto(); });
+    const int coo = aberto ? 0 : ExecutarLeitura([this] { return contador(41); });
     memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("14"), 18,
-            [this, aberto] {
+            [this, aberto, coo] {
                 if (!aberto)
-                    return TVUVuECFConferencia::Desconhecido;
+                    return conferirValor(coo, contador(41), 1);
                 return cupomAberto() ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
             },
             QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
@@ -622,21 +652,64 @@ void TVUVuECFMecaf::CancelaCupom(int)
 
 // ---- non-fiscal, reports, cheque --------------------------------------------------------------------------------
 
+// A document that prints by itself - a non-fiscal receipt, a report, a linked receipt - takes the next COO.
+void TVUVuECFMecaf::abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut, const QString& Verificar)
+{
+    const int coo = ExecutarLeitura([this] { return contador(41); });
+    memoria(Nome, Cmd, TimeOut, [this, coo] { return conferirValor(coo, contador(41), 1); }, Verificar);
+}
+
+// Closed (or cancelled), the document's bits of register 84 are clear; still set, it was not.
+void TVUVuECFMecaf::fecharDocumento(const QString& Nome, const QString& Cmd, int TimeOut, const QString& Verificar)
+{
+    memoria(Nome, Cmd, TimeOut, ConferirPeloFechamento([this] { return documentoAberto(); }), Verificar);
+}
+
+bool TVUVuECFMecaf::documentoAberto()
+{
+    const QString r = Registro(84);
+    bool ok = false;
+    const int bits = pos(r, 6, 2).toInt(&ok, 16);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador 84 da impressora não lido"));
+    return bits & 0x07;
+}
+
 void TVUVuECFMecaf::AbreNaoFiscal(const QString&, const QString&, const QString&)
 {
-    EnviaComandoComTimeOut(QStringLiteral("22"), 10);
+    abrirDocumento(QStringLiteral("abertura do comprovante não fiscal"), QStringLiteral("22"), 10,
+                   QStringLiteral("se há um comprovante não fiscal aberto na impressora"));
 }
 
 void TVUVuECFMecaf::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs)
 {
-    EnviaComandoComTimeOut(QStringLiteral("23") + CodCNF + centavos(Valor, 15) + u'&' + QString(15, u'0'), 5);
+    // The receipt's subtotal ("34M96"), read before, moved by the item.
+    const double antes = ExecutarLeitura([this] { return valorLido(96); });
+    memoria(QStringLiteral("item não fiscal"),
+            QStringLiteral("23") + CodCNF + centavos(Valor, 15) + u'&' + QString(15, u'0'), 5,
+            [this, antes, Valor] { return conferirValor(antes, valorLido(96), Valor); },
+            QStringLiteral("se o item não fiscal de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado"));
     if (!Obs.trimmed().isEmpty())
         LinhaRelatorioGerencial(Obs.left(2 * Colunas));
 }
 
-void TVUVuECFMecaf::FechaNaoFiscal(const QString&, int) { EnviaComandoComTimeOut(QStringLiteral("21"), 12); }
-void TVUVuECFMecaf::CancelaNaoFiscal() { EnviaComandoComTimeOut(QStringLiteral("25"), 10); }
-void TVUVuECFMecaf::AbreRelatorioGerencial(int) { EnviaComandoComTimeOut(QStringLiteral("151"), 40); }
+void TVUVuECFMecaf::FechaNaoFiscal(const QString&, int)
+{
+    fecharDocumento(QStringLiteral("fechamento do comprovante não fiscal"), QStringLiteral("21"), 12,
+                    QStringLiteral("se o comprovante não fiscal foi fechado"));
+}
+
+void TVUVuECFMecaf::CancelaNaoFiscal()
+{
+    fecharDocumento(QStringLiteral("cancelamento do comprovante não fiscal"), QStringLiteral("25"), 10,
+                    QStringLiteral("se o comprovante não fiscal foi cancelado"));
+}
+
+void TVUVuECFMecaf::AbreRelatorioGerencial(int)
+{
+    abrirDocumento(QStringLiteral("abertura do relatório gerencial"), QStringLiteral("151"), 40,
+                   QStringLiteral("se há um relatório gerencial aberto na impressora"));
+}
 
 void TVUVuECFMecaf::LinhaRelatorioGerencial(const QString& Linha, int)
 {
@@ -645,7 +718,8 @@ void TVUVuECFMecaf::LinhaRelatorioGerencial(const QString& Linha, int)
 
 void TVUVuECFMecaf::AbreCupomVinculado(const QString&, const QString&, const QString&, double)
 {
-    EnviaComandoComTimeOut(QStringLiteral("20"), 8);
+    abrirDocumento(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("20"), 8,
+                   QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
 void TVUVuECFMecaf::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha); }
@@ -653,7 +727,8 @@ void TVUVuECFMecaf::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGe
 void TVUVuECFMecaf::FechaRelatorio()
 {
     if (hexa(Registro(84), 6) & 0x07)
-        EnviaComandoComTimeOut(QStringLiteral("21"), 12);
+        fecharDocumento(QStringLiteral("fechamento do relatório"), QStringLiteral("21"), 12,
+                        QStringLiteral("se o relatório foi fechado"));
 }
 
 void TVUVuECFMecaf::ImprimeCheque(const QString&, double Valor, const QString& Favorecido, const QString& Cidade,

@@ -21,6 +21,9 @@ public:
     bool VinculadoPendente = false;
 
     bool NovaGeracao() const;
+    // The frame of an answer holds: STX, "+" or "-" and its fields, ETX; for a refusal or the answer to a
+    // `Comando` that changes the memory, the two-digit code and nothing more.
+    static bool RespostaInteira(const QString& Resposta, bool Comando);
     static QString DescricaoErro(int Codigo);
     // Accented letters plain, anything not printable but BS, LF and CR a blank.
     static QString Limpa(const QString& Texto);
@@ -123,7 +126,16 @@ private:
     // 1, 4, 5 of D), the COO, the closings counter; each fails rather than give a value it did not read.
     bool cupomAberto(bool* EmPagamento = nullptr);
     int contador(int Registrador);
-    double valorLido(int Registrador);
+    // A register's amount (characters 6-20), read whole or not at all; `Resposta` the answer it came in.
+    double valorLido(int Registrador, QString* Resposta = nullptr);
+    struct TPagamentoLido {
+        double Subtotal = 0, Pago = 0;
+    };
+    TPagamentoLido pagamentoLido();
+    // A document of its own (register 84's bits 0-2 while it is open): opened, it takes the next COO.
+    void abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut, const QString& Verificar);
+    void fecharDocumento(const QString& Nome, const QString& Cmd, int TimeOut, const QString& Verificar);
+    bool documentoAberto();
     static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
     QString memoria(const QString& Nome, const QString& Cmd, int TimeOut,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);

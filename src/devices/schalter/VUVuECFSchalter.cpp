@@ -163,28 +163,34 @@ QString TVUVuECFSchalter::EnviaComando_ECF(const QString& cmd)
         throw;
     }
     QString r = RespostaComando;
+    // An answer holds only whole and alone: a code is one byte (0 or one the printer names), a data answer the
+    // length its command expects with its checksum - never judged by its first byte with more behind it.
+    const bool sobra = porta.BytesEsperando() > 0;
     if (r.isEmpty())
         r = b(0);
     int codigo = r[0].unicode() & 0xFF;
     if (TamanhoResposta == -1 && r.size() != 1)
         codigo = 0;
     QString texto;
+    bool invalida = false;
     if (codigo == ESC) {
-        if (MontaComando(r.mid(2, r.size() - 3)) != r) {
+        invalida = MontaComando(r.mid(2, r.size() - 3)) != r || (TamanhoResposta > 1 && r.size() != TamanhoResposta) || sobra;
+        if (invalida)
             texto = QStringLiteral("CheckSum do Retorno não é válido.");
-            RespostaIncerta = ComandoMemoria;
-        }
     } else {
         texto = DescricaoErro(codigo, ModeloStr);
-        if (codigo != 0 && !CodigoConhecido(codigo))
-            RespostaIncerta = ComandoMemoria;
+        const bool sozinho = TamanhoResposta == -1 || (r.size() == 1 && !sobra);
+        invalida = !sozinho || (codigo != 0 && !CodigoConhecido(codigo));
+        if (!sozinho)
+            texto = QStringLiteral("Resposta inválida");
     }
+    if (invalida)
+        RespostaIncerta = ComandoMemoria;
     if (!texto.isEmpty()) {
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
-        if (codigo == 81)
-            DoOnErrorSemPapel();
-        else
+        if (codigo != 81 || invalida)
             throw EVUVuECFSemResposta(msg);
+        SemPapelNaResposta(msg);
     } else {
         RelogioDispositivo().Pausar(IntervaloAposComando);
     }
@@ -201,8 +207,8 @@ bool TVUVuECFSchalter::VerificaFimLeitura(QString& Retorno, qint64&)
     }
     if (Retorno.size() >= TamanhoResposta)
         return true;
-    // An error code where the data should be.
-    if (TamanhoResposta != 1 && Retorno.size() == 1 && Retorno[0].unicode() != ESC) {
+    // An error code where the data should be (and anything else not starting as a data answer does).
+    if (TamanhoResposta != 1 && !Retorno.isEmpty() && Retorno[0].unicode() != ESC) {
         AguardaImpressao = false;
         return true;
     }

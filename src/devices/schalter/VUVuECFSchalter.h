@@ -138,7 +138,11 @@ private:
     static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
     QString memoria(const QString& Nome, const std::function<QString()>& Enviar,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
-    void fechar(int TimeOut);
+    void fechar(int TimeOut, bool Aguarda = true);
+    void linha(const QString& Linha);
+    // A report ('z') or linked receipt ('|') opened: that state letter; not done while the printer is as before
+    // (free, or in the sale its header opened).
+    std::function<TVUVuECFConferencia()> peloDocumento(QChar Letra, bool DaVenda);
 };
 
 } // namespace tavoren

@@ -66,12 +66,12 @@ QString TVUVuECFSchalter::memoria(const QString& Nome, const std::function<QStri
     return ExecutarComandoMemoria(Nome, Enviar, Conferir, Verificar);
 }
 
-// "06" closes the coupon in payment or the report open: the printer free tells it done, still in payment or in the
-// report not done.
-void TVUVuECFSchalter::fechar(int TimeOut)
+// "06" closes the coupon in payment or the report or linked receipt open: the printer free tells it done, still in
+// payment or in the report not done.
+void TVUVuECFSchalter::fechar(int TimeOut, bool Aguarda)
 {
     memoria(QStringLiteral("fechamento do documento"),
-            [&] { return Enviar(QStringLiteral("\x06  ") + operador(), 1, TimeOut, true); },
+            [&] { return Enviar(QStringLiteral("\x06  ") + operador(), 1, TimeOut, Aguarda); },
             [this] {
                 const QChar l = letraEstado();
                 return livre(l) ? TVUVuECFConferencia::Feito
@@ -81,15 +81,21 @@ void TVUVuECFSchalter::fechar(int TimeOut)
             QStringLiteral("se o documento foi fechado"));
 }
 
+// A text line ("n" and the line) printed in a document before it closes: no read tells it, and it is never sent
+// again.
+void TVUVuECFSchalter::linha(const QString& Linha)
+{
+    LinhaAntesDoFechamento(VerificarLinha(Linha), [&] { return Enviar(u'n' + preenche(Linha, Colunas)); });
+}
+
 void TVUVuECFSchalter::consumidor(const QString& Documento)
 {
     const QString d = Documento.trimmed();
     if (d.isEmpty())
         return;
-    if (d.size() > 11)
-        Enviar(QStringLiteral("\x05  ") + preenche(d, 18) + QString(11, u' '), 1, 5);
-    else
-        Enviar(QStringLiteral("\x05  ") + QString(18, u' ') + preenche(d, 11), 1, 5);
+    const QString cmd = d.size() > 11 ? QStringLiteral("\x05  ") + preenche(d, 18) + QString(11, u' ')
+                                      : QStringLiteral("\x05  ") + QString(18, u' ') + preenche(d, 11);
+    LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no documento"), [&] { return Enviar(cmd, 1, 5); });
 }
 
 // ---- coupon -----------------------------------------------------------------------------------------------------
@@ -145,8 +151,8 @@ void TVUVuECFSchalter::AbreCupom()
         }
         c.SetEnviado(!doc.isEmpty() && c.Nome().trimmed().isEmpty() && c.Endereco().trimmed().isEmpty());
     } else if (Versao() > 2.04) {
-        Enviar(QStringLiteral("nItem  Codigo      Descricao").leftJustified(Colunas + 1));
-        Enviar(QStringLiteral("n                    Qtd            Preco").leftJustified(Colunas + 1));
+        linha(QStringLiteral("Item  Codigo      Descricao"));
+        linha(QStringLiteral("                    Qtd            Preco"));
     }
     CacheDadosLeituraX.clear();
 }
@@ -259,7 +265,7 @@ void TVUVuECFSchalter::EfetuaPagamento(const QString& CodFormaPagto, double Valo
                 },
                 desconhecido, verificar);
         if (obs)
-            Enviar(u'n' + preenche(Observacao, Colunas));
+            linha(Observacao);
     } else {
         memoria(QStringLiteral("pagamento"),
                 [&] {
@@ -276,8 +282,14 @@ void TVUVuECFSchalter::EfetuaPagamento(const QString& CodFormaPagto, double Valo
 
 void TVUVuECFSchalter::FechaCupom(const QString& Observacao, int)
 {
-    if (!Observacao.trimmed().isEmpty())
-        ImprimirLinhaALinha(AjustaLinhas(Observacao, Colunas, 8), QStringLiteral("n"));
+    // The observation's lines: the closing follows whatever became of each.
+    if (!Observacao.trimmed().isEmpty()) {
+        QStringList l = AjustaLinhas(Observacao, Colunas, 8).split(u'\n');
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        for (const QString& x : l)
+            linha(x);
+    }
     fechar(10);
     EmPagamento = false;
     TotalPagoLocal = 0;
@@ -308,15 +320,18 @@ void TVUVuECFSchalter::CancelaCupom(int)
                         f = (*FormasPagamento())[0];
                     EfetuaPagamento(f ? f->Indice : QStringLiteral("00"), std::round((st - pago) * 100) / 100,
                                     QStringLiteral("CUPOM SERA CANCELADO"));
+                } catch (const EVUVuECFEstadoIncerto&) {
+                    throw;
                 } catch (const std::exception&) {
                 }
             }
             fechar(15);
         }
-        // The last coupon's cancellation shows in no register.
+        // The last coupon's cancellation prints a document of its own, which takes the next COO.
+        const int coo = ExecutarLeitura([this] { return cooLido(); });
         memoria(QStringLiteral("cancelamento do cupom"),
                 [this] { return Enviar(QStringLiteral("\xC7  ") + operador(), 1, 15, true); },
-                [] { return TVUVuECFConferencia::Desconhecido; },
+                [=, this] { return conferirValor(coo, cooLido(), 1); },
                 QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
     }
     CacheDadosLeituraX.clear();
@@ -387,9 +402,22 @@ void TVUVuECFSchalter::ReducaoZ(const QDateTime&)
     CancelaVinculosPendentes();
 }
 
+// A report or linked receipt open: the state letter "z" or "|"; still free, it was not opened.
+std::function<TVUVuECFConferencia()> TVUVuECFSchalter::peloDocumento(QChar Letra, bool DaVenda)
+{
+    return [this, Letra, DaVenda] {
+        const QChar l = letraEstado();
+        return l == Letra ? TVUVuECFConferencia::Feito
+               : (DaVenda ? emVenda(l) : livre(l)) ? TVUVuECFConferencia::NaoFeito
+                                                   : TVUVuECFConferencia::Desconhecido;
+    };
+}
+
 void TVUVuECFSchalter::AbreRelatorioGerencial(int)
 {
-    Enviar(QStringLiteral("\x10") + operador(), 1, 35, true);
+    memoria(QStringLiteral("abertura do relatório gerencial"),
+            [this] { return Enviar(QStringLiteral("\x10") + operador(), 1, 35, true); }, peloDocumento(u'z', false),
+            QStringLiteral("se há um relatório gerencial aberto na impressora"));
     CacheDadosLeituraX.clear();
 }
 
@@ -417,15 +445,19 @@ void TVUVuECFSchalter::AbreCupomVinculado(const QString& COO, const QString& Cod
     if (!c->PermiteVinculado)
         throw EVUVuECFErro(QStringLiteral("O Comprovante não Fiscal: ") + c->Descricao
                            + QStringLiteral(" não permite Cupom NÃO Fiscal Vinculado"));
-    Enviar(QStringLiteral("\x01\x92"), 1, 10, true);
-    Enviar(QStringLiteral("\xDE") + COO.trimmed().rightJustified(6, u'0') + c->Indice + num(cents(Valor), 9), 1, 10);
+    // Its header opens it as a coupon's does; then the receipt names the coupon and the receipt kind.
+    memoria(QStringLiteral("abertura do cupom vinculado"), [this] { return Enviar(QStringLiteral("\x01\x92"), 1, 10, true); },
+            peloDocumento(u'A', false), QStringLiteral("se há um documento aberto na impressora"));
+    memoria(QStringLiteral("cupom vinculado"),
+            [&] { return Enviar(QStringLiteral("\xDE") + COO.trimmed().rightJustified(6, u'0') + c->Indice + num(cents(Valor), 9), 1, 10); },
+            peloDocumento(u'|', true), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
 void TVUVuECFSchalter::FechaRelatorio()
 {
     const QChar s = car(Enviar(QStringLiteral("\xDF  "), 8, 0, true), 6);
     if (s == u'Z' || s == u'z' || s == u'|') {
-        Enviar(QStringLiteral("\x06  ") + operador(), 1, 10);
+        fechar(10, false);
         PulaLinhas();
     }
 }
