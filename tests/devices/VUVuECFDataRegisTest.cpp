@@ -8,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "tests/devices/BancadaECF.h"
 #include "tests/devices/CupomLinhaRuim.h"
+#include "tests/devices/DocumentosLinhaRuim.h"
 #include "tests/support/DataRegisSimulada.h"
 #include "tests/support/FalhaTeste.h"
 
@@ -298,16 +299,23 @@ TEST(VUVuECFDataRegis, ArquivoDeEstadoTravadoEReenvioNoSim)
 // totalling and the closing send nothing. An acknowledgement or the status after it ("R") lost, cut or garbled is read
 // back: the first sale by the printer in a sale, the others and an item's cancellation by the subtotal ("C"), a
 // payment by what is left to pay.
-TEST(VUVuECFDataRegis, CupomNaLinhaRuim)
+TCupomLinhaRuim LinhaRuimDataRegis()
 {
-    using C = TPassoCupom;
-    const TPontoLinha status{"R"}, resto{"C"};
     TCupomLinhaRuim c;
     c.Modelo = ecfDataRegis;
     c.Forma1 = QStringLiteral("00");
     c.Forma2 = QStringLiteral("01");
+    c.FormaVinculado = QStringLiteral("01");
+    c.CNF = QStringLiteral("90");
     c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return c;
+}
+
+std::vector<TPassoLinhaRuim> CupomDataRegis()
+{
+    using C = TPassoCupom;
+    const TPontoLinha status{"R"}, resto{"C"};
+    return {
         {.Passo = C::Venda1, .Comando = {"A"}, .Leitura = status, .Pedido = status},
         {.Passo = C::Venda2, .Comando = {"A"}, .Leitura = resto, .Pedido = status},
         {.Passo = C::CancelamentoItem, .Comando = {"b"}, .Leitura = resto, .Pedido = status},
@@ -318,7 +326,114 @@ TEST(VUVuECFDataRegis, CupomNaLinhaRuim)
         {.Passo = C::Venda1, .Leitura = {"p"}},
         {.Passo = C::Pagamento1, .Leitura = {"L"}},
     };
+}
+
+TEST(VUVuECFDataRegis, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimDataRegis();
+    c.Passos = CupomDataRegis();
     CorrerCupomLinhaRuim<P>(c);
+}
+
+// The other documents. The X by the COO ("d"), the Z by the closings counter; the open coupon is paid to close it and
+// then cancelled as the last one, by the COO its cancellation takes; a sale's discount goes with the sale; a report
+// and a linked receipt opened and closed by the state letter ("R", then free), each line unknown; the non-fiscal
+// item opens its receipt (told by the state letter "I"), its payment by what is left to pay, its last payment closing
+// it; the footer, a text no read tells, is never sent again and the receipt goes on. The withdrawal and the supply
+// are such a receipt in one step. With `Lixo` the footer is left out.
+std::vector<TRoteiroLinhaRuim> DocumentosDataRegis(const TCupomLinhaRuim& c, bool Lixo = false)
+{
+    using C = TPassoCupom;
+    using D = TDesfecho;
+    using E = TEstadoImpressoraSimulada;
+    const TPontoLinha status{"R"}, resto{"C"};
+    std::vector<TRoteiroLinhaRuim> r;
+    const std::vector<TDocumentoLinhaRuim> padrao = DocumentosPadrao("G", "H", "F", "F", QStringLiteral("T01"), QStringLiteral("01"));
+    for (const std::size_t i : {0u, 1u, 3u}) {
+        TRoteiroLinhaRuim d = RoteiroDocumento(padrao[i]);
+        d.Tabela[0].Leitura = i == 1 ? TPontoLinha{"o"} : TPontoLinha{"d"};
+        d.Tabela[0].Pedido = status;
+        r.push_back(d);
+    }
+    TRoteiroLinhaRuim aberto;
+    aberto.Nome = "cancelamento do cupom aberto";
+    aberto.Antes = [](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 2, 10.00, 0, QStringLiteral("UN"),
+                      QStringLiteral("$"));
+    };
+    aberto.Passos = {C::Documento};
+    aberto.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+    aberto.Tabela = {
+        // The coupon's own subtotal read first, then what is left to pay before the payment that closes it.
+        {.Passo = C::Documento, .Comando = {"D"}, .Leitura = {"C", 2}, .Pedido = status},
+        {.Passo = C::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status},
+    };
+    aberto.Conferir = [](const E& a, const E& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), 1u);
+        EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon cancelled";
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "paid once";
+        EXPECT_EQ(d.COO, a.COO + 1) << "its cancellation printed once";
+    };
+    r.push_back(aberto);
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
+        {.Passo = C::VendaComDesconto, .Comando = {"A"}, .Leitura = status, .Pedido = status},
+        {.Passo = C::PagamentoUnico, .Comando = {"c"}, .Leitura = {"C", 2}, .Pedido = status},
+    }));
+    const auto linha = [&](C p, const char* prefixo, const char* texto) {
+        return TPassoLinhaRuim{.Passo = p, .Comando = {prefixo}, .Desfecho = D::Incerto,
+                               .Verificar = QStringLiteral("se a linha \"") + QLatin1String(texto) + QStringLiteral("\" foi impressa")};
+    };
+    r.push_back(VinculadoLinhaRuim(c, {
+        {.Passo = C::AberturaVinculado, .Comando = {"J"}, .Pedido = status},
+        linha(C::LinhaVinculado, "J", "COMPROVANTE DO CARTAO"),
+        {.Passo = C::FechamentoRelatorio, .Comando = {"k"}, .Pedido = status},
+    }));
+    r.push_back(RelatorioLinhaRuim({
+        {.Passo = C::AberturaRelatorio, .Comando = {"j"}, .Pedido = status},
+        linha(C::LinhaRelatorio, "j", "RELATORIO DO CAIXA"),
+        {.Passo = C::FechamentoRelatorio, .Comando = {"k"}, .Pedido = status},
+    }));
+    std::vector<TPassoLinhaRuim> naoFiscal = {
+        {.Passo = C::ItemNaoFiscal, .Comando = {"A"}, .Leitura = status, .Pedido = status},
+        {.Passo = C::PagamentoNaoFiscal, .Comando = {"D"}, .Leitura = resto, .Pedido = status},
+    };
+    if (!Lixo)
+        naoFiscal.push_back({.Passo = C::FechamentoNaoFiscal, .Comando = {"S"}, .Desfecho = D::Feito});
+    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal, QStringLiteral("SANGRIA")));
+    for (const bool suprimento : {false, true}) {
+        const C p = suprimento ? C::Suprimento : C::Sangria;
+        r.push_back(CaixaLinhaRuim(suprimento, {
+            {.Passo = p, .Comando = {"A"}, .Leitura = status, .Pedido = status},
+            {.Passo = p, .Comando = {"D"}, .Leitura = resto, .Pedido = status},
+        }));
+    }
+    return r;
+}
+
+// The readings and cancellations (the first four scripts), and the others, side by side.
+void DocumentosNaLinhaRuim(bool Leituras)
+{
+    const TCupomLinhaRuim c = LinhaRuimDataRegis();
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosDataRegis(c);
+    for (std::size_t i = Leituras ? 0 : 4; i < (Leituras ? 4 : r.size()); ++i)
+        CorrerRoteiroLinhaRuim<P>(c, r[i]);
+}
+
+TEST(VUVuECFDataRegis, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
+TEST(VUVuECFDataRegis, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+
+// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+TEST(VUVuECFDataRegis, LixoNaLinha)
+{
+    TCupomLinhaRuim c = LinhaRuimDataRegis();
+    c.Passos = CupomDataRegis();
+    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
+    for (TRoteiroLinhaRuim& r : DocumentosDataRegis(c, true))
+        if (r.Passos.size() > 1)
+            roteiros.push_back(std::move(r));
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40});
 }
 
 } // namespace

@@ -190,8 +190,13 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
             e.Estado = 'N';
             e.Subtotal = e.TotalPago = 0;
             ++e.COO;
+            e.AbrirDocumentoMemoria('N');
         }
-        e.Subtotal += k.mid(45, 9).toLongLong() / 100.0;
+        if (e.Estado != 'N')
+            return erro('N');
+        const double v = k.mid(45, 9).toLongLong() / 100.0;
+        e.Subtotal += v;
+        e.DocumentoAbertoMemoria()->Itens.push_back({e.CNFs.value(k.mid(37, 2).toInt() - 90), v});
         return {};
     }
     if (c == 'A' || c == 'a' || c == 'v' || c == 'w') {
@@ -244,7 +249,17 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
             const double ajuste = r.mid(14, 14).toLongLong() / 100.0;
             e.Subtotal += r.endsWith('A') ? ajuste : -ajuste;
         }
-        e.TotalPago += r.left(14).toLongLong() / 100.0;
+        const double v = r.left(14).toLongLong() / 100.0;
+        e.TotalPago += v;
+        // A non-fiscal receipt closes with its last payment as a document of its own.
+        if (auto* d = e.Estado == 'N' ? e.DocumentoAbertoMemoria() : nullptr) {
+            d->Pago += v;
+            if (e.TotalPago + 0.001 >= e.Subtotal) {
+                e.Estado = 'L';
+                e.FecharDocumentoMemoria();
+            }
+            return {};
+        }
         e.Estado = 'P';
         if (e.TotalPago + 0.001 >= e.Subtotal) {
             e.Estado = 'L';
@@ -255,24 +270,37 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
         return {};
     }
     if (c == 'F') {
-        if (e.Estado == 'V' || e.Estado == 'P')
+        // The last coupon's cancellation prints a document of its own.
+        if (e.Estado == 'V' || e.Estado == 'P') {
             e.DescartarCupom();
-        else
+        } else {
             e.CancelarUltimoCupom();
+            ++e.COO;
+        }
         e.Totais["CANCELAMENTOS"] += e.Subtotal;
         e.Estado = 'L';
         return {};
     }
     if (c == 'j' || c == 'J') {
         // The first opens the report or linked receipt, the others are its lines.
-        if (e.Estado != 'R')
+        if (e.Estado == 'L') {
             e.Estado = 'R';
-        else
-            e.Impresso << QString::fromLatin1(k.mid(f34 ? 1 : 3)).trimmed();
+            ++e.COO;
+            e.AbrirDocumentoMemoria(c == 'j' ? 'G' : 'V');
+        } else if (e.Estado == 'R') {
+            const QString l = QString::fromLatin1(k.mid(f34 ? 1 : 3)).trimmed();
+            e.Impresso << l;
+            e.DocumentoAbertoMemoria()->Linhas << l;
+        } else {
+            return erro('N');
+        }
         return {};
     }
     if (c == 'k' || c == 'K') {
+        if (e.Estado != 'R')
+            return erro('N');
         e.Estado = 'L';
+        e.FecharDocumentoMemoria();
         return {};
     }
     if (k.startsWith("G")) {

@@ -172,17 +172,24 @@ QString TVUVuECFDataRegis::EnviaComando_ECF(const QString& cmd)
         throw;
     }
 
+    // Only the printer's own answers tell anything: EOT CR alone, ACK and the status, a data block of the command.
     QString dados;
-    QChar codigo = u'K';
+    QChar codigo = u'1';
     if (RespostaComando.size() >= 2) {
         const int primeiro = byteEm(RespostaComando, 0);
-        if (primeiro == ACK) {
+        if (primeiro == EOT) {
+            if (RespostaComando.size() == 2 && byteEm(RespostaComando, 1) == CR)
+                codigo = u'K';
+        } else if (primeiro == ACK) {
             dados = ExtraiDados(RespostaComando);
             codigo = dados.size() >= 6 ? dados[5] : QChar(u'2');
+            // The outcome is the answer to the status "R": a block of another command tells nothing of it.
+            if (byteEm(RespostaComando, 2) != BS || byteEm(RespostaComando, 6) != 'R')
+                codigo = u'1';
         } else if (primeiro == BS) {
             dados = ExtraiDados(RespostaComando);
-            if (byteEm(RespostaComando, 4) != byteEm(quadro, 2))
-                codigo = u'1';
+            if (byteEm(RespostaComando, 4) == byteEm(quadro, 2))
+                codigo = u'K';
         }
     }
     // An answer not echoing the command, or a status too short to name the error, tells nothing of it.
@@ -193,7 +200,7 @@ QString TVUVuECFDataRegis::EnviaComando_ECF(const QString& cmd)
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
         if (codigo != u'P')
             throw EVUVuECFSemResposta(msg);
-        DoOnErrorSemPapel();
+        SemPapelNaResposta(msg);
     } else {
         RelogioDispositivo().Pausar(std::max(IntervaloAposComando, Familia() == u"03" ? 300 : 100));
     }
@@ -202,6 +209,10 @@ QString TVUVuECFDataRegis::EnviaComando_ECF(const QString& cmd)
 
 bool TVUVuECFDataRegis::VerificaFimLeitura(QString& Retorno, qint64&)
 {
+    // Every answer starts EOT, ACK or 0x08 and CR: anything else is no answer of the printer's, whole as it came.
+    const int primeiro = byteEm(Retorno, 0);
+    if (Retorno.size() >= 2 && ((primeiro != EOT && primeiro != ACK && primeiro != BS) || byteEm(Retorno, 1) != CR))
+        return true;
     if (Retorno.size() < 2 || byteEm(Retorno, int(Retorno.size()) - 1) != CR)
         return false;
     TVUVuDevice& porta = *Device();
@@ -382,6 +393,20 @@ QChar TVUVuECFDataRegis::letraEstado()
     if (r.isEmpty())
         throw EVUVuECFSemResposta(QStringLiteral("Estado da impressora ") + ModeloStr + QStringLiteral(" não lido"));
     return r[0];
+}
+
+int TVUVuECFDataRegis::contador(const QString& Texto)
+{
+    bool ok = false;
+    const int n = Texto.trimmed().toInt(&ok);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Contador da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+    return n;
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFDataRegis::peloCOO()
+{
+    return ConferirPeloContador([this] { return contador(GetNumCupom()); });
 }
 
 double TVUVuECFDataRegis::restoLido()
@@ -570,17 +595,10 @@ double TVUVuECFDataRegis::GetTotalIsencao() { return totalDeAliquota(IndiceI); }
 void TVUVuECFDataRegis::LeituraX()
 {
     // Told by the COO, which the reading moves by one.
-    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
     ExecutarComandoMemoria(
         QStringLiteral("leitura X"),
         [this] { return EnviaImprimindo(Familia34() ? QStringLiteral("GNS") : QStringLiteral("G"), Familia34() ? 75 : 33); },
-        [this, coo] {
-            const int agora = GetNumCupom().toInt();
-            return agora == coo + 1 ? TVUVuECFConferencia::Feito
-                   : agora == coo   ? TVUVuECFConferencia::NaoFeito
-                                    : TVUVuECFConferencia::Desconhecido;
-        },
-        QStringLiteral("se a leitura X foi impressa"));
+        peloCOO(), QStringLiteral("se a leitura X foi impressa"));
     LimpaCupom();
     GravaEstado();
 }
@@ -594,17 +612,10 @@ void TVUVuECFDataRegis::LeituraXSerial(QStringList& Linhas)
 void TVUVuECFDataRegis::ReducaoZ(const QDateTime&)
 {
     // Told by the closings counter.
-    const int crz = ExecutarLeitura([this] { return GetNumCRZ().toInt(); });
     ExecutarComandoMemoria(
         QStringLiteral("redução Z"),
         [this] { return EnviaImprimindo(Familia34() ? QStringLiteral("HN") : QStringLiteral("H"), Familia34() ? 145 : 35); },
-        [this, crz] {
-            const int agora = GetNumCRZ().toInt();
-            return agora == crz + 1 ? TVUVuECFConferencia::Feito
-                   : agora == crz   ? TVUVuECFConferencia::NaoFeito
-                                    : TVUVuECFConferencia::Desconhecido;
-        },
-        QStringLiteral("se a redução Z foi impressa"));
+        ConferirPeloContador([this] { return contador(GetNumCRZ()); }), QStringLiteral("se a redução Z foi impressa"));
     LimpaCupom();
     GravaEstado();
 }

@@ -152,6 +152,11 @@ private:
     // (the subtotal while the coupon is in sale); each fails rather than give a value it did not read.
     QChar letraEstado();
     double restoLido();
+    // A counter of the printer (the COO, the CRZ) read whole, never 0 for an answer that holds none.
+    int contador(const QString& Texto);
+    std::function<TVUVuECFConferencia()> peloCOO();
+    std::function<TVUVuECFConferencia()> peloItem(QChar Documento);
+    std::function<TVUVuECFConferencia()> peloRelatorio(bool Abrindo);
     QString memoria(const QString& Nome, const std::function<QString()>& Enviar,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
     void pagar(const QString& Comando, double Valor, double Ajuste);

@@ -95,6 +95,38 @@ void TVUVuECFDataRegis::pagar(const QString& Comando, double Valor, double Ajust
                 + QStringLiteral(" foi registrado no cupom"));
 }
 
+// An item of a coupon (`Documento` "V") or of a non-fiscal receipt ("I"): the first opens it - the printer then in
+// it tells it done, still as it was not done; the others move what is left to pay ("C"), read before.
+std::function<TVUVuECFConferencia()> TVUVuECFDataRegis::peloItem(QChar Documento)
+{
+    const QChar estado = ExecutarLeitura([this] { return letraEstado(); });
+    const double antes = estado == Documento ? ExecutarLeitura([this] { return restoLido(); }) : 0.0;
+    return [=, this] {
+        const QChar agora = letraEstado();
+        if (estado != Documento)
+            return agora == Documento ? TVUVuECFConferencia::Feito
+                   : agora == estado  ? TVUVuECFConferencia::NaoFeito
+                                      : TVUVuECFConferencia::Desconhecido;
+        if (agora != Documento)
+            return TVUVuECFConferencia::Desconhecido;
+        const double resto = restoLido();
+        if (resto > antes + 0.005)
+            return TVUVuECFConferencia::Feito;
+        return std::abs(resto - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+}
+
+// A report or linked receipt opened puts the printer in it ("R"); still free, it was not. Closed, it is free again.
+std::function<TVUVuECFConferencia()> TVUVuECFDataRegis::peloRelatorio(bool Abrindo)
+{
+    return [this, Abrindo] {
+        const QChar l = letraEstado();
+        return l == (Abrindo ? u'R' : u'L') ? TVUVuECFConferencia::Feito
+               : l == (Abrindo ? u'L' : u'R') ? TVUVuECFConferencia::NaoFeito
+                                              : TVUVuECFConferencia::Desconhecido;
+    };
+}
+
 // ---- coupon -----------------------------------------------------------------------------------------------------
 
 void TVUVuECFDataRegis::AbreCupom()
@@ -142,25 +174,8 @@ void TVUVuECFDataRegis::VendeItem(const QString& Codigo, const QString& Descrica
         comando += u->Indice;
     }
     const bool primeiro = ItensVendidos.isEmpty();
-    // The first item opens the coupon: the printer in a sale tells it done, still free not done. The others move
-    // the coupon's subtotal ("C"), read before.
-    const QChar estado = ExecutarLeitura([this] { return letraEstado(); });
-    const double antes = estado == u'V' ? ExecutarLeitura([this] { return restoLido(); }) : 0.0;
     memoria(QStringLiteral("venda do item"),
-            [&] { return primeiro ? EnviaImprimindo(comando, 10) : EnviaComando(comando); },
-            [=, this] {
-                const QChar agora = letraEstado();
-                if (estado != u'V')
-                    return agora == u'V' ? TVUVuECFConferencia::Feito
-                           : agora == estado ? TVUVuECFConferencia::NaoFeito
-                                            : TVUVuECFConferencia::Desconhecido;
-                if (agora != u'V')
-                    return TVUVuECFConferencia::Desconhecido;
-                const double resto = restoLido();
-                if (resto > antes + 0.005)
-                    return TVUVuECFConferencia::Feito;
-                return std::abs(resto - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-            },
+            [&] { return primeiro ? EnviaImprimindo(comando, 10) : EnviaComando(comando); }, peloItem(u'V'),
             QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
                 + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     DescontoAcrescimoSubtotal = TotalPagoCupom = 0;
@@ -206,7 +221,8 @@ void TVUVuECFDataRegis::rodape(const QString& Texto)
         const bool existe = i < l.size() && !(i == l.size() - 1 && l[i].isEmpty());
         cmd += existe ? u'S' + preenche(l[i], Colunas) : u'N' + preenche(QStringLiteral(" "), Colunas);
     }
-    EnviaComando(cmd);
+    // The footer's text shows in no read: never sent again, and the document goes on whatever became of it.
+    LinhaAntesDoFechamento(VerificarLinha(l.value(0)), [&] { return EnviaComando(cmd); });
 }
 
 void TVUVuECFDataRegis::SubtotalizaCupom(double DescontoAcrescimo, const QString& MensagemRodape)
@@ -263,13 +279,15 @@ void TVUVuECFDataRegis::CancelaCupom(int)
         break;
     }
     if (cancelar) {
-        // An open coupon cancelled leaves the printer free; the last coupon closed cancelled shows in no register.
+        // An open coupon cancelled leaves the printer free; the last coupon closed cancelled prints its
+        // cancellation, which takes the next COO.
         const QChar letra = ExecutarLeitura([this] { return letraEstado(); });
         const bool aberto = letra == u'V' || letra == u'F';
+        const auto coo = aberto ? std::function<TVUVuECFConferencia()>() : peloCOO();
         memoria(QStringLiteral("cancelamento do cupom"), [this] { return EnviaImprimindo(QStringLiteral("F"), 20); },
                 [=, this] {
                     if (!aberto)
-                        return TVUVuECFConferencia::Desconhecido;
+                        return coo();
                     const QChar agora = letraEstado();
                     return agora == u'L' ? TVUVuECFConferencia::Feito
                            : agora == letra ? TVUVuECFConferencia::NaoFeito
@@ -298,9 +316,10 @@ void TVUVuECFDataRegis::RegistraItemNaoFiscal(const QString& CodCNF, double Valo
     const int codigo = CodCNF.trimmed().toInt(&ok);
     if (!ok || codigo < 90 || codigo > 99)
         throw EVUVuECFErro(QStringLiteral("CodCnf fora da faixa permitida de 90 a 99"));
-    EnviaImprimindo(QStringLiteral("A") + texto + CodCNF.trimmed() + QStringLiteral("001000") + quantia(Valor, 9)
-                        + QStringLiteral("000000"),
-                    0);
+    const QString cmd = QStringLiteral("A") + texto + CodCNF.trimmed() + QStringLiteral("001000") + quantia(Valor, 9)
+                        + QStringLiteral("000000");
+    memoria(QStringLiteral("item não fiscal"), [&] { return EnviaImprimindo(cmd, 0); }, peloItem(u'I'),
+            QStringLiteral("se o item não fiscal de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado"));
 }
 
 void TVUVuECFDataRegis::SubtotalizaNaoFiscal(double, const QString& MensagemRodape)
@@ -342,10 +361,10 @@ void TVUVuECFDataRegis::NaoFiscalCompleto(const QString& CodCNF, double Valor, c
 
 void TVUVuECFDataRegis::AbreRelatorioGerencial(int)
 {
-    if (Familia34())
-        EnviaImprimindo(QStringLiteral("j") + QString(Colunas, u' '), 75);
-    else
-        EnviaImprimindo(QStringLiteral("j00") + QString(Colunas, u' '), 15);
+    const bool f34 = Familia34();
+    memoria(QStringLiteral("abertura do relatório gerencial"),
+            [&] { return EnviaImprimindo((f34 ? QStringLiteral("j") : QStringLiteral("j00")) + QString(Colunas, u' '), f34 ? 75 : 15); },
+            peloRelatorio(true), QStringLiteral("se há um relatório gerencial aberto na impressora"));
 }
 
 void TVUVuECFDataRegis::LinhaRelatorioGerencial(const QString& Linha, int)
@@ -358,13 +377,12 @@ void TVUVuECFDataRegis::AbreCupomVinculado(const QString&, const QString& CodFor
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    if (Familia34())
-        EnviaImprimindo(QStringLiteral("J") + CodFormaPagto + QString(38, u' '), 15);
-    else
-        EnviaImprimindo(QStringLiteral("J")
-                            + (CodComprovanteNaoFiscal.isEmpty() ? QStringLiteral("00") : CodComprovanteNaoFiscal)
-                            + QString(40, u' '),
-                        15);
+    const QString cmd = Familia34() ? QStringLiteral("J") + CodFormaPagto + QString(38, u' ')
+                                    : QStringLiteral("J")
+                                          + (CodComprovanteNaoFiscal.isEmpty() ? QStringLiteral("00") : CodComprovanteNaoFiscal)
+                                          + QString(40, u' ');
+    memoria(QStringLiteral("abertura do cupom vinculado"), [&] { return EnviaImprimindo(cmd, 15); }, peloRelatorio(true),
+            QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
 void TVUVuECFDataRegis::LinhaCupomVinculado(const QString& Linha)
@@ -376,10 +394,17 @@ void TVUVuECFDataRegis::FechaRelatorio()
 {
     if (GetEstado() != estRelatorio)
         return;
+    const auto fechar = [this](const QString& Cmd) {
+        memoria(QStringLiteral("fechamento do relatório"), [&] { return EnviaImprimindo(Cmd, 15); }, peloRelatorio(false),
+                QStringLiteral("se o relatório foi fechado"));
+    };
+    // The other closing only when the printer refused the first: never after an answer that tells nothing.
     try {
-        EnviaImprimindo(QStringLiteral("k"), 15);
+        fechar(QStringLiteral("k"));
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const EVUVuECFErro&) {
-        EnviaImprimindo(QStringLiteral("K"), 15);
+        fechar(QStringLiteral("K"));
     }
 }
 
