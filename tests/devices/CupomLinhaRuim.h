@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -840,16 +841,38 @@ inline TRoteiroLinhaRuim EstornoVinculadoLinhaRuim(const TCupomLinhaRuim& c, std
     return r;
 }
 
-// The scripts of a make's garbage run: the whole coupon (its table the make's `Passos`) and, of `Documentos`, those
-// of more than one step.
-inline std::vector<TRoteiroLinhaRuim> RoteirosDoLixo(const TCupomLinhaRuim& c, std::vector<TRoteiroLinhaRuim> Documentos)
+// What a make's garbage run takes: the whole coupon (its table the make's `Passos`) with `Cupom`; of the documents,
+// those of more than one step. With `SemTextos`, a text a closing does not wait for - a command whose entry is
+// `Feito`: the step goes on and is reported done whatever became of the text - is left out, since garbage in its
+// place leaves a done step with a text perhaps missing (a make whose exchange sends a garbled frame again keeps them).
+struct TOpcoesRoteirosDoLixo {
+    bool Cupom = true;
+    bool SemTextos = false;
+};
+
+inline std::vector<TRoteiroLinhaRuim> RoteirosDoLixo(const TCupomLinhaRuim& c, std::vector<TRoteiroLinhaRuim> Documentos,
+                                                     TOpcoesRoteirosDoLixo Opcoes = {})
 {
-    std::vector<TRoteiroLinhaRuim> r = {RoteiroCupom(c)};
+    std::vector<TRoteiroLinhaRuim> r;
+    if (Opcoes.Cupom)
+        r.push_back(RoteiroCupom(c));
     for (TRoteiroLinhaRuim& d : Documentos)
         if (d.Passos.size() > 1)
             r.push_back(std::move(d));
+    if (Opcoes.SemTextos)
+        for (TRoteiroLinhaRuim& d : r)
+            std::erase_if(d.Tabela, [](const TPassoLinhaRuim& t) { return !t.Comando.vazio() && t.Desfecho == TDesfecho::Feito; });
     return r;
 }
 
+// The scripts from `De` up to `Ate` of a list on the bad-line runner: a make's documents split among tests that run
+// side by side.
+template <typename Protocolo>
+void CorrerRoteirosLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLinhaRuim>& Roteiros, std::size_t De = 0,
+                             std::size_t Ate = std::size_t(-1))
+{
+    for (std::size_t i = De; i < std::min(Ate, Roteiros.size()); ++i)
+        CorrerRoteiroLinhaRuim<Protocolo>(c, Roteiros[i]);
+}
 
 } // namespace tavoren::test

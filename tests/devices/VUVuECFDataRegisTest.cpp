@@ -340,8 +340,8 @@ TEST(VUVuECFDataRegis, CupomNaLinhaRuim)
 // and a linked receipt opened and closed by the state letter ("R", then free), each line unknown; the non-fiscal
 // item opens its receipt (told by the state letter "I"), its payment by what is left to pay, its last payment closing
 // it; the footer, a text no read tells, is never sent again and the receipt goes on. The withdrawal and the supply
-// are such a receipt in one step. With `Lixo` the footer is left out.
-std::vector<TRoteiroLinhaRuim> DocumentosDataRegis(const TCupomLinhaRuim& c, bool Lixo = false)
+// are such a receipt in one step.
+std::vector<TRoteiroLinhaRuim> DocumentosDataRegis(const TCupomLinhaRuim& c)
 {
     using C = TPassoCupom;
     using D = TDesfecho;
@@ -395,13 +395,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosDataRegis(const TCupomLinhaRuim& c, boo
         linha(C::LinhaRelatorio, "j", "RELATORIO DO CAIXA"),
         {.Passo = C::FechamentoRelatorio, .Comando = {"k"}, .Pedido = status},
     }));
-    std::vector<TPassoLinhaRuim> naoFiscal = {
+    r.push_back(NaoFiscalLinhaRuim(c, {
         {.Passo = C::ItemNaoFiscal, .Comando = {"A"}, .Leitura = status, .Pedido = status},
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"D"}, .Leitura = resto, .Pedido = status},
-    };
-    if (!Lixo)
-        naoFiscal.push_back({.Passo = C::FechamentoNaoFiscal, .Comando = {"S"}, .Desfecho = D::Feito});
-    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal, QStringLiteral("SANGRIA")));
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"S"}, .Desfecho = D::Feito},
+    }, QStringLiteral("SANGRIA")));
     for (const bool suprimento : {false, true}) {
         const C p = suprimento ? C::Suprimento : C::Sangria;
         r.push_back(CaixaLinhaRuim(suprimento, {
@@ -413,27 +411,24 @@ std::vector<TRoteiroLinhaRuim> DocumentosDataRegis(const TCupomLinhaRuim& c, boo
 }
 
 // The readings and cancellations (the first four scripts), and the others, side by side.
-void DocumentosNaLinhaRuim(bool Leituras)
+TEST(VUVuECFDataRegis, LeiturasECancelamentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimDataRegis();
-    const std::vector<TRoteiroLinhaRuim> r = DocumentosDataRegis(c);
-    for (std::size_t i = Leituras ? 0 : 4; i < (Leituras ? 4 : r.size()); ++i)
-        CorrerRoteiroLinhaRuim<P>(c, r[i]);
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosDataRegis(c), 0, 4);
 }
 
-TEST(VUVuECFDataRegis, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
-TEST(VUVuECFDataRegis, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+TEST(VUVuECFDataRegis, DocumentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimDataRegis();
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosDataRegis(c), 4);
+}
 
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
 TEST(VUVuECFDataRegis, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimDataRegis();
     c.Passos = CupomDataRegis();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosDataRegis(c, true))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosDataRegis(c), {.SemTextos = true}), {.Voltas = 40});
 }
 
 } // namespace

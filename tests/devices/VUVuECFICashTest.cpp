@@ -155,6 +155,7 @@ std::vector<TPassoLinhaRuim> CupomICash()
         {.Passo = C::Pagamento1, .Comando = {"22"}, .Leitura = subtotal},
         {.Passo = C::Pagamento2, .Comando = {"22"}, .Leitura = subtotal},
         {.Passo = C::Fechamento, .Comando = {"17"}},
+        kObservacao,
         // The rates and the payment forms the first sale and the first payment read.
         {.Passo = C::Venda1, .Leitura = {"67019"}},
         {.Passo = C::Pagamento1, .Leitura = {"67065"}},
@@ -165,7 +166,6 @@ TEST(VUVuECFICash, CupomNaLinhaRuim)
 {
     TCupomLinhaRuim c = LinhaRuimICash();
     c.Passos = CupomICash();
-    c.Passos.push_back(kObservacao);
     CorrerCupomLinhaRuim<P>(c);
 }
 
@@ -173,9 +173,8 @@ TEST(VUVuECFICash, CupomNaLinhaRuim)
 // cancellation by the status, the last coupon's by the COO its cancellation takes; an item's discount by the
 // subtotal; a report and a linked receipt opened and closed by the status ("B" or "F", then free), each line
 // unknown; the non-fiscal receipt's opening and closing by the status, its item by its subtotal, its payment by the
-// amount paid; the withdrawal and the supply, each a whole receipt of one command, by the COO. With `Lixo` the
-// closings' observation blocks are left out: they are texts no read tells, which the closing does not wait for.
-std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c, bool Lixo = false)
+// amount paid; the withdrawal and the supply, each a whole receipt of one command, by the COO.
+std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
 {
     using C = TPassoCupom;
     using D = TDesfecho;
@@ -183,7 +182,7 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c, bool Li
     std::vector<TRoteiroLinhaRuim> r;
     for (const TDocumentoLinhaRuim& d : DocumentosPadrao("510", "72", "29", "2A"))
         r.push_back(RoteiroDocumento(d));
-    std::vector<TPassoLinhaRuim> venda = {
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"200"}},
         {.Passo = C::VendaComDesconto, .Comando = {"21"}, .Leitura = subtotal},
         {.Passo = C::VendaComDesconto, .Comando = {"26"}, .Leitura = {"2E", 2}},
@@ -191,10 +190,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c, bool Li
         // The script reads the subtotal it pays first.
         {.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
         {.Passo = C::Fechamento, .Comando = {"17"}},
-    };
-    if (!Lixo)
-        venda.push_back(kObservacao);
-    r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+        kObservacao,
+    }));
     r.push_back(VinculadoLinhaRuim(c, {
         {.Passo = C::AberturaVinculado, .Comando = {"47"}},
         {.Passo = C::LinhaVinculado, .Comando = {"420"}, .Desfecho = D::Incerto,
@@ -207,15 +204,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c, bool Li
          .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
         {.Passo = C::FechamentoRelatorio, .Comando = {"58"}},
     }));
-    std::vector<TPassoLinhaRuim> naoFiscal = {
+    r.push_back(NaoFiscalLinhaRuim(c, {
         {.Passo = C::AberturaNaoFiscal, .Comando = {"30"}},
         {.Passo = C::ItemNaoFiscal, .Comando = {"31"}, .Leitura = subtotal},
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"32"}, .Leitura = subtotal},
         {.Passo = C::FechamentoNaoFiscal, .Comando = {"18"}},
-    };
-    if (!Lixo)
-        naoFiscal.push_back({.Passo = C::FechamentoNaoFiscal, .Comando = {"33"}, .Desfecho = D::Feito});
-    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal));
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"33"}, .Desfecho = D::Feito},
+    }));
     for (const bool suprimento : {false, true}) {
         const C p = suprimento ? C::Suprimento : C::Sangria;
         r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = p, .Comando = {"41"}, .Leitura = coo}}));
@@ -226,8 +221,7 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c, bool Li
 TEST(VUVuECFICash, DocumentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimICash();
-    for (const TRoteiroLinhaRuim& r : DocumentosICash(c))
-        CorrerRoteiroLinhaRuim<P>(c, r);
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosICash(c));
 }
 
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
@@ -235,11 +229,7 @@ TEST(VUVuECFICash, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimICash();
     c.Passos = CupomICash();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosICash(c, true))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 100});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosICash(c), {.SemTextos = true}), {.Voltas = 100});
 }
 
 } // namespace

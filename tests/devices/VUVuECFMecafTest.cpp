@@ -237,27 +237,24 @@ std::vector<TRoteiroLinhaRuim> DocumentosMecaf(const TCupomLinhaRuim& c)
 }
 
 // The readings and cancellations (the first four scripts), and the others, side by side.
-void DocumentosNaLinhaRuim(bool Leituras)
+TEST(VUVuECFMecaf, LeiturasECancelamentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimMecaf();
-    const std::vector<TRoteiroLinhaRuim> r = DocumentosMecaf(c);
-    for (std::size_t i = Leituras ? 0 : 4; i < (Leituras ? 4 : r.size()); ++i)
-        CorrerRoteiroLinhaRuim<P>(c, r[i]);
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosMecaf(c), 0, 4);
 }
 
-TEST(VUVuECFMecaf, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
-TEST(VUVuECFMecaf, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+TEST(VUVuECFMecaf, DocumentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimMecaf();
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosMecaf(c), 4);
+}
 
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
 TEST(VUVuECFMecaf, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimMecaf();
     c.Passos = CupomMecaf();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosMecaf(c))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosMecaf(c)), {.Voltas = 60});
 }
 
 // A payment of more than the coupon's 28,50 gives the change: what was paid is known from the read before the

@@ -290,6 +290,7 @@ std::vector<TPassoLinhaRuim> CupomSchalter()
         // The rates and the payment forms the first sale and the first payment read.
         {.Passo = C::Venda1, .Leitura = {"\xE1"}},
         {.Passo = C::Pagamento1, .Leitura = {"\xE2"}},
+        Observacao(C::Fechamento),
     };
 }
 
@@ -297,7 +298,6 @@ TEST(VUVuECFSchalter, CupomNaLinhaRuim)
 {
     TCupomLinhaRuim c = LinhaRuimSchalter();
     c.Passos = CupomSchalter();
-    c.Passos.push_back(Observacao(TPassoCupom::Fechamento));
     CorrerCupomLinhaRuim<P>(c);
 }
 
@@ -306,16 +306,15 @@ TEST(VUVuECFSchalter, CupomNaLinhaRuim)
 // linked receipt opened and closed by the state letter ("z" or "|", then free), each line unknown; the non-fiscal
 // receipt opened by the state and the receipt's kind, its item by its subtotal, its closing by the state, its
 // payment - the printer gives no amount paid - unknown; the withdrawal and the supply are such a receipt in one
-// step (their payment's faults are the receipt's: an unknown step in the middle of one cancels it). With `Lixo` the
-// closings' observation lines are left out: texts no read tells, which the closing does not wait for.
-std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c, bool Lixo = false)
+// step (their payment's faults are the receipt's: an unknown step in the middle of one cancels it).
+std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
 {
     using C = TPassoCupom;
     using D = TDesfecho;
     std::vector<TRoteiroLinhaRuim> r;
     for (const TDocumentoLinhaRuim& d : DocumentosPadrao("\x14", "\x13", "\x07", "\xC7"))
         r.push_back(RoteiroDocumento(d));
-    std::vector<TPassoLinhaRuim> venda = {
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
         {.Passo = C::VendaComDesconto, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
         {.Passo = C::VendaComDesconto, .Comando = {"\xD3"}, .Leitura = {"\xE0"}},
@@ -323,10 +322,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c, bool
         {.Passo = C::Totalizacao, .Comando = {"\xD9"}, .Leitura = {"\xE0"}},
         {.Passo = C::PagamentoUnico, .Comando = {"\xD5"}, .Desfecho = D::Incerto, .Verificar = kPagamento},
         {.Passo = C::Fechamento, .Comando = {"\x06"}},
-    };
-    if (!Lixo)
-        venda.push_back(Observacao(C::Fechamento));
-    r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+        Observacao(C::Fechamento),
+    }));
     r.push_back(VinculadoLinhaRuim(c, {
         {.Passo = C::AberturaVinculado, .Comando = {"\x01\x92"}},
         {.Passo = C::AberturaVinculado, .Comando = {"\xDE"}},
@@ -340,42 +337,39 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c, bool
          .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
         {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
     }));
-    std::vector<TPassoLinhaRuim> naoFiscal = {
+    r.push_back(NaoFiscalLinhaRuim(c, {
         {.Passo = C::AberturaNaoFiscal, .Comando = {"\x01\x92"}},
         {.Passo = C::AberturaNaoFiscal, .Comando = {"\xDD"}},
         {.Passo = C::ItemNaoFiscal, .Comando = {"\xD6"}, .Leitura = {"\xE0"}},
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"\xD5"}, .Desfecho = D::Incerto, .Verificar = kPagamento},
         {.Passo = C::FechamentoNaoFiscal, .Comando = {"\x06"}},
-    };
-    if (!Lixo)
-        naoFiscal.push_back(Observacao(C::FechamentoNaoFiscal));
-    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal, QStringLiteral("SUPRIMENTO")));
+        Observacao(C::FechamentoNaoFiscal),
+    }, QStringLiteral("SUPRIMENTO")));
     for (const bool suprimento : {false, true}) {
         const C p = suprimento ? C::Suprimento : C::Sangria;
-        std::vector<TPassoLinhaRuim> caixa = {
+        r.push_back(CaixaLinhaRuim(suprimento, {
             {.Passo = p, .Comando = {"\x01\x92"}},
             {.Passo = p, .Comando = {"\xDD"}},
             {.Passo = p, .Comando = {"\xD6"}, .Leitura = {"\xE0"}},
             {.Passo = p, .Comando = {"\x06"}},
-        };
-        if (!Lixo)
-            caixa.push_back(Observacao(p));
-        r.push_back(CaixaLinhaRuim(suprimento, caixa));
+            Observacao(p),
+        }));
     }
     return r;
 }
 
 // The readings and cancellations (the first four scripts), and the others, side by side.
-void DocumentosNaLinhaRuim(bool Leituras)
+TEST(VUVuECFSchalter, LeiturasECancelamentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimSchalter();
-    const std::vector<TRoteiroLinhaRuim> r = DocumentosSchalter(c);
-    for (std::size_t i = Leituras ? 0 : 4; i < (Leituras ? 4 : r.size()); ++i)
-        CorrerRoteiroLinhaRuim<P>(c, r[i]);
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 0, 4);
 }
 
-TEST(VUVuECFSchalter, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
-TEST(VUVuECFSchalter, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
+TEST(VUVuECFSchalter, DocumentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimSchalter();
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 4);
+}
 
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads: a code
 // is one byte alone, a data answer whole with its checksum.
@@ -383,11 +377,7 @@ TEST(VUVuECFSchalter, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimSchalter();
     c.Passos = CupomSchalter();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosSchalter(c, true))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosSchalter(c), {.SemTextos = true}), {.Voltas = 40});
 }
 
 } // namespace

@@ -169,6 +169,7 @@ std::vector<TPassoLinhaRuim> CupomUrano()
         // The rates and the payment forms the first sale and the first payment read.
         {.Passo = C::Venda1, .Leitura = {"2434"}},
         {.Passo = C::Pagamento1, .Leitura = {"2442"}},
+        {.Passo = C::Fechamento, .Comando = {"170"}, .Desfecho = TDesfecho::Feito},
     };
 }
 
@@ -178,7 +179,6 @@ void CupomNaLinhaRuim(std::initializer_list<TPassoCupom> Passos)
 {
     TCupomLinhaRuim c = LinhaRuimUrano();
     c.Passos = CupomUrano();
-    c.Passos.push_back({.Passo = TPassoCupom::Fechamento, .Comando = {"170"}, .Desfecho = TDesfecho::Feito});
     std::erase_if(c.Passos, [&](const TPassoLinhaRuim& t) { return std::find(Passos.begin(), Passos.end(), t.Passo) == Passos.end(); });
     CorrerCupomLinhaRuim<P>(c);
 }
@@ -222,25 +222,22 @@ TPassoLinhaRuim Observacao(TPassoCupom p) { return {.Passo = p, .Comando = {"170
 // The other documents: an item's discount ("030") by the subtotal; a linked receipt opened by the state (in the
 // document, then free) and closed the same way, a report opened by its first line; each group of lines ("06")
 // unknown; the non-fiscal receipt's item by its subtotal, its payment by its form's day total, its closing by the
-// state; the withdrawal and the supply are such a receipt in one step. With `Lixo` the closings' observations are
-// left out: they are texts no read tells, which the closing does not wait for.
-std::vector<TRoteiroLinhaRuim> DocumentosUrano(const TCupomLinhaRuim& c, bool Lixo = false)
+// state; the withdrawal and the supply are such a receipt in one step.
+std::vector<TRoteiroLinhaRuim> DocumentosUrano(const TCupomLinhaRuim& c)
 {
     using C = TPassoCupom;
     using D = TDesfecho;
     const TPontoLinha subtotal{"2400"};
     std::vector<TRoteiroLinhaRuim> r;
-    std::vector<TPassoLinhaRuim> venda = {
+    r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"00"}},
         {.Passo = C::VendaComDesconto, .Comando = {"01"}, .Leitura = subtotal},
         {.Passo = C::VendaComDesconto, .Comando = {"030"}, .Leitura = {"2400", 2}},
         {.Passo = C::Totalizacao, .Comando = {"100"}, .Leitura = subtotal},
         {.Passo = C::PagamentoUnico, .Comando = {"04"}, .Leitura = {"2452"}},
         {.Passo = C::Fechamento, .Comando = {"050"}},
-    };
-    if (!Lixo)
-        venda.push_back(Observacao(C::Fechamento));
-    r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
+        Observacao(C::Fechamento),
+    }));
     r.push_back(VinculadoLinhaRuim(c, {
         {.Passo = C::AberturaVinculado, .Comando = {"4400"}},
         {.Passo = C::LinhaVinculado, .Comando = {"06"}, .Desfecho = D::Incerto,
@@ -252,24 +249,20 @@ std::vector<TRoteiroLinhaRuim> DocumentosUrano(const TCupomLinhaRuim& c, bool Li
          .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
         {.Passo = C::FechamentoRelatorio, .Comando = {"12"}},
     }));
-    std::vector<TPassoLinhaRuim> naoFiscal = {
+    r.push_back(NaoFiscalLinhaRuim(c, {
         {.Passo = C::ItemNaoFiscal, .Comando = {"41"}, .Leitura = subtotal},
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"04"}, .Leitura = {"2452"}},
         {.Passo = C::FechamentoNaoFiscal, .Comando = {"050"}},
-    };
-    if (!Lixo)
-        naoFiscal.push_back(Observacao(C::FechamentoNaoFiscal));
-    r.push_back(NaoFiscalLinhaRuim(c, naoFiscal, QStringLiteral("SUPRIMENTO")));
+        Observacao(C::FechamentoNaoFiscal),
+    }, QStringLiteral("SUPRIMENTO")));
     for (const bool suprimento : {false, true}) {
         const C p = suprimento ? C::Suprimento : C::Sangria;
-        std::vector<TPassoLinhaRuim> caixa = {
+        r.push_back(CaixaLinhaRuim(suprimento, {
             {.Passo = p, .Comando = {"41"}, .Leitura = subtotal},
             {.Passo = p, .Comando = {"04"}, .Leitura = {"2452"}},
             {.Passo = p, .Comando = {"050"}},
-        };
-        if (!Lixo)
-            caixa.push_back(Observacao(p));
-        r.push_back(CaixaLinhaRuim(suprimento, caixa));
+            Observacao(p),
+        }));
     }
     return r;
 }
@@ -278,7 +271,7 @@ std::vector<TRoteiroLinhaRuim> DocumentosUrano(const TCupomLinhaRuim& c, bool Li
 void DocumentoNaLinhaRuim(std::size_t Indice)
 {
     const TCupomLinhaRuim c = LinhaRuimUrano();
-    CorrerRoteiroLinhaRuim<P>(c, DocumentosUrano(c).at(Indice));
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosUrano(c), Indice, Indice + 1);
 }
 
 TEST(VUVuECFUrano, VendaComDescontoNaLinhaRuim) { DocumentoNaLinhaRuim(0); }
@@ -296,17 +289,13 @@ TEST(VUVuECFUrano, LixoNaLinhaCupom)
 {
     TCupomLinhaRuim c = LinhaRuimUrano();
     c.Passos = CupomUrano();
-    CorrerLixoLinhaRuim<P>(c, {RoteiroCupom(c)}, {.Voltas = 60, .Respostas = 200});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, {}, {.SemTextos = true}), {.Voltas = 60, .Respostas = 200});
 }
 
 TEST(VUVuECFUrano, LixoNaLinhaDocumentos)
 {
     const TCupomLinhaRuim c = LinhaRuimUrano();
-    std::vector<TRoteiroLinhaRuim> roteiros;
-    for (TRoteiroLinhaRuim& r : DocumentosUrano(c, true))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Semente = 2770, .Voltas = 16, .Respostas = 100});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosUrano(c), {.Cupom = false, .SemTextos = true}), {.Semente = 2770, .Voltas = 16, .Respostas = 100});
 }
 
 } // namespace

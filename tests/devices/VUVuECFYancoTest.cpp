@@ -225,18 +225,14 @@ std::vector<TRoteiroLinhaRuim> DocumentosYanco(const TCupomLinhaRuim& c)
 TEST(VUVuECFYanco, OutrosDocumentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimYanco();
-    for (const TRoteiroLinhaRuim& r : DocumentosYanco(c))
-        CorrerRoteiroLinhaRuim<P>(c, r);
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosYanco(c));
 }
 
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
 TEST(VUVuECFYanco, LixoNaLinha)
 {
     const TCupomLinhaRuim c = LinhaRuimYanco();
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosYanco(c))
-        roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosYanco(c)), {.Voltas = 60});
 }
 
 } // namespace

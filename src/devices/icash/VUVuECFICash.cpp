@@ -414,11 +414,19 @@ void TVUVuECFICash::VendeItem(const QString& Codigo, const QString& Descricao, c
     auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; } : peloSubtotal();
     const int anterior = m_ultimoItem;
     m_ultimoItem = -1;
-    const QString r = memoria(QStringLiteral("venda do item"),
-                              QStringLiteral("21") + preenche(Codigo, 14) + preenche(Descricao, 28)
-                                  + num(std::llround(Qtd * 1000), 7) + preenche(Unidade, 3)
-                                  + num(escala(ValorUnitario, d), 8) + QString::number(d) + AliquotaECF,
-                              7, conferir, item);
+    QString r;
+    try {
+        r = memoria(QStringLiteral("venda do item"),
+                    QStringLiteral("21") + preenche(Codigo, 14) + preenche(Descricao, 28) + num(std::llround(Qtd * 1000), 7)
+                        + preenche(Unidade, 3) + num(escala(ValorUnitario, d), 8) + QString::number(d) + AliquotaECF,
+                    7, conferir, item);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
+    } catch (...) {
+        // Refused: no item was sold, the last one stands.
+        m_ultimoItem = anterior;
+        throw;
+    }
     // The answer names the item; a sale told done by the subtotal is the one after the last this driver saw.
     const int numero = r.isEmpty() ? (anterior >= 0 ? anterior + 1 : -1) : int(inteiro(r.left(3)));
     m_ultimoItem = numero;

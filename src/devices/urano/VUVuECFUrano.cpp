@@ -126,9 +126,9 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     // garbled or lost answer, which may follow a command the printer did.
     const QString& r = RespostaComando;
     const QChar status = r.isEmpty() ? QChar(0) : r[0];
-    const bool inteira = TamanhoResposta < 0
-                         || ((r.size() == (semStatus ? 1 : TamanhoResposta + 1) || (!semStatus && r.size() == 1 && status != u'!'))
-                             && porta.BytesEsperando() == 0 && (semStatus || StatusConhecido(status) || status.unicode() == 0));
+    const bool tamanho = semStatus ? r.size() == 1 : r.size() == TamanhoResposta + 1 || (r.size() == 1 && status != u'!');
+    const bool conhecido = semStatus || StatusConhecido(status) || status.unicode() == 0;
+    const bool inteira = TamanhoResposta < 0 || (tamanho && conhecido && porta.BytesEsperando() == 0);
     if (!inteira) {
         RespostaIncerta = ComandoMemoria;
         throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
