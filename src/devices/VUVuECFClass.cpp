@@ -1335,16 +1335,28 @@ void TVUVuECFClass::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
                                       const QString& Obs, int IndiceBMP)
 {
     Dono().AbreNaoFiscal({}, {}, {});
-    try {
-        Dono().RegistraItemNaoFiscal(CodCNF, Valor, {});
-        Dono().SubtotalizaNaoFiscal(0, {});
-        Dono().EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
-        Dono().FechaNaoFiscal(Obs, IndiceBMP);
-    } catch (...) {
+    // The receipt left open by a step that failed, cancelled; a cancellation that fails leaves the first failure.
+    const auto cancelar = [this] {
         try {
             Dono().CancelaNaoFiscal();
         } catch (...) {
         }
+    };
+    bool fechando = false;
+    try {
+        Dono().RegistraItemNaoFiscal(CodCNF, Valor, {});
+        Dono().SubtotalizaNaoFiscal(0, {});
+        Dono().EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
+        fechando = true;
+        Dono().FechaNaoFiscal(Obs, IndiceBMP);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // A closing left unknown may have closed the receipt: a cancellation now would take the document before it.
+        if (fechando)
+            throw;
+        cancelar();
+        throw;
+    } catch (...) {
+        cancelar();
         throw;
     }
 }

@@ -384,5 +384,40 @@ TEST(VUVuECFQuattro, LixoNaLinha)
     CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 30, .Respostas = 300});
 }
 
+// The component's whole non-fiscal receipt (the withdrawal here): a closing the printer may have done, its answer lost
+// and no read answered after it, is left to the operator - never followed by a cancellation, which would take the
+// withdrawal just printed, or the coupon before it. A step that failed before the closing cancels the open receipt.
+TEST(VUVuECFQuattro, SangriaIncertaNaoCancelada)
+{
+    const TCupomLinhaRuim c = LinhaRuimQuattro();
+    const auto cancelamentos = [](const QStringList& comandos) {
+        return std::count_if(comandos.begin(), comandos.end(), [](const QString& x) { return x.startsWith(u"05"); });
+    };
+    {
+        Bancada b(ecfQuattro, true, c.PrepararImpressora);
+        b.impressora.FalharResposta(TImpressoraSimulada::Resposta::Perdida, "12");
+        for (int i = 0; i < 3; ++i)
+            b.impressora.Silenciar();
+        EXPECT_THROW(b.ecf.ECF().Sangria(10.00, QStringLiteral("Troco"), c.DescricaoSangria, c.DescricaoFormaCaixa, 0),
+                     EVUVuECFEstadoIncerto);
+        EXPECT_EQ(cancelamentos(b.impressora.Comandos()), 0) << b.impressora.Comandos().join(u' ').toStdString();
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
+        EXPECT_FALSE(e.DocumentosMemoria.back().Cancelado);
+        EXPECT_FALSE(e.DocumentosMemoria.back().Aberto) << "the withdrawal printed once, closed";
+    }
+    {
+        // The payment refused: the receipt, still open, is cancelled.
+        Bancada b(ecfQuattro, true, c.PrepararImpressora);
+        responder(b, "10", ".-0001ERRO:         21}");
+        EXPECT_THROW(b.ecf.ECF().Sangria(10.00, QStringLiteral("Troco"), c.DescricaoSangria, c.DescricaoFormaCaixa, 0),
+                     EVUVuECFErro);
+        EXPECT_GE(cancelamentos(b.impressora.Comandos()), 1);
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
+        EXPECT_TRUE(e.DocumentosMemoria.back().Cancelado);
+    }
+}
+
 } // namespace
 } // namespace tavoren::test

@@ -637,6 +637,7 @@ void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, cons
     COOAtual.clear();
     TVUVuECF& c = Dono();
     c.AbreNaoFiscal();
+    bool fechando = false;
     try {
         c.RegistraItemNaoFiscal(CodCNF, Valor);
         try {
@@ -644,7 +645,17 @@ void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, cons
             c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
         } catch (const std::exception&) {
         }
+        fechando = true;
         c.FechaNaoFiscal(Obs, IndiceBMP);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // A closing left unknown may have closed the receipt: a cancellation now would take the document before it.
+        if (fechando)
+            throw;
+        try {
+            c.CancelaNaoFiscal();
+        } catch (const std::exception&) {
+        }
+        throw;
     } catch (...) {
         try {
             c.CancelaNaoFiscal();
