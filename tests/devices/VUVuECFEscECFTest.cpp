@@ -1424,6 +1424,23 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0D|"}},
                                                   {.Passo = C::Documento, .Comando = {"0A|"}},
                                                   {.Passo = C::Documento, .Comando = {"07|"}}}));
+    // A linked receipt's second copy and its reprint: a document no read tells, unknown, sent once.
+    for (const bool reimpressao : {false, true}) {
+        TRoteiroLinhaRuim copia;
+        copia.Nome = reimpressao ? "reimpressao do vinculado" : "segunda via do vinculado";
+        copia.Passos = {C::Documento};
+        copia.Executar = [reimpressao](TVUVuECF& ecf) {
+            if (reimpressao)
+                ecf.ECF().ReimpressaoVinculado();
+            else
+                ecf.ECF().SegundaViaVinculado();
+        };
+        copia.Tabela = {{.Passo = C::Documento, .Comando = {reimpressao ? "0F|" : "0E|"}, .Desfecho = D::Incerto,
+                         .Verificar = reimpressao ? QStringLiteral("se a reimpressão do comprovante vinculado")
+                                                  : QStringLiteral("se a segunda via do comprovante vinculado")}};
+        copia.Conferir = [](const linharuim::E&, const linharuim::E&) {};
+        r.push_back(copia);
+    }
     return r;
 }
 

@@ -215,16 +215,18 @@ void TVUVuECFEscECF::EstornaPagamento(const QString& CodFormaPagtoEstornar, cons
     GravaInfo();
 }
 
+// A copy prints a document, and nothing the printer reports tells it: unknown after an unclear answer, never sent
+// again.
 void TVUVuECFEscECF::SegundaViaVinculado()
 {
     m_comando->Zera(14);
-    Envia();
+    EnviaMemoria(QStringLiteral("SegundaViaVinculado"), QStringLiteral("se a segunda via do comprovante vinculado foi impressa"));
 }
 
 void TVUVuECFEscECF::ReimpressaoVinculado()
 {
     m_comando->Zera(15);
-    Envia();
+    EnviaMemoria(QStringLiteral("ReimpressaoVinculado"), QStringLiteral("se a reimpressão do comprovante vinculado foi impressa"));
 }
 
 void TVUVuECFEscECF::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
