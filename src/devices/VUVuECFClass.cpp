@@ -465,6 +465,17 @@ QString TVUVuECFClass::ExecutarComandoMemoria(const QString& Nome, const std::fu
     }
 }
 
+bool TVUVuECFClass::RecusaComRuido(bool Recusa)
+{
+    if (!ComandoMemoria || !Recusa || !m_device)
+        return false;
+    try {
+        return !m_device->LeString(100).isEmpty();
+    } catch (const EVUVuDeviceErro&) {
+        return false;
+    }
+}
+
 void TVUVuECFClass::GravaLog(const QString& AString, bool Traduz)
 {
     const QString texto = Traduz ? TraduzirBytesLog(AString) : AString;

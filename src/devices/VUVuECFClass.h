@@ -210,6 +210,9 @@ public:
                              const std::function<QString(const QString&)>& Enviar = {});
     // What to check of a line whose answer was unclear.
     static QString VerificarLinha(const QString& Linha);
+    // Under a memory command, whether a refusal byte (`Recusa`: a NAK) had more bytes behind it on the line within
+    // 100 ms: a NAK is believed only alone, and with anything behind it, it was noise.
+    bool RecusaComRuido(bool Recusa);
     QString GetPathDLL() const;
     // The folder a maker's library is loaded from, with its trailing separator: `PathDLL`, else the program's
     // folder - never a bare name that the system's library path would decide.

@@ -624,11 +624,7 @@ void LixoNaLinha(bool estendido)
 {
     TCupomLinhaRuim c = LinhaRuimBematech(estendido);
     c.Passos = CupomBematech(estendido);
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosBematech(c, estendido))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<TProtocoloBematechSimulado>(c, roteiros);
+    CorrerLixoLinhaRuim<TProtocoloBematechSimulado>(c, RoteirosDoLixo(c, DocumentosBematech(c, estendido)));
 }
 
 TEST(BematechRespostaIncerta, LixoNaLinhaEstendida) { LixoNaLinha(true); }

@@ -687,10 +687,7 @@ void LixoNaLinha(Familia f)
 {
     TCupomLinhaRuim c = LinhaRuimDaruma(f);
     c.Passos = CupomDaruma(f);
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosDaruma(c, f))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosDaruma(c, f));
     // Every answer of garbage without its CR waits out the time-out: the detail-memory printers' many scripts run
     // fewer times each; the FS-345's unknown steps end a run soon, so it runs more. Some three hundred answers over
     // the three families.

@@ -380,11 +380,7 @@ TEST(VUVuECFNCR, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimNCR();
     c.DescontoSubtotal = -1.50;
-    std::vector<TRoteiroLinhaRuim> roteiros;
-    for (TRoteiroLinhaRuim& r : DocumentosNCR(c))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
-    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40, .Respostas = 300});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosNCR(c), {.Cupom = false}), {.Voltas = 40, .Respostas = 300});
 }
 
 // A CAN of the printer is five bytes and comes only when asked for: garbage that starts with CAN after a sale the

@@ -375,10 +375,7 @@ TEST(VUVuECFQuattro, LixoNaLinha)
         {.Passo = TPassoCupom::Pagamento2, .Comando = {"10"}},
         {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}},
     };
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosQuattro(c))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosQuattro(c));
     // Each garbage answer without its "}" waits out a time-out: the devices' clock runs faster here.
     c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 30, .Respostas = 300});

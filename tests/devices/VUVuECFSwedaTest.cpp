@@ -827,10 +827,7 @@ TEST(VUVuECFSweda, LixoNaLinha)
         {.Passo = TPassoCupom::Pagamento2, .Comando = {"10"}},
         {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}},
     };
-    std::vector<TRoteiroLinhaRuim> roteiros = {RoteiroCupom(c)};
-    for (TRoteiroLinhaRuim& r : DocumentosSweda(c))
-        if (r.Passos.size() > 1)
-            roteiros.push_back(std::move(r));
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosSweda(c));
     // Each garbage answer without its "}" waits out a time-out: the devices' clock runs faster here.
     c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 30, .Respostas = 300});

@@ -168,13 +168,7 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
                                           + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ACK));
         } catch (const EVUVuECFSemResposta& e) {
             // A NAK is one byte alone: with more behind it, it was noise on the line.
-            bool ruido = false;
-            if (ComandoMemoria && ACK == 21) {
-                try {
-                    ruido = !porta.LeString(100).isEmpty();
-                } catch (const EVUVuDeviceErro&) {
-                }
-            }
+            const bool ruido = RecusaComRuido(ACK == 21);
             porta.Limpar();
             // A command that changes the printer's memory is not sent again blind: a lost or garbled
             // acknowledgement may follow a command the printer did (a NAK is the printer refusing the frame).

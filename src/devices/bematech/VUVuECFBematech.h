@@ -262,6 +262,8 @@ private:
     TVUVuECFConferencia conferirAbertura();
     std::function<TVUVuECFConferencia()> conferirCOO();
     std::function<TVUVuECFConferencia()> conferirSubtotal();
+    // A sale: the item counter against the items this driver sold in the coupon (one more, done; the same, not done).
+    std::function<TVUVuECFConferencia()> conferirVenda();
     // Register 65's non-fiscal and report bits on a detail-memory thermal printer (0x01 non-fiscal receipt, 0x06 a
     // report or linked receipt); -1 where the printer has no such register.
     int documentoLido();

@@ -89,6 +89,18 @@ std::function<TVUVuECFConferencia()> TVUVuECFBematech::conferirSubtotal()
     return lendoEstado([this] { return ConferirPelaMudanca([this] { return GetSubTotal(); }); });
 }
 
+std::function<TVUVuECFConferencia()> TVUVuECFBematech::conferirVenda()
+{
+    return [this, antes = m_itensCupom] {
+        if (antes < 0 || !(estadoCupom() & 0x01))
+            return TVUVuECFConferencia::Desconhecido;
+        const int n = GetNumUltimoItem();
+        if (n == antes + 1)
+            return TVUVuECFConferencia::Feito;
+        return n == antes ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+    };
+}
+
 int TVUVuECFBematech::documentoLido() { return MFD && Termica ? byteRegistrador(65) : -1; }
 
 // ---- fiscal coupon ---------------------------------------------------------------------------------------------
@@ -143,16 +155,7 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
     const QString unidade = txt(Unidade, 2);
     const bool percentual = TipoDescontoAcrescimo == QLatin1String("%");
     const bool acrescimo = DescontoAcrescimo == QLatin1String("A");
-    // The item counter read back against the items this driver sold in the coupon.
-    const int antes = m_itensCupom;
-    const auto conferir = [this, antes] {
-        if (antes < 0 || !(estadoCupom() & 0x01))
-            return TVUVuECFConferencia::Desconhecido;
-        const int n = GetNumUltimoItem();
-        if (n == antes + 1)
-            return TVUVuECFConferencia::Feito;
-        return n == antes ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-    };
+    const auto conferir = conferirVenda();
     const QString verificar = QStringLiteral("se o item \"") + descricao.left(29)
                               + QStringLiteral("\" foi registrado no cupom (o último item impresso)");
     const QString nome = QStringLiteral("venda do item");
@@ -233,17 +236,8 @@ void TVUVuECFBematech::VendeItemEx(const QString& Codigo, const QString& Descric
                         + txt(Unidade, 2) + num(milesimos(Qtd), 7) + num(milesimos(ValorUnitario), 8)
                         + txt(DescontoAcrescimo, 1) + txt(TipoDescontoAcrescimo, 1)
                         + num(centavos(ValorDescontoAcrescimo), 8);
-    // Told as VendeItem's sale: the item counter against the items this driver sold.
-    const int antes = m_itensCupom;
-    enviarMemoria(QStringLiteral("venda do item"), cmd,
-                  [this, antes] {
-                      if (antes < 0 || !(estadoCupom() & 0x01))
-                          return TVUVuECFConferencia::Desconhecido;
-                      const int n = GetNumUltimoItem();
-                      if (n == antes + 1)
-                          return TVUVuECFConferencia::Feito;
-                      return n == antes ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
-                  },
+    // Told as VendeItem's sale.
+    enviarMemoria(QStringLiteral("venda do item"), cmd, conferirVenda(),
                   QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
                       + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     if (m_itensCupom >= 0)

@@ -160,13 +160,7 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
         // Nothing or another byte where the acknowledgement goes: the printer may have done a memory command and
         // its answer was lost or garbled, so the frame is not sent again; only a NAK says it was not taken - one
         // byte alone: with more behind it, it was noise on the line.
-        bool ruido = false;
-        if (ComandoMemoria && ByteACK == NAK) {
-            try {
-                ruido = !porta.LeString(100).isEmpty();
-            } catch (const EVUVuDeviceErro&) {
-            }
-        }
+        const bool ruido = RecusaComRuido(ByteACK == NAK);
         const bool incerto = ComandoMemoria && (ByteACK != NAK || ruido);
         QString msg;
         if (ByteACK == 0)

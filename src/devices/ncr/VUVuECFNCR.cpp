@@ -307,13 +307,7 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                                           + QStringLiteral(" inválida\r\n (ACK = %1)").arg(ack));
         } catch (const EVUVuECFSemResposta& e) {
             // A NAK is one byte alone: with more behind it, it was noise on the line.
-            bool ruido = false;
-            if (ComandoMemoria && ack == NAK) {
-                try {
-                    ruido = !porta.LeString(100).isEmpty();
-                } catch (const EVUVuDeviceErro&) {
-                }
-            }
+            const bool ruido = RecusaComRuido(ack == NAK);
             porta.Limpar();
             if (ComandoMemoria && (ack != NAK || ruido)) {
                 RespostaIncerta = true;

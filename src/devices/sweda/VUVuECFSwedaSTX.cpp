@@ -357,13 +357,7 @@ QString TVUVuECFSwedaSTX::EnviaComando_ECF(const QString& cmd)
             // Nothing, or a byte that is no acknowledgement (a garbled one): the printer may have taken the command
             // and lost only its acknowledgement. Only a NAK says the frame was not taken - a NAK alone: with more
             // behind it, it was noise on the line.
-            bool ruido = false;
-            if (ComandoMemoria && b == NAK) {
-                try {
-                    ruido = !porta.LeString(100).isEmpty();
-                } catch (const EVUVuDeviceErro&) {
-                }
-            }
+            const bool ruido = RecusaComRuido(b == NAK);
             RespostaIncerta = ComandoMemoria && (b != NAK || ruido);
             if (b == 0) {
                 throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr +

@@ -141,13 +141,7 @@ QString TVUVuECFYanco::EnviaComando_ECF(const QString& cmd)
         // No acknowledgement, or a byte that is none: a memory command the printer may have done is not sent
         // again (its caller reads the printer back); a NAK says the frame was not taken - one byte alone: with
         // more behind it, it was noise on the line.
-        bool ruido = false;
-        if (ComandoMemoria && ack == NAK) {
-            try {
-                ruido = !porta.LeString(100).isEmpty();
-            } catch (const EVUVuDeviceErro&) {
-            }
-        }
+        const bool ruido = RecusaComRuido(ack == NAK);
         porta.Limpar();
         if (ComandoMemoria && (ack != NAK || ruido)) {
             RespostaIncerta = true;
