@@ -1362,9 +1362,8 @@ void TVUVuECFClass::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
         Dono().FechaNaoFiscal(Obs, IndiceBMP);
     } catch (const EVUVuECFEstadoIncerto&) {
         // A closing left unknown may have closed the receipt: a cancellation now would take the document before it.
-        if (fechando)
-            throw;
-        cancelar();
+        if (!fechando)
+            cancelar();
         throw;
     } catch (...) {
         cancelar();

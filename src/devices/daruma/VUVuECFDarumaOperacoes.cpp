@@ -637,6 +637,12 @@ void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, cons
     COOAtual.clear();
     TVUVuECF& c = Dono();
     c.AbreNaoFiscal();
+    const auto cancelar = [&c] {
+        try {
+            c.CancelaNaoFiscal();
+        } catch (const std::exception&) {
+        }
+    };
     bool fechando = false;
     try {
         c.RegistraItemNaoFiscal(CodCNF, Valor);
@@ -649,18 +655,11 @@ void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, cons
         c.FechaNaoFiscal(Obs, IndiceBMP);
     } catch (const EVUVuECFEstadoIncerto&) {
         // A closing left unknown may have closed the receipt: a cancellation now would take the document before it.
-        if (fechando)
-            throw;
-        try {
-            c.CancelaNaoFiscal();
-        } catch (const std::exception&) {
-        }
+        if (!fechando)
+            cancelar();
         throw;
     } catch (...) {
-        try {
-            c.CancelaNaoFiscal();
-        } catch (const std::exception&) {
-        }
+        cancelar();
         throw;
     }
 }

@@ -195,16 +195,10 @@ TConsultaBusca TCriadorLookup::Listagem() const
     TConsultaBusca listagem = m_lookup ? m_lookup->Listagem(Valores()) : TConsultaBusca(SQL(2));
     // The empty list of a field the record cannot go without names what the clerk registers first, by the field's
     // caption.
-    const auto semSinais = [](QString nome) {
-        nome.remove(u'&');
-        while (nome.endsWith(u':') || nome.endsWith(u' '))
-            nome.chop(1);
-        return nome;
-    };
     QString nome;
     auto* campo = qobject_cast<TDBEdit*>(m_codigo.data());
     if (campo && campo->Field() && campo->Field()->Required())
-        nome = semSinais(campo->Field()->DisplayLabel());
+        nome = LegendaSemSinais(campo->Field()->DisplayLabel());
     const char* cadastro = m_lookup ? m_lookup->Definicao().Cadastro : nullptr;
     // A list of rows chosen by a rule says the rule, naming the field when it is one the record needs.
     if (m_lookup && m_lookup->Definicao().Regra && !m_lookup->Definicao().MensagemVazia) {
@@ -212,10 +206,10 @@ TConsultaBusca TCriadorLookup::Listagem() const
     } else if (cadastro) {
         // A register's list names where it is registered, and the field it is for by its caption or its label.
         if (nome.isEmpty() && campo && campo->Field())
-            nome = semSinais(campo->Field()->DisplayLabel());
+            nome = LegendaSemSinais(campo->Field()->DisplayLabel());
         if (nome.isEmpty() && m_codigo && m_codigo->window())
             if (auto* rotulo = m_codigo->window()->findChild<QLabel*>(QStringLiteral("Label_") + m_codigo->objectName()))
-                nome = semSinais(rotulo->text());
+                nome = LegendaSemSinais(rotulo->text());
         listagem.SeVazia(MensagemCadastroVazio(nome, cadastro));
     } else if (!nome.isEmpty() && listagem.MensagemVazia() == TConsultaBusca().MensagemVazia()) {
         listagem.SeVazia(MensagemCadastroVazio(nome));

@@ -230,6 +230,17 @@ void MostrarInicioDosTextos(QWidget* Tela)
             MostrarInicioDoTexto(e);
 }
 
+QString LegendaSemSinais(QString Legenda)
+{
+    Legenda.remove(u'&');
+    Legenda = Legenda.trimmed();
+    while (Legenda.endsWith(u':')) {
+        Legenda.chop(1);
+        Legenda = Legenda.trimmed();
+    }
+    return Legenda;
+}
+
 // ---- TDBEdit ---------------------------------------------------------------------------------------------------
 
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
@@ -248,13 +259,8 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
         if (f && f->DisplayLabel() == f->FieldName() && !objectName().isEmpty())
             if (const QWidget* w = window())
                 if (const auto* l = w->findChild<QLabel*>(QStringLiteral("Label_") + objectName())) {
-                    QString legenda = l->text();
-                    legenda.remove(u'&');
-                    legenda = legenda.trimmed();
-                    while (legenda.endsWith(u':'))
-                        legenda.chop(1);
-                    if (!legenda.trimmed().isEmpty())
-                        f->SetDisplayLabel(legenda.trimmed());
+                    if (const QString legenda = LegendaSemSinais(l->text()); !legenda.isEmpty())
+                        f->SetDisplayLabel(legenda);
                 }
         m_modificado = m_recusado = false;
     };

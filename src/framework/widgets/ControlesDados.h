@@ -86,14 +86,18 @@ protected:
     TLigacaoCampo m_lig;
 };
 
-// A single-line edit of a field's text (the field's edit text; its size limits the length).
-// A text written into a read-only `Edit` by the program (a lookup's description, a field's value) shows its start: a box narrower than its text shows its first letters, never only its end. Once per
-// edit; the screen's preparation, the lookups and the bound edits give it to theirs.
+// A text written into a read-only `Edit` by the program (a lookup's description, a field's value) shows its start: a
+// box narrower than its text shows its first letters, never only its end. Once per edit; the screen's preparation,
+// the lookups and the bound edits give it to theirs.
 void MostrarInicioDoTexto(QLineEdit* Edit);
 // The same for every line edit of `Tela` (a spin box's or a list's own edit left to place its cursor itself); the
 // screen's preparation and every shown screen give it to theirs.
 void MostrarInicioDosTextos(QWidget* Tela);
+// A caption as a message names its field: without its accelerator's "&", its closing ":" and blanks ("&Cliente:"
+// is "Cliente").
+QString LegendaSemSinais(QString Legenda);
 
+// A single-line edit of a field's text (the field's edit text; its size limits the length).
 class TDBEdit : public QLineEdit, public TControleLigado {
     Q_OBJECT
     // The field's edit mask, which the typing follows (InstalarDespachoTeclado).

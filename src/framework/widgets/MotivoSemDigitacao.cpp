@@ -145,12 +145,8 @@ QString AvisoEnter(const QWidget* Campo)
 
 QString AvisoEnterIncluiLinha(const QString& Campo, const QString& OQue)
 {
-    QString nome = Campo;
-    nome.remove(u'&');
-    while (nome.endsWith(u':') || nome.endsWith(u' '))
-        nome.chop(1);
     return QStringLiteral("Tecle Enter em \"%1\" para incluir %2 na lista (sobre a de mesmo código, se houver).")
-        .arg(nome.trimmed(), OQue);
+        .arg(LegendaSemSinais(Campo), OQue);
 }
 
 void DefinirSemDigitacao(QWidget* Campo, bool SemDigitacao, const QString& Motivo)

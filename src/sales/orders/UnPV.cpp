@@ -433,14 +433,9 @@ void TFormPV::mostrarCliente(int Cliente)
 
 void TFormPV::mostrarPlano(int Plano)
 {
-    const QVariantList p =
-        Plano > 0 ? AbrirConsultaValor(QStringLiteral("select plpgdes, coalesce(plpgpzmedio, 0) from plpg where plpgcod "
-                                                      "= :0"),
-                                       Plano)
-                        .toList()
-                  : QVariantList();
-    definirTexto(this, "EditPlpgDes", p.value(0).toString());
-    definirTexto(this, "EditPzMedio", p.isEmpty() ? QString() : QString::number(p.value(1).toInt()));
+    const std::optional<TPlanoPrazoMedio> p = ObterPlanoPrazoMedio(Plano);
+    definirTexto(this, "EditPlpgDes", p ? p->Descricao : QString());
+    definirTexto(this, "EditPzMedio", p ? QString::number(p->PrazoMedio) : QString());
 }
 
 void TFormPV::mostrarEnderecoEntrega()

@@ -119,6 +119,18 @@ int ObterPrazoMedioPlpg(int Plano)
     return AbrirConsultaValor(QStringLiteral("select plpgpzmedio from plpg where plpgcod=:0"), Plano).toInt();
 }
 
+std::optional<TPlanoPrazoMedio> ObterPlanoPrazoMedio(int Plano)
+{
+    if (Plano <= 0)
+        return std::nullopt;
+    const QVariantList p =
+        AbrirConsultaValor(QStringLiteral("select plpgdes, coalesce(plpgpzmedio, 0) from plpg where plpgcod = :0"), Plano)
+            .toList();
+    if (p.isEmpty())
+        return std::nullopt;
+    return TPlanoPrazoMedio{p.value(0).toString(), p.value(1).toInt()};
+}
+
 int ObterNumeroParcelasPlpg(int Plano)
 {
     return NumeroParcelasPlano(Plano);

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace tavoren {
 
 class TDatabase;
@@ -42,6 +44,12 @@ double CustoBoletoCliente(int Cliente);
 double CustoBoletoCliente(TDatabase& Banco, int Cliente);
 
 int ObterPrazoMedioPlpg(int Plano);     // plpgpzmedio
+// The plan's description and average term (0 when it has none); nothing for a plan not registered.
+struct TPlanoPrazoMedio {
+    QString Descricao;
+    int PrazoMedio = 0;
+};
+std::optional<TPlanoPrazoMedio> ObterPlanoPrazoMedio(int Plano);
 int ObterNumeroParcelasPlpg(int Plano); // plpgnumparc
 
 // Before a load is invoiced on the workstation (the company's conf_conversao_de_emb_auto "S"), inside the

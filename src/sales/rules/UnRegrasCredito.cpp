@@ -17,21 +17,16 @@ QString MotivoClienteSemCobranca(int Cliente, int Plano)
 {
     const QString onde = OndeInformar(QStringLiteral("formcli"),
                                       QStringLiteral("página \"Dados Gerenciais\", grupo \"Tipos de Cobrança\""));
-    const QVariantList p =
-        Plano > 0
-            ? AbrirConsultaValor(QStringLiteral("select plpgdes, coalesce(plpgpzmedio, 0) from plpg where plpgcod = :0"),
-                                 Plano)
-                  .toList()
-            : QVariantList();
-    if (p.isEmpty())
+    const std::optional<TPlanoPrazoMedio> p = ObterPlanoPrazoMedio(Plano);
+    if (!p)
         return QStringLiteral("Cobrança: o pedido não tem plano de pagamento, e o tipo de cobrança do cliente é o "
                               "primeiro cuja faixa de prazo médio contém o prazo médio do plano. Informe o plano do "
                               "cliente em %1.")
             .arg(OndeInformar(QStringLiteral("formcli"), QStringLiteral("campo \"Plano de Pagamento\"")));
     const int tipos =
         AbrirConsultaValor(QStringLiteral("select count(*) from clitc where clitccliparcod = :0"), Cliente).toInt();
-    const QString plano = QStringLiteral("\"%1\" (prazo médio de %2 dia(s))").arg(p.value(0).toString().trimmed())
-                              .arg(p.value(1).toInt());
+    const QString plano =
+        QStringLiteral("\"%1\" (prazo médio de %2 dia(s))").arg(p->Descricao.trimmed()).arg(p->PrazoMedio);
     if (tipos == 0)
         return QStringLiteral("Cobrança: o cliente não tem tipo de cobrança; para o plano %1 informe um tipo que "
                               "aceite esse prazo médio em %2.")
