@@ -63,7 +63,8 @@ private:
     // After an error: nothing pending any more, pipeline mode left, a lost connection recovered.
     void falhou(const pg::PgError& e);
     // Pipeline mode left after the sync's answer; what was met instead of it (a lost connection), if anything.
-    std::optional<pg::PgError> sair();
+    // `perdida`: the server's farewell was met, and no sync is sent.
+    std::optional<pg::PgError> sair(bool perdida = false);
 
     TDatabase& m_banco;
     bool m_emPipeline = false;
