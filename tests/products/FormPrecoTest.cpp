@@ -12,7 +12,7 @@
 #include "products/pricing/UnFormPrecoCopiaLivro.h"
 #include "products/pricing/UnFormPrecoItemBase.h"
 #include "products/pricing/UnFrameFormPrecoFiltros.h"
-#include "tests/support/ReencaminhadorPg.h"
+#include "tests/support/ConexaoReencaminhada.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -457,12 +457,8 @@ TEST_F(FormPrecoTest, AConnectionCutInTheSecondTransactionUndoesItAndSavingAgain
         "create trigger contar after insert or update on preco for each row execute function contar_escrita('precoprocod');"
         "create trigger contar after insert or update on est for each row execute function contar_escrita('estprocod');"
         "create trigger contar after insert or update on fpe for each row execute function contar_escrita('fpeprocod')");
-    test::ReencaminhadorPg rele(params());
-    dbkuo().Open(rele.Parametros());
-    AtivarRecuperacaoConexao(dbkuo());
-    struct Desligar {
-        ~Desligar() { dbkuo().DefinirRecuperacao(nullptr); }
-    } desligar;
+    test::ConexaoReencaminhada conexao(params());
+    test::ReencaminhadorPg& rele = conexao.Rele;
     respostas.AceitarAvisos();
     abrir();
     // What the rows of products from `de` hold: raised futures, 3000's freight in est and fpe, the writes.
