@@ -438,10 +438,10 @@ void TDatabase::Rollback()
 {
     esvaziarFila();
     // A transaction lost with the connection, met or not yet, was undone by the server: nothing to send.
-    const bool enviar = !m_transacaoPerdida && !transacaoIncerta() && InTransaction();
+    const bool aberta = !m_transacaoPerdida && !transacaoIncerta() && InTransaction();
     m_transacaoPerdida = false;
     m_transacaoAberta = false;
-    if (enviar)
+    if (aberta)
         desfazer();
 }
 
