@@ -55,6 +55,15 @@ bool RepeteAvisoConexao(const QString& texto)
     return !avisoConexao().isEmpty() && texto.contains(avisoConexao());
 }
 
+namespace {
+// What a transaction lost with the connection throws until its owner ends it: what the user was told of it (also
+// when the user gave up waiting for the server).
+QString avisoTransacaoPerdida()
+{
+    return avisoConexao().isEmpty() ? MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true) : avisoConexao();
+}
+} // namespace
+
 QString MensagemConexaoPerdida(TTrabalhoPerdido trabalho, bool restabelecida)
 {
     QString m = restabelecida ? QStringLiteral("A conexão com o servidor foi perdida e já foi restabelecida.")
@@ -125,7 +134,7 @@ bool TDatabase::antesDeEnviar()
 {
     const bool recuperar = m_recuperacao && !m_recuperando;
     if (recuperar && m_transacaoPerdida)
-        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+        throw EConexaoPerdida(avisoTransacaoPerdida());
     const bool emTransacao = InTransaction();
     if (recuperar && emTransacao && transacaoIncerta())
         conexaoPerdida(TTrabalhoPerdido::Desfeito);
@@ -382,7 +391,7 @@ void TDatabase::Commit()
         }
     } fim{*this};
     if (m_transacaoPerdida) // its owner ends the transaction the loss took: it never reports success
-        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+        throw EConexaoPerdida(avisoTransacaoPerdida());
     if (!m_conn.raw())
         return;
     if (transacaoIncerta()) {
