@@ -53,6 +53,13 @@ QString ServerSentences(const QString& message)
     return out.trimmed();
 }
 
+bool SessionEnded(const QString& severity, const QString& sqlState)
+{
+    return severity == QLatin1String("FATAL") || severity == QLatin1String("PANIC")
+           || sqlState.startsWith(QLatin1String("08")) || sqlState == QLatin1String("57P01")
+           || sqlState == QLatin1String("57P02") || sqlState == QLatin1String("57P03");
+}
+
 PgError::PgError(const QString& message, const QString& sqlState, bool connectionLost, const QString& table,
                  const QString& constraint)
     : std::runtime_error(message.toStdString()), m_message(message), m_sqlState(sqlState), m_table(table),
@@ -160,15 +167,18 @@ Result Connection::check(pg_result* r)
     if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY || st == PGRES_COPY_IN
         || st == PGRES_COPY_OUT)
         return Result(r);
-    QString msg, state, table, constraint;
+    QString msg, state, table, constraint, severity;
     if (r) {
         msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
         state = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SQLSTATE));
         table = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_TABLE_NAME));
         constraint = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_CONSTRAINT_NAME));
+        severity = QString::fromLatin1(PQresultErrorField(r, PG_DIAG_SEVERITY_NONLOCALIZED));
         PQclear(r);
     }
-    const bool lost = PQstatus(m_conn) != CONNECTION_OK;
+    // libpq marks the connection bad only once it has read the end of the stream, which may come after the
+    // server's farewell: the farewell itself says the session is over.
+    const bool lost = PQstatus(m_conn) != CONNECTION_OK || SessionEnded(severity, state);
     // When the server ends the session the result only says the connection closed; the connection's own
     // message keeps the cause (e.g. "terminating connection due to administrator command").
     if (msg.isEmpty() || lost) {

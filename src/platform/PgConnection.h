@@ -37,6 +37,11 @@ private:
     bool m_connectionLost;
 };
 
+// Whether an error of the server ends the session: a FATAL or PANIC severity (a restart, a failover, the session
+// ended by the administrator or by a timeout), or an SQLSTATE of the connection classes (08xxx, 57P01-57P03),
+// whatever libpq has read of the stream after it. Such an error is a lost connection (PgError::connectionLost).
+bool SessionEnded(const QString& severity, const QString& sqlState);
+
 // The sentences of libpq's text of a server error, for a person: the severity label ("ERROR:  ") and the labels
 // of the detail and hint dropped, each sentence starting with a capital, the statement context, its line and its
 // caret left out; lines that are not libpq's kept as they stand.

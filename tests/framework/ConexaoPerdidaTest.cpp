@@ -121,6 +121,27 @@ TEST_F(ConexaoPerdidaTest, WhileTheServerRefusesTheUserIsAskedAndMayStopWaiting)
     inserir(2);
     EXPECT_EQ(aviso(), MensagemConexaoPerdida(TTrabalhoPerdido::Nenhum, true));
     EXPECT_EQ(valor("select string_agg(v::text, ',') from mov"), QStringLiteral("2"));
+
+    // A transaction lost while the server refuses: until its owner ends it, it throws what the user was told.
+    permitir(false);
+    dbkuo().StartTransaction();
+    inserir(3);
+    derrubar();
+    respostas.Limpar();
+    respostas.Responder(mrNo);
+    EXPECT_THROW(inserir(4), EConexaoPerdida);
+    try {
+        dbkuo().Commit();
+        ADD_FAILURE() << "a lost transaction committed";
+    } catch (const EConexaoPerdida& e) {
+        EXPECT_EQ(e.message(), MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, false));
+    }
+    EXPECT_FALSE(dbkuo().InTransaction());
+    permitir(true);
+    respostas.Limpar();
+    inserir(5);
+    EXPECT_EQ(aviso(), MensagemConexaoPerdida(TTrabalhoPerdido::Nenhum, true));
+    EXPECT_EQ(valor("select string_agg(v::text, ',' order by v) from mov"), QStringLiteral("2,5"));
 }
 
 TEST_F(ConexaoPerdidaTest, ASessionTakenElsewhereMeanwhileAsksTheUserToLogInAgain)

@@ -12,7 +12,7 @@
 #include "products/pricing/UnFormPrecoCopiaLivro.h"
 #include "products/pricing/UnFormPrecoItemBase.h"
 #include "products/pricing/UnFrameFormPrecoFiltros.h"
-#include "tests/support/ReencaminhadorPg.h"
+#include "tests/support/ConexaoReencaminhada.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -457,12 +457,8 @@ TEST_F(FormPrecoTest, AConnectionCutInTheSecondTransactionUndoesItAndSavingAgain
         "create trigger contar after insert or update on preco for each row execute function contar_escrita('precoprocod');"
         "create trigger contar after insert or update on est for each row execute function contar_escrita('estprocod');"
         "create trigger contar after insert or update on fpe for each row execute function contar_escrita('fpeprocod')");
-    test::ReencaminhadorPg rele(params());
-    dbkuo().Open(rele.Parametros());
-    AtivarRecuperacaoConexao(dbkuo());
-    struct Desligar {
-        ~Desligar() { dbkuo().DefinirRecuperacao(nullptr); }
-    } desligar;
+    test::ConexaoReencaminhada conexao(params());
+    test::ReencaminhadorPg& rele = conexao.Rele;
     respostas.AceitarAvisos();
     abrir();
     // What the rows of products from `de` hold: raised futures, 3000's freight in est and fpe, the writes.
@@ -476,11 +472,17 @@ TEST_F(FormPrecoTest, AConnectionCutInTheSecondTransactionUndoesItAndSavingAgain
                           "count(*) n from escritas where produto >= %1 group by tabela) e)")
                           .arg(de));
     };
+    // In place of a cut, the server ends the session (its farewell, a FATAL error, met by the queue): the batch is
+    // undone as by a cut, never written again in halves.
+    const auto encerrar = [&](int processo) {
+        sql(qPrintable(QStringLiteral("select pg_terminate_backend(%1, 5000)").arg(processo)));
+    };
     const struct {
         const char* caso;
         test::ReencaminhadorPg::Ponto ponto;
         const char* trecho;
         TTrabalhoPerdido trabalho;
+        bool encerrada = false;
     } cortes[] = {
         {"before the price update's answer", test::ReencaminhadorPg::AntesDoResultado, "with v as",
          TTrabalhoPerdido::Desfeito},
@@ -489,6 +491,8 @@ TEST_F(FormPrecoTest, AConnectionCutInTheSecondTransactionUndoesItAndSavingAgain
         {"the commit on its way", test::ReencaminhadorPg::AntesDoEnvio, "COMMIT", TTrabalhoPerdido::Desfeito},
         {"the commit made, its answer lost", test::ReencaminhadorPg::AntesDoResultado, "COMMIT",
          TTrabalhoPerdido::Concluido},
+        {"the session ended by the server while the price update runs", test::ReencaminhadorPg::AntesDoResultado,
+         "with v as", TTrabalhoPerdido::Desfeito, true},
     };
     for (const auto& c : cortes) {
         SCOPED_TRACE(c.caso);
@@ -506,7 +510,7 @@ TEST_F(FormPrecoTest, AConnectionCutInTheSecondTransactionUndoesItAndSavingAgain
         q.Post();
 
         const bool desfeito = c.trabalho == TTrabalhoPerdido::Desfeito;
-        rele.Cortar(c.ponto, c.trecho, 2);
+        rele.Cortar({{c.ponto, c.trecho, 2, c.encerrada ? encerrar : std::function<void(int)>()}});
         respostas.Limpar();
         respostas.Responder(mrYes);
         f->tbGravarClick();

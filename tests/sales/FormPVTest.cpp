@@ -17,6 +17,7 @@
 #include "sales/orders/UnPoliticaPVI.h"
 #include "sales/rules/UnItemPedido.h"
 #include "tests/support/CadastroTest.h"
+#include "tests/support/ConexaoReencaminhada.h"
 #include "tests/support/ScriptedAnswers.h"
 
 #include <QApplication>
@@ -1404,6 +1405,37 @@ TEST_F(FormPVTest, TheNFeAddressIsCheckedAndACounterOrderGetsItsLoad)
     respostas.Responder(mrYes);
     clicar("tbGravar");
     EXPECT_EQ(valor("select count(*) from car"), QStringLiteral("1")) << "an order with its load gets no other";
+}
+
+// The connection cut while a counter order's load is written, after the order's own save: the user is told once
+// that the load's work was undone (the screen's own catch of it shows nothing more), the order stays saved without a
+// load, and saving it again gives it its load.
+TEST_F(FormPVTest, ALoadCutOffByALostConnectionIsToldOnceAndTheNextSaveWritesIt)
+{
+    pedido(600, "AA", "APROVADO", "BL");
+    sql("insert into pvi (pvipvcod, pvipvempparcod, pviprocod, pviseq, pviqtde, pviuvemult, pvivv) values "
+        "  (600, 1, 100, 1, 2, 1, 10)");
+    test::ConexaoReencaminhada conexao(params());
+    respostas.AceitarAvisos();
+    alterar(600);
+    conexao.Rele.Cortar(test::ReencaminhadorPg::AntesDoResultado, "insert into car");
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    EXPECT_TRUE(conexao.Rele.Cortou());
+    const auto avisos = [&] {
+        return respostas.TextosMensagens().filter(QStringLiteral("A conexão com o servidor foi perdida"));
+    };
+    EXPECT_EQ(avisos(), QStringList{MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true)}) << "told once";
+    EXPECT_EQ(linhas("select pvsta, pvcarcod is null from pv where pvcod = 600"), QStringLiteral("AA,t"));
+    EXPECT_EQ(valor("select count(*) from car"), QStringLiteral("0"));
+    respostas.Limpar();
+    respostas.AceitarAvisos();
+    clicar("tbAlterar");
+    respostas.Responder(mrYes);
+    clicar("tbGravar");
+    EXPECT_EQ(avisos(), QStringList{});
+    EXPECT_EQ(linhas("select carsta, cartf, carobs from car join pv on pvcarcod = carcod"),
+              QStringLiteral("MT,F,Carregamento Balcão"));
 }
 
 // With the group check on, a client whose group has overdue titles opens the group's analysis: blocking there blocks

@@ -25,6 +25,23 @@ struct TPedido {
     bool alvo = false; // the statement the cut is armed on
 };
 
+// What becomes of a message looked at.
+enum class TDestino { Passar, Descartar, Cortar, PassarECortar };
+
+// Whether a server's error message (its fields) ends the session: FATAL or PANIC.
+bool despedida(const char* corpo, size_t n)
+{
+    for (size_t i = 0; i < n && corpo[i] != 0;) {
+        const char campo = corpo[i++];
+        const char* valor = corpo + i;
+        const size_t tamanho = ::strnlen(valor, n - i);
+        if (campo == 'V' || campo == 'S')
+            return std::strcmp(valor, "FATAL") == 0 || std::strcmp(valor, "PANIC") == 0;
+        i += tamanho + 1;
+    }
+    return false;
+}
+
 sockaddr_un enderecoSocket(const QString& pasta, int porta)
 {
     sockaddr_un a{};
@@ -70,75 +87,94 @@ struct ReencaminhadorPg::Estado {
         QByteArray ultimoTexto;     // the statement text of the last Parse
         int brutos = 0;             // single-byte answers owed (to an SSL or GSS request)
         bool aguardaSincronizacao = false;
+        int processo = 0;       // the server's process of the session (its key data)
+        bool encerrada = false; // the test ended the session in place of a cut: only its farewell passes
         std::thread ida, volta;
     };
 
     mutable std::mutex mutex;
     std::vector<std::unique_ptr<Ligacao>> ligacoes;
-    bool armado = false, cortou = false, encerrando = false;
-    Ponto ponto = AntesDoEnvio;
-    QByteArray trecho;
+    std::deque<Corte> armados; // the first one is counted now
+    bool cortou = false, encerrando = false;
     int faltam = 0;
 
-    void cortar(Ligacao& l)
+    Ponto ponto() const { return armados.front().ponto; }
+
+    // The armed point met on `l` (under the mutex): the cut, or the test's end of the session in place of it; the
+    // next one armed is counted from here. Whether the connection was cut.
+    bool fazer(Ligacao& l)
     {
-        armado = false;
-        cortou = true;
+        Corte c = std::move(armados.front());
+        armados.pop_front();
+        if (!armados.empty())
+            faltam = armados.front().ocorrencia;
+        cortou = armados.empty();
+        if (c.EmVez) {
+            l.encerrada = true;
+            c.EmVez(l.processo);
+            return false;
+        }
         ::shutdown(l.cliente, SHUT_RDWR);
         ::shutdown(l.servidor, SHUT_RDWR);
+        return true;
     }
+    TDestino feito(Ligacao& l, TDestino corte) { return fazer(l) ? corte : TDestino::Descartar; }
 
     // A statement asked for: whether the cut is armed on it (under the mutex).
     bool alvo(const QByteArray& texto)
     {
-        return armado && texto.contains(trecho) && --faltam == 0;
+        return !armados.empty() && texto.contains(armados.front().trecho) && --faltam == 0;
     }
 
-    // The client's message (type 0: a start-up message); false when it must not be passed on.
-    bool doCliente(Ligacao& l, char tipo, const char* corpo, size_t n)
+    // The client's message (type 0: a start-up message).
+    TDestino doCliente(Ligacao& l, char tipo, const char* corpo, size_t n)
     {
         std::lock_guard trava(mutex);
+        if (l.encerrada)
+            return TDestino::Descartar;
         if (tipo == 0) {
             const quint32 codigo = n >= 4 ? inteiro(corpo) : 0;
             if (codigo == 80877103 || codigo == 80877104)
                 ++l.brutos;
-            return true;
+            return TDestino::Passar;
         }
         switch (tipo) {
         case 'P':
             l.ultimoTexto = QByteArray(corpo + std::strlen(corpo) + 1);
-            return true;
+            return TDestino::Passar;
         case 'E':
         case 'Q': {
             const QByteArray texto = tipo == 'Q' ? QByteArray(corpo) : l.ultimoTexto;
             TPedido p{tipo == 'Q' ? TPedido::Consulta : TPedido::Execucao};
             p.alvo = alvo(texto);
-            if (p.alvo && ponto == AntesDoEnvio) {
-                cortar(l);
-                return false;
-            }
+            if (p.alvo && ponto() == AntesDoEnvio)
+                return feito(l, TDestino::Cortar);
+            if (p.alvo && ponto() == DepoisDoEnvio)
+                return TDestino::PassarECortar;
             l.pedidos.push_back(p);
-            return true;
+            return TDestino::Passar;
         }
         case 'S':
             l.pedidos.push_back({TPedido::Sincronizacao});
-            return true;
+            return TDestino::Passar;
         default:
-            return true;
+            return TDestino::Passar;
         }
     }
 
-    // The server's message; false when it must not be passed on.
-    bool doServidor(Ligacao& l, char tipo)
+    // The server's message.
+    TDestino doServidor(Ligacao& l, char tipo, const char* corpo, size_t n)
     {
         std::lock_guard trava(mutex);
+        if (tipo == 'K' && n >= 4)
+            l.processo = int(inteiro(corpo));
+        if (l.encerrada)
+            return tipo == 'E' && despedida(corpo, n) ? TDestino::Passar : TDestino::Descartar;
         const TPedido* frente = l.pedidos.empty() ? nullptr : &l.pedidos.front();
-        if (frente && frente->alvo && ponto == AntesDoResultado) {
-            cortar(l);
-            return false;
-        }
+        if (frente && frente->alvo && ponto() == AntesDoResultado)
+            return feito(l, TDestino::Cortar);
         auto respondida = [&](const TPedido& p) {
-            if (p.alvo && ponto == AntesDaSincronizacao)
+            if (p.alvo && ponto() == AntesDaSincronizacao)
                 l.aguardaSincronizacao = true;
         };
         switch (tipo) {
@@ -163,8 +199,7 @@ struct ReencaminhadorPg::Estado {
                 respondida(*frente);
             if (l.aguardaSincronizacao) {
                 l.aguardaSincronizacao = false;
-                cortar(l);
-                return false;
+                return feito(l, TDestino::Cortar);
             }
             while (!l.pedidos.empty()) {
                 const TPedido::Tipo t = l.pedidos.front().tipo;
@@ -177,7 +212,7 @@ struct ReencaminhadorPg::Estado {
         default:
             break;
         }
-        return true;
+        return TDestino::Passar;
     }
     // One direction of a connection: whole messages read, looked at and passed on.
     void passar(Ligacao& l, bool doClienteParaServidor)
@@ -217,11 +252,18 @@ struct ReencaminhadorPg::Estado {
                 if (resta < tamanho)
                     break;
                 const char tipo = inicial ? 0 : p[0];
-                const bool passa = doClienteParaServidor
-                                       ? doCliente(l, tipo, p + cabecalho, size_t(tamanho - cabecalho))
-                                       : doServidor(l, tipo);
-                if (!passa || !escreverTudo(para, p, size_t(tamanho)))
+                const TDestino destino = doClienteParaServidor
+                                             ? doCliente(l, tipo, p + cabecalho, size_t(tamanho - cabecalho))
+                                             : doServidor(l, tipo, p + cabecalho, size_t(tamanho - cabecalho));
+                if (destino == TDestino::Cortar)
                     seguir = false;
+                else if (destino != TDestino::Descartar && !escreverTudo(para, p, size_t(tamanho)))
+                    seguir = false;
+                else if (destino == TDestino::PassarECortar) {
+                    std::lock_guard trava(mutex);
+                    if (fazer(l))
+                        seguir = false;
+                }
                 if (inicial) {
                     const quint32 codigo = inteiro(p + 4);
                     inicial = codigo == 80877103 || codigo == 80877104; // another start-up message follows
@@ -311,12 +353,15 @@ pg::ConnectionParams ReencaminhadorPg::Parametros() const
 
 void ReencaminhadorPg::Cortar(Ponto ponto, const QByteArray& trecho, int ocorrencia)
 {
+    Cortar({Corte{ponto, trecho, ocorrencia, {}}});
+}
+
+void ReencaminhadorPg::Cortar(std::vector<Corte> cortes)
+{
     std::lock_guard trava(m->mutex);
-    m->armado = true;
+    m->armados.assign(std::make_move_iterator(cortes.begin()), std::make_move_iterator(cortes.end()));
     m->cortou = false;
-    m->ponto = ponto;
-    m->trecho = trecho;
-    m->faltam = ocorrencia;
+    m->faltam = m->armados.empty() ? 0 : m->armados.front().ocorrencia;
 }
 
 bool ReencaminhadorPg::Cortou() const

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QUuid>
 #include <QVarLengthArray>
 
 namespace tavoren {
@@ -40,6 +41,29 @@ bool ExcecaoJaAvisada(const std::exception& e)
     return dynamic_cast<const EAbort*>(&e) || dynamic_cast<const EConexaoPerdida*>(&e);
 }
 
+namespace {
+// What the user was last told of a lost connection (a connection's recovery, any connection of the program).
+QString& avisoConexao()
+{
+    static QString aviso;
+    return aviso;
+}
+} // namespace
+
+bool RepeteAvisoConexao(const QString& texto)
+{
+    return !avisoConexao().isEmpty() && texto.contains(avisoConexao());
+}
+
+namespace {
+// What a transaction lost with the connection throws until its owner ends it: what the user was told of it (also
+// when the user gave up waiting for the server).
+QString avisoTransacaoPerdida()
+{
+    return avisoConexao().isEmpty() ? MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true) : avisoConexao();
+}
+} // namespace
+
 QString MensagemConexaoPerdida(TTrabalhoPerdido trabalho, bool restabelecida)
 {
     QString m = restabelecida ? QStringLiteral("A conexão com o servidor foi perdida e já foi restabelecida.")
@@ -54,6 +78,11 @@ QString MensagemConexaoPerdida(TTrabalhoPerdido trabalho, bool restabelecida)
         break;
     case TTrabalhoPerdido::Concluido:
         m += QStringLiteral("\r\nA gravação em andamento foi concluída antes da queda: nada foi perdido.");
+        break;
+    case TTrabalhoPerdido::Confirmando:
+        // Told only while the server does not answer: once it does, the commit is found concluded or undone.
+        m += QStringLiteral("\r\nA gravação em andamento estava sendo concluída: confira se ela ficou gravada antes "
+                            "de fazê-la novamente.");
         break;
     case TTrabalhoPerdido::Interrompido:
         // A statement outside a transaction may have completed just before the loss: the user checks.
@@ -105,7 +134,7 @@ bool TDatabase::antesDeEnviar()
 {
     const bool recuperar = m_recuperacao && !m_recuperando;
     if (recuperar && m_transacaoPerdida)
-        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
+        throw EConexaoPerdida(avisoTransacaoPerdida());
     const bool emTransacao = InTransaction();
     if (recuperar && emTransacao && transacaoIncerta())
         conexaoPerdida(TTrabalhoPerdido::Desfeito);
@@ -135,21 +164,22 @@ bool TDatabase::transacaoIncerta() const
     return m_conn.raw() && PQstatus(m_conn.raw()) != CONNECTION_OK && m_transacaoAberta;
 }
 
-void TDatabase::perdeuConexao(bool emTransacao)
+void TDatabase::perdeuConexao(bool emTransacao, TTrabalhoPerdido foraDeTransacao)
 {
     if (m_recuperacao && !m_recuperando && !m_params.database.isEmpty())
-        conexaoPerdida(emTransacao ? TTrabalhoPerdido::Desfeito : TTrabalhoPerdido::Interrompido);
+        conexaoPerdida(emTransacao ? TTrabalhoPerdido::Desfeito : foraDeTransacao);
 }
 
 void TDatabase::Open(const pg::ConnectionParams& params)
 {
     esvaziarFila();
     m_transacaoPerdida = false;
-    abrirSessao(params);
+    m_provaAnterior.clear();
+    m_sessao = abrirSessao(params);
     m_params = params;
 }
 
-void TDatabase::abrirSessao(const pg::ConnectionParams& params)
+TDatabase::TSessaoServidor TDatabase::abrirSessao(const pg::ConnectionParams& params)
 {
     FixarZonaLocal();
     m_transacaoAberta = false;
@@ -162,7 +192,11 @@ void TDatabase::abrirSessao(const pg::ConnectionParams& params)
     // list over a hundred thousand rows) took longer than it saved.
     // Up to four workers where a table asks for them (the receivable installments); the planner's own rule gives a
     // table of under 72 MB no more than the server's default two. Both settings in one round trip.
-    m_conn.exec("SET jit = off; SET max_parallel_workers_per_gather = 4");
+    // In the same round trip, the session as the server knows it (its process and the moment it began), so that
+    // after a loss the next connection can tell whether it still runs there.
+    const pg::Result sessao = m_conn.exec("SET jit = off; SET max_parallel_workers_per_gather = 4; "
+                                          "select backend_start::text from pg_stat_activity where pid = pg_backend_pid()");
+    return {PQbackendPID(m_conn.raw()), sessao.rows() > 0 ? sessao.text(0, 0) : QString()};
 }
 
 void TDatabase::Close()
@@ -172,6 +206,8 @@ void TDatabase::Close()
     m_params = {}; // closed on purpose: nothing to open again
     m_transacaoPerdida = false;
     m_transacaoAberta = false;
+    m_sessao = {};
+    m_provaAnterior.clear();
 }
 
 void TDatabase::DefinirAoReconectar(const QString& nome, std::function<bool(TDatabase&)> passo)
@@ -200,7 +236,20 @@ private:
 
 } // namespace
 
-TTrabalhoPerdido TDatabase::reconectar(TTrabalhoPerdido trabalho, qint64 transacao)
+bool TDatabase::encerrarSessao(const TSessaoServidor& antiga)
+{
+    if (antiga.pid <= 0 || antiga.inicio.isEmpty())
+        return true;
+    // Found by its process and the moment it began: a server restarted or taken over by a standby has no such
+    // session, and a process number used again belongs to a session begun later.
+    const pg::Result r = m_conn.execParams(
+        "select pg_terminate_backend(pid, 10000) from pg_stat_activity where pid = $1 and backend_start = "
+        "$2::timestamptz",
+        {pg::Param(QByteArray::number(antiga.pid)), pg::Param(antiga.inicio.toUtf8())});
+    return r.rows() == 0 || r.text(0, 0) == QLatin1String("t");
+}
+
+TTrabalhoPerdido TDatabase::reconectar(TTrabalhoPerdido trabalho, const QByteArray& prova)
 {
     TRecuperando recuperando(m_recuperando);
     TRecuperacaoConexao& usuario = *m_recuperacao;
@@ -208,32 +257,39 @@ TTrabalhoPerdido TDatabase::reconectar(TTrabalhoPerdido trabalho, qint64 transac
     QElapsedTimer espera;
     espera.start();
     bool sessaoMantida = true;
+    const TSessaoServidor antiga = m_sessao;
     for (;;) {
         try {
-            abrirSessao(m_params);
-            if (transacao > 0) {
-                // What became of the commit that the loss cut off; a transaction this server never saw (a standby
-                // that took over before it arrived) was not committed here.
-                const pg::Result r = m_conn.execParams(
-                    "select pg_xact_status($1::xid8) = 'committed' where $1::xid8 < "
-                    "pg_snapshot_xmax(pg_current_snapshot())",
-                    {pg::Param(QByteArray::number(transacao))});
-                trabalho = r.rows() > 0 && r.text(0, 0) == QLatin1String("t") ? TTrabalhoPerdido::Concluido
-                                                                                : TTrabalhoPerdido::Desfeito;
+            const TSessaoServidor nova = abrirSessao(m_params);
+            // The old session may still run on this server (a network cut the server has not noticed, a commit
+            // still being carried out): it is ended, and waited for, before anything is asked of what it did, so
+            // that what the server holds is final.
+            if (encerrarSessao(antiga)) {
+                if (!prova.isEmpty()) {
+                    // The commit that the loss cut off left its row where it was committed, and only there (a
+                    // standby that took over before the commit reached it has none).
+                    const pg::Result r = m_conn.execParams("select 1 from transacao_gravada where trgchave = $1::uuid",
+                                                           {pg::Param(prova)});
+                    trabalho = r.rows() > 0 ? TTrabalhoPerdido::Concluido : TTrabalhoPerdido::Desfeito;
+                }
+                sessaoMantida = true;
+                for (auto& [nome, passo] : m_aoReconectar)
+                    sessaoMantida = passo(*this) && sessaoMantida;
+                m_sessao = nova;
+                break;
             }
-            sessaoMantida = true;
-            for (auto& [nome, passo] : m_aoReconectar)
-                sessaoMantida = passo(*this) && sessaoMantida;
-            break;
         } catch (const pg::PgError& e) {
             if (m_conn.isOpen() && !e.connectionLost())
                 throw; // the server answers, and refuses: not a matter of waiting
         }
         if (espera.elapsed() >= EsperaReconexaoMs()) {
             usuario.Aguardando(false);
-            if (!usuario.ContinuarTentando(MensagemConexaoPerdida(trabalho, false)
-                                           + QStringLiteral("\r\nDeseja continuar tentando?")))
-                throw EConexaoPerdida(MensagemConexaoPerdida(trabalho, false));
+            const QString mensagem = MensagemConexaoPerdida(trabalho, false);
+            avisoConexao().clear();
+            const bool continuar = usuario.ContinuarTentando(mensagem + QStringLiteral("\r\nDeseja continuar tentando?"));
+            avisoConexao() = mensagem;
+            if (!continuar)
+                throw EConexaoPerdida(mensagem);
             usuario.Aguardando(true);
             espera.restart();
         }
@@ -241,7 +297,10 @@ TTrabalhoPerdido TDatabase::reconectar(TTrabalhoPerdido trabalho, qint64 transac
     }
     ++m_reconexoes;
     usuario.Aguardando(false);
-    usuario.Restabelecida(MensagemConexaoPerdida(trabalho, true));
+    const QString mensagem = MensagemConexaoPerdida(trabalho, true);
+    avisoConexao().clear();
+    usuario.Restabelecida(mensagem);
+    avisoConexao() = mensagem;
     if (!sessaoMantida)
         usuario.EntrarNovamente(QStringLiteral("A sua sessão foi encerrada enquanto a conexão estava perdida: entre "
                                                "novamente."));
@@ -265,7 +324,7 @@ void TDatabase::verificarConexao()
     reconectar(TTrabalhoPerdido::Nenhum);
 }
 
-template <class F> pg::Result TDatabase::enviar(F&& envio)
+template <class F> pg::Result TDatabase::enviar(F&& envio, TTrabalhoPerdido foraDeTransacao)
 {
     esvaziarFila();
     if (!m_recuperacao || m_recuperando) {
@@ -280,7 +339,7 @@ template <class F> pg::Result TDatabase::enviar(F&& envio)
         return r;
     } catch (const pg::PgError& e) {
         if (e.connectionLost())
-            perdeuConexao(emTransacao);
+            perdeuConexao(emTransacao, foraDeTransacao);
         throw;
     }
 }
@@ -300,22 +359,43 @@ void TDatabase::StartTransaction()
 {
     if (InTransaction())
         throw EDatabaseError(QStringLiteral("Transaction already active"));
-    Exec("BEGIN");
+    const auto begin = [&] { return m_conn.exec("BEGIN"); };
+    try {
+        enviar(begin, TTrabalhoPerdido::Nenhum);
+    } catch (const EConexaoPerdida&) {
+        // Nothing had begun: the user was told so, and the transaction begins on the connection opened again.
+        if (!m_conn.isOpen())
+            throw;
+        enviar(begin, TTrabalhoPerdido::Nenhum);
+    }
 }
+
+namespace {
+
+// The proof of a commit: a row the transaction writes itself, keyed by a value drawn for it, so that it exists
+// exactly where the transaction was committed (db/functions/gravacao.sql; none for a transaction that wrote nothing).
+constexpr const char* kProvaGravacao = "select f_provar_gravacao($1::uuid, $2::uuid)";
+
+} // namespace
 
 void TDatabase::Commit()
 {
     esvaziarFila();
-    if (m_transacaoPerdida) {
-        // Its owner ends the transaction the loss took: it never reports success.
-        m_transacaoPerdida = false;
-        throw EConexaoPerdida(MensagemConexaoPerdida(TTrabalhoPerdido::Desfeito, true));
-    }
+    // Whatever the commit meets, the transaction ends here, for everyone: nothing of it outlives it.
+    struct TFim {
+        TDatabase& banco;
+        ~TFim()
+        {
+            banco.m_transacaoPerdida = false;
+            banco.m_transacaoAberta = false;
+        }
+    } fim{*this};
+    if (m_transacaoPerdida) // its owner ends the transaction the loss took: it never reports success
+        throw EConexaoPerdida(avisoTransacaoPerdida());
     if (!m_conn.raw())
         return;
     if (transacaoIncerta()) {
         // The connection went while the transaction ran and nobody met it yet: the server undid it.
-        m_transacaoAberta = false;
         if (!m_recuperacao || m_recuperando || m_params.database.isEmpty())
             throw pg::PgError(QString::fromUtf8(PQerrorMessage(m_conn.raw())).trimmed(), {}, true);
         throw EConexaoPerdida(MensagemConexaoPerdida(reconectar(TTrabalhoPerdido::Desfeito), true));
@@ -325,47 +405,67 @@ void TDatabase::Commit()
         return;
     if (st == PQTRANS_INERROR) {
         // COMMIT would answer ROLLBACK without an error: say it.
-        m_transacaoAberta = false;
-        m_conn.exec("ROLLBACK");
+        desfazer();
         throw pg::PgError(QStringLiteral("A transação foi desfeita: uma instrução falhou dentro dela."),
                           QStringLiteral("25P02"));
     }
     if (!m_recuperacao || m_recuperando) {
-        m_transacaoAberta = false;
         m_conn.exec("COMMIT");
         return;
     }
-    // The transaction's id, should the connection go during the commit: the next connection asks the server what
-    // became of it. A transaction that wrote nothing has none and loses nothing.
-    const qint64 transacao = Exec("select pg_current_xact_id_if_assigned()").text(0, 0).toLongLong();
-    m_transacaoAberta = false; // whatever the commit meets, the transaction ends with it
+    const QByteArray prova = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    bool provada = false;
+    try {
+        provada = m_conn.execParams(kProvaGravacao,
+                                    {pg::Param(prova), m_provaAnterior.isEmpty() ? pg::Param() : pg::Param(m_provaAnterior)})
+                      .text(0, 0)
+                  == QLatin1String("t");
+    } catch (const pg::PgError& e) {
+        if (!e.connectionLost()) {
+            desfazer();
+            throw;
+        }
+        // The commit was not sent: the server undid the transaction.
+        throw EConexaoPerdida(MensagemConexaoPerdida(reconectar(TTrabalhoPerdido::Desfeito), true));
+    }
     try {
         m_conn.exec("COMMIT");
     } catch (const pg::PgError& e) {
         if (!e.connectionLost())
             throw;
+        // What became of it is asked on the next connection, once the old session is over.
         const TTrabalhoPerdido trabalho =
-            transacao > 0 ? reconectar(TTrabalhoPerdido::Desfeito, transacao) : reconectar(TTrabalhoPerdido::Concluido);
-        if (trabalho != TTrabalhoPerdido::Concluido)
+            provada ? reconectar(TTrabalhoPerdido::Confirmando, prova) : reconectar(TTrabalhoPerdido::Nenhum);
+        if (trabalho == TTrabalhoPerdido::Desfeito)
             throw EConexaoPerdida(MensagemConexaoPerdida(trabalho, true));
     }
+    if (provada)
+        m_provaAnterior = prova;
 }
 
 void TDatabase::Rollback()
 {
     esvaziarFila();
-    if (m_transacaoPerdida) {
-        m_transacaoPerdida = false; // the server undid it with the connection
-        return;
-    }
-    if (transacaoIncerta()) {
-        m_transacaoAberta = false; // the same, not met yet: the next statement opens the connection again
-        return;
-    }
-    const bool emTransacao = InTransaction();
+    // A transaction lost with the connection, met or not yet, was undone by the server: nothing to send.
+    const bool aberta = !m_transacaoPerdida && !transacaoIncerta() && InTransaction();
+    m_transacaoPerdida = false;
     m_transacaoAberta = false;
-    if (emTransacao)
+    if (aberta)
+        desfazer();
+}
+
+void TDatabase::desfazer()
+{
+    m_transacaoAberta = false;
+    try {
         m_conn.exec("ROLLBACK");
+    } catch (const pg::PgError& e) {
+        if (!e.connectionLost())
+            throw;
+        // The server ended the session (its farewell read here): it undid the transaction, as asked. The
+        // connection is dropped, so the next statement opens it again, with recovery on, or says it is gone.
+        m_conn.close();
+    }
 }
 
 pg::Result TDatabase::ExecTranslated(const QByteArray& sql, const QVariant* values, int count)

@@ -59,13 +59,18 @@ public:
 
 // True for the exceptions the user must not be shown (again): EAbort, EConexaoPerdida.
 bool ExcecaoJaAvisada(const std::exception& e);
+// True when `texto` holds what the user was last told of a lost connection (the text of the EConexaoPerdida that
+// followed): a screen's own catch that shows the exception's text says nothing new, and the message box shows it no
+// second time (EventosMensagem.h).
+bool RepeteAvisoConexao(const QString& texto);
 
 // What a lost connection was in the middle of, as the user is told it.
 enum class TTrabalhoPerdido {
     Nenhum,     // nothing was running on the connection: nothing lost
     Desfeito,   // a transaction was running: the server undid all of it
     Concluido,  // the commit got through before the connection went: nothing lost
-    Interrompido // a statement outside a transaction was cut off: it did not complete
+    Interrompido, // a statement outside a transaction was cut off: it did not complete
+    Confirmando // the commit was on its way, and the server does not answer yet: what became of it is not known
 };
 
 // The user's side of a connection coming back (the program's windows; a test's operator): told when it is back
@@ -108,7 +113,11 @@ public:
     // statement that meets the loss opens it again and throws EConexaoPerdida after telling the user what became
     // of the work in hand: a transaction undone (its statements until the owner's Rollback throw the same, as in
     // an aborted transaction, so nothing of it is written on the new connection), a commit that got through (no
-    // error then: found by the transaction's id on the new connection), a statement cut off. While the server
+    // error then: found by its proof on the new connection, docs/deployment.md), a statement cut off. Before anything
+    // is asked or told, the old session is ended on the server if it still runs there (a cut network the server has
+    // not noticed, a commit still being carried out), so what the user is told is what the server holds. A server
+    // error of FATAL or PANIC severity, or of the connection classes, is a lost connection wherever it is met
+    // (pg::SessionEnded), also before libpq has read the end of the stream. While the server
     // does not answer it is tried again every half second; after "Conexao/EsperaReconexao" seconds (default 30)
     // the user is asked whether to keep trying, and No gives up with EConexaoPerdida (the next statement tries
     // again). `recuperacao` is kept, not owned; nullptr turns recovery off.
@@ -129,7 +138,11 @@ public:
     // transaction's state unknown: it counts as lost, whoever meets it first - InTransaction() is true, a
     // statement or the Commit opens the connection again and throws EConexaoPerdida telling the user the work was
     // undone, Rollback ends it. Without recovery no transaction survives the connection (InTransaction() is
-    // false) and the Commit throws the lost connection.
+    // false) and the Commit throws the lost connection. Commit and Rollback end the transaction whatever they meet
+    // (a loss at any point of the commit included): after either, InTransaction() is false, and a Rollback that
+    // meets the server's farewell throws nothing (the server undid the transaction; the next statement opens the
+    // connection again). With recovery on, a commit of a transaction that wrote writes its proof first, a row of
+    // `transacao_gravada` keyed by a value drawn for it, in the same round trip as before.
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -160,15 +173,27 @@ private:
     // The checks before a statement is sent (a transaction lost, a connection closed while idle), whether a
     // transaction runs; and the recovery after one met a lost connection. A queue's statements pass them too.
     bool antesDeEnviar();
-    void perdeuConexao(bool emTransacao);
+    void perdeuConexao(bool emTransacao, TTrabalhoPerdido foraDeTransacao = TTrabalhoPerdido::Interrompido);
     // Whether a transaction runs as the server last told it (a bad connection keeps what it was), and whether
     // that is a transaction on a connection gone bad, not yet met.
     bool emTransacao() const;
     bool transacaoIncerta() const;
-    void abrirSessao(const pg::ConnectionParams& params);
-    template <class F> pg::Result enviar(F&& envio);
+    // A session on the server: its process and the moment it began (pg_stat_activity's pid and backend_start).
+    struct TSessaoServidor {
+        int pid = 0;
+        QString inicio;
+    };
+    TSessaoServidor abrirSessao(const pg::ConnectionParams& params);
+    // Ends the old session on this server when it still runs there, waiting for it to go; false while it stays.
+    bool encerrarSessao(const TSessaoServidor& antiga);
+    // `foraDeTransacao`: what a loss outside a transaction is told as (a BEGIN's: nothing was running).
+    template <class F> pg::Result enviar(F&& envio, TTrabalhoPerdido foraDeTransacao = TTrabalhoPerdido::Interrompido);
     [[noreturn]] void conexaoPerdida(TTrabalhoPerdido trabalho);
-    TTrabalhoPerdido reconectar(TTrabalhoPerdido trabalho, qint64 transacao = 0);
+    // Opens the connection again and tells the user `trabalho`; with `prova`, the commit of that proof is looked up
+    // first and told concluded or undone.
+    TTrabalhoPerdido reconectar(TTrabalhoPerdido trabalho, const QByteArray& prova = {});
+    // ROLLBACK; a lost connection met there drops the connection (the server undid the transaction).
+    void desfazer();
     void verificarConexao();
     pg::Result executarTraduzido(const QByteArray& sql, const QVariant* values, int count);
 
@@ -180,6 +205,8 @@ private:
     mutable bool m_transacaoAberta = false; // the connection's transaction state when last known
     bool m_recuperando = false;
     int m_reconexoes = 0;
+    TSessaoServidor m_sessao;   // this connection's session on the server
+    QByteArray m_provaAnterior; // the proof of the last commit known done, deleted by the next commit
     TFilaComandos* m_fila = nullptr; // the queue in pipeline mode on this connection
 };
 

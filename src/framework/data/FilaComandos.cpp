@@ -15,6 +15,8 @@ namespace {
 
 pg::PgError erroConexao(PGconn* c)
 {
+    if (!c)
+        return pg::PgError(QStringLiteral("no connection to the database server"), {}, true);
     return pg::PgError(QString::fromUtf8(PQerrorMessage(c)).trimmed(), {}, PQstatus(c) != CONNECTION_OK);
 }
 
@@ -117,8 +119,9 @@ pg::Result TFilaComandos::lerProximo()
                 throw *erro;
         return resultado;
     } catch (const pg::PgError& e) {
-        // The statements after it were not run (the server skips them up to the sync): they leave the queue.
-        while (m_enviados > 0 && PQstatus(c) == CONNECTION_OK) {
+        // The statements after it were not run (the server skips them up to the sync): they leave the queue. After
+        // the server's farewell nothing more comes.
+        while (m_enviados > 0 && !e.connectionLost() && PQstatus(c) == CONNECTION_OK) {
             --m_enviados;
             while (PGresult* resto = PQgetResult(c))
                 PQclear(resto);
@@ -131,12 +134,12 @@ pg::Result TFilaComandos::lerProximo()
 void TFilaComandos::falhou(const pg::PgError& e)
 {
     m_enviados = 0;
-    sair();
+    sair(e.connectionLost());
     if (e.connectionLost())
         m_banco.perdeuConexao(m_emTransacao); // throws when the connection is recovered
 }
 
-std::optional<pg::PgError> TFilaComandos::sair()
+std::optional<pg::PgError> TFilaComandos::sair(bool perdida)
 {
     if (!m_emPipeline)
         return std::nullopt;
@@ -144,8 +147,12 @@ std::optional<pg::PgError> TFilaComandos::sair()
     if (m_banco.m_fila == this)
         m_banco.m_fila = nullptr;
     PGconn* c = m_banco.m_conn.raw();
-    if (!c || PQstatus(c) != CONNECTION_OK)
+    if (!c || perdida || PQstatus(c) != CONNECTION_OK) {
+        // No sync is sent on a session the server ended: its answer would never come (a network gone quiet).
+        if (c && perdida)
+            PQexitPipelineMode(c);
         return erroConexao(c);
+    }
     std::optional<pg::PgError> erro;
     bool sincronizado = false;
     if (PQpipelineSync(c)) {

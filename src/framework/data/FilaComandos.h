@@ -20,7 +20,9 @@
 // aborted, as after a failing statement sent alone, for its owner to roll back; the connection is usable at once.
 // The last statement's result is handed back once the server answered the queue's closing sync: a connection lost
 // before that answer (a restart, a failover, a cut network) is that statement's failure, met as a statement sent
-// alone meets a lost connection inside a transaction (Database.h: the transaction undone, the user told so). Any
+// alone meets a lost connection inside a transaction (Database.h: the transaction undone, the user told so); so is
+// the server's farewell (a FATAL error: a restart, the session ended) met among the results, after which no sync
+// is sent. Any
 // other statement on the same connection meanwhile (a query, a commit) first reads what the queue still waits for,
 // which it keeps for its Receber, a failure at the sync included. A queue destroyed with results unread drops them;
 // a connection lost meanwhile is met by the next statement, as a lost transaction.
@@ -63,7 +65,8 @@ private:
     // After an error: nothing pending any more, pipeline mode left, a lost connection recovered.
     void falhou(const pg::PgError& e);
     // Pipeline mode left after the sync's answer; what was met instead of it (a lost connection), if anything.
-    std::optional<pg::PgError> sair();
+    // `perdida`: the server's farewell was met, and no sync is sent.
+    std::optional<pg::PgError> sair(bool perdida = false);
 
     TDatabase& m_banco;
     bool m_emPipeline = false;

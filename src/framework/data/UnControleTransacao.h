@@ -42,7 +42,9 @@ public:
     // std::logic_error (no one could end its transaction).
     static void Iniciar(const void* dono);
     // Commits when `dono` is the owner (the owner is cleared first, so a failing commit leaves no owner behind);
-    // otherwise nothing. A commit of a transaction in which a statement failed rolls back and throws.
+    // otherwise nothing. A commit of a transaction in which a statement failed rolls back and throws. The commit
+    // ends the transaction whatever it meets (a lost connection at any of its round trips too), so that no
+    // transaction outlives the owner cleared here.
     static void Confirmar(const void* dono);
     // Rolls back when `dono` is the owner; otherwise nothing.
     static void Cancelar(const void* dono);

@@ -2,6 +2,7 @@
 
 #include "EventosTela.h"
 #include "FormMens.h"
+#include "framework/data/Database.h"
 #include "framework/data/Sessao.h"
 
 #include <QLabel>
@@ -39,6 +40,9 @@ void EscreverTexto(QWidget* w, const QString& texto)
 
 int MostrarMensagem(const QString& Mensagem, quint8 Tipo)
 {
+    // A screen's own catch showing a lost connection's exception: the recovery told the user already.
+    if (RepeteAvisoConexao(Mensagem))
+        return mrOk;
     try {
         TFormMens janela;
         const QString texto = Sessao().Login.toUpper() + QLatin1String("\r\n") + Mensagem;

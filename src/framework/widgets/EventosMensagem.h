@@ -16,7 +16,9 @@ namespace tavoren {
 
 // The message box: the login in upper case on the first line, then the message; the kind (TTipoMensagem flag
 // bits) chooses icon, caption and buttons. Returns the button pressed: 1 OK, 2 Cancel (also Esc), 6 Yes (or
-// "&Alterar"), 7 No (or "&Excluir"). Never throws.
+// "&Alterar"), 7 No (or "&Excluir"). Never throws. A message holding what the user was last told of a lost
+// connection (a screen's catch showing the EConexaoPerdida's text, alone or after words of its own) is not shown
+// again: it answers OK at once (RepeteAvisoConexao, Database.h).
 int MostrarMensagem(const QString& Mensagem, quint8 Tipo);
 
 // "Registro já existente. O que deseja fazer?" with Alterar / Excluir / Cancelar; Excluir is confirmed with
