@@ -288,7 +288,8 @@ void VigiarEscritas()
                "do $$ declare t record; begin "
                "for t in select c.relname from pg_class c join pg_namespace n on n.oid = c.relnamespace "
                "where n.nspname = 'public' and c.relkind in ('r', 'p') and not c.relispartition "
-               "and c.relname <> 'teste_escritas' loop "
+               // A commit's proof is the data layer's own row, not what a screen wrote.
+               "and c.relname not in ('teste_escritas', 'transacao_gravada') loop "
                "execute format('create trigger teste_escrita after insert or update or delete on %I "
                "for each row execute function teste_escrita()', t.relname); "
                "end loop; end $$")
