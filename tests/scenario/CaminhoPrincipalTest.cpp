@@ -59,6 +59,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "framework/crud/EventosDocumento.h"
 #include "goods/entry/UnFormNF.h"
 #include "serviceorders/UnFormPVServIncluirNF.h"
 #include "serviceorders/UnPVServ.h"
@@ -152,6 +153,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -1909,6 +1911,100 @@ TEST_F(RegrasDasTelas, EveryTextShowsItsStartAndEveryColumnItsTitle) { Verificar
 
 TEST_F(RegrasDasTelas, EveryButtonOpensInsideItsWindowAndEveryCaptionWhole) { Verificar(&ControlesForaDaJanela); }
 
+TEST_F(RegrasDasTelas, EveryColumnShowsItsWidestDateAndACaption) { Verificar(&ColunasCortadas); }
+
+TEST_F(RegrasDasTelas, NoEmptyMaskShowsAsPunctuation) { Verificar(&MascarasVaziasMostradas); }
+
+TEST_F(RegrasDasTelas, EveryCodeBoxIsAsWideAsItsCode) { Verificar(&CodigosForaDaLargura); }
+
+TEST_F(RegrasDasTelas, NoPageIsWiderThanItsWindow) { Verificar(&PaginasMaisLargasQueAJanela); }
+
+TEST_F(RegrasDasTelas, OnlyTheFocusedControlShowsTheFocusColour) { Verificar(&CoresDeFocoForaDoFoco); }
+
+// The column, mask, code and page rules fail on a screen that breaks them: a date column narrower than its dates, a
+// column titled ".", an empty document shown "../-", a code box far wider than its code and one narrower, a page that
+// scrolls sideways at the window's full width; the framework's grid and lookups keep them.
+TEST_F(RegrasDasTelas, TheBoxAndColumnRulesFailOnAScreenThatBreaksThem)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    tela.resize(600, 400);
+    auto* l = new QVBoxLayout(&tela);
+    auto* titulos = new QTableWidget(1, 2);
+    titulos->setObjectName(QStringLiteral("TabelaPlantada"));
+    titulos->setHorizontalHeaderLabels({QStringLiteral("Horário"), QStringLiteral(".")});
+    titulos->setItem(0, 0, new QTableWidgetItem(QStringLiteral("03/01/2027 09:34:15")));
+    l->addWidget(titulos);
+    auto* documento = new QLineEdit(QStringLiteral("../-"));
+    documento->setObjectName(QStringLiteral("EditCNPJCPF"));
+    documento->setReadOnly(true);
+    l->addWidget(documento);
+    auto* largo = new QLineEdit;
+    largo->setObjectName(QStringLiteral("EditLocCod"));
+    largo->setFixedWidth(900);
+    auto* estreito = new QLineEdit;
+    estreito->setObjectName(QStringLiteral("EditOpnfCod"));
+    estreito->setFixedWidth(25);
+    auto* botao = new QToolButton, *outro = new QToolButton;
+    auto* linha = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{largo, botao, estreito, outro})
+        linha->addWidget(w);
+    l->addLayout(linha);
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("TabCarteira"));
+    rolagem->setWidgetResizable(true);
+    auto* pagina = new QWidget;
+    pagina->setMinimumWidth(2000);
+    rolagem->setWidget(pagina);
+    l->addWidget(rolagem);
+    tela.show();
+    QApplication::processEvents();
+    titulos->setColumnWidth(0, 60);
+    // Lookups on boxes already shown: their widths are set only when the boxes are shown again.
+    new TCriadorLookup(largo, {}, botao, Lookups::Localidade);
+    new TCriadorLookup(estreito, {}, outro, Lookups::OperacaoServico);
+
+    const QString colunas = ColunasCortadas(&tela).join(u'\n');
+    EXPECT_TRUE(colunas.contains(u"TabelaPlantada corta \"03/01/2027 09:34:15\" (coluna \"Horário\""))
+        << colunas.toStdString();
+    EXPECT_TRUE(colunas.contains(u"TabelaPlantada titula uma coluna com \".\"")) << colunas.toStdString();
+    EXPECT_EQ(MascarasVaziasMostradas(&tela), QStringList{QStringLiteral("EditCNPJCPF mostra \"../-\" sem valor")});
+    const QString codigos = CodigosForaDaLargura(&tela).join(u'\n');
+    EXPECT_TRUE(codigos.contains(u"EditLocCod tem 900 px")) << codigos.toStdString();
+    EXPECT_TRUE(codigos.contains(u"EditOpnfCod corta o código \"99999999\"")) << codigos.toStdString();
+    const QString paginas = PaginasMaisLargasQueAJanela(&tela).join(u'\n');
+    EXPECT_TRUE(paginas.contains(u"TabCarteira rola para o lado")) << paginas.toStdString();
+
+    // Mended - a grid of the framework, a document written empty, code boxes left to their lookups, a page that
+    // fits - they pass.
+    delete titulos;
+    TDataSet dados{TFieldDef(QStringLiteral("carcadhorario")).DataType(TFieldType::ftDateTime),
+                   TFieldDef(QStringLiteral("prodes")).DataType(TFieldType::ftString).Size(40)};
+    dados.Open();
+    TDataSource fonte(&dados);
+    auto* grade = new TDBGrid;
+    grade->setObjectName(QStringLiteral("DBGridCar"));
+    grade->SetDataSource(&fonte);
+    grade->AdicionarColuna(QStringLiteral("carcadhorario"), QStringLiteral("Horário"), 60);
+    grade->AdicionarColuna(QStringLiteral("prodes"), QStringLiteral("Descrição"), 200);
+    l->insertWidget(0, grade);
+    grade->show();
+    documento->setText(FormatarCPFCNPJ(QString()));
+    for (QLineEdit* e : {largo, estreito}) {
+        e->setMinimumWidth(0);
+        e->setMaximumWidth(QWIDGETSIZE_MAX);
+        e->hide();
+        e->show();
+    }
+    pagina->setMinimumWidth(0);
+    QApplication::processEvents();
+    EXPECT_EQ(ColunasCortadas(&tela), QStringList());
+    EXPECT_EQ(MascarasVaziasMostradas(&tela), QStringList());
+    EXPECT_EQ(CodigosForaDaLargura(&tela), QStringList());
+    EXPECT_EQ(PaginasMaisLargasQueAJanela(&tela), QStringList());
+    delete grade;
+}
+
 // The window rule fails on a button placed beyond its window's width, on a caption narrower than its text and on a
 // tab its row cannot show; whole, they pass.
 TEST_F(RegrasDasTelas, TheWindowRuleFailsOnAScreenThatBreaksIt)
@@ -2003,6 +2099,32 @@ TEST_F(RegrasDasTelas, TheStartRuleFailsOnAScreenThatBreaksIt)
     grade->setColumnWidth(0, 30);
     EXPECT_GE(grade->columnWidth(0), grade->horizontalHeader()->sectionSizeHint(0));
     MostrarInicioDoTexto(cortada);
+    EXPECT_EQ(TextosSemInicio(&tela), QStringList());
+
+    // A box brought to its start only when its text changes shows the end of the same text written again (a record
+    // shown again after its save) and of a text written while it took typing; the framework's box keeps its start.
+    auto* reescrita = new QLineEdit;
+    reescrita->setObjectName(QStringLiteral("EditTipoDes"));
+    reescrita->setReadOnly(true);
+    reescrita->setFixedWidth(120);
+    QObject::connect(reescrita, &QLineEdit::textChanged, reescrita, [reescrita] {
+        if (reescrita->isReadOnly())
+            reescrita->setCursorPosition(0);
+    });
+    l->addWidget(reescrita);
+    reescrita->show();
+    QApplication::processEvents();
+    falhas = TextosSemInicio(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"EditTipoDes mostra o fim de um texto longo, não o começo (escrito de novo)"))
+        << falhas.toStdString();
+    reescrita->setText(QStringLiteral("FORNECEDOR DE MERCADORIAS PARA REVENDA"));
+    reescrita->setText(reescrita->text());
+    falhas = TextosMostradosSemInicio(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"EditTipoDes mostra \"FORNECEDOR DE MERCADORIAS PARA REVENDA\" sem o começo"))
+        << falhas.toStdString();
+    MostrarInicioDoTexto(reescrita);
+    reescrita->setText(reescrita->text());
+    EXPECT_EQ(TextosMostradosSemInicio(&tela), QStringList());
     EXPECT_EQ(TextosSemInicio(&tela), QStringList());
     delete dados;
 }
@@ -2636,6 +2758,11 @@ TEST_F(RegrasDasTelas, EverySaveThatKeptItsRecordSaysSo)
                                                                          : std::function<bool(QWidget*)>(),
                                                &gravou))
             falhas << nome + f;
+        // The record shown again after its save: its names from their start, the focus colour only where the
+        // focus is.
+        if (gravou)
+            for (const QString& f : TextosMostradosSemInicio(tela) + CoresDeFocoForaDoFoco(tela))
+                falhas << nome + QStringLiteral("depois de gravar: ") + f;
         operador.recusar.clear();
         operador.textos.clear();
         if (gravou)
@@ -2983,6 +3110,7 @@ TEST_F(CaminhoPrincipalTest, TheRoutinesLetTheClerkGoAndSayWhatToSet)
                                              "\"nfe40\", não foi encontrado ou não pôde ser iniciado na pasta %1.")
                                   .arg(QDir::toNativeSeparators(pasta()));
         EXPECT_EQ(AvisosSaida(), QStringList{aviso});
+        EXPECT_EQ(AvisoCortado(), QStringList());
         if (auto* faixa = qobject_cast<QLabel*>(AvisoSaidaVisivel()))
             FotografarTela(faixa, {.Textos = {{"AvisoSaida", faixa->text()}}, .Arquivo = "nfe-emissor-ausente.png"});
         LimparAvisosSaida();

@@ -12,6 +12,7 @@
 #include "framework/search/FormL.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/AvisoSaidaTela.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
@@ -36,6 +37,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -583,6 +585,46 @@ int DeslocamentoInicio(QLineEdit* e)
     return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - antes;
 }
 
+// The first moment `e`, given `longo`, shows its end and not its start ('' when it keeps its start at each): the text
+// written; written again unchanged (a record shown again, a save, a code typed again); written while the box takes
+// typing and the box read-only again (a record altered and saved); the box hidden and shown again (another page);
+// the box entered by Tab.
+QString MomentoSemInicio(QLineEdit* e, const QString& longo, int semRolagem, const QString& proprio)
+{
+    const auto perdeu = [&] { return DeslocamentoInicio(e) < semRolagem - 1; };
+    e->setText(longo);
+    if (perdeu())
+        return QStringLiteral("escrito");
+    e->setText(longo);
+    if (perdeu())
+        return QStringLiteral("escrito de novo");
+    e->setReadOnly(false);
+    e->setText(QString());
+    e->setText(longo);
+    e->setReadOnly(true);
+    if (perdeu())
+        return QStringLiteral("escrito em edição e gravado");
+    e->hide();
+    e->show();
+    if (perdeu())
+        return QStringLiteral("mostrado de novo");
+    if (e->focusPolicy() != Qt::NoFocus && e->isEnabled() && e->window()->isActiveWindow()) {
+        QWidget* antes = QApplication::focusWidget();
+        e->setFocus(Qt::TabFocusReason);
+        if (e->hasFocus()) {
+            const bool entrou = perdeu();
+            e->setText(proprio); // left with its own text: its exit handlers read no sample
+            if (antes)
+                antes->setFocus(Qt::OtherFocusReason);
+            else
+                e->clearFocus();
+            if (entrou)
+                return QStringLiteral("com o foco");
+        }
+    }
+    return {};
+}
+
 // Inside a collapsible group shown collapsed (the clerk opens it to reach what it holds).
 bool Recolhido(const QWidget* w, const QWidget* janela)
 {
@@ -614,12 +656,12 @@ QStringList TextosSemInicio(QWidget* tela)
             QString longo = QStringLiteral("DISTRIBUIDORA CAMPO VERDE SP");
             while (e->fontMetrics().horizontalAdvance(longo) < 2 * e->width())
                 longo += QStringLiteral(" COMERCIO DE MERCADORIAS");
-            e->setText(longo);
-            const int inicio = DeslocamentoInicio(e);
+            const QString momento = MomentoSemInicio(e, longo, semRolagem, antes);
             e->setText(antes);
             e->setAlignment(alinhamento);
-            if (inicio < semRolagem - 1)
-                falhas << pagina + e->objectName() + QStringLiteral(" mostra o fim de um texto longo, não o começo");
+            if (!momento.isEmpty())
+                falhas << pagina + e->objectName() + QStringLiteral(" mostra o fim de um texto longo, não o começo")
+                              + (momento == u"escrito" ? QString() : QStringLiteral(" (") + momento + u')');
         }
         for (QTableView* g : tela->findChildren<QTableView*>()) {
             if (vistos.contains(g) || !g->isVisible() || g->horizontalHeader()->isHidden())
@@ -637,6 +679,21 @@ QStringList TextosSemInicio(QWidget* tela)
             }
         }
     });
+    return falhas;
+}
+
+QStringList TextosMostradosSemInicio(QWidget* tela)
+{
+    QStringList falhas;
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isReadOnly() || e->text().isEmpty() || e->hasFocus()
+            || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        // A box scrolls to keep its cursor in sight: a cursor past the box's width leaves the first letters out.
+        const int largura = e->contentsRect().width() - 8;
+        if (e->fontMetrics().horizontalAdvance(e->text().left(e->cursorPosition())) >= largura)
+            falhas << e->objectName() + QStringLiteral(" mostra \"") + e->text() + QStringLiteral("\" sem o começo");
+    }
     return falhas;
 }
 
@@ -1583,6 +1640,213 @@ QStringList ConteudoCortado(QWidget* tela)
                 falhas << a->objectName()
                               + QStringLiteral(" rola para o lado numa janela de %1 px, o conteúdo pede %2 px")
                                     .arg(janela->width()).arg(a->widget()->width());
+    return falhas;
+}
+
+} // namespace tavoren::test
+
+namespace tavoren::test {
+
+namespace {
+
+// A text a clerk reads as a date or a time ("03/01/2027", "09:34:15", "03/01/2027 09:34").
+bool PareceData(const QString& t)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{2,4}( \\d{2}:\\d{2}(:\\d{2})?)?$|^\\d{2}:\\d{2}(:\\d{2})?$"));
+    return data.match(t.trimmed()).hasMatch();
+}
+
+// A text of punctuation alone: what an empty mask or a placeholder title shows ("../-", ".", "  /  /").
+bool SoPontuacao(const QString& t)
+{
+    if (t.trimmed().isEmpty())
+        return false;
+    for (const QChar c : t)
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+bool DataOuHora(const TField* f)
+{
+    return f && (f->DataType() == TFieldType::ftDate || f->DataType() == TFieldType::ftTime
+                 || f->DataType() == TFieldType::ftDateTime);
+}
+
+// The widest date or time text among the rows a grid shows now (its first 500), and its width.
+std::pair<QString, int> DataMaisLargaDasLinhas(const QTableView* g, int coluna)
+{
+    std::pair<QString, int> maior{QString(), 0};
+    const QAbstractItemModel* m = g->model();
+    for (int r = 0; r < std::min(m->rowCount(), 500); ++r) {
+        const QString t = m->index(r, coluna).data().toString();
+        if (!PareceData(t))
+            continue;
+        const int w = g->fontMetrics().horizontalAdvance(t);
+        if (w > maior.second)
+            maior = {t, w};
+    }
+    return maior;
+}
+
+} // namespace
+
+QStringList ColunasCortadas(QWidget* tela)
+{
+    QStringList falhas;
+    QSet<QWidget*> vistos;
+    const auto medir = [&](const QString& pagina, QTableView* g) {
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c) || g->columnWidth(c) <= 0)
+                continue;
+            const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
+            if (SoPontuacao(titulo))
+                falhas << pagina + g->objectName() + QStringLiteral(" titula uma coluna com \"") + titulo + u'"';
+            // Its text and a little room on each side.
+            if (const auto [texto, largura] = DataMaisLargaDasLinhas(g, c); largura + 6 > g->columnWidth(c))
+                falhas << pagina + g->objectName() + QStringLiteral(" corta \"") + texto + QStringLiteral("\" (coluna \"")
+                              + titulo + QStringLiteral("\", %1 px de %2)").arg(g->columnWidth(c)).arg(largura + 6);
+        }
+    };
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QTableView* g : tela->findChildren<QTableView*>()) {
+            if (vistos.contains(g) || !g->isVisible() || g->horizontalHeader()->isHidden() || !g->model())
+                continue;
+            vistos << g;
+            medir(pagina, g);
+            // A grid of a dataset gets a row whose dates and times are the widest (28/12/2088 18:58:58), given up
+            // afterwards: a new installation's lists are mostly empty.
+            auto* grade = qobject_cast<TDBGrid*>(g);
+            TDataSet* ds = grade ? grade->DataSet() : nullptr;
+            if (!ds || !ds->Active() || ds->IsEditing())
+                continue;
+            std::vector<TField*> datas;
+            for (int c = 0; c < grade->ColumnCount(); ++c)
+                if (grade->Columns(c)->Visible() && DataOuHora(grade->Columns(c)->Field()))
+                    datas.push_back(grade->Columns(c)->Field());
+            if (datas.empty())
+                continue;
+            const std::vector<TDataSource*> fontes{grade->DataSource()}; // the held events' owner keeps a reference
+            try {
+                TEventosSuspensos suspensos(*ds, fontes);
+                ds->IsEmpty() ? ds->Append() : ds->Edit();
+                for (TField* f : datas) {
+                    f->SetReadOnly(false);
+                    f->SetValue(QDateTime(QDate(2088, 12, 28), QTime(18, 58, 58)));
+                }
+                QApplication::processEvents();
+                medir(pagina, g);
+                ds->Cancel();
+            } catch (const std::exception&) {
+                if (ds->IsEditing())
+                    ds->Cancel();
+            }
+        }
+    });
+    falhas.removeDuplicates();
+    return falhas;
+}
+
+QStringList MascarasVaziasMostradas(QWidget* tela)
+{
+    QStringList falhas;
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+            if (vistos.contains(e) || !e->isVisible() || e->hasFocus() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+                || qobject_cast<QComboBox*>(e->parentWidget()))
+                continue;
+            vistos << e;
+            if (SoPontuacao(e->displayText()))
+                falhas << pagina + e->objectName() + QStringLiteral(" mostra \"") + e->displayText()
+                              + QStringLiteral("\" sem valor");
+        }
+    });
+    return falhas;
+}
+
+QStringList CodigosForaDaLargura(QWidget* tela)
+{
+    QStringList falhas;
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (TCriadorLookup* l : tela->findChildren<TCriadorLookup*>()) {
+            QLineEdit* e = l->Codigo();
+            if (!e || vistos.contains(e) || !e->isVisible() || l->EscolhaMultipla)
+                continue;
+            vistos << e;
+            // Its widest code whole, with the box's frame and margins; no more than twice that.
+            const QString codigo = CodigoMaisLongo(e, l->FiltroNumerico);
+            const int precisa = e->fontMetrics().horizontalAdvance(codigo) + 8;
+            if (e->width() < precisa)
+                falhas << pagina + e->objectName() + QStringLiteral(" corta o código \"") + codigo
+                              + QStringLiteral("\" (%1 px de %2)").arg(e->width()).arg(precisa);
+            else if (e->width() > 2 * precisa + 16)
+                falhas << pagina + e->objectName() + QStringLiteral(" tem %1 px para um código de %2 (\"")
+                                                         .arg(e->width()).arg(precisa)
+                              + codigo + QStringLiteral("\")");
+        }
+    });
+    return falhas;
+}
+
+QStringList PaginasMaisLargasQueAJanela(QWidget* tela)
+{
+    QStringList falhas;
+    QWidget* janela = tela->window();
+    const QSize antes = janela->size();
+    if (janela->isMaximized() || janela->isFullScreen()) {
+        janela->resize(kTelaMinima - kMolduraMinima);
+        QApplication::processEvents();
+    }
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QScrollArea* a : janela->findChildren<QScrollArea*>())
+            if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible()
+                && a->widget()->width() > a->viewport()->width())
+                falhas << pagina + a->objectName()
+                              + QStringLiteral(" rola para o lado: pede %1 px, a janela dá %2 px")
+                                    .arg(a->widget()->width()).arg(a->viewport()->width());
+    });
+    if (janela->size() != antes) {
+        janela->resize(antes);
+        QApplication::processEvents();
+    }
+    falhas.removeDuplicates();
+    return falhas;
+}
+
+QStringList CoresDeFocoForaDoFoco(QWidget* tela)
+{
+    static const QColor foco(0, 128, 192);
+    QStringList falhas;
+    const QWidget* focado = QApplication::focusWidget();
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        if (w != focado && !w->isAncestorOf(focado) && w->palette().color(QPalette::Active, QPalette::Base) == foco
+            && (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)
+                || qobject_cast<QAbstractSpinBox*>(w)))
+            falhas << w->objectName() + QStringLiteral(" mantém a cor do foco sem o foco");
+    return falhas;
+}
+
+} // namespace tavoren::test
+
+namespace tavoren::test {
+
+QStringList AvisoCortado()
+{
+    auto* faixa = qobject_cast<QLabel*>(AvisoSaidaVisivel());
+    if (!faixa)
+        return {};
+    QStringList falhas;
+    const QString texto = faixa->text();
+    const QRect tela = faixa->screen() ? faixa->screen()->availableGeometry() : QRect();
+    if (texto.contains(QChar(0x2026)))
+        falhas << QStringLiteral("o aviso mostra \"") + texto + QStringLiteral("\" em vez do texto inteiro");
+    else if (!faixa->wordWrap() && faixa->contentsRect().width() - 2 * faixa->margin() < faixa->fontMetrics().horizontalAdvance(texto))
+        falhas << QStringLiteral("o aviso corta \"") + texto + QStringLiteral("\" (%1 px de %2)")
+                      .arg(faixa->contentsRect().width()).arg(faixa->fontMetrics().horizontalAdvance(texto));
+    if (!tela.isEmpty() && !tela.contains(faixa->frameGeometry()))
+        falhas << QStringLiteral("o aviso sai da tela");
     return falhas;
 }
 

@@ -66,6 +66,9 @@ void reabrir(TDataSet& ds, int codigo)
 QString FormatarCPFCNPJ(const QString& Texto)
 {
     const QString t = Texto.trimmed();
+    // No document yet shows nothing, not the mask's punctuation.
+    if (t.isEmpty())
+        return {};
     QString r;
     r.reserve(t.size() + 4);
     if (t.size() == 11) {

@@ -1,4 +1,5 @@
 #include "UnCriadorLookup.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 
 #include "CatalogoLookups.h"
 #include "FormL.h"
@@ -13,7 +14,10 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <memory>
 
@@ -130,10 +134,77 @@ TObterSQLEvento TCriadorSQL::Callback() const
 
 // ---- TCriadorLookup ----------------------------------------------------------------------------------------------
 
+namespace {
+
+// A code box as wide as its longest code, so the descriptions beside it get the room: set when the box is first
+// shown (its field bound and its filter chosen by then); a width its screen gave stays where it already holds the
+// code.
+class TLarguraCodigo : public QObject {
+public:
+    TLarguraCodigo(TCriadorLookup* lookup, QLineEdit* codigo) : QObject(lookup), m_lookup(lookup)
+    {
+        codigo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            auto* codigo = static_cast<QLineEdit*>(o);
+            if (!m_lookup->EscolhaMultipla) {
+                const int largura = LarguraCodigoLookup(codigo, m_lookup->FiltroNumerico);
+                if (codigo->maximumWidth() == QWIDGETSIZE_MAX || codigo->maximumWidth() < largura)
+                    codigo->setMaximumWidth(largura);
+                if (codigo->minimumWidth() < largura)
+                    codigo->setMinimumWidth(largura);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    TCriadorLookup* m_lookup;
+};
+
+} // namespace
+
+QString CodigoMaisLongo(const QLineEdit* Codigo, bool Numerico)
+{
+    int digitos = Numerico ? 8 : 10;
+    const auto* db = qobject_cast<const TDBEdit*>(Codigo);
+    if (const TField* f = db ? db->Field() : nullptr) {
+        const QString forma = f->DisplayFormat();
+        if (f->IsNumeric() && !forma.isEmpty() && forma.count(u'0') == forma.size())
+            digitos = std::max(digitos, int(forma.size()));
+        else if (f->IsText() && f->Size() > 0)
+            digitos = std::min(int(f->Size()), 15);
+    } else if (Codigo->maxLength() < 32767) {
+        digitos = std::min(Codigo->maxLength(), Numerico ? 12 : 15);
+    }
+    return QString(std::max(digitos, 2), Numerico ? u'9' : u'X');
+}
+
+int LarguraCodigoLookup(const QLineEdit* Codigo, bool Numerico)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(Codigo);
+    opcao.rect = Codigo->contentsRect();
+    opcao.lineWidth = Codigo->hasFrame() ? Codigo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, Codigo) : 0;
+    const QMargins margens = Codigo->textMargins();
+    const QFontMetrics fm = Codigo->fontMetrics();
+    // The box's own horizontal margin (2 px each side), its text margins and frame, and the cursor's pixel.
+    const QSize texto(fm.horizontalAdvance(CodigoMaisLongo(Codigo, Numerico)) + 4 + margens.left() + margens.right() + 2,
+                      fm.height());
+    return Codigo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, texto, Codigo).width();
+}
+
 TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                                TObterSQLEvento callback)
     : QObject(codigo), m_codigo(codigo), m_botao(botao), m_callback(std::move(callback))
 {
+    new TLarguraCodigo(this, codigo);
     for (QLineEdit* d : descricoes) {
         m_descricoes << d;
         MostrarInicioDoTexto(d);
@@ -302,8 +373,11 @@ void TCriadorLookup::TeclarCodigo(QChar& Key)
         }
         return;
     }
-    if (FiltroNumerico)
+    if (FiltroNumerico) {
+        if (TeclasAceitas(m_codigo).isEmpty())
+            DefinirTeclasAceitas(m_codigo, QStringLiteral("números (o código; a barra de espaço abre a lista)"));
         FiltrarTeclaNumerica(Key);
+    }
 }
 
 void TCriadorLookup::SairCodigo()

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QAbstractSpinBox>
 
 namespace tavoren {
@@ -207,18 +208,87 @@ void TLigacaoCampo::Religar()
     CarregarAgora();
 }
 
+namespace {
+
+// A read-only box back at its start: the cursor before the first letter, the selection (if any) running back to it.
+void VoltarAoInicio(QLineEdit* e)
+{
+    if (e->cursorPosition() == 0)
+        return;
+    if (e->hasSelectedText() && e->selectedText() == e->text())
+        SelecionarTudo(e);
+    else
+        e->setCursorPosition(0);
+}
+
+// A read-only box keeps its start whenever the program writes into it: its text changed, or written again unchanged
+// (a record shown again, a save, a code typed again: setText leaves the cursor after the last letter, and the box
+// scrolls to keep the cursor in sight, though no text changed), the whole of it selected on entering, the box left,
+// made read-only again or shown again. Only the clerk moves its cursor elsewhere, by the keyboard or the mouse while
+// in it. A box the clerk can type in is left alone: a keystroke changes its text too, and its cursor is the clerk's.
+class TVoltaInicio : public QObject {
+public:
+    explicit TVoltaInicio(QLineEdit* e) : QObject(e), m_edit(e)
+    {
+        setObjectName(QStringLiteral("_VoltaInicio"));
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (m_edit->isReadOnly())
+                VoltarAoInicio(m_edit);
+        });
+        connect(e, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (m_edit->isReadOnly() && !(m_mao && m_edit->hasFocus()))
+                VoltarAoInicio(m_edit);
+        });
+        e->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::InputMethod:
+            // The clerk's hand on the box, until the event is handled.
+            if (!m_mao) {
+                m_mao = true;
+                QTimer::singleShot(0, this, [this] { m_mao = false; });
+            }
+            break;
+        case QEvent::ReadOnlyChange:
+            // Made read-only (a record saved with the clerk's cursor in it): what it shows is the record's now.
+            if (m_edit->isReadOnly())
+                VoltarAoInicio(m_edit);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Show:
+            if (m_edit->isReadOnly() && !m_edit->hasFocus())
+                VoltarAoInicio(m_edit);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+    bool m_mao = false;
+};
+
+} // namespace
+
 void MostrarInicioDoTexto(QLineEdit* Edit)
 {
     static const char* const marca = "MostraInicioDoTexto";
     if (!Edit || Edit->property(marca).toBool())
         return;
     Edit->setProperty(marca, true);
-    // setText leaves the cursor after the last letter, and the box scrolls to keep the cursor in sight. Only a box
-    // the clerk cannot type in: in any other a keystroke changes the text too, and its cursor is the clerk's.
-    QObject::connect(Edit, &QLineEdit::textChanged, Edit, [Edit] {
-        if (Edit->isReadOnly())
-            Edit->setCursorPosition(0);
-    });
+    new TVoltaInicio(Edit);
+    if (Edit->isReadOnly() && !Edit->hasFocus())
+        VoltarAoInicio(Edit);
 }
 
 void MostrarInicioDosTextos(QWidget* Tela)
@@ -254,6 +324,9 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
         const bool exibicao = f && !m_focado && !m_gravando
                               && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency);
         setText(!f ? QString() : exibicao ? f->DisplayText() : f->Text());
+        // Written by the record, not typed: a read-only edit shows its start even with the focus in it.
+        if (isReadOnly())
+            VoltarAoInicio(this);
         setMaxLength(f && f->IsText() && f->Size() > 0 ? f->Size() : 32767);
         // A field with no caption of its own is named, in the messages about it, by its edit's label.
         if (f && f->DisplayLabel() == f->FieldName() && !objectName().isEmpty())
@@ -339,7 +412,7 @@ void TDBEdit::focusInEvent(QFocusEvent* e)
     if (!m_modificado)
         m_lig.CarregarAgora();
     if (tudo)
-        selectAll();
+        SelecionarTudo(this);
     QLineEdit::focusInEvent(e);
 }
 

@@ -1,4 +1,5 @@
 #include "EventosControle.h"
+#include "MotivoSemDigitacao.h"
 
 #include "EventosTela.h"
 
@@ -181,9 +182,16 @@ private:
         ev = TEventosControle::Existente(w);
         if (ev && ev->OnKeyPress) {
             TKeyPressEvent handler = ev->OnKeyPress;
+            const QChar antes = c;
             handler(w, c);
-            if (c.isNull() || !vivo)
+            if (!vivo)
                 return true;
+            if (c.isNull()) {
+                // A key the field's filter refused says so (a blank opens a code's list, a control key acts).
+                if (antes.isPrint() && antes != u' ')
+                    AvisarTeclaRecusada(w, antes);
+                return true;
+            }
         }
         if (c == original)
             return false;
@@ -252,6 +260,15 @@ void DatarListaArquivos(QFileDialog* dialogo)
             lista->setItemDelegateForColumn(3, new TDatasArquivos(lista));
 }
 
+// A control that takes the focus is brought into sight in every scroll area holding it (a page taller or wider than
+// its window): by Tab, by a click, or by the program - a message that names a field and focuses it.
+void TrazerAVista(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w))
+            area->ensureWidgetVisible(w, 8, 8);
+}
+
 // Every window shown fits the display (AjustarJanelaTela). An edit that takes the focus selects its whole text, so that typing replaces what it shows: entered by Tab, by
 // a shortcut, by the program or by a click (where a drag of the mouse chooses a part instead). A window brought
 // back to the front, a popup or a menu closed leave the selection as it was. A date picker clicked selects the part
@@ -262,6 +279,14 @@ public:
     {
         switch (e->type()) {
         case QEvent::FocusIn:
+            if (obj->isWidgetType())
+                switch (static_cast<QFocusEvent*>(e)->reason()) {
+                case Qt::PopupFocusReason:
+                case Qt::MenuBarFocusReason:
+                    break;
+                default:
+                    TrazerAVista(static_cast<QWidget*>(obj));
+                }
             break;
         case QEvent::Show:
             if (!e->spontaneous() && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow())
@@ -282,7 +307,7 @@ public:
                 QLineEdit* edit = m_clicada;
                 m_clicada = nullptr;
                 if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && !edit->hasSelectedText())
-                    edit->selectAll();
+                    SelecionarTudo(edit);
             }
             return false;
         default:
@@ -301,7 +326,7 @@ public:
         case Qt::ShortcutFocusReason:
         case Qt::OtherFocusReason:
             m_clicada = nullptr;
-            edit->selectAll();
+            SelecionarTudo(edit);
             break;
         default:
             break;
@@ -423,8 +448,33 @@ bool TEventosControle::Saida(const QFocusEvent& evento)
     return true;
 }
 
+void TEventosControle::SairDosDeixados(QWidget* entrado)
+{
+    const QWidget* janela = entrado->window();
+    QList<QPointer<QWidget>> deixados;
+    for (auto it = Registro().cbegin(); it != Registro().cend(); ++it) {
+        const TEventosControle* ev = it.value();
+        // A control being destroyed is torn down to its bases first: it is left by its own destruction.
+        if (ev->m_dentro && ev->m_controle != entrado && ev->m_controle->metaObject()->inherits(ev->m_classe)
+            && ev->m_controle->window() == janela)
+            deixados << ev->m_controle;
+    }
+    for (const QPointer<QWidget>& w : deixados)
+        if (w && !w->hasFocus()) {
+            QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(w, &saida);
+        }
+}
+
 bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_controle && event->type() == QEvent::FocusIn && !m_dentro) {
+        try {
+            SairDosDeixados(m_controle);
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(m_controle, e);
+        }
+    }
     if (watched == m_controle && !DisparoProprio) {
         // An error of a handler is the user's to see; thrown on into Qt's event loop it would end the program.
         try {
@@ -720,6 +770,18 @@ void AoSairDoGrupo(QWidget* Grupo, std::function<void()> Acao)
             && !Grupo->isAncestorOf(depois) && !depois->isAncestorOf(Grupo))
             Acao();
     });
+}
+
+void SelecionarTudo(QLineEdit* Edit)
+{
+    if (!Edit)
+        return;
+    if (!Edit->isReadOnly()) {
+        Edit->selectAll();
+        return;
+    }
+    const int n = int(Edit->text().size());
+    Edit->setSelection(n, -n);
 }
 
 } // namespace tavoren
