@@ -60,6 +60,8 @@
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
 #include "framework/crud/EventosDocumento.h"
+#include "framework/widgets/CompCtrl.h"
+#include "tests/support/Digitacao.h"
 #include "goods/entry/UnFormNF.h"
 #include "serviceorders/UnFormPVServIncluirNF.h"
 #include "serviceorders/UnPVServ.h"
@@ -1920,6 +1922,78 @@ TEST_F(RegrasDasTelas, EveryCodeBoxIsAsWideAsItsCode) { Verificar(&CodigosForaDa
 TEST_F(RegrasDasTelas, NoPageIsWiderThanItsWindow) { Verificar(&PaginasMaisLargasQueAJanela); }
 
 TEST_F(RegrasDasTelas, OnlyTheFocusedControlShowsTheFocusColour) { Verificar(&CoresDeFocoForaDoFoco); }
+
+TEST_F(RegrasDasTelas, NoKeyIsDroppedInSilence)
+{
+    Verificar([this](QWidget* tela) { return TeclasPerdidasEmSilencio(tela, [this] { return operador.mensagens.size(); }); });
+}
+
+TEST_F(RegrasDasTelas, EveryFieldFocusedComesIntoSight) { Verificar(&CamposForaDeVista); }
+
+// The typing, sight and colour rules fail on a screen that breaks them: a filter that drops a letter in silence, a
+// page that leaves a focused field out of sight, a field left while the window was behind another that keeps the
+// focus colour; the framework's filter says what it takes, its pages scroll to the focus and its controls are left.
+TEST_F(RegrasDasTelas, TheTypingSightAndColourRulesFailOnAScreenThatBreaksThem)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    auto* l = new QVBoxLayout(&tela);
+    auto* prazo = new QLineEdit;
+    prazo->setObjectName(QStringLiteral("EditPrazo"));
+    TEventosControle::De(prazo)->OnKeyPress = [](QWidget*, QChar& k) {
+        if (!k.isDigit())
+            k = QChar(); // refused in silence, as no framework filter does
+    };
+    l->addWidget(prazo);
+    auto* numero = new QLineEdit;
+    numero->setObjectName(QStringLiteral("EditNumero"));
+    TCompCtrl::Create(numero)->FiltrarNumerico();
+    l->addWidget(numero);
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("RolagemPagina"));
+    rolagem->setFixedHeight(80);
+    auto* pagina = new QWidget;
+    pagina->setFixedSize(200, 900);
+    auto* fundo = new QLineEdit(pagina);
+    fundo->setObjectName(QStringLiteral("EditFundo"));
+    fundo->move(10, 850);
+    rolagem->setWidget(pagina);
+    l->addWidget(rolagem);
+    MostrarAtiva(&tela);
+    qsizetype ditos = 0;
+    EXPECT_EQ(TeclasPerdidasEmSilencio(&tela, [&] { return ditos; }),
+              QStringList{QStringLiteral("EditPrazo deixa \"A\" de fora sem dizer por quê")});
+    TEventosControle::De(prazo)->OnKeyPress = nullptr;
+    DefinirTeclasAceitas(prazo, {});
+    EXPECT_EQ(TeclasPerdidasEmSilencio(&tela, [&] { return ditos; }), QStringList());
+
+    // Out of sight: a page that does not scroll to what takes the focus (a plain one's filter stands for it).
+    struct TSemRolar : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::FocusIn; }
+    } semRolar;
+    qApp->installEventFilter(&semRolar);
+    const QStringList foraDeVista = CamposForaDeVista(&tela);
+    qApp->removeEventFilter(&semRolar);
+    EXPECT_EQ(foraDeVista, QStringList{QStringLiteral("EditFundo recebe o foco fora da vista")});
+    EXPECT_EQ(CamposForaDeVista(&tela), QStringList());
+
+    // A field entered, its window put behind another, the focus moved by the program meanwhile: back in front, the
+    // field is left - its colour back - as a focus move leaves it.
+    AplicarCorFoco(fundo, true);
+    EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList{QStringLiteral("EditFundo mantém a cor do foco sem o foco")});
+    AplicarCorFoco(fundo, false);
+    TCompCtrl::Create(prazo);
+    prazo->setFocus();
+    ASSERT_EQ(prazo->palette().color(QPalette::Active, QPalette::Base), QColor(0, 128, 192));
+    {
+        QWidget outra;
+        MostrarAtiva(&outra);
+        numero->setFocus();
+    }
+    MostrarAtiva(&tela);
+    EXPECT_TRUE(numero->hasFocus());
+    EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList());
+}
 
 // The column, mask, code and page rules fail on a screen that breaks them: a date column narrower than its dates, a
 // column titled ".", an empty document shown "../-", a code box far wider than its code and one narrower, a page that

@@ -598,9 +598,13 @@ QString MomentoSemInicio(QLineEdit* e, const QString& longo, int semRolagem, con
     e->setText(longo);
     if (perdeu())
         return QStringLiteral("escrito de novo");
-    e->setReadOnly(false);
-    e->setText(QString());
-    e->setText(longo);
+    {
+        // Written while it took typing, its screen's handlers of the text kept out (they would read the sample).
+        const QSignalBlocker bloqueio(e);
+        e->setReadOnly(false);
+        e->setText(QString());
+        e->setText(longo);
+    }
     e->setReadOnly(true);
     if (perdeu())
         return QStringLiteral("escrito em edição e gravado");
@@ -1662,7 +1666,7 @@ bool SoPontuacao(const QString& t)
     if (t.trimmed().isEmpty())
         return false;
     for (const QChar c : t)
-        if (c.isLetterOrNumber())
+        if (c.isLetterOrNumber() || c == u'%' || c == u'$' || c == u'#')
             return false;
     return true;
 }
@@ -1775,15 +1779,19 @@ QStringList CodigosForaDaLargura(QWidget* tela)
             if (!e || vistos.contains(e) || !e->isVisible() || l->EscolhaMultipla)
                 continue;
             vistos << e;
-            // Its widest code whole, with the box's frame and margins; no more than twice that.
+            // Its widest code whole inside the box's text area (its frame, text margins and the 2 px a line edit
+            // keeps each side left out); the box no more than twice as wide as a box of that code.
             const QString codigo = CodigoMaisLongo(e, l->FiltroNumerico);
-            const int precisa = e->fontMetrics().horizontalAdvance(codigo) + 8;
-            if (e->width() < precisa)
+            const QMargins margens = e->textMargins();
+            const int area = e->contentsRect().width() - margens.left() - margens.right() - 4;
+            const int texto = e->fontMetrics().horizontalAdvance(codigo);
+            const int caixa = LarguraCodigoLookup(e, l->FiltroNumerico);
+            if (area < texto)
                 falhas << pagina + e->objectName() + QStringLiteral(" corta o código \"") + codigo
-                              + QStringLiteral("\" (%1 px de %2)").arg(e->width()).arg(precisa);
-            else if (e->width() > 2 * precisa + 16)
+                              + QStringLiteral("\" (%1 px de %2)").arg(area).arg(texto);
+            else if (e->width() > 2 * caixa + 16)
                 falhas << pagina + e->objectName() + QStringLiteral(" tem %1 px para um código de %2 (\"")
-                                                         .arg(e->width()).arg(precisa)
+                                                         .arg(e->width()).arg(caixa)
                               + codigo + QStringLiteral("\")");
         }
     });
@@ -1821,7 +1829,7 @@ QStringList CoresDeFocoForaDoFoco(QWidget* tela)
     QStringList falhas;
     const QWidget* focado = QApplication::focusWidget();
     for (QWidget* w : tela->findChildren<QWidget*>())
-        if (w != focado && !w->isAncestorOf(focado) && w->palette().color(QPalette::Active, QPalette::Base) == foco
+        if (w != focado && !w->isAncestorOf(focado) && !(focado && focado->isAncestorOf(w)) && w->palette().color(QPalette::Active, QPalette::Base) == foco
             && (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)
                 || qobject_cast<QAbstractSpinBox*>(w)))
             falhas << w->objectName() + QStringLiteral(" mantém a cor do foco sem o foco");
@@ -1847,6 +1855,80 @@ QStringList AvisoCortado()
                       .arg(faixa->contentsRect().width()).arg(faixa->fontMetrics().horizontalAdvance(texto));
     if (!tela.isEmpty() && !tela.contains(faixa->frameGeometry()))
         falhas << QStringLiteral("o aviso sai da tela");
+    return falhas;
+}
+
+QStringList TeclasPerdidasEmSilencio(QWidget* tela, const std::function<qsizetype()>& Ditos)
+{
+    QStringList falhas;
+    QStringList ditos;
+    const TExibidorMotivo antes = DefinirExibidorMotivo([&](QWidget*, const QString& aviso) { ditos << aviso; });
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+            if (vistos.contains(e) || !e->isVisible() || !e->isEnabled() || !AceitaDigitacao(e)
+                || e->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+                || qobject_cast<QComboBox*>(e->parentWidget()))
+                continue;
+            vistos << e;
+            auto* db = qobject_cast<TDBEdit*>(e);
+            TDataSet* ds = db && db->Field() ? &db->Field()->DataSet() : nullptr;
+            const bool editando = ds && ds->IsEditing();
+            const QString proprio = e->text();
+            e->setFocus(Qt::OtherFocusReason);
+            for (const char* tecla : {"A", "7"}) {
+                if (!e->isVisible() || !AceitaDigitacao(e))
+                    break;
+                e->selectAll();
+                const QString antes = e->text();
+                ditos.clear();
+                const qsizetype mensagens = Ditos();
+                QTest::keyClicks(e, QString::fromLatin1(tecla));
+                QApplication::processEvents();
+                if (e->text() == antes && antes != QLatin1String(tecla) && ditos.isEmpty()
+                    && Ditos() == mensagens)
+                    falhas << pagina + e->objectName() + QStringLiteral(" deixa \"") + QString::fromLatin1(tecla)
+                                  + QStringLiteral("\" de fora sem dizer por quê");
+                e->setText(proprio);
+            }
+            if (db)
+                db->Reset();
+            if (ds && ds->IsEditing() && !editando)
+                ds->Cancel();
+        }
+    });
+    DefinirExibidorMotivo(antes);
+    return falhas;
+}
+
+QStringList CamposForaDeVista(QWidget* tela)
+{
+    QStringList falhas;
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QScrollArea* a : tela->findChildren<QScrollArea*>()) {
+            if (!a->isVisible() || !a->widget())
+                continue;
+            for (QWidget* w : a->widget()->findChildren<QWidget*>()) {
+                if (vistos.contains(w) || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus
+                    || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+                    || qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget()))
+                    continue;
+                vistos << w;
+                // Only what lies beyond the area's sight now is worth a try.
+                const QRect onde(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
+                if (a->viewport()->rect().contains(onde))
+                    continue;
+                w->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                const QRect depois(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
+                if (w->hasFocus() && !a->viewport()->rect().intersects(depois))
+                    falhas << pagina + w->objectName() + QStringLiteral(" recebe o foco fora da vista");
+                a->horizontalScrollBar()->setValue(0);
+                a->verticalScrollBar()->setValue(0);
+            }
+        }
+    });
     return falhas;
 }
 

@@ -116,6 +116,16 @@ QStringList PaginasMaisLargasQueAJanela(QWidget* tela);
 // in its normal look (as it stands: after a save, a list chosen from, a message).
 QStringList CoresDeFocoForaDoFoco(QWidget* tela);
 
+// Every edit of every page that takes typing, given a letter ("A") and a digit ("7") over what it shows, takes each
+// or says why it refused it (a tip under it, as MotivoSemDigitacao.h shows, or a message): a key is never dropped in
+// silence. What it showed comes back; a record the typing began is given up. `Ditos` counts the messages the screens
+// gave so far.
+QStringList TeclasPerdidasEmSilencio(QWidget* tela, const std::function<qsizetype()>& Ditos);
+
+// Every edit or memo of every page inside a scroll area that lies beyond the area's sight comes into sight when it
+// takes the focus (the program's, as a required field's message focuses it).
+QStringList CamposForaDeVista(QWidget* tela);
+
 // The notice shown now (a print's, a program not found) shows its whole text inside the display, not cut at its edge
 // nor shortened; '' when none is shown.
 QStringList AvisoCortado();

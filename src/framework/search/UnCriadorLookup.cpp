@@ -137,8 +137,8 @@ TObterSQLEvento TCriadorSQL::Callback() const
 namespace {
 
 // A code box as wide as its longest code, so the descriptions beside it get the room: set when the box is first
-// shown (its field bound and its filter chosen by then); a width its screen gave stays where it already holds the
-// code.
+// shown (its field bound and its filter chosen by then); a width its screen gave stays where it holds the code and is
+// no more than twice as wide.
 class TLarguraCodigo : public QObject {
 public:
     TLarguraCodigo(TCriadorLookup* lookup, QLineEdit* codigo) : QObject(lookup), m_lookup(lookup)
@@ -154,7 +154,7 @@ protected:
             auto* codigo = static_cast<QLineEdit*>(o);
             if (!m_lookup->EscolhaMultipla) {
                 const int largura = LarguraCodigoLookup(codigo, m_lookup->FiltroNumerico);
-                if (codigo->maximumWidth() == QWIDGETSIZE_MAX || codigo->maximumWidth() < largura)
+                if (codigo->maximumWidth() > 2 * largura + 16 || codigo->maximumWidth() < largura)
                     codigo->setMaximumWidth(largura);
                 if (codigo->minimumWidth() < largura)
                     codigo->setMinimumWidth(largura);
