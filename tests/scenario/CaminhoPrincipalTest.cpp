@@ -162,6 +162,8 @@
 #include <QToolButton>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QIntValidator>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -1940,10 +1942,14 @@ TEST_F(RegrasDasTelas, TheTypingSightAndColourRulesFailOnAScreenThatBreaksThem)
     auto* l = new QVBoxLayout(&tela);
     auto* prazo = new QLineEdit;
     prazo->setObjectName(QStringLiteral("EditPrazo"));
-    TEventosControle::De(prazo)->OnKeyPress = [](QWidget*, QChar& k) {
-        if (!k.isDigit())
-            k = QChar(); // refused in silence, as no framework filter does
-    };
+    // Its keys eaten before they reach it, past the framework's dispatcher, which would say what it refused.
+    struct TComeTeclas : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            return e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().at(0).isDigit();
+        }
+    } comeTeclas;
+    prazo->installEventFilter(&comeTeclas);
     l->addWidget(prazo);
     auto* numero = new QLineEdit;
     numero->setObjectName(QStringLiteral("EditNumero"));
@@ -1963,9 +1969,10 @@ TEST_F(RegrasDasTelas, TheTypingSightAndColourRulesFailOnAScreenThatBreaksThem)
     qsizetype ditos = 0;
     EXPECT_EQ(TeclasPerdidasEmSilencio(&tela, [&] { return ditos; }),
               QStringList{QStringLiteral("EditPrazo deixa \"A\" de fora sem dizer por quê")});
-    TEventosControle::De(prazo)->OnKeyPress = nullptr;
-    DefinirTeclasAceitas(prazo, {});
+    prazo->removeEventFilter(&comeTeclas);
+    prazo->setValidator(new QIntValidator(prazo)); // a validator's refusal is said as a filter's
     EXPECT_EQ(TeclasPerdidasEmSilencio(&tela, [&] { return ditos; }), QStringList());
+    rolagem->verticalScrollBar()->setValue(0);
 
     // Out of sight: a page that does not scroll to what takes the focus (a plain one's filter stands for it).
     struct TSemRolar : QObject {
@@ -1979,10 +1986,12 @@ TEST_F(RegrasDasTelas, TheTypingSightAndColourRulesFailOnAScreenThatBreaksThem)
 
     // A field entered, its window put behind another, the focus moved by the program meanwhile: back in front, the
     // field is left - its colour back - as a focus move leaves it.
+    prazo->setFocus();
     AplicarCorFoco(fundo, true);
     EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList{QStringLiteral("EditFundo mantém a cor do foco sem o foco")});
     AplicarCorFoco(fundo, false);
     TCompCtrl::Create(prazo);
+    numero->setFocus();
     prazo->setFocus();
     ASSERT_EQ(prazo->palette().color(QPalette::Active, QPalette::Base), QColor(0, 128, 192));
     {

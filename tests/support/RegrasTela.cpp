@@ -38,6 +38,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
+#include <QShowEvent>
+#include <QStyleOptionFrame>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -608,8 +610,8 @@ QString MomentoSemInicio(QLineEdit* e, const QString& longo, int semRolagem, con
     e->setReadOnly(true);
     if (perdeu())
         return QStringLiteral("escrito em edição e gravado");
-    e->hide();
-    e->show();
+    QShowEvent mostrado; // shown again (another page): sent, since hiding a focused box would move the focus
+    QCoreApplication::sendEvent(e, &mostrado);
     if (perdeu())
         return QStringLiteral("mostrado de novo");
     if (e->focusPolicy() != Qt::NoFocus && e->isEnabled() && e->window()->isActiveWindow()) {
@@ -1782,8 +1784,12 @@ QStringList CodigosForaDaLargura(QWidget* tela)
             // Its widest code whole inside the box's text area (its frame, text margins and the 2 px a line edit
             // keeps each side left out); the box no more than twice as wide as a box of that code.
             const QString codigo = CodigoMaisLongo(e, l->FiltroNumerico);
+            QStyleOptionFrame opcao;
+            opcao.initFrom(e);
+            opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
             const QMargins margens = e->textMargins();
-            const int area = e->contentsRect().width() - margens.left() - margens.right() - 4;
+            const int area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).width() - margens.left()
+                             - margens.right() - 4;
             const int texto = e->fontMetrics().horizontalAdvance(codigo);
             const int caixa = LarguraCodigoLookup(e, l->FiltroNumerico);
             if (area < texto)
@@ -1919,6 +1925,8 @@ QStringList CamposForaDeVista(QWidget* tela)
                 const QRect onde(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
                 if (a->viewport()->rect().contains(onde))
                     continue;
+                if (w->hasFocus()) // taken anew, as a message that names it gives it
+                    w->clearFocus();
                 w->setFocus(Qt::OtherFocusReason);
                 QApplication::processEvents();
                 const QRect depois(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());

@@ -136,36 +136,48 @@ TObterSQLEvento TCriadorSQL::Callback() const
 
 namespace {
 
-// A code box as wide as its longest code, so the descriptions beside it get the room: set when the box is first
-// shown (its field bound and its filter chosen by then); a width its screen gave stays where it holds the code and is
+// A code box as wide as its longest code, so the descriptions beside it get the room: set when the box is shown
+// (its field bound and its filter chosen by then); a width its screen gave stays where it holds the code and is
 // no more than twice as wide.
 class TLarguraCodigo : public QObject {
 public:
-    TLarguraCodigo(TCriadorLookup* lookup, QLineEdit* codigo) : QObject(lookup), m_lookup(lookup)
+    TLarguraCodigo(TCriadorLookup* lookup, QLineEdit* codigo) : QObject(lookup), m_lookup(lookup), m_codigo(codigo)
     {
         codigo->installEventFilter(this);
+        // A record shown gives a bound box its field (a dataset opened after the box was shown).
+        connect(codigo, &QLineEdit::textChanged, this, [this] {
+            if (m_codigo->isVisible())
+                Ajustar();
+        });
+        if (auto* db = qobject_cast<TDBEdit*>(codigo); db && db->DataSource())
+            connect(db->DataSource(), &TDataSource::stateChanged, this, [this] {
+                if (m_codigo->isVisible())
+                    Ajustar();
+            });
     }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override
+    bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Show) {
-            o->removeEventFilter(this);
-            auto* codigo = static_cast<QLineEdit*>(o);
-            if (!m_lookup->EscolhaMultipla) {
-                const int largura = LarguraCodigoLookup(codigo, m_lookup->FiltroNumerico);
-                if (codigo->maximumWidth() > 2 * largura + 16 || codigo->maximumWidth() < largura)
-                    codigo->setMaximumWidth(largura);
-                if (codigo->minimumWidth() < largura)
-                    codigo->setMinimumWidth(largura);
-            }
-            deleteLater();
-        }
+        if (e->type() == QEvent::Show)
+            Ajustar();
         return false;
     }
 
 private:
+    void Ajustar()
+    {
+        if (m_lookup->EscolhaMultipla)
+            return;
+        const int largura = LarguraCodigoLookup(m_codigo, m_lookup->FiltroNumerico);
+        if (m_codigo->minimumWidth() < largura || m_codigo->minimumWidth() > 2 * largura + 16)
+            m_codigo->setMinimumWidth(largura);
+        if (m_codigo->maximumWidth() > 2 * largura + 16 || m_codigo->maximumWidth() < largura)
+            m_codigo->setMaximumWidth(largura);
+    }
+
     TCriadorLookup* m_lookup;
+    QLineEdit* m_codigo;
 };
 
 } // namespace
@@ -194,8 +206,8 @@ int LarguraCodigoLookup(const QLineEdit* Codigo, bool Numerico)
     opcao.lineWidth = Codigo->hasFrame() ? Codigo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, Codigo) : 0;
     const QMargins margens = Codigo->textMargins();
     const QFontMetrics fm = Codigo->fontMetrics();
-    // The box's own horizontal margin (2 px each side), its text margins and frame, and the cursor's pixel.
-    const QSize texto(fm.horizontalAdvance(CodigoMaisLongo(Codigo, Numerico)) + 4 + margens.left() + margens.right() + 2,
+    // The box's own horizontal margin (2 px each side), its text margins and frame, and room for the cursor.
+    const QSize texto(fm.horizontalAdvance(CodigoMaisLongo(Codigo, Numerico)) + 4 + margens.left() + margens.right() + 10,
                       fm.height());
     return Codigo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, texto, Codigo).width();
 }

@@ -4,6 +4,7 @@
 
 #include "EventosControle.h"
 #include "EventosTela.h"
+#include "MotivoSemDigitacao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -313,6 +314,16 @@ QString LegendaSemSinais(QString Legenda)
 
 // ---- TDBEdit ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// A key typed where the field's record cannot be edited (none shown yet, or its source refuses) is undone; said.
+void AvisarSemRegistro(QWidget* edit)
+{
+    MostrarMotivo(edit, QStringLiteral("Nada a digitar aqui agora: não há registro aberto para alterar."));
+}
+
+} // namespace
+
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
 {
     ColarComoDigitado(this);
@@ -345,6 +356,7 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
             m_recusado = false;
         } else {
             m_lig.CarregarAgora();
+            AvisarSemRegistro(this);
         }
     });
 }
@@ -390,6 +402,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* e)
         const QString texto = text();
         const int inicio = selectionStart(), tamanho = int(selectedText().size()), cursor = cursorPosition();
         if (!m_lig.Editar()) {
+            AvisarSemRegistro(this);
             e->accept();
             return;
         }

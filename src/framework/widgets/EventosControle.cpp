@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFocusEvent>
+#include <QValidator>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -137,9 +138,38 @@ public:
         QPointer<QWidget> vivo(w);
         if (Processar(w, ke))
             return true;
-        if (vivo)
+        if (vivo) {
             DigitarLiteraisMascara(w, *ke); // the key reaches the control as it was pressed
+            AvisarRecusaDoValidador(w, *ke);
+        }
         return false;
+    }
+
+    // An edit whose validator refuses the character typed drops it: it says so instead, as its filter would.
+    static void AvisarRecusaDoValidador(QWidget* w, const QKeyEvent& ke)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        const QString texto = ke.text();
+        if (!edit || !edit->validator() || edit->isReadOnly() || texto.size() != 1 || !texto.at(0).isPrint()
+            || texto.at(0) == u' ' || (ke.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return;
+        QString novo = edit->text();
+        int pos = edit->cursorPosition();
+        if (edit->hasSelectedText()) {
+            pos = edit->selectionStart();
+            novo.remove(pos, edit->selectedText().size());
+        }
+        novo.insert(pos, texto);
+        ++pos;
+        if (edit->validator()->validate(novo, pos) != QValidator::Invalid)
+            return;
+        if (TeclasAceitas(edit).isEmpty()) {
+            if (qobject_cast<const QIntValidator*>(edit->validator()))
+                DefinirTeclasAceitas(edit, QStringLiteral("números"));
+            else if (qobject_cast<const QDoubleValidator*>(edit->validator()))
+                DefinirTeclasAceitas(edit, QStringLiteral("números e uma vírgula"));
+        }
+        AvisarTeclaRecusada(edit, texto.at(0));
     }
 
 private:

@@ -252,16 +252,20 @@ QString AvisoTeclaRecusada(const QWidget* Campo, QChar Tecla)
     return QStringLiteral("%1 não aceita \"%2\".").arg(campo, QString(Tecla));
 }
 
+void MostrarMotivo(QWidget* Campo, const QString& Motivo)
+{
+    if (!Campo || Motivo.isEmpty() || !Exibidor())
+        return;
+    // Shown once the event is handled: a tip shown inside a key's or click's handling is closed by it.
+    QTimer::singleShot(0, Campo, [c = QPointer<QWidget>(Campo), Motivo] {
+        if (c && Exibidor())
+            Exibidor()(c, Motivo);
+    });
+}
+
 void AvisarTeclaRecusada(QWidget* Campo, QChar Tecla)
 {
-    const QString aviso = AvisoTeclaRecusada(Campo, Tecla);
-    if (aviso.isEmpty() || !Exibidor())
-        return;
-    // Shown once the key is handled, as the reasons are.
-    QTimer::singleShot(0, Campo, [c = QPointer<QWidget>(Campo), aviso] {
-        if (c && Exibidor())
-            Exibidor()(c, aviso);
-    });
+    MostrarMotivo(Campo, AvisoTeclaRecusada(Campo, Tecla));
 }
 
 void MarcarSomenteExibicao(QWidget* Campo)

@@ -40,6 +40,8 @@ QString TeclasAceitas(const QWidget* Campo);
 // What the field says of `Tecla` refused ('' for a field that takes no typing now: its reason speaks).
 QString AvisoTeclaRecusada(const QWidget* Campo, QChar Tecla);
 void AvisarTeclaRecusada(QWidget* Campo, QChar Tecla);
+// Shows `Motivo` beside the field as the reasons show, once the event at hand is handled.
+void MostrarMotivo(QWidget* Campo, const QString& Motivo);
 
 // A field declared for showing only (the screen builder's read-only items): no stop of the clerk's road.
 void MarcarSomenteExibicao(QWidget* Campo);
