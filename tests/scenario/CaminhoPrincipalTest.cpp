@@ -525,6 +525,7 @@ bool DisseGravado(QWidget* tela, const QStringList& mensagens)
         Clicar(tela, "tbGravar");                                                                                      \
         ASSERT_FALSE((registro).IsEditing()) << (oque) << ": " << operador.mensagens.join(" / ").toStdString();       \
         EXPECT_TRUE(DisseGravado(tela, operador.mensagens)) << (oque) << ": gravado sem dizer nada";                  \
+        EXPECT_EQ(TextosMostradosSemInicio(tela), QStringList()) << (oque) << ": depois de gravar";                    \
     } while (false)
 
 using cenario::SaoPaulo;
@@ -1219,6 +1220,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_EQ(f->LabelTotalEfet->text(), u"Total Efet: 103,60");
         EXPECT_EQ(f->LabelTotalPendente->text(), u"Total Pendente: 0,00");
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
+        // With its totals and its rows' dates and times, each page as wide as the window, each date whole.
+        EXPECT_EQ(PaginasMaisLargasQueAJanela(f) + ColunasCortadas(f), QStringList());
         f->close();
     }
     const QString titulo = valor(QStringLiteral("select doccod from doc join cde on cdedoccod = doccod "

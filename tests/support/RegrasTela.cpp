@@ -703,16 +703,31 @@ QStringList TextosMostradosSemInicio(QWidget* tela)
     return falhas;
 }
 
-QStringList ControlesForaDaJanela(QWidget* tela)
+namespace {
+
+// `medir` run on the window at its opening size; a maximised window fills the desktop, so it is measured at the size
+// it has on the smallest one, frame left out, and given its own back afterwards.
+void NaMenorTela(QWidget* janela, const std::function<void()>& medir)
 {
-    QStringList falhas;
-    QWidget* janela = tela->window();
-    // A maximised window fills the desktop: measured at the size it has on the smallest one, frame left out.
     const QSize antes = janela->size();
     if (janela->isMaximized() || janela->isFullScreen()) {
         janela->resize(kTelaMinima - kMolduraMinima);
         QApplication::processEvents();
     }
+    medir();
+    if (janela->size() != antes) {
+        janela->resize(antes);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+QStringList ControlesForaDaJanela(QWidget* tela)
+{
+    QStringList falhas;
+    QWidget* janela = tela->window();
+    NaMenorTela(janela, [&] {
     QSet<QWidget*> vistos;
     const auto legenda = [](QString t) { return t.remove(u'&').trimmed(); };
     PercorrerPaginas(tela, [&](const QString& pagina) {
@@ -774,10 +789,7 @@ QStringList ControlesForaDaJanela(QWidget* tela)
             }
         }
     });
-    if (janela->size() != antes) {
-        janela->resize(antes);
-        QApplication::processEvents();
-    }
+    });
     return falhas;
 }
 
@@ -1808,11 +1820,7 @@ QStringList PaginasMaisLargasQueAJanela(QWidget* tela)
 {
     QStringList falhas;
     QWidget* janela = tela->window();
-    const QSize antes = janela->size();
-    if (janela->isMaximized() || janela->isFullScreen()) {
-        janela->resize(kTelaMinima - kMolduraMinima);
-        QApplication::processEvents();
-    }
+    NaMenorTela(janela, [&] {
     PercorrerPaginas(tela, [&](const QString& pagina) {
         for (QScrollArea* a : janela->findChildren<QScrollArea*>())
             if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible()
@@ -1821,10 +1829,7 @@ QStringList PaginasMaisLargasQueAJanela(QWidget* tela)
                               + QStringLiteral(" rola para o lado: pede %1 px, a janela dá %2 px")
                                     .arg(a->widget()->width()).arg(a->viewport()->width());
     });
-    if (janela->size() != antes) {
-        janela->resize(antes);
-        QApplication::processEvents();
-    }
+    });
     falhas.removeDuplicates();
     return falhas;
 }
