@@ -525,7 +525,8 @@ bool DisseGravado(QWidget* tela, const QStringList& mensagens)
         Clicar(tela, "tbGravar");                                                                                      \
         ASSERT_FALSE((registro).IsEditing()) << (oque) << ": " << operador.mensagens.join(" / ").toStdString();       \
         EXPECT_TRUE(DisseGravado(tela, operador.mensagens)) << (oque) << ": gravado sem dizer nada";                  \
-        EXPECT_EQ(TextosMostradosSemInicio(tela), QStringList()) << (oque) << ": depois de gravar";                    \
+        EXPECT_EQ(TextosMostradosSemInicio(tela) + CoresDeFocoForaDoFoco(tela), QStringList())                        \
+            << (oque) << ": depois de gravar";                                                                         \
     } while (false)
 
 using cenario::SaoPaulo;
@@ -2004,6 +2005,18 @@ TEST_F(RegrasDasTelas, TheTypingSightAndColourRulesFailOnAScreenThatBreaksThem)
     }
     MostrarAtiva(&tela);
     EXPECT_TRUE(numero->hasFocus());
+    EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList());
+    // A field whose exit handler is the screen's own (the colour helper found the slot taken) and one disabled while
+    // focused, as a saved record's panel is: both leave the focus look behind with the focus.
+    auto* proprio = new QLineEdit;
+    proprio->setObjectName(QStringLiteral("EditProprio"));
+    TEventosControle::De(proprio)->OnExit = [](QWidget*) {};
+    TCompCtrl::Create(proprio);
+    l->addWidget(proprio);
+    proprio->show();
+    proprio->setFocus();
+    prazo->setFocus();
+    prazo->setEnabled(false);
     EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList());
 }
 

@@ -514,8 +514,13 @@ bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
             } else if (event->type() == QEvent::FocusOut) {
                 // Leaving a control that is being destroyed (its window closed with the focus in it) checks nothing:
                 // its handlers would reach an object no longer of its class.
-                if (Saida(*static_cast<QFocusEvent*>(event)) && m_controle->metaObject()->inherits(m_classe))
+                if (Saida(*static_cast<QFocusEvent*>(event)) && m_controle->metaObject()->inherits(m_classe)) {
                     DispararExit(m_controle);
+                    // The look its entry gave it goes with the focus, whoever holds its exit handler (a screen's
+                    // own exit takes the slot a colour helper would have used).
+                    if (TemCorFoco(m_controle) && !m_controle->hasFocus())
+                        RestaurarCorCampo(m_controle);
+                }
             }
         } catch (const std::exception& e) {
             TratarExcecaoAplicacao(m_controle, e);
