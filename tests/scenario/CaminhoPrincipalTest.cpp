@@ -2088,7 +2088,7 @@ TEST_F(RegrasDasTelas, TheBoxAndColumnRulesFailOnAScreenThatBreaksThem)
     grade->AdicionarColuna(QStringLiteral("prodes"), QStringLiteral("Descrição"), 200);
     l->insertWidget(0, grade);
     grade->show();
-    documento->setText(FormatarCPFCNPJ(QString()));
+    documento->setText(MostrarCPFCNPJ(QString()));
     for (QLineEdit* e : {largo, estreito}) {
         e->setMinimumWidth(0);
         e->setMaximumWidth(QWIDGETSIZE_MAX);

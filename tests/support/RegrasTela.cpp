@@ -1788,14 +1788,14 @@ QStringList CodigosForaDaLargura(QWidget* tela)
     QStringList falhas;
     QSet<QWidget*> vistos;
     PercorrerPaginas(tela, [&](const QString& pagina) {
-        for (TCriadorLookup* l : tela->findChildren<TCriadorLookup*>()) {
-            QLineEdit* e = l->Codigo();
-            if (!e || vistos.contains(e) || !e->isVisible() || l->EscolhaMultipla)
+        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+            const std::optional<bool> numerico = CodigoNumericoDaCaixa(e);
+            if (!numerico || vistos.contains(e) || !e->isVisible())
                 continue;
             vistos << e;
             // Its widest code whole inside the box's text area (its frame, text margins and the 2 px a line edit
             // keeps each side left out); the box no more than twice as wide as a box of that code.
-            const QString codigo = CodigoMaisLongo(e, l->FiltroNumerico);
+            const QString codigo = CodigoMaisLongo(e, *numerico);
             QStyleOptionFrame opcao;
             opcao.initFrom(e);
             opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
@@ -1803,7 +1803,7 @@ QStringList CodigosForaDaLargura(QWidget* tela)
             const int area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).width() - margens.left()
                              - margens.right() - 4;
             const int texto = e->fontMetrics().horizontalAdvance(codigo);
-            const int caixa = LarguraCodigoLookup(e, l->FiltroNumerico);
+            const int caixa = LarguraCodigo(e, *numerico);
             if (area < texto)
                 falhas << pagina + e->objectName() + QStringLiteral(" corta o código \"") + codigo
                               + QStringLiteral("\" (%1 px de %2)").arg(area).arg(texto);

@@ -104,8 +104,9 @@ QStringList ColunasCortadas(QWidget* tela);
 // No edit of any page shows an empty mask as punctuation ("../-", "  /  /"): an empty value shows nothing.
 QStringList MascarasVaziasMostradas(QWidget* tela);
 
-// Every lookup's code box (a multiple choice aside) on every page shows its widest code whole and is no wider than
-// twice that, so the description beside it gets the room.
+// Every lookup's code box (ManterLarguraCodigo: the builder's declared lookups, TCriadorLookup's, a side panel's; a
+// multiple choice aside) on every page shows its widest code whole and is no wider than twice that, so the
+// description beside it gets the room.
 QStringList CodigosForaDaLargura(QWidget* tela);
 
 // No page of the screen at its opening size (a maximised one as on the smallest display) is wider than its window:

@@ -66,9 +66,6 @@ void reabrir(TDataSet& ds, int codigo)
 QString FormatarCPFCNPJ(const QString& Texto)
 {
     const QString t = Texto.trimmed();
-    // No document yet shows nothing, not the mask's punctuation.
-    if (t.isEmpty())
-        return {};
     QString r;
     r.reserve(t.size() + 4);
     if (t.size() == 11) {
@@ -80,6 +77,11 @@ QString FormatarCPFCNPJ(const QString& Texto)
             .append(v.mid(8, 4)).append(u'-').append(v.mid(12));
     }
     return r;
+}
+
+QString MostrarCPFCNPJ(const QString& Texto)
+{
+    return Texto.trimmed().isEmpty() ? QString() : FormatarCPFCNPJ(Texto);
 }
 
 void AjustarMascaraCPFCNPJ(TField& Campo)

@@ -16,8 +16,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <memory>
 
@@ -134,89 +132,17 @@ TObterSQLEvento TCriadorSQL::Callback() const
 
 // ---- TCriadorLookup ----------------------------------------------------------------------------------------------
 
-namespace {
-
-// A code box as wide as its longest code, so the descriptions beside it get the room: set when the box is shown
-// (its field bound and its filter chosen by then); a width its screen gave stays where it holds the code and is
-// no more than twice as wide.
-class TLarguraCodigo : public QObject {
-public:
-    TLarguraCodigo(TCriadorLookup* lookup, QLineEdit* codigo) : QObject(lookup), m_lookup(lookup), m_codigo(codigo)
-    {
-        codigo->installEventFilter(this);
-        // A record shown gives a bound box its field (a dataset opened after the box was shown).
-        connect(codigo, &QLineEdit::textChanged, this, [this] {
-            if (m_codigo->isVisible())
-                Ajustar();
-        });
-        if (auto* db = qobject_cast<TDBEdit*>(codigo); db && db->DataSource())
-            connect(db->DataSource(), &TDataSource::stateChanged, this, [this] {
-                if (m_codigo->isVisible())
-                    Ajustar();
-            });
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            Ajustar();
-        return false;
-    }
-
-private:
-    void Ajustar()
-    {
-        if (m_lookup->EscolhaMultipla)
-            return;
-        const int largura = LarguraCodigoLookup(m_codigo, m_lookup->FiltroNumerico);
-        if (m_codigo->minimumWidth() < largura || m_codigo->minimumWidth() > 2 * largura + 16)
-            m_codigo->setMinimumWidth(largura);
-        if (m_codigo->maximumWidth() > 2 * largura + 16 || m_codigo->maximumWidth() < largura)
-            m_codigo->setMaximumWidth(largura);
-    }
-
-    TCriadorLookup* m_lookup;
-    QLineEdit* m_codigo;
-};
-
-} // namespace
-
-QString CodigoMaisLongo(const QLineEdit* Codigo, bool Numerico)
-{
-    int digitos = Numerico ? 8 : 10;
-    const auto* db = qobject_cast<const TDBEdit*>(Codigo);
-    if (const TField* f = db ? db->Field() : nullptr) {
-        const QString forma = f->DisplayFormat();
-        if (f->IsNumeric() && !forma.isEmpty() && forma.count(u'0') == forma.size())
-            digitos = std::max(digitos, int(forma.size()));
-        else if (f->IsText() && f->Size() > 0)
-            digitos = std::min(int(f->Size()), 15);
-    } else if (Codigo->maxLength() < 32767) {
-        digitos = std::min(Codigo->maxLength(), Numerico ? 12 : 15);
-    }
-    return QString(std::max(digitos, 2), Numerico ? u'9' : u'X');
-}
-
-int LarguraCodigoLookup(const QLineEdit* Codigo, bool Numerico)
-{
-    QStyleOptionFrame opcao;
-    opcao.initFrom(Codigo);
-    opcao.rect = Codigo->contentsRect();
-    opcao.lineWidth = Codigo->hasFrame() ? Codigo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, Codigo) : 0;
-    const QMargins margens = Codigo->textMargins();
-    const QFontMetrics fm = Codigo->fontMetrics();
-    // The box's own horizontal margin (2 px each side), its text margins and frame, and room for the cursor.
-    const QSize texto(fm.horizontalAdvance(CodigoMaisLongo(Codigo, Numerico)) + 4 + margens.left() + margens.right() + 10,
-                      fm.height());
-    return Codigo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, texto, Codigo).width();
-}
 
 TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                                TObterSQLEvento callback)
     : QObject(codigo), m_codigo(codigo), m_botao(botao), m_callback(std::move(callback))
 {
-    new TLarguraCodigo(this, codigo);
+    // Its code box as wide as its code; several codes (a multiple choice) keep their box's width.
+    ManterLarguraCodigo(codigo, [eu = QPointer<TCriadorLookup>(this)]() -> std::optional<bool> {
+        if (!eu || eu->EscolhaMultipla)
+            return std::nullopt;
+        return eu->FiltroNumerico;
+    });
     for (QLineEdit* d : descricoes) {
         m_descricoes << d;
         MostrarInicioDoTexto(d);

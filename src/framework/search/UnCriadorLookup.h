@@ -66,11 +66,6 @@ QString IncluirCondicaoWhere(const QString& sql, const QString& condicao);
 
 // ---- the lookup --------------------------------------------------------------------------------------------------
 
-// The longest code a lookup's code box takes ("99999999", a text field's size in letters) and the box's width for it:
-// every lookup's code box is as wide as that (a width its screen gave it that holds the code stays), so a code is
-// never cut nor its box wider than it while the descriptions beside it are cut.
-QString CodigoMaisLongo(const QLineEdit* Codigo, bool Numerico);
-int LarguraCodigoLookup(const QLineEdit* Codigo, bool Numerico);
 
 class TCriadorLookup : public QObject {
     Q_OBJECT

@@ -18,6 +18,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 #include <QTimer>
+#include <QStyleOptionFrame>
+#include <QStyle>
 #include <QAbstractSpinBox>
 
 namespace tavoren {
@@ -299,6 +301,115 @@ void MostrarInicioDosTextos(QWidget* Tela)
     for (QLineEdit* e : Tela->findChildren<QLineEdit*>())
         if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget()))
             MostrarInicioDoTexto(e);
+}
+
+namespace {
+
+const char* const kLarguraCodigo = "_LarguraCodigo";
+
+class TLarguraCodigo : public QObject {
+public:
+    explicit TLarguraCodigo(QLineEdit* codigo) : QObject(codigo), m_codigo(codigo)
+    {
+        setObjectName(QLatin1String(kLarguraCodigo));
+        codigo->installEventFilter(this);
+        connect(codigo, &QLineEdit::textChanged, this, [this] {
+            if (m_codigo->isVisible())
+                Ajustar();
+        });
+    }
+    std::function<std::optional<bool>()> Numerico;
+
+    void Ligar()
+    {
+        // The record's state: a bound box's field comes with its dataset's opening.
+        auto* db = qobject_cast<TDBEdit*>(m_codigo);
+        if (!db || !db->DataSource() || db->DataSource() == m_fonte)
+            return;
+        if (m_conexao)
+            disconnect(m_conexao);
+        m_fonte = db->DataSource();
+        m_conexao = connect(m_fonte, &TDataSource::stateChanged, this, [this] {
+            if (m_codigo->isVisible())
+                Ajustar();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            Ligar();
+            Ajustar();
+        }
+        return false;
+    }
+
+private:
+    void Ajustar()
+    {
+        const std::optional<bool> numerico = Numerico ? Numerico() : std::optional<bool>();
+        if (!numerico)
+            return;
+        const int largura = LarguraCodigo(m_codigo, *numerico);
+        if (m_codigo->minimumWidth() < largura || m_codigo->minimumWidth() > 2 * largura + 16)
+            m_codigo->setMinimumWidth(largura);
+        if (m_codigo->maximumWidth() > 2 * largura + 16 || m_codigo->maximumWidth() < largura)
+            m_codigo->setMaximumWidth(largura);
+    }
+
+    QLineEdit* m_codigo;
+    QPointer<TDataSource> m_fonte;
+    QMetaObject::Connection m_conexao;
+};
+
+} // namespace
+
+void ManterLarguraCodigo(QLineEdit* Codigo, std::function<std::optional<bool>()> Numerico)
+{
+    if (!Codigo)
+        return;
+    auto* l = Codigo->findChild<TLarguraCodigo*>(QLatin1String(kLarguraCodigo), Qt::FindDirectChildrenOnly);
+    if (!l)
+        l = new TLarguraCodigo(Codigo);
+    l->Numerico = std::move(Numerico);
+}
+
+std::optional<bool> CodigoNumericoDaCaixa(const QLineEdit* Codigo)
+{
+    const auto* l = Codigo ? Codigo->findChild<TLarguraCodigo*>(QLatin1String(kLarguraCodigo), Qt::FindDirectChildrenOnly)
+                           : nullptr;
+    return l && l->Numerico ? l->Numerico() : std::optional<bool>();
+}
+
+QString CodigoMaisLongo(const QLineEdit* Codigo, bool Numerico)
+{
+    int digitos = Numerico ? 8 : 10;
+    const auto* db = qobject_cast<const TDBEdit*>(Codigo);
+    if (const TField* f = db ? db->Field() : nullptr) {
+        const QString forma = f->DisplayFormat();
+        if (f->IsNumeric() && !forma.isEmpty() && forma.count(u'0') == forma.size())
+            digitos = std::max(digitos, int(forma.size()));
+        else if (f->IsText() && f->Size() > 0)
+            digitos = std::min(int(f->Size()), 15);
+    } else if (Codigo->maxLength() < 32767) {
+        digitos = std::min(Codigo->maxLength(), Numerico ? 12 : 15);
+    }
+    return QString(std::max(digitos, 2), Numerico ? u'9' : u'X');
+}
+
+int LarguraCodigo(const QLineEdit* Codigo, bool Numerico)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(Codigo);
+    opcao.rect = Codigo->contentsRect();
+    opcao.lineWidth = Codigo->hasFrame() ? Codigo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, Codigo) : 0;
+    const QMargins margens = Codigo->textMargins();
+    const QFontMetrics fm = Codigo->fontMetrics();
+    // The box's own horizontal margin (2 px each side), its text margins and frame, and room for the cursor.
+    const QSize texto(fm.horizontalAdvance(CodigoMaisLongo(Codigo, Numerico)) + 4 + margens.left() + margens.right() + 10,
+                      fm.height());
+    return Codigo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, texto, Codigo).width();
 }
 
 QString LegendaSemSinais(QString Legenda)
