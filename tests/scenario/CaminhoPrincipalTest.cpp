@@ -1950,7 +1950,10 @@ TEST_F(RegrasDasTelas, TheTypingSightAndColourRulesFailOnAScreenThatBreaksThem)
     struct TComeTeclas : QObject {
         bool eventFilter(QObject*, QEvent* e) override
         {
-            return e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().at(0).isDigit();
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            const QString texto = static_cast<QKeyEvent*>(e)->text();
+            return !texto.isEmpty() && !texto.at(0).isDigit();
         }
     } comeTeclas;
     prazo->installEventFilter(&comeTeclas);

@@ -380,6 +380,9 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
                 QLineEdit* d = NovaDescricao(nome, DescricoesCorInformacao);
                 Registrar(nome, d);
                 acompanhar(d, colunas);
+                // The room a code box no wider than its code leaves goes to the name beside it, not to the labels.
+                if (!linhaFormulario && topo.grade && l.descricoes.isEmpty())
+                    topo.grade->setColumnStretch(topo.coluna - 1, std::max(1, topo.grade->columnStretch(topo.coluna - 1)));
                 l.descricoes << d;
                 linha << d;
             }
