@@ -728,67 +728,67 @@ QStringList ControlesForaDaJanela(QWidget* tela)
     QStringList falhas;
     QWidget* janela = tela->window();
     NaMenorTela(janela, [&] {
-    QSet<QWidget*> vistos;
-    const auto legenda = [](QString t) { return t.remove(u'&').trimmed(); };
-    PercorrerPaginas(tela, [&](const QString& pagina) {
-        for (QWidget* w : tela->findChildren<QWidget*>()) {
-            if (vistos.contains(w) || !w->isVisible())
-                continue;
-            auto* botao = qobject_cast<QAbstractButton*>(w);
-            auto* rotulo = qobject_cast<QLabel*>(w);
-            auto* abas = qobject_cast<QTabBar*>(w);
-            if (!botao && !rotulo && !abas)
-                continue;
-            vistos << w;
-            if (Recolhido(w, janela))
-                continue;
-            const QString nome = pagina + w->objectName();
-            // In sight: the part of it its window and the widgets holding it let show. A screen taller than the
-            // display scrolls down to it; none scrolls sideways.
-            if (botao && botao->isEnabled()) {
-                const QRect inteiro(w->mapTo(janela, QPoint(0, 0)), w->size());
-                QRect visivel = inteiro;
-                // Past the first scrolling viewport (and the window itself then) only the sides clip.
-                bool rola = false;
-                for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-                    const QRect area(p == janela ? QPoint(0, 0) : p->mapTo(janela, QPoint(0, 0)), p->size());
-                    if (auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p)
-                        rola = true;
-                    visivel &= rola ? QRect(area.left(), visivel.top(), area.width(), visivel.height()) : area;
-                    if (p == janela)
-                        break;
+        QSet<QWidget*> vistos;
+        const auto legenda = [](QString t) { return t.remove(u'&').trimmed(); };
+        PercorrerPaginas(tela, [&](const QString& pagina) {
+            for (QWidget* w : tela->findChildren<QWidget*>()) {
+                if (vistos.contains(w) || !w->isVisible())
+                    continue;
+                auto* botao = qobject_cast<QAbstractButton*>(w);
+                auto* rotulo = qobject_cast<QLabel*>(w);
+                auto* abas = qobject_cast<QTabBar*>(w);
+                if (!botao && !rotulo && !abas)
+                    continue;
+                vistos << w;
+                if (Recolhido(w, janela))
+                    continue;
+                const QString nome = pagina + w->objectName();
+                // In sight: the part of it its window and the widgets holding it let show. A screen taller than the
+                // display scrolls down to it; none scrolls sideways.
+                if (botao && botao->isEnabled()) {
+                    const QRect inteiro(w->mapTo(janela, QPoint(0, 0)), w->size());
+                    QRect visivel = inteiro;
+                    // Past the first scrolling viewport (and the window itself then) only the sides clip.
+                    bool rola = false;
+                    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                        const QRect area(p == janela ? QPoint(0, 0) : p->mapTo(janela, QPoint(0, 0)), p->size());
+                        if (auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p)
+                            rola = true;
+                        visivel &= rola ? QRect(area.left(), visivel.top(), area.width(), visivel.height()) : area;
+                        if (p == janela)
+                            break;
+                    }
+                    if (visivel.size() != w->size())
+                        falhas << nome + QStringLiteral(" (\"") + legenda(botao->text())
+                                      + QStringLiteral("\") fora da janela de %1x%2").arg(janela->width()).arg(janela->height());
                 }
-                if (visivel.size() != w->size())
-                    falhas << nome + QStringLiteral(" (\"") + legenda(botao->text())
-                                  + QStringLiteral("\") fora da janela de %1x%2").arg(janela->width()).arg(janela->height());
+                const QFontMetrics fm = w->fontMetrics();
+                if (botao && !legenda(botao->text()).isEmpty()) {
+                    // A check box's or option's hint is its box and caption; a button's, its caption and margins.
+                    const bool marca = botao->inherits("QCheckBox") || botao->inherits("QRadioButton");
+                    const int icone = botao->icon().isNull() ? 0 : botao->iconSize().width() + 4;
+                    const int precisa = marca ? botao->sizeHint().width()
+                                              : fm.horizontalAdvance(legenda(botao->text())) + icone + 6;
+                    if (botao->width() < precisa)
+                        falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(botao->text())
+                                      + QStringLiteral("\" (%1 px de %2)").arg(botao->width()).arg(precisa);
+                } else if (rotulo && !rotulo->wordWrap() && rotulo->textFormat() != Qt::RichText && rotulo->pixmap().isNull()
+                           && !legenda(rotulo->text()).isEmpty() && !Qt::mightBeRichText(rotulo->text())) {
+                    int precisa = 0;
+                    for (const QString& linha : legenda(rotulo->text()).split(u'\n'))
+                        precisa = std::max(precisa, fm.horizontalAdvance(linha));
+                    if (rotulo->contentsRect().width() < precisa)
+                        falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(rotulo->text())
+                                      + QStringLiteral("\" (%1 px de %2)").arg(rotulo->contentsRect().width()).arg(precisa);
+                } else if (abas) {
+                    for (int i = 0; i < abas->count(); ++i)
+                        if (abas->isTabVisible(i)
+                            && (abas->tabRect(i).width() < fm.horizontalAdvance(legenda(abas->tabText(i))) + 8
+                                || !abas->rect().contains(abas->tabRect(i))))
+                            falhas << nome + QStringLiteral(" corta a aba \"") + legenda(abas->tabText(i)) + u'"';
+                }
             }
-            const QFontMetrics fm = w->fontMetrics();
-            if (botao && !legenda(botao->text()).isEmpty()) {
-                // A check box's or option's hint is its box and caption; a button's, its caption and margins.
-                const bool marca = botao->inherits("QCheckBox") || botao->inherits("QRadioButton");
-                const int icone = botao->icon().isNull() ? 0 : botao->iconSize().width() + 4;
-                const int precisa = marca ? botao->sizeHint().width()
-                                          : fm.horizontalAdvance(legenda(botao->text())) + icone + 6;
-                if (botao->width() < precisa)
-                    falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(botao->text())
-                                  + QStringLiteral("\" (%1 px de %2)").arg(botao->width()).arg(precisa);
-            } else if (rotulo && !rotulo->wordWrap() && rotulo->textFormat() != Qt::RichText && rotulo->pixmap().isNull()
-                       && !legenda(rotulo->text()).isEmpty() && !Qt::mightBeRichText(rotulo->text())) {
-                int precisa = 0;
-                for (const QString& linha : legenda(rotulo->text()).split(u'\n'))
-                    precisa = std::max(precisa, fm.horizontalAdvance(linha));
-                if (rotulo->contentsRect().width() < precisa)
-                    falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(rotulo->text())
-                                  + QStringLiteral("\" (%1 px de %2)").arg(rotulo->contentsRect().width()).arg(precisa);
-            } else if (abas) {
-                for (int i = 0; i < abas->count(); ++i)
-                    if (abas->isTabVisible(i)
-                        && (abas->tabRect(i).width() < fm.horizontalAdvance(legenda(abas->tabText(i))) + 8
-                            || !abas->rect().contains(abas->tabRect(i))))
-                        falhas << nome + QStringLiteral(" corta a aba \"") + legenda(abas->tabText(i)) + u'"';
-            }
-        }
-    });
+        });
     });
     return falhas;
 }
@@ -1707,6 +1707,22 @@ std::pair<QString, int> DataMaisLargaDasLinhas(const QTableView* g, int coluna)
     return maior;
 }
 
+// Each line edit of the screen (a spin box's or a list's own edit aside) visible on one of its pages, once, with the
+// page's name.
+void PercorrerEdits(QWidget* tela, const std::function<void(const QString& pagina, QLineEdit* e)>& visitar)
+{
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+            if (vistos.contains(e) || !e->isVisible() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+                || qobject_cast<QComboBox*>(e->parentWidget()))
+                continue;
+            vistos << e;
+            visitar(pagina, e);
+        }
+    });
+}
+
 } // namespace
 
 QStringList ColunasCortadas(QWidget* tela)
@@ -1768,17 +1784,10 @@ QStringList ColunasCortadas(QWidget* tela)
 QStringList MascarasVaziasMostradas(QWidget* tela)
 {
     QStringList falhas;
-    QSet<QWidget*> vistos;
-    PercorrerPaginas(tela, [&](const QString& pagina) {
-        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
-            if (vistos.contains(e) || !e->isVisible() || e->hasFocus() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
-                || qobject_cast<QComboBox*>(e->parentWidget()))
-                continue;
-            vistos << e;
-            if (SoPontuacao(e->displayText()))
-                falhas << pagina + e->objectName() + QStringLiteral(" mostra \"") + e->displayText()
-                              + QStringLiteral("\" sem valor");
-        }
+    PercorrerEdits(tela, [&](const QString& pagina, QLineEdit* e) {
+        if (!e->hasFocus() && SoPontuacao(e->displayText()))
+        falhas << pagina + e->objectName() + QStringLiteral(" mostra \"") + e->displayText()
+                      + QStringLiteral("\" sem valor");
     });
     return falhas;
 }
@@ -1786,32 +1795,28 @@ QStringList MascarasVaziasMostradas(QWidget* tela)
 QStringList CodigosForaDaLargura(QWidget* tela)
 {
     QStringList falhas;
-    QSet<QWidget*> vistos;
-    PercorrerPaginas(tela, [&](const QString& pagina) {
-        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
-            const std::optional<bool> numerico = CodigoNumericoDaCaixa(e);
-            if (!numerico || vistos.contains(e) || !e->isVisible())
-                continue;
-            vistos << e;
-            // Its widest code whole inside the box's text area (its frame, text margins and the 2 px a line edit
-            // keeps each side left out); the box no more than twice as wide as a box of that code.
-            const QString codigo = CodigoMaisLongo(e, *numerico);
-            QStyleOptionFrame opcao;
-            opcao.initFrom(e);
-            opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
-            const QMargins margens = e->textMargins();
-            const int area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).width() - margens.left()
-                             - margens.right() - 4;
-            const int texto = e->fontMetrics().horizontalAdvance(codigo);
-            const int caixa = LarguraCodigo(e, *numerico);
-            if (area < texto)
-                falhas << pagina + e->objectName() + QStringLiteral(" corta o código \"") + codigo
-                              + QStringLiteral("\" (%1 px de %2)").arg(area).arg(texto);
-            else if (e->width() > 2 * caixa + 16)
-                falhas << pagina + e->objectName() + QStringLiteral(" tem %1 px para um código de %2 (\"")
-                                                         .arg(e->width()).arg(caixa)
-                              + codigo + QStringLiteral("\")");
-        }
+    PercorrerEdits(tela, [&](const QString& pagina, QLineEdit* e) {
+        const std::optional<bool> numerico = CodigoNumericoDaCaixa(e);
+        if (!numerico)
+            return;
+        // Its widest code whole inside the box's text area (its frame, text margins and the 2 px a line edit
+        // keeps each side left out); the box no more than twice as wide as a box of that code.
+        const QString codigo = CodigoMaisLongo(e, *numerico);
+        QStyleOptionFrame opcao;
+        opcao.initFrom(e);
+        opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+        const QMargins margens = e->textMargins();
+        const int area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).width() - margens.left()
+                         - margens.right() - 4;
+        const int texto = e->fontMetrics().horizontalAdvance(codigo);
+        const int caixa = LarguraCodigo(e, *numerico);
+        if (area < texto)
+            falhas << pagina + e->objectName() + QStringLiteral(" corta o código \"") + codigo
+                          + QStringLiteral("\" (%1 px de %2)").arg(area).arg(texto);
+        else if (e->width() > 2 * caixa + 16)
+            falhas << pagina + e->objectName() + QStringLiteral(" tem %1 px para um código de %2 (\"")
+                                                     .arg(e->width()).arg(caixa)
+                          + codigo + QStringLiteral("\")");
     });
     return falhas;
 }
@@ -1821,14 +1826,14 @@ QStringList PaginasMaisLargasQueAJanela(QWidget* tela)
     QStringList falhas;
     QWidget* janela = tela->window();
     NaMenorTela(janela, [&] {
-    PercorrerPaginas(tela, [&](const QString& pagina) {
-        for (QScrollArea* a : janela->findChildren<QScrollArea*>())
-            if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible()
-                && a->widget()->width() > a->viewport()->width())
-                falhas << pagina + a->objectName()
-                              + QStringLiteral(" rola para o lado: pede %1 px, a janela dá %2 px")
-                                    .arg(a->widget()->width()).arg(a->viewport()->width());
-    });
+        PercorrerPaginas(tela, [&](const QString& pagina) {
+            for (QScrollArea* a : janela->findChildren<QScrollArea*>())
+                if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible()
+                    && a->widget()->width() > a->viewport()->width())
+                    falhas << pagina + a->objectName()
+                                  + QStringLiteral(" rola para o lado: pede %1 px, a janela dá %2 px")
+                                        .arg(a->widget()->width()).arg(a->viewport()->width());
+        });
     });
     falhas.removeDuplicates();
     return falhas;
@@ -1873,42 +1878,36 @@ QStringList TeclasPerdidasEmSilencio(QWidget* tela, const std::function<qsizetyp
 {
     QStringList falhas;
     QStringList ditos;
-    const TExibidorMotivo antes = DefinirExibidorMotivo([&](QWidget*, const QString& aviso) { ditos << aviso; });
-    QSet<QWidget*> vistos;
-    PercorrerPaginas(tela, [&](const QString& pagina) {
-        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
-            if (vistos.contains(e) || !e->isVisible() || !e->isEnabled() || !AceitaDigitacao(e)
-                || e->focusPolicy() == Qt::NoFocus || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
-                || qobject_cast<QComboBox*>(e->parentWidget()))
-                continue;
-            vistos << e;
-            auto* db = qobject_cast<TDBEdit*>(e);
-            TDataSet* ds = db && db->Field() ? &db->Field()->DataSet() : nullptr;
-            const bool editando = ds && ds->IsEditing();
-            const QString proprio = e->text();
-            e->setFocus(Qt::OtherFocusReason);
-            for (const char* tecla : {"A", "7"}) {
-                if (!e->isVisible() || !AceitaDigitacao(e))
-                    break;
-                e->selectAll();
-                const QString antes = e->text();
-                ditos.clear();
-                const qsizetype mensagens = Ditos();
-                QTest::keyClicks(e, QString::fromLatin1(tecla));
-                QApplication::processEvents();
-                if (e->text() == antes && antes != QLatin1String(tecla) && ditos.isEmpty()
-                    && Ditos() == mensagens)
-                    falhas << pagina + e->objectName() + QStringLiteral(" deixa \"") + QString::fromLatin1(tecla)
-                                  + QStringLiteral("\" de fora sem dizer por quê");
-                e->setText(proprio);
-            }
-            if (db)
-                db->Reset();
-            if (ds && ds->IsEditing() && !editando)
-                ds->Cancel();
+    const TExibidorMotivo anterior = DefinirExibidorMotivo([&](QWidget*, const QString& aviso) { ditos << aviso; });
+    PercorrerEdits(tela, [&](const QString& pagina, QLineEdit* e) {
+        if (!e->isEnabled() || !AceitaDigitacao(e) || e->focusPolicy() == Qt::NoFocus)
+            return;
+        auto* db = qobject_cast<TDBEdit*>(e);
+        TDataSet* ds = db && db->Field() ? &db->Field()->DataSet() : nullptr;
+        const bool editando = ds && ds->IsEditing();
+        const QString proprio = e->text();
+        e->setFocus(Qt::OtherFocusReason);
+        for (const char* tecla : {"A", "7"}) {
+            if (!e->isVisible() || !AceitaDigitacao(e))
+                break;
+            e->selectAll();
+            const QString mostrado = e->text();
+            ditos.clear();
+            const qsizetype mensagens = Ditos();
+            QTest::keyClicks(e, QString::fromLatin1(tecla));
+            QApplication::processEvents();
+            if (e->text() == mostrado && mostrado != QLatin1String(tecla) && ditos.isEmpty()
+                && Ditos() == mensagens)
+                falhas << pagina + e->objectName() + QStringLiteral(" deixa \"") + QString::fromLatin1(tecla)
+                              + QStringLiteral("\" de fora sem dizer por quê");
+            e->setText(proprio);
         }
+        if (db)
+            db->Reset();
+        if (ds && ds->IsEditing() && !editando)
+            ds->Cancel();
     });
-    DefinirExibidorMotivo(antes);
+    DefinirExibidorMotivo(anterior);
     return falhas;
 }
 
