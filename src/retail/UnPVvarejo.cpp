@@ -376,7 +376,7 @@ void TFormPVvarejo::MostrarPedido()
     Componentes.PreencherDescricoes(&DsPV);
     const int cliente = Cliente();
     edit(Componentes, "EditCNPJCPFDes")
-        ->setText(cliente > 0 ? FormatarCPFCNPJ(AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par where "
+        ->setText(cliente > 0 ? MostrarCPFCNPJ(AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par where "
                                                                                  "parcod = :0"),
                                                                   cliente)
                                                     .toString())

@@ -176,7 +176,7 @@ void TFormPVvarejo::CarregarCliente(int Cliente)
         AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par join cli on cliparcod = parcod and parcod =:0"), Cliente)
             .toString()
             .trimmed();
-    editItem("EditCNPJCPFDes")->setText(FormatarCPFCNPJ(documento));
+    editItem("EditCNPJCPFDes")->setText(MostrarCPFCNPJ(documento));
     const int anterior = m_livro;
     m_livro = AbrirConsultaValor(QStringLiteral("select f_retorna_livro(:0, :1, :2)"),
                                  QVariantList{Representante(), Cliente, Empresa()})

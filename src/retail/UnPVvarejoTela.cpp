@@ -182,7 +182,7 @@ const TDeclaracaoTela& DeclaracaoFormPVvarejo()
                    {"devdes", "Parceiro", 180}, {"devfan", "Fantasia", 130}, {"cprpgtccod", "Cob.", 50},
                    {"tcdes", "Cobrança", 110}, {"cprpgdpag", "Dt. Pag.", 120}, {"cprpgv", "Valor", 85},
                    {"cprpgnumdoc", "Núm. Doc", 100}, {"cprpgbancod", "Banco", 55}, {"cprpgag", "Agência", 60},
-                   {"cprpgcc", "Conta. Corr.", 80}, {"cpr_conta_id", "Conta", 60}, {"contades", ".", 130},
+                   {"cprpgcc", "Conta. Corr.", 80}, {"cpr_conta_id", "Conta", 60}, {"contades", "Descrição", 130},
                    {"cprpgnn", "Nosso Num.", 90}, {"cprdevparcod", "Cod.Parceiro", 70}, {"cprtipo", "Tipo", 40},
                    {"cprrcaparcod", "Cod. Rca", 60}, {"cpr_cc_id", "Cód.CC", 50}, {"ccdes", "Centro Custo", 130}})
                 .Esticada(Qt::Vertical | Qt::Horizontal).Em(&F::DBGridCPRPG),

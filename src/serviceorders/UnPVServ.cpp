@@ -341,7 +341,7 @@ void TFormPVServ::QServAfterScroll()
     EditCliDesCab->setText(Texto(c.value(0)));
     EditFantasia->setText(Texto(c.value(1)));
     EditFantasiaCab->setText(Texto(c.value(1)));
-    EditCNPJCPF->setText(FormatarCPFCNPJ(Texto(c.value(2))));
+    EditCNPJCPF->setText(MostrarCPFCNPJ(Texto(c.value(2))));
     EditLimite->setText(cliente > 0 ? Reais(c.value(3).toDouble()) : QString());
     EditTCDes->setText(Texto(c.value(4)));
     EditPlPgDes->setText(Texto(c.value(5)));
@@ -506,7 +506,7 @@ void TFormPVServ::CarregarCliente()
         DBEditCliCod->setFocus();
         return;
     }
-    EditCNPJCPF->setText(FormatarCPFCNPJ(Texto(c.value(0))));
+    EditCNPJCPF->setText(MostrarCPFCNPJ(Texto(c.value(0))));
     EditLimite->setText(Reais(c.value(9).toDouble()));
     EditLimiteDisp->setText(Reais(ObterLimiteCreditoDisponivel(cliente, 0)));
     EditFantasia->setText(Texto(c.value(1)));

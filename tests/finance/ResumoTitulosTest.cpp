@@ -149,7 +149,7 @@ TEST_F(ResumoTitulosTest, ColumnsAndTheMonthlyStatementShown)
     const struct {
         int agrupamento;
         const char* titulos;
-    } casos[] = {{0, "Cob|.|Valor em Aberto|Valor Pago"},
+    } casos[] = {{0, "Cob|Cobrança|Valor em Aberto|Valor Pago"},
                  {1, "Ano|Mês|Dia|Valor em Aberto|Valor Pago"},
                  {2, "Ano|Mês|Valor em Aberto|Valor Pago"},
                  {3, "Ano|Valor em Aberto|Valor Pago"}};

@@ -415,3 +415,43 @@ TEST(DigitacaoEdits, TabLeavesAFilteredCodeEditAsEnterDoes)
     }
     EXPECT_EQ(resolvidos, 3);
 }
+
+// A read-only bound edit narrower than its name shows the name's start whenever its record writes it: shown again
+// unchanged (a refresh, a save), after it took typing and was saved, and with the clerk's focus in it.
+TEST(DigitacaoEdits, AReadOnlyBoundEditShowsItsStartEachTimeItsRecordIsShown)
+{
+    TDataSet ds{TFieldDef("nome").DataType(TFieldType::ftString).Size(60)};
+    ds.Open();
+    ds.Append();
+    ds["nome"].SetAsString(QStringLiteral("FORNECEDOR DE MERCADORIAS PARA REVENDA"));
+    ds.Post();
+    TDataSource fonte(&ds, true);
+    QWidget tela;
+    auto* l = new QVBoxLayout(&tela);
+    auto* outro = new QLineEdit;
+    auto* nome = new TDBEdit(&fonte, QStringLiteral("nome"));
+    nome->setFixedWidth(90);
+    nome->setReadOnly(true);
+    l->addWidget(outro);
+    l->addWidget(nome);
+    test::MostrarAtiva(&tela);
+    const auto noInicio = [&] { return nome->cursorPosition() == 0; };
+    EXPECT_TRUE(noInicio());
+    ds.Edit(); // the record shown again, its text unchanged
+    ds.Post();
+    EXPECT_TRUE(noInicio());
+    nome->setReadOnly(false); // altered, then saved
+    nome->Reset();
+    nome->setCursorPosition(int(nome->text().size()));
+    nome->setReadOnly(true);
+    EXPECT_TRUE(noInicio());
+    nome->setFocus(Qt::TabFocusReason); // entered: all of it selected, from the start
+    EXPECT_TRUE(noInicio());
+    EXPECT_EQ(nome->selectedText(), nome->text());
+    nome->Reset(); // written again with the clerk in it
+    EXPECT_TRUE(noInicio());
+    QTest::keyClick(nome, Qt::Key_End); // the clerk's own move stays
+    EXPECT_EQ(nome->cursorPosition(), nome->text().size());
+    outro->setFocus();
+    EXPECT_TRUE(noInicio());
+}

@@ -1,6 +1,7 @@
 #include "DbkuoTest.h"
 #include "framework/data/Sessao.h"
 #include "framework/widgets/EventosSistema.h"
+#include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 #include "framework/widgets/UnBase.h"
@@ -453,11 +454,16 @@ TEST_F(FormBaseTest, FocusColours)
     EXPECT_EQ(form->EditNome->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
     EXPECT_FALSE(form->EditNome->font().bold());
 
-    // A disabled edit keeps its colours when it loses the focus.
+    // A disabled edit keeps the colours its disabling gave it when it loses the focus, but never the focus look
+    // (disabled while focused, as a saved record's panel is).
     DestacarCorCampo(form->EditFim);
     form->EditFim->setEnabled(false);
     RestaurarCorCampo(form->EditFim);
-    EXPECT_EQ(form->EditFim->palette().color(QPalette::Active, QPalette::Base), azul);
+    EXPECT_EQ(form->EditFim->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    HabilitarCamposCor({form->EditFim}, false, QColor(Qt::yellow));
+    const QColor desabilitado = form->EditFim->palette().color(QPalette::Active, QPalette::Base);
+    RestaurarCorCampo(form->EditFim);
+    EXPECT_EQ(form->EditFim->palette().color(QPalette::Active, QPalette::Base), desabilitado);
 
     // Not an input control: left alone.
     const QPalette antes = form->tbGravar->palette();

@@ -59,6 +59,9 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "framework/crud/EventosDocumento.h"
+#include "framework/widgets/CompCtrl.h"
+#include "tests/support/Digitacao.h"
 #include "goods/entry/UnFormNF.h"
 #include "serviceorders/UnFormPVServIncluirNF.h"
 #include "serviceorders/UnPVServ.h"
@@ -152,12 +155,15 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QIntValidator>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -519,6 +525,8 @@ bool DisseGravado(QWidget* tela, const QStringList& mensagens)
         Clicar(tela, "tbGravar");                                                                                      \
         ASSERT_FALSE((registro).IsEditing()) << (oque) << ": " << operador.mensagens.join(" / ").toStdString();       \
         EXPECT_TRUE(DisseGravado(tela, operador.mensagens)) << (oque) << ": gravado sem dizer nada";                  \
+        EXPECT_EQ(TextosMostradosSemInicio(tela) + CoresDeFocoForaDoFoco(tela), QStringList())                        \
+            << (oque) << ": depois de gravar";                                                                         \
     } while (false)
 
 using cenario::SaoPaulo;
@@ -1213,6 +1221,8 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         EXPECT_EQ(f->LabelTotalEfet->text(), u"Total Efet: 103,60");
         EXPECT_EQ(f->LabelTotalPendente->text(), u"Total Pendente: 0,00");
         EXPECT_EQ(DinheiroForaDaForma(f).join(QStringLiteral(" / ")), QString()); // its money as "1.234,50"
+        // With its totals and its rows' dates and times, each page as wide as the window, each date whole.
+        EXPECT_EQ(PaginasMaisLargasQueAJanela(f) + ColunasCortadas(f), QStringList());
         f->close();
     }
     const QString titulo = valor(QStringLiteral("select doccod from doc join cde on cdedoccod = doccod "
@@ -1909,6 +1919,194 @@ TEST_F(RegrasDasTelas, EveryTextShowsItsStartAndEveryColumnItsTitle) { Verificar
 
 TEST_F(RegrasDasTelas, EveryButtonOpensInsideItsWindowAndEveryCaptionWhole) { Verificar(&ControlesForaDaJanela); }
 
+TEST_F(RegrasDasTelas, EveryColumnShowsItsWidestDateAndACaption) { Verificar(&ColunasCortadas); }
+
+TEST_F(RegrasDasTelas, NoEmptyMaskShowsAsPunctuation) { Verificar(&MascarasVaziasMostradas); }
+
+TEST_F(RegrasDasTelas, EveryCodeBoxIsAsWideAsItsCode) { Verificar(&CodigosForaDaLargura); }
+
+TEST_F(RegrasDasTelas, NoPageIsWiderThanItsWindow) { Verificar(&PaginasMaisLargasQueAJanela); }
+
+TEST_F(RegrasDasTelas, OnlyTheFocusedControlShowsTheFocusColour) { Verificar(&CoresDeFocoForaDoFoco); }
+
+TEST_F(RegrasDasTelas, NoKeyIsDroppedInSilence)
+{
+    Verificar([this](QWidget* tela) { return TeclasPerdidasEmSilencio(tela, [this] { return operador.mensagens.size(); }); });
+}
+
+TEST_F(RegrasDasTelas, EveryFieldFocusedComesIntoSight) { Verificar(&CamposForaDeVista); }
+
+// The typing, sight and colour rules fail on a screen that breaks them: a filter that drops a letter in silence, a
+// page that leaves a focused field out of sight, a field left while the window was behind another that keeps the
+// focus colour; the framework's filter says what it takes, its pages scroll to the focus and its controls are left.
+TEST_F(RegrasDasTelas, TheTypingSightAndColourRulesFailOnAScreenThatBreaksThem)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    auto* l = new QVBoxLayout(&tela);
+    auto* prazo = new QLineEdit;
+    prazo->setObjectName(QStringLiteral("EditPrazo"));
+    // Its keys eaten before they reach it, past the framework's dispatcher, which would say what it refused.
+    struct TComeTeclas : QObject {
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() != QEvent::KeyPress)
+                return false;
+            const QString texto = static_cast<QKeyEvent*>(e)->text();
+            return !texto.isEmpty() && !texto.at(0).isDigit();
+        }
+    } comeTeclas;
+    prazo->installEventFilter(&comeTeclas);
+    l->addWidget(prazo);
+    auto* numero = new QLineEdit;
+    numero->setObjectName(QStringLiteral("EditNumero"));
+    TCompCtrl::Create(numero)->FiltrarNumerico();
+    l->addWidget(numero);
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("RolagemPagina"));
+    rolagem->setFixedHeight(80);
+    auto* pagina = new QWidget;
+    pagina->setFixedSize(200, 900);
+    auto* fundo = new QLineEdit(pagina);
+    fundo->setObjectName(QStringLiteral("EditFundo"));
+    fundo->move(10, 850);
+    rolagem->setWidget(pagina);
+    l->addWidget(rolagem);
+    MostrarAtiva(&tela);
+    qsizetype ditos = 0;
+    EXPECT_EQ(TeclasPerdidasEmSilencio(&tela, [&] { return ditos; }),
+              QStringList{QStringLiteral("EditPrazo deixa \"A\" de fora sem dizer por quê")});
+    prazo->removeEventFilter(&comeTeclas);
+    prazo->setValidator(new QIntValidator(prazo)); // a validator's refusal is said as a filter's
+    EXPECT_EQ(TeclasPerdidasEmSilencio(&tela, [&] { return ditos; }), QStringList());
+    rolagem->verticalScrollBar()->setValue(0);
+
+    // Out of sight: a page that does not scroll to what takes the focus (a plain one's filter stands for it).
+    struct TSemRolar : QObject {
+        bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::FocusIn; }
+    } semRolar;
+    qApp->installEventFilter(&semRolar);
+    const QStringList foraDeVista = CamposForaDeVista(&tela);
+    qApp->removeEventFilter(&semRolar);
+    EXPECT_EQ(foraDeVista, QStringList{QStringLiteral("EditFundo recebe o foco fora da vista")});
+    EXPECT_EQ(CamposForaDeVista(&tela), QStringList());
+
+    // A field entered, its window put behind another, the focus moved by the program meanwhile: back in front, the
+    // field is left - its colour back - as a focus move leaves it.
+    prazo->setFocus();
+    AplicarCorFoco(fundo, true);
+    EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList{QStringLiteral("EditFundo mantém a cor do foco sem o foco")});
+    AplicarCorFoco(fundo, false);
+    TCompCtrl::Create(prazo);
+    numero->setFocus();
+    prazo->setFocus();
+    ASSERT_EQ(prazo->palette().color(QPalette::Active, QPalette::Base), QColor(0, 128, 192));
+    {
+        QWidget outra;
+        MostrarAtiva(&outra);
+        numero->setFocus();
+    }
+    MostrarAtiva(&tela);
+    EXPECT_TRUE(numero->hasFocus());
+    EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList());
+    // A field whose exit handler is the screen's own (the colour helper found the slot taken) and one disabled while
+    // focused, as a saved record's panel is: both leave the focus look behind with the focus.
+    auto* proprio = new QLineEdit;
+    proprio->setObjectName(QStringLiteral("EditProprio"));
+    TEventosControle::De(proprio)->OnExit = [](QWidget*) {};
+    TCompCtrl::Create(proprio);
+    l->addWidget(proprio);
+    proprio->show();
+    proprio->setFocus();
+    prazo->setFocus();
+    prazo->setEnabled(false);
+    EXPECT_EQ(CoresDeFocoForaDoFoco(&tela), QStringList());
+}
+
+// The column, mask, code and page rules fail on a screen that breaks them: a date column narrower than its dates, a
+// column titled ".", an empty document shown "../-", a code box far wider than its code and one narrower, a page that
+// scrolls sideways at the window's full width; the framework's grid and lookups keep them.
+TEST_F(RegrasDasTelas, TheBoxAndColumnRulesFailOnAScreenThatBreaksThem)
+{
+    QWidget tela;
+    tela.setObjectName(QStringLiteral("TelaPlantada"));
+    tela.resize(600, 400);
+    auto* l = new QVBoxLayout(&tela);
+    auto* titulos = new QTableWidget(1, 2);
+    titulos->setObjectName(QStringLiteral("TabelaPlantada"));
+    titulos->setHorizontalHeaderLabels({QStringLiteral("Horário"), QStringLiteral(".")});
+    titulos->setItem(0, 0, new QTableWidgetItem(QStringLiteral("03/01/2027 09:34:15")));
+    l->addWidget(titulos);
+    auto* documento = new QLineEdit(QStringLiteral("../-"));
+    documento->setObjectName(QStringLiteral("EditCNPJCPF"));
+    documento->setReadOnly(true);
+    l->addWidget(documento);
+    auto* largo = new QLineEdit;
+    largo->setObjectName(QStringLiteral("EditLocCod"));
+    largo->setFixedWidth(900);
+    auto* estreito = new QLineEdit;
+    estreito->setObjectName(QStringLiteral("EditOpnfCod"));
+    estreito->setFixedWidth(25);
+    auto* botao = new QToolButton, *outro = new QToolButton;
+    auto* linha = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{largo, botao, estreito, outro})
+        linha->addWidget(w);
+    l->addLayout(linha);
+    auto* rolagem = new QScrollArea;
+    rolagem->setObjectName(QStringLiteral("TabCarteira"));
+    rolagem->setWidgetResizable(true);
+    auto* pagina = new QWidget;
+    pagina->setMinimumWidth(2000);
+    rolagem->setWidget(pagina);
+    l->addWidget(rolagem);
+    tela.show();
+    QApplication::processEvents();
+    titulos->setColumnWidth(0, 60);
+    // Lookups on boxes already shown: their widths are set only when the boxes are shown again.
+    new TCriadorLookup(largo, {}, botao, Lookups::Localidade);
+    new TCriadorLookup(estreito, {}, outro, Lookups::OperacaoServico);
+
+    const QString colunas = ColunasCortadas(&tela).join(u'\n');
+    EXPECT_TRUE(colunas.contains(u"TabelaPlantada corta \"03/01/2027 09:34:15\" (coluna \"Horário\""))
+        << colunas.toStdString();
+    EXPECT_TRUE(colunas.contains(u"TabelaPlantada titula uma coluna com \".\"")) << colunas.toStdString();
+    EXPECT_EQ(MascarasVaziasMostradas(&tela), QStringList{QStringLiteral("EditCNPJCPF mostra \"../-\" sem valor")});
+    const QString codigos = CodigosForaDaLargura(&tela).join(u'\n');
+    EXPECT_TRUE(codigos.contains(u"EditLocCod tem 900 px")) << codigos.toStdString();
+    EXPECT_TRUE(codigos.contains(u"EditOpnfCod corta o código \"99999999\"")) << codigos.toStdString();
+    const QString paginas = PaginasMaisLargasQueAJanela(&tela).join(u'\n');
+    EXPECT_TRUE(paginas.contains(u"TabCarteira rola para o lado")) << paginas.toStdString();
+
+    // Mended - a grid of the framework, a document written empty, code boxes left to their lookups, a page that
+    // fits - they pass.
+    delete titulos;
+    TDataSet dados{TFieldDef(QStringLiteral("carcadhorario")).DataType(TFieldType::ftDateTime),
+                   TFieldDef(QStringLiteral("prodes")).DataType(TFieldType::ftString).Size(40)};
+    dados.Open();
+    TDataSource fonte(&dados);
+    auto* grade = new TDBGrid;
+    grade->setObjectName(QStringLiteral("DBGridCar"));
+    grade->SetDataSource(&fonte);
+    grade->AdicionarColuna(QStringLiteral("carcadhorario"), QStringLiteral("Horário"), 60);
+    grade->AdicionarColuna(QStringLiteral("prodes"), QStringLiteral("Descrição"), 200);
+    l->insertWidget(0, grade);
+    grade->show();
+    documento->setText(MostrarCPFCNPJ(QString()));
+    for (QLineEdit* e : {largo, estreito}) {
+        e->setMinimumWidth(0);
+        e->setMaximumWidth(QWIDGETSIZE_MAX);
+        e->hide();
+        e->show();
+    }
+    pagina->setMinimumWidth(0);
+    QApplication::processEvents();
+    EXPECT_EQ(ColunasCortadas(&tela), QStringList());
+    EXPECT_EQ(MascarasVaziasMostradas(&tela), QStringList());
+    EXPECT_EQ(CodigosForaDaLargura(&tela), QStringList());
+    EXPECT_EQ(PaginasMaisLargasQueAJanela(&tela), QStringList());
+    delete grade;
+}
+
 // The window rule fails on a button placed beyond its window's width, on a caption narrower than its text and on a
 // tab its row cannot show; whole, they pass.
 TEST_F(RegrasDasTelas, TheWindowRuleFailsOnAScreenThatBreaksIt)
@@ -2003,6 +2201,32 @@ TEST_F(RegrasDasTelas, TheStartRuleFailsOnAScreenThatBreaksIt)
     grade->setColumnWidth(0, 30);
     EXPECT_GE(grade->columnWidth(0), grade->horizontalHeader()->sectionSizeHint(0));
     MostrarInicioDoTexto(cortada);
+    EXPECT_EQ(TextosSemInicio(&tela), QStringList());
+
+    // A box brought to its start only when its text changes shows the end of the same text written again (a record
+    // shown again after its save) and of a text written while it took typing; the framework's box keeps its start.
+    auto* reescrita = new QLineEdit;
+    reescrita->setObjectName(QStringLiteral("EditTipoDes"));
+    reescrita->setReadOnly(true);
+    reescrita->setFixedWidth(120);
+    QObject::connect(reescrita, &QLineEdit::textChanged, reescrita, [reescrita] {
+        if (reescrita->isReadOnly())
+            reescrita->setCursorPosition(0);
+    });
+    l->addWidget(reescrita);
+    reescrita->show();
+    QApplication::processEvents();
+    falhas = TextosSemInicio(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"EditTipoDes mostra o fim de um texto longo, não o começo (escrito de novo)"))
+        << falhas.toStdString();
+    reescrita->setText(QStringLiteral("FORNECEDOR DE MERCADORIAS PARA REVENDA"));
+    reescrita->setText(reescrita->text());
+    falhas = TextosMostradosSemInicio(&tela).join(u'\n');
+    EXPECT_TRUE(falhas.contains(u"EditTipoDes mostra \"FORNECEDOR DE MERCADORIAS PARA REVENDA\" sem o começo"))
+        << falhas.toStdString();
+    MostrarInicioDoTexto(reescrita);
+    reescrita->setText(reescrita->text());
+    EXPECT_EQ(TextosMostradosSemInicio(&tela), QStringList());
     EXPECT_EQ(TextosSemInicio(&tela), QStringList());
     delete dados;
 }
@@ -2636,6 +2860,11 @@ TEST_F(RegrasDasTelas, EverySaveThatKeptItsRecordSaysSo)
                                                                          : std::function<bool(QWidget*)>(),
                                                &gravou))
             falhas << nome + f;
+        // The record shown again after its save: its names from their start, the focus colour only where the
+        // focus is.
+        if (gravou)
+            for (const QString& f : TextosMostradosSemInicio(tela) + CoresDeFocoForaDoFoco(tela))
+                falhas << nome + QStringLiteral("depois de gravar: ") + f;
         operador.recusar.clear();
         operador.textos.clear();
         if (gravou)
@@ -2983,6 +3212,7 @@ TEST_F(CaminhoPrincipalTest, TheRoutinesLetTheClerkGoAndSayWhatToSet)
                                              "\"nfe40\", não foi encontrado ou não pôde ser iniciado na pasta %1.")
                                   .arg(QDir::toNativeSeparators(pasta()));
         EXPECT_EQ(AvisosSaida(), QStringList{aviso});
+        EXPECT_EQ(AvisoCortado(), QStringList());
         if (auto* faixa = qobject_cast<QLabel*>(AvisoSaidaVisivel()))
             FotografarTela(faixa, {.Textos = {{"AvisoSaida", faixa->text()}}, .Arquivo = "nfe-emissor-ausente.png"});
         LimparAvisosSaida();

@@ -12,6 +12,7 @@
 #include "framework/search/FormL.h"
 #include "framework/search/ModoBuscaProduto.h"
 #include "framework/search/UnCriadorLookup.h"
+#include "framework/widgets/AvisoSaidaTela.h"
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
@@ -36,6 +37,9 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyleOptionFrame>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -584,6 +588,50 @@ int DeslocamentoInicio(QLineEdit* e)
     return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - antes;
 }
 
+// The first moment `e`, given `longo`, shows its end and not its start ('' when it keeps its start at each): the text
+// written; written again unchanged (a record shown again, a save, a code typed again); written while the box takes
+// typing and the box read-only again (a record altered and saved); the box hidden and shown again (another page);
+// the box entered by Tab.
+QString MomentoSemInicio(QLineEdit* e, const QString& longo, int semRolagem, const QString& proprio)
+{
+    const auto perdeu = [&] { return DeslocamentoInicio(e) < semRolagem - 1; };
+    e->setText(longo);
+    if (perdeu())
+        return QStringLiteral("escrito");
+    e->setText(longo);
+    if (perdeu())
+        return QStringLiteral("escrito de novo");
+    {
+        // Written while it took typing, its screen's handlers of the text kept out (they would read the sample).
+        const QSignalBlocker bloqueio(e);
+        e->setReadOnly(false);
+        e->setText(QString());
+        e->setText(longo);
+    }
+    e->setReadOnly(true);
+    if (perdeu())
+        return QStringLiteral("escrito em edição e gravado");
+    QShowEvent mostrado; // shown again (another page): sent, since hiding a focused box would move the focus
+    QCoreApplication::sendEvent(e, &mostrado);
+    if (perdeu())
+        return QStringLiteral("mostrado de novo");
+    if (e->focusPolicy() != Qt::NoFocus && e->isEnabled() && e->window()->isActiveWindow()) {
+        QWidget* antes = QApplication::focusWidget();
+        e->setFocus(Qt::TabFocusReason);
+        if (e->hasFocus()) {
+            const bool entrou = perdeu();
+            e->setText(proprio); // left with its own text: its exit handlers read no sample
+            if (antes)
+                antes->setFocus(Qt::OtherFocusReason);
+            else
+                e->clearFocus();
+            if (entrou)
+                return QStringLiteral("com o foco");
+        }
+    }
+    return {};
+}
+
 // Inside a collapsible group shown collapsed (the clerk opens it to reach what it holds).
 bool Recolhido(const QWidget* w, const QWidget* janela)
 {
@@ -615,12 +663,12 @@ QStringList TextosSemInicio(QWidget* tela)
             QString longo = QStringLiteral("DISTRIBUIDORA CAMPO VERDE SP");
             while (e->fontMetrics().horizontalAdvance(longo) < 2 * e->width())
                 longo += QStringLiteral(" COMERCIO DE MERCADORIAS");
-            e->setText(longo);
-            const int inicio = DeslocamentoInicio(e);
+            const QString momento = MomentoSemInicio(e, longo, semRolagem, antes);
             e->setText(antes);
             e->setAlignment(alinhamento);
-            if (inicio < semRolagem - 1)
-                falhas << pagina + e->objectName() + QStringLiteral(" mostra o fim de um texto longo, não o começo");
+            if (!momento.isEmpty())
+                falhas << pagina + e->objectName() + QStringLiteral(" mostra o fim de um texto longo, não o começo")
+                              + (momento == u"escrito" ? QString() : QStringLiteral(" (") + momento + u')');
         }
         for (QTableView* g : tela->findChildren<QTableView*>()) {
             if (vistos.contains(g) || !g->isVisible() || g->horizontalHeader()->isHidden())
@@ -641,81 +689,108 @@ QStringList TextosSemInicio(QWidget* tela)
     return falhas;
 }
 
-QStringList ControlesForaDaJanela(QWidget* tela)
+QStringList TextosMostradosSemInicio(QWidget* tela)
 {
     QStringList falhas;
-    QWidget* janela = tela->window();
-    // A maximised window fills the desktop: measured at the size it has on the smallest one, frame left out.
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+        if (!e->isVisible() || !e->isReadOnly() || e->text().isEmpty() || e->hasFocus()
+            || qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+            continue;
+        // A box scrolls to keep its cursor in sight: a cursor past the box's width leaves the first letters out.
+        const int largura = e->contentsRect().width() - 8;
+        if (e->fontMetrics().horizontalAdvance(e->text().left(e->cursorPosition())) >= largura)
+            falhas << e->objectName() + QStringLiteral(" mostra \"") + e->text() + QStringLiteral("\" sem o começo");
+    }
+    return falhas;
+}
+
+namespace {
+
+// `medir` run on the window at its opening size; a maximised window fills the desktop, so it is measured at the size
+// it has on the smallest one, frame left out, and given its own back afterwards.
+void NaMenorTela(QWidget* janela, const std::function<void()>& medir)
+{
     const QSize antes = janela->size();
     if (janela->isMaximized() || janela->isFullScreen()) {
         janela->resize(kTelaMinima - kMolduraMinima);
         QApplication::processEvents();
     }
-    QSet<QWidget*> vistos;
-    const auto legenda = [](QString t) { return t.remove(u'&').trimmed(); };
-    PercorrerPaginas(tela, [&](const QString& pagina) {
-        for (QWidget* w : tela->findChildren<QWidget*>()) {
-            if (vistos.contains(w) || !w->isVisible())
-                continue;
-            auto* botao = qobject_cast<QAbstractButton*>(w);
-            auto* rotulo = qobject_cast<QLabel*>(w);
-            auto* abas = qobject_cast<QTabBar*>(w);
-            if (!botao && !rotulo && !abas)
-                continue;
-            vistos << w;
-            if (Recolhido(w, janela))
-                continue;
-            const QString nome = pagina + w->objectName();
-            // In sight: the part of it its window and the widgets holding it let show. A screen taller than the
-            // display scrolls down to it; none scrolls sideways.
-            if (botao && botao->isEnabled()) {
-                const QRect inteiro(w->mapTo(janela, QPoint(0, 0)), w->size());
-                QRect visivel = inteiro;
-                // Past the first scrolling viewport (and the window itself then) only the sides clip.
-                bool rola = false;
-                for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
-                    const QRect area(p == janela ? QPoint(0, 0) : p->mapTo(janela, QPoint(0, 0)), p->size());
-                    if (auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p)
-                        rola = true;
-                    visivel &= rola ? QRect(area.left(), visivel.top(), area.width(), visivel.height()) : area;
-                    if (p == janela)
-                        break;
-                }
-                if (visivel.size() != w->size())
-                    falhas << nome + QStringLiteral(" (\"") + legenda(botao->text())
-                                  + QStringLiteral("\") fora da janela de %1x%2").arg(janela->width()).arg(janela->height());
-            }
-            const QFontMetrics fm = w->fontMetrics();
-            if (botao && !legenda(botao->text()).isEmpty()) {
-                // A check box's or option's hint is its box and caption; a button's, its caption and margins.
-                const bool marca = botao->inherits("QCheckBox") || botao->inherits("QRadioButton");
-                const int icone = botao->icon().isNull() ? 0 : botao->iconSize().width() + 4;
-                const int precisa = marca ? botao->sizeHint().width()
-                                          : fm.horizontalAdvance(legenda(botao->text())) + icone + 6;
-                if (botao->width() < precisa)
-                    falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(botao->text())
-                                  + QStringLiteral("\" (%1 px de %2)").arg(botao->width()).arg(precisa);
-            } else if (rotulo && !rotulo->wordWrap() && rotulo->textFormat() != Qt::RichText && rotulo->pixmap().isNull()
-                       && !legenda(rotulo->text()).isEmpty() && !Qt::mightBeRichText(rotulo->text())) {
-                int precisa = 0;
-                for (const QString& linha : legenda(rotulo->text()).split(u'\n'))
-                    precisa = std::max(precisa, fm.horizontalAdvance(linha));
-                if (rotulo->contentsRect().width() < precisa)
-                    falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(rotulo->text())
-                                  + QStringLiteral("\" (%1 px de %2)").arg(rotulo->contentsRect().width()).arg(precisa);
-            } else if (abas) {
-                for (int i = 0; i < abas->count(); ++i)
-                    if (abas->isTabVisible(i)
-                        && (abas->tabRect(i).width() < fm.horizontalAdvance(legenda(abas->tabText(i))) + 8
-                            || !abas->rect().contains(abas->tabRect(i))))
-                        falhas << nome + QStringLiteral(" corta a aba \"") + legenda(abas->tabText(i)) + u'"';
-            }
-        }
-    });
+    medir();
     if (janela->size() != antes) {
         janela->resize(antes);
         QApplication::processEvents();
     }
+}
+
+} // namespace
+
+QStringList ControlesForaDaJanela(QWidget* tela)
+{
+    QStringList falhas;
+    QWidget* janela = tela->window();
+    NaMenorTela(janela, [&] {
+        QSet<QWidget*> vistos;
+        const auto legenda = [](QString t) { return t.remove(u'&').trimmed(); };
+        PercorrerPaginas(tela, [&](const QString& pagina) {
+            for (QWidget* w : tela->findChildren<QWidget*>()) {
+                if (vistos.contains(w) || !w->isVisible())
+                    continue;
+                auto* botao = qobject_cast<QAbstractButton*>(w);
+                auto* rotulo = qobject_cast<QLabel*>(w);
+                auto* abas = qobject_cast<QTabBar*>(w);
+                if (!botao && !rotulo && !abas)
+                    continue;
+                vistos << w;
+                if (Recolhido(w, janela))
+                    continue;
+                const QString nome = pagina + w->objectName();
+                // In sight: the part of it its window and the widgets holding it let show. A screen taller than the
+                // display scrolls down to it; none scrolls sideways.
+                if (botao && botao->isEnabled()) {
+                    const QRect inteiro(w->mapTo(janela, QPoint(0, 0)), w->size());
+                    QRect visivel = inteiro;
+                    // Past the first scrolling viewport (and the window itself then) only the sides clip.
+                    bool rola = false;
+                    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+                        const QRect area(p == janela ? QPoint(0, 0) : p->mapTo(janela, QPoint(0, 0)), p->size());
+                        if (auto* a = qobject_cast<QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p)
+                            rola = true;
+                        visivel &= rola ? QRect(area.left(), visivel.top(), area.width(), visivel.height()) : area;
+                        if (p == janela)
+                            break;
+                    }
+                    if (visivel.size() != w->size())
+                        falhas << nome + QStringLiteral(" (\"") + legenda(botao->text())
+                                      + QStringLiteral("\") fora da janela de %1x%2").arg(janela->width()).arg(janela->height());
+                }
+                const QFontMetrics fm = w->fontMetrics();
+                if (botao && !legenda(botao->text()).isEmpty()) {
+                    // A check box's or option's hint is its box and caption; a button's, its caption and margins.
+                    const bool marca = botao->inherits("QCheckBox") || botao->inherits("QRadioButton");
+                    const int icone = botao->icon().isNull() ? 0 : botao->iconSize().width() + 4;
+                    const int precisa = marca ? botao->sizeHint().width()
+                                              : fm.horizontalAdvance(legenda(botao->text())) + icone + 6;
+                    if (botao->width() < precisa)
+                        falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(botao->text())
+                                      + QStringLiteral("\" (%1 px de %2)").arg(botao->width()).arg(precisa);
+                } else if (rotulo && !rotulo->wordWrap() && rotulo->textFormat() != Qt::RichText && rotulo->pixmap().isNull()
+                           && !legenda(rotulo->text()).isEmpty() && !Qt::mightBeRichText(rotulo->text())) {
+                    int precisa = 0;
+                    for (const QString& linha : legenda(rotulo->text()).split(u'\n'))
+                        precisa = std::max(precisa, fm.horizontalAdvance(linha));
+                    if (rotulo->contentsRect().width() < precisa)
+                        falhas << nome + QStringLiteral(" corta a legenda \"") + legenda(rotulo->text())
+                                      + QStringLiteral("\" (%1 px de %2)").arg(rotulo->contentsRect().width()).arg(precisa);
+                } else if (abas) {
+                    for (int i = 0; i < abas->count(); ++i)
+                        if (abas->isTabVisible(i)
+                            && (abas->tabRect(i).width() < fm.horizontalAdvance(legenda(abas->tabText(i))) + 8
+                                || !abas->rect().contains(abas->tabRect(i))))
+                            falhas << nome + QStringLiteral(" corta a aba \"") + legenda(abas->tabText(i)) + u'"';
+                }
+            }
+        });
+    });
     return falhas;
 }
 
@@ -1584,6 +1659,289 @@ QStringList ConteudoCortado(QWidget* tela)
                 falhas << a->objectName()
                               + QStringLiteral(" rola para o lado numa janela de %1 px, o conteúdo pede %2 px")
                                     .arg(janela->width()).arg(a->widget()->width());
+    return falhas;
+}
+
+} // namespace tavoren::test
+
+namespace tavoren::test {
+
+namespace {
+
+// A text a clerk reads as a date or a time ("03/01/2027", "09:34:15", "03/01/2027 09:34").
+bool PareceData(const QString& t)
+{
+    static const QRegularExpression data(QStringLiteral("^\\d{2}/\\d{2}/\\d{2,4}( \\d{2}:\\d{2}(:\\d{2})?)?$|^\\d{2}:\\d{2}(:\\d{2})?$"));
+    return data.match(t.trimmed()).hasMatch();
+}
+
+// A text of punctuation alone: what an empty mask or a placeholder title shows ("../-", ".", "  /  /").
+bool SoPontuacao(const QString& t)
+{
+    if (t.trimmed().isEmpty())
+        return false;
+    for (const QChar c : t)
+        if (c.isLetterOrNumber() || c == u'%' || c == u'$' || c == u'#')
+            return false;
+    return true;
+}
+
+bool DataOuHora(const TField* f)
+{
+    return f && (f->DataType() == TFieldType::ftDate || f->DataType() == TFieldType::ftTime
+                 || f->DataType() == TFieldType::ftDateTime);
+}
+
+// The widest date or time text among the rows a grid shows now (its first 500), and its width.
+std::pair<QString, int> DataMaisLargaDasLinhas(const QTableView* g, int coluna)
+{
+    std::pair<QString, int> maior{QString(), 0};
+    const QAbstractItemModel* m = g->model();
+    for (int r = 0; r < std::min(m->rowCount(), 500); ++r) {
+        const QString t = m->index(r, coluna).data().toString();
+        if (!PareceData(t))
+            continue;
+        const int w = g->fontMetrics().horizontalAdvance(t);
+        if (w > maior.second)
+            maior = {t, w};
+    }
+    return maior;
+}
+
+// Each line edit of the screen (a spin box's or a list's own edit aside) visible on one of its pages, once, with the
+// page's name.
+void PercorrerEdits(QWidget* tela, const std::function<void(const QString& pagina, QLineEdit* e)>& visitar)
+{
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QLineEdit* e : tela->findChildren<QLineEdit*>()) {
+            if (vistos.contains(e) || !e->isVisible() || qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+                || qobject_cast<QComboBox*>(e->parentWidget()))
+                continue;
+            vistos << e;
+            visitar(pagina, e);
+        }
+    });
+}
+
+} // namespace
+
+QStringList ColunasCortadas(QWidget* tela)
+{
+    QStringList falhas;
+    QSet<QWidget*> vistos;
+    const auto medir = [&](const QString& pagina, QTableView* g) {
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            if (g->isColumnHidden(c) || g->columnWidth(c) <= 0)
+                continue;
+            const QString titulo = g->model()->headerData(c, Qt::Horizontal).toString();
+            if (SoPontuacao(titulo))
+                falhas << pagina + g->objectName() + QStringLiteral(" titula uma coluna com \"") + titulo + u'"';
+            // Its text and a little room on each side.
+            if (const auto [texto, largura] = DataMaisLargaDasLinhas(g, c); largura + 6 > g->columnWidth(c))
+                falhas << pagina + g->objectName() + QStringLiteral(" corta \"") + texto + QStringLiteral("\" (coluna \"")
+                              + titulo + QStringLiteral("\", %1 px de %2)").arg(g->columnWidth(c)).arg(largura + 6);
+        }
+    };
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QTableView* g : tela->findChildren<QTableView*>()) {
+            if (vistos.contains(g) || !g->isVisible() || g->horizontalHeader()->isHidden() || !g->model())
+                continue;
+            vistos << g;
+            medir(pagina, g);
+            // A grid of a dataset gets a row whose dates and times are the widest (28/12/2088 18:58:58), given up
+            // afterwards: a new installation's lists are mostly empty.
+            auto* grade = qobject_cast<TDBGrid*>(g);
+            TDataSet* ds = grade ? grade->DataSet() : nullptr;
+            if (!ds || !ds->Active() || ds->IsEditing())
+                continue;
+            std::vector<TField*> datas;
+            for (int c = 0; c < grade->ColumnCount(); ++c)
+                if (grade->Columns(c)->Visible() && DataOuHora(grade->Columns(c)->Field()))
+                    datas.push_back(grade->Columns(c)->Field());
+            if (datas.empty())
+                continue;
+            const std::vector<TDataSource*> fontes{grade->DataSource()}; // the held events' owner keeps a reference
+            try {
+                TEventosSuspensos suspensos(*ds, fontes);
+                ds->IsEmpty() ? ds->Append() : ds->Edit();
+                for (TField* f : datas) {
+                    f->SetReadOnly(false);
+                    f->SetValue(QDateTime(QDate(2088, 12, 28), QTime(18, 58, 58)));
+                }
+                QApplication::processEvents();
+                medir(pagina, g);
+                ds->Cancel();
+            } catch (const std::exception&) {
+                if (ds->IsEditing())
+                    ds->Cancel();
+            }
+        }
+    });
+    falhas.removeDuplicates();
+    return falhas;
+}
+
+QStringList MascarasVaziasMostradas(QWidget* tela)
+{
+    QStringList falhas;
+    PercorrerEdits(tela, [&](const QString& pagina, QLineEdit* e) {
+        if (!e->hasFocus() && SoPontuacao(e->displayText()))
+        falhas << pagina + e->objectName() + QStringLiteral(" mostra \"") + e->displayText()
+                      + QStringLiteral("\" sem valor");
+    });
+    return falhas;
+}
+
+QStringList CodigosForaDaLargura(QWidget* tela)
+{
+    QStringList falhas;
+    PercorrerEdits(tela, [&](const QString& pagina, QLineEdit* e) {
+        const std::optional<bool> numerico = CodigoNumericoDaCaixa(e);
+        if (!numerico)
+            return;
+        // Its widest code whole inside the box's text area (its frame, text margins and the 2 px a line edit
+        // keeps each side left out); the box no more than twice as wide as a box of that code.
+        const QString codigo = CodigoMaisLongo(e, *numerico);
+        QStyleOptionFrame opcao;
+        opcao.initFrom(e);
+        opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+        const QMargins margens = e->textMargins();
+        const int area = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e).width() - margens.left()
+                         - margens.right() - 4;
+        const int texto = e->fontMetrics().horizontalAdvance(codigo);
+        const int caixa = LarguraCodigo(e, *numerico);
+        if (area < texto)
+            falhas << pagina + e->objectName() + QStringLiteral(" corta o código \"") + codigo
+                          + QStringLiteral("\" (%1 px de %2)").arg(area).arg(texto);
+        else if (e->width() > 2 * caixa + 16)
+            falhas << pagina + e->objectName() + QStringLiteral(" tem %1 px para um código de %2 (\"")
+                                                     .arg(e->width()).arg(caixa)
+                          + codigo + QStringLiteral("\")");
+    });
+    return falhas;
+}
+
+QStringList PaginasMaisLargasQueAJanela(QWidget* tela)
+{
+    QStringList falhas;
+    QWidget* janela = tela->window();
+    NaMenorTela(janela, [&] {
+        PercorrerPaginas(tela, [&](const QString& pagina) {
+            for (QScrollArea* a : janela->findChildren<QScrollArea*>())
+                if (a->isVisible() && a->widget() && a->horizontalScrollBar()->isVisible()
+                    && a->widget()->width() > a->viewport()->width())
+                    falhas << pagina + a->objectName()
+                                  + QStringLiteral(" rola para o lado: pede %1 px, a janela dá %2 px")
+                                        .arg(a->widget()->width()).arg(a->viewport()->width());
+        });
+    });
+    falhas.removeDuplicates();
+    return falhas;
+}
+
+QStringList CoresDeFocoForaDoFoco(QWidget* tela)
+{
+    static const QColor foco(0, 128, 192);
+    QStringList falhas;
+    const QWidget* focado = QApplication::focusWidget();
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        if (w != focado && !w->isAncestorOf(focado) && !(focado && focado->isAncestorOf(w)) && w->palette().color(QPalette::Active, QPalette::Base) == foco
+            && (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)
+                || qobject_cast<QAbstractSpinBox*>(w)))
+            falhas << w->objectName() + QStringLiteral(" mantém a cor do foco sem o foco");
+    return falhas;
+}
+
+} // namespace tavoren::test
+
+namespace tavoren::test {
+
+QStringList AvisoCortado()
+{
+    auto* faixa = qobject_cast<QLabel*>(AvisoSaidaVisivel());
+    if (!faixa)
+        return {};
+    QStringList falhas;
+    const QString texto = faixa->text();
+    const QRect tela = faixa->screen() ? faixa->screen()->availableGeometry() : QRect();
+    if (texto.contains(QChar(0x2026)))
+        falhas << QStringLiteral("o aviso mostra \"") + texto + QStringLiteral("\" em vez do texto inteiro");
+    else if (!faixa->wordWrap() && faixa->contentsRect().width() - 2 * faixa->margin() < faixa->fontMetrics().horizontalAdvance(texto))
+        falhas << QStringLiteral("o aviso corta \"") + texto + QStringLiteral("\" (%1 px de %2)")
+                      .arg(faixa->contentsRect().width()).arg(faixa->fontMetrics().horizontalAdvance(texto));
+    if (!tela.isEmpty() && !tela.contains(faixa->frameGeometry()))
+        falhas << QStringLiteral("o aviso sai da tela");
+    return falhas;
+}
+
+QStringList TeclasPerdidasEmSilencio(QWidget* tela, const std::function<qsizetype()>& Ditos)
+{
+    QStringList falhas;
+    QStringList ditos;
+    const TExibidorMotivo anterior = DefinirExibidorMotivo([&](QWidget*, const QString& aviso) { ditos << aviso; });
+    PercorrerEdits(tela, [&](const QString& pagina, QLineEdit* e) {
+        if (!e->isEnabled() || !AceitaDigitacao(e) || e->focusPolicy() == Qt::NoFocus)
+            return;
+        auto* db = qobject_cast<TDBEdit*>(e);
+        TDataSet* ds = db && db->Field() ? &db->Field()->DataSet() : nullptr;
+        const bool editando = ds && ds->IsEditing();
+        const QString proprio = e->text();
+        e->setFocus(Qt::OtherFocusReason);
+        for (const char* tecla : {"A", "7"}) {
+            if (!e->isVisible() || !AceitaDigitacao(e))
+                break;
+            e->selectAll();
+            const QString mostrado = e->text();
+            ditos.clear();
+            const qsizetype mensagens = Ditos();
+            QTest::keyClicks(e, QString::fromLatin1(tecla));
+            QApplication::processEvents();
+            if (e->text() == mostrado && mostrado != QLatin1String(tecla) && ditos.isEmpty()
+                && Ditos() == mensagens)
+                falhas << pagina + e->objectName() + QStringLiteral(" deixa \"") + QString::fromLatin1(tecla)
+                              + QStringLiteral("\" de fora sem dizer por quê");
+            e->setText(proprio);
+        }
+        if (db)
+            db->Reset();
+        if (ds && ds->IsEditing() && !editando)
+            ds->Cancel();
+    });
+    DefinirExibidorMotivo(anterior);
+    return falhas;
+}
+
+QStringList CamposForaDeVista(QWidget* tela)
+{
+    QStringList falhas;
+    QSet<QWidget*> vistos;
+    PercorrerPaginas(tela, [&](const QString& pagina) {
+        for (QScrollArea* a : tela->findChildren<QScrollArea*>()) {
+            if (!a->isVisible() || !a->widget())
+                continue;
+            for (QWidget* w : a->widget()->findChildren<QWidget*>()) {
+                if (vistos.contains(w) || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus
+                    || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+                    || qobject_cast<QAbstractSpinBox*>(w->parentWidget()) || qobject_cast<QComboBox*>(w->parentWidget()))
+                    continue;
+                vistos << w;
+                // Only what lies beyond the area's sight now is worth a try.
+                const QRect onde(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
+                if (a->viewport()->rect().contains(onde))
+                    continue;
+                if (w->hasFocus()) // taken anew, as a message that names it gives it
+                    w->clearFocus();
+                w->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+                const QRect depois(w->mapTo(a->viewport(), QPoint(0, 0)), w->size());
+                if (w->hasFocus() && !a->viewport()->rect().intersects(depois))
+                    falhas << pagina + w->objectName() + QStringLiteral(" recebe o foco fora da vista");
+                a->horizontalScrollBar()->setValue(0);
+                a->verticalScrollBar()->setValue(0);
+            }
+        }
+    });
     return falhas;
 }
 

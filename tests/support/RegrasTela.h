@@ -86,11 +86,50 @@ QStringList GravacoesMudas(QWidget* tela, QStringList& Mensagens, const std::fun
 // page of the screen given such a text, then its own again); every visible grid column is as wide as its title.
 QStringList TextosSemInicio(QWidget* tela);
 
+// Every read-only box of the screen shows the text it holds now from its start: one longer than its box shows its
+// first letter (as it stands: after a save, a record opened again, a code typed again).
+QStringList TextosMostradosSemInicio(QWidget* tela);
+
 // At its opening size (on a 1366x768 desktop; a maximised window as it fills one) every enabled button of the
 // screen, on each page of its tab sets, lies whole inside the window, in sight without scrolling sideways (a page
 // taller than the window scrolls down to it; a folded group hides what it holds), and every caption (a button's, a
 // label's line by line, a tab's) is shown whole.
 QStringList ControlesForaDaJanela(QWidget* tela);
+
+// Every visible grid column, on every page, is as wide as its widest date or time (those of its rows, and those of a
+// row given the widest, 28/12/2088 18:58:58, in a grid of a dataset) and is titled by a caption, not by punctuation
+// (".").
+QStringList ColunasCortadas(QWidget* tela);
+
+// No edit of any page shows an empty mask as punctuation ("../-", "  /  /"): an empty value shows nothing.
+QStringList MascarasVaziasMostradas(QWidget* tela);
+
+// Every lookup's code box (ManterLarguraCodigo: the builder's declared lookups, TCriadorLookup's, a side panel's; a
+// multiple choice aside) on every page shows its widest code whole and is no wider than twice that, so the
+// description beside it gets the room.
+QStringList CodigosForaDaLargura(QWidget* tela);
+
+// No page of the screen at its opening size (a maximised one as on the smallest display) is wider than its window:
+// none of its scroll areas scrolls sideways, whether or not the window could still widen.
+QStringList PaginasMaisLargasQueAJanela(QWidget* tela);
+
+// Only the control with the focus shows the focus colour: every other edit, memo, list or spin box of the screen is
+// in its normal look (as it stands: after a save, a list chosen from, a message).
+QStringList CoresDeFocoForaDoFoco(QWidget* tela);
+
+// Every edit of every page that takes typing, given a letter ("A") and a digit ("7") over what it shows, takes each
+// or says why it refused it (a tip under it, as MotivoSemDigitacao.h shows, or a message): a key is never dropped in
+// silence. What it showed comes back; a record the typing began is given up. `Ditos` counts the messages the screens
+// gave so far.
+QStringList TeclasPerdidasEmSilencio(QWidget* tela, const std::function<qsizetype()>& Ditos);
+
+// Every edit or memo of every page inside a scroll area that lies beyond the area's sight comes into sight when it
+// takes the focus (the program's, as a required field's message focuses it).
+QStringList CamposForaDeVista(QWidget* tela);
+
+// The notice shown now (a print's, a program not found) shows its whole text inside the display, not cut at its edge
+// nor shortened; '' when none is shown.
+QStringList AvisoCortado();
 
 // Every print of the screen says what it wrote and where, or why it wrote nothing: each enabled print button (one
 // titled "Impr...", or without a title named so) clicked on the screen as it stands gives a message, a notice of the

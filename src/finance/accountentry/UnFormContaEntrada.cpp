@@ -289,8 +289,10 @@ void TFormContaEntrada::verificarQuantidadeParcelas()
 void TFormContaEntrada::LigarPainelParcela(const TPainelParcela& p)
 {
     m_painel = p;
+    // Dates typed as their digits, the slashes coming in by themselves (InstalarDespachoTeclado); empty, they show
+    // nothing, not the mask's "__/__/____".
     for (QLineEdit* e : {p.Vencimento, p.Competencia})
-        e->setInputMask(QStringLiteral("99/99/9999;_"));
+        e->setProperty("Mascara", QStringLiteral("!99/99/9999;1;_"));
     TEventosControle::De(p.Parcela)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaNumerica(k); };
     TEventosControle::De(p.Valor)->OnKeyPress = [this](QWidget*, QChar& k) {
         FiltrarTeclaDecimal(k, m_painel.Valor->text(), false, false);

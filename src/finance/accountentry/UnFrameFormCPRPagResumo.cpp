@@ -227,7 +227,7 @@ void TFrameFormCPRPagResumo::bbResSelClick()
     };
     std::vector<TTitulo> titulos;
     if (f.Agrupamento == TAgrupamentoResumo::TipoCobranca)
-        titulos = {{"tipocob", "Cob", 5}, {"tcdes", ".", 30}};
+        titulos = {{"tipocob", "Cob", 5}, {"tcdes", "Cobrança", 30}};
     else
         titulos = {{"ano", "Ano", 5}, {"mes", "Mês", 4}, {"dia", "Dia", 4}};
     titulos.push_back({"valor_aberto", "Valor em Aberto", 15});

@@ -73,7 +73,7 @@ const TDeclaracaoTela& DeclaracaoFormContrCob()
         Grupo("GroupBoxNotas", "Notas").Esticada(),
           tavoren::Grade("DBGrid2", "nf",
                          {{"check", " ", 22}, {"nfnum", "Número", 80}, {"nfserie", "Serie", 45},
-                          {"nfparcod", "Parceiro", 70}, {"pardes", ".", 260}, {"nfsta", "Status", 45},
+                          {"nfparcod", "Parceiro", 70}, {"pardes", "Nome", 260}, {"nfsta", "Status", 45},
                           {"nfdemi", "Emissão", 85}, {"nfopnfcod", "Operação", 65},
                           {"opnftopnfcod", "Tipo de Operação", 110}, {"nfvc", "Valor Contábil", 110, ColunaDinheiro}})
               .Em(&F::DBGrid2).Esticada(),

@@ -11,7 +11,9 @@
 #include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosMensagem.h"
 #include "framework/widgets/EventosTela.h"
+#include "framework/widgets/EventosTeclado.h"
 #include "framework/widgets/FormAguarde.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "platform/ClienteFTP.h"
 
 #include <QAbstractButton>
@@ -37,7 +39,9 @@ TFormROI::TFormROI(QWidget* parent) : TFormBase(parent)
     setWindowTitle(u"Gerar Arquivos ROI"_s);
     EditSenha->setEchoMode(QLineEdit::Password);
     EditLocal->setFocusPolicy(Qt::NoFocus);
-    EditNum->installEventFilter(this);
+    // The number ranges take digits, '-', ';', '?' and blanks; any other key is refused saying so.
+    DefinirTeclasAceitas(EditNum, u"números e faixas separadas por \";\" (?-4; 6; 12-20; 25-?)"_s);
+    TEventosControle::De(EditNum)->OnKeyPress = [](QWidget*, QChar& k) { FiltrarTeclaFaixas(k); };
     connect(EditLocal, &QLineEdit::textChanged, this, [this] { EditLocalChange(); });
     for (QWidget* w : std::initializer_list<QWidget*>{Dtinicio, Dtfim, ComboFinalidade, EditCodModeloNF,
                                                       EditCodModeloNFDev, EditNum, ComboCond, EditSerie, EditIP,
@@ -96,21 +100,6 @@ void TFormROI::GravarConfiguracao()
     r.GravarTexto(u"DirROI"_s, EditLocal->text());
     r.GravarTexto(u"IPROI"_s, EditIP->text());
     r.GravarTexto(u"UsuarioROI"_s, EditUsuario->text());
-}
-
-bool TFormROI::eventFilter(QObject* Objeto, QEvent* Evento)
-{
-    // The number box takes digits, '-', ';', '?', blanks and the editing keys only.
-    if (Objeto == EditNum && Evento->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(Evento);
-        const QString t = k->text();
-        if (!t.isEmpty() && !(k->modifiers() & Qt::ControlModifier) && t.at(0).isPrint()) {
-            const QChar c = t.at(0);
-            if (!(c.isDigit() && c.unicode() < 128) && c != u'-' && c != u';' && c != u'?' && c != u' ')
-                return true;
-        }
-    }
-    return TFormBase::eventFilter(Objeto, Evento);
 }
 
 void TFormROI::EditLocalChange()

@@ -51,7 +51,6 @@ public:
     void FormShow() override;
 
 protected:
-    bool eventFilter(QObject* Objeto, QEvent* Evento) override;
 
 private:
     void LerConfiguracao();

@@ -109,6 +109,7 @@ public:
         return Existe(codigo, ValoresDe(registro));
     }
 
+    bool CodigoNumerico() const override { return !m_def.CodigoTexto; }
     // A code lookup (TCriadorLookup) on the edits.
     void Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                TDataSource* registro = nullptr) const override;

@@ -1,4 +1,5 @@
 #include "UnCriadorLookup.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 
 #include "CatalogoLookups.h"
 #include "FormL.h"
@@ -13,6 +14,7 @@
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/ProvedorRespostas.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <memory>
@@ -130,10 +132,17 @@ TObterSQLEvento TCriadorSQL::Callback() const
 
 // ---- TCriadorLookup ----------------------------------------------------------------------------------------------
 
+
 TCriadorLookup::TCriadorLookup(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                                TObterSQLEvento callback)
     : QObject(codigo), m_codigo(codigo), m_botao(botao), m_callback(std::move(callback))
 {
+    // Its code box as wide as its code; several codes (a multiple choice) keep their box's width.
+    ManterLarguraCodigo(codigo, [eu = QPointer<TCriadorLookup>(this)]() -> std::optional<bool> {
+        if (!eu || eu->EscolhaMultipla)
+            return std::nullopt;
+        return eu->FiltroNumerico;
+    });
     for (QLineEdit* d : descricoes) {
         m_descricoes << d;
         MostrarInicioDoTexto(d);
@@ -302,8 +311,11 @@ void TCriadorLookup::TeclarCodigo(QChar& Key)
         }
         return;
     }
-    if (FiltroNumerico)
+    if (FiltroNumerico) {
+        if (TeclasAceitas(m_codigo).isEmpty())
+            DefinirTeclasAceitas(m_codigo, QStringLiteral("números (o código; a barra de espaço abre a lista)"));
         FiltrarTeclaNumerica(Key);
+    }
 }
 
 void TCriadorLookup::SairCodigo()

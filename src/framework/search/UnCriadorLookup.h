@@ -66,6 +66,7 @@ QString IncluirCondicaoWhere(const QString& sql, const QString& condicao);
 
 // ---- the lookup --------------------------------------------------------------------------------------------------
 
+
 class TCriadorLookup : public QObject {
     Q_OBJECT
 public:

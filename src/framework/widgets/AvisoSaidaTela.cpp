@@ -56,7 +56,17 @@ void mostrar(const QString& texto)
     const QRect moldura = janela ? janela->frameGeometry() : area;
     const QRect base = moldura.intersected(area);
     faixa->setMaximumWidth(std::max(200, base.width() - 40));
-    faixa->adjustSize();
+    // As wide as its text on one line, up to the window's width (adjustSize would stop a window at two thirds of the
+    // display and cut the text's end there), as tall as its lines then.
+    const auto dimensionar = [faixa] {
+        faixa->ensurePolished();
+        const int bordas = faixa->width() - faixa->contentsRect().width();
+        const int linha = faixa->fontMetrics().horizontalAdvance(faixa->text()) + 2 * faixa->margin() + bordas
+                          + 2 * std::max(0, faixa->indent()) + 4;
+        const int largura = std::min(faixa->maximumWidth(), std::max(linha, 200));
+        faixa->resize(largura, faixa->wordWrap() ? faixa->heightForWidth(largura) : faixa->height());
+    };
+    dimensionar();
     // Never over the window's fields: below the window where the display has room for it, else over the window's
     // status line (its foot, where no field stands), else at the window's lower edge.
     int y = base.bottom() + 1 - faixa->height();
@@ -68,9 +78,10 @@ void mostrar(const QString& texto)
         faixa->setWordWrap(false);
         faixa->setMargin(1);
         faixa->setToolTip(texto);
-        faixa->setText(faixa->fontMetrics().elidedText(texto, Qt::ElideMiddle, faixa->maximumWidth() - 8));
         faixa->setFixedHeight(barra->height());
-        faixa->adjustSize();
+        const int bordas = faixa->width() - faixa->contentsRect().width() + 2 * faixa->margin() + 8;
+        faixa->setText(faixa->fontMetrics().elidedText(texto, Qt::ElideMiddle, faixa->maximumWidth() - bordas));
+        dimensionar();
         y = barra->mapToGlobal(QPoint(0, 0)).y();
     }
     QPoint p(base.center().x() - faixa->width() / 2, y);

@@ -4,6 +4,7 @@
 #include "EventosControle.h"
 #include "EventosTeclado.h"
 #include "EventosTela.h"
+#include "MotivoSemDigitacao.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -106,6 +107,10 @@ TCompCtrl* TCompCtrl::LigarFiltro(bool& filtro)
             ev->OnKeyPress = [this](QWidget* w, QChar& Key) { TeclarControle(w, Key); };
     }
     filtro = true;
+    // What the filters let through, as a refused key says it.
+    DefinirTeclasAceitas(m_controle, m_letra ? QStringLiteral("letras")
+                                     : m_decimal ? QStringLiteral("números e uma vírgula")
+                                                 : m_numerico ? QStringLiteral("números") : QString());
     return this;
 }
 

@@ -362,6 +362,11 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
         QList<QWidget*> linha{w};
         if (item.m_lookup) {
             TLookupConstruido l{qobject_cast<QLineEdit*>(w), {}, nullptr, item.m_lookup};
+            // However the screen wires the lookup (the builder's, its own, a side panel's search), its code box is
+            // as wide as its code.
+            ManterLarguraCodigo(l.codigo, [lookup = item.m_lookup]() -> std::optional<bool> {
+                return lookup->CodigoNumerico();
+            });
             if (item.Tipo() == TTipoItem::Edit && !item.NomeFonte().isEmpty())
                 l.registro = FonteDe(item.NomeFonte());
             auto* botao = NovoBotaoAuxiliar(item.m_botaoLookup, QStringLiteral("..."));
@@ -375,6 +380,9 @@ void TConstrutorTela::Construir(QWidget* area, const TDeclaracaoTela& declaracao
                 QLineEdit* d = NovaDescricao(nome, DescricoesCorInformacao);
                 Registrar(nome, d);
                 acompanhar(d, colunas);
+                // The room a code box no wider than its code leaves goes to the name beside it, not to the labels.
+                if (!linhaFormulario && topo.grade && l.descricoes.isEmpty())
+                    topo.grade->setColumnStretch(topo.coluna - 1, std::max(1, topo.grade->columnStretch(topo.coluna - 1)));
                 l.descricoes << d;
                 linha << d;
             }

@@ -4,6 +4,7 @@
 
 #include "EventosControle.h"
 #include "EventosTela.h"
+#include "MotivoSemDigitacao.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,9 @@
 #include <QRadioButton>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <QTimer>
+#include <QStyleOptionFrame>
+#include <QStyle>
 #include <QAbstractSpinBox>
 
 namespace tavoren {
@@ -207,18 +211,87 @@ void TLigacaoCampo::Religar()
     CarregarAgora();
 }
 
+namespace {
+
+// A read-only box back at its start: the cursor before the first letter, the selection (if any) running back to it.
+void VoltarAoInicio(QLineEdit* e)
+{
+    if (e->cursorPosition() == 0)
+        return;
+    if (e->hasSelectedText() && e->selectedText() == e->text())
+        SelecionarTudo(e);
+    else
+        e->setCursorPosition(0);
+}
+
+// A read-only box keeps its start whenever the program writes into it: its text changed, or written again unchanged
+// (a record shown again, a save, a code typed again: setText leaves the cursor after the last letter, and the box
+// scrolls to keep the cursor in sight, though no text changed), the whole of it selected on entering, the box left,
+// made read-only again or shown again. Only the clerk moves its cursor elsewhere, by the keyboard or the mouse while
+// in it. A box the clerk can type in is left alone: a keystroke changes its text too, and its cursor is the clerk's.
+class TVoltaInicio : public QObject {
+public:
+    explicit TVoltaInicio(QLineEdit* e) : QObject(e), m_edit(e)
+    {
+        setObjectName(QStringLiteral("_VoltaInicio"));
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (m_edit->isReadOnly())
+                VoltarAoInicio(m_edit);
+        });
+        connect(e, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (m_edit->isReadOnly() && !(m_mao && m_edit->hasFocus()))
+                VoltarAoInicio(m_edit);
+        });
+        e->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override
+    {
+        switch (ev->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::InputMethod:
+            // The clerk's hand on the box, until the event is handled.
+            if (!m_mao) {
+                m_mao = true;
+                QTimer::singleShot(0, this, [this] { m_mao = false; });
+            }
+            break;
+        case QEvent::ReadOnlyChange:
+            // Made read-only (a record saved with the clerk's cursor in it): what it shows is the record's now.
+            if (m_edit->isReadOnly())
+                VoltarAoInicio(m_edit);
+            break;
+        case QEvent::FocusOut:
+        case QEvent::Show:
+            if (m_edit->isReadOnly() && !m_edit->hasFocus())
+                VoltarAoInicio(m_edit);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_edit;
+    bool m_mao = false;
+};
+
+} // namespace
+
 void MostrarInicioDoTexto(QLineEdit* Edit)
 {
     static const char* const marca = "MostraInicioDoTexto";
     if (!Edit || Edit->property(marca).toBool())
         return;
     Edit->setProperty(marca, true);
-    // setText leaves the cursor after the last letter, and the box scrolls to keep the cursor in sight. Only a box
-    // the clerk cannot type in: in any other a keystroke changes the text too, and its cursor is the clerk's.
-    QObject::connect(Edit, &QLineEdit::textChanged, Edit, [Edit] {
-        if (Edit->isReadOnly())
-            Edit->setCursorPosition(0);
-    });
+    new TVoltaInicio(Edit);
+    if (Edit->isReadOnly() && !Edit->hasFocus())
+        VoltarAoInicio(Edit);
 }
 
 void MostrarInicioDosTextos(QWidget* Tela)
@@ -228,6 +301,115 @@ void MostrarInicioDosTextos(QWidget* Tela)
     for (QLineEdit* e : Tela->findChildren<QLineEdit*>())
         if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()) && !qobject_cast<QComboBox*>(e->parentWidget()))
             MostrarInicioDoTexto(e);
+}
+
+namespace {
+
+const char* const kLarguraCodigo = "_LarguraCodigo";
+
+class TLarguraCodigo : public QObject {
+public:
+    explicit TLarguraCodigo(QLineEdit* codigo) : QObject(codigo), m_codigo(codigo)
+    {
+        setObjectName(QLatin1String(kLarguraCodigo));
+        codigo->installEventFilter(this);
+        connect(codigo, &QLineEdit::textChanged, this, [this] {
+            if (m_codigo->isVisible())
+                Ajustar();
+        });
+    }
+    std::function<std::optional<bool>()> Numerico;
+
+    void Ligar()
+    {
+        // The record's state: a bound box's field comes with its dataset's opening.
+        auto* db = qobject_cast<TDBEdit*>(m_codigo);
+        if (!db || !db->DataSource() || db->DataSource() == m_fonte)
+            return;
+        if (m_conexao)
+            disconnect(m_conexao);
+        m_fonte = db->DataSource();
+        m_conexao = connect(m_fonte, &TDataSource::stateChanged, this, [this] {
+            if (m_codigo->isVisible())
+                Ajustar();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show) {
+            Ligar();
+            Ajustar();
+        }
+        return false;
+    }
+
+private:
+    void Ajustar()
+    {
+        const std::optional<bool> numerico = Numerico ? Numerico() : std::optional<bool>();
+        if (!numerico)
+            return;
+        const int largura = LarguraCodigo(m_codigo, *numerico);
+        if (m_codigo->minimumWidth() < largura || m_codigo->minimumWidth() > 2 * largura + 16)
+            m_codigo->setMinimumWidth(largura);
+        if (m_codigo->maximumWidth() > 2 * largura + 16 || m_codigo->maximumWidth() < largura)
+            m_codigo->setMaximumWidth(largura);
+    }
+
+    QLineEdit* m_codigo;
+    QPointer<TDataSource> m_fonte;
+    QMetaObject::Connection m_conexao;
+};
+
+} // namespace
+
+void ManterLarguraCodigo(QLineEdit* Codigo, std::function<std::optional<bool>()> Numerico)
+{
+    if (!Codigo)
+        return;
+    auto* l = Codigo->findChild<TLarguraCodigo*>(QLatin1String(kLarguraCodigo), Qt::FindDirectChildrenOnly);
+    if (!l)
+        l = new TLarguraCodigo(Codigo);
+    l->Numerico = std::move(Numerico);
+}
+
+std::optional<bool> CodigoNumericoDaCaixa(const QLineEdit* Codigo)
+{
+    const auto* l = Codigo ? Codigo->findChild<TLarguraCodigo*>(QLatin1String(kLarguraCodigo), Qt::FindDirectChildrenOnly)
+                           : nullptr;
+    return l && l->Numerico ? l->Numerico() : std::optional<bool>();
+}
+
+QString CodigoMaisLongo(const QLineEdit* Codigo, bool Numerico)
+{
+    int digitos = Numerico ? 8 : 10;
+    const auto* db = qobject_cast<const TDBEdit*>(Codigo);
+    if (const TField* f = db ? db->Field() : nullptr) {
+        const QString forma = f->DisplayFormat();
+        if (f->IsNumeric() && !forma.isEmpty() && forma.count(u'0') == forma.size())
+            digitos = std::max(digitos, int(forma.size()));
+        else if (f->IsText() && f->Size() > 0)
+            digitos = std::min(int(f->Size()), 15);
+    } else if (Codigo->maxLength() < 32767) {
+        digitos = std::min(Codigo->maxLength(), Numerico ? 12 : 15);
+    }
+    return QString(std::max(digitos, 2), Numerico ? u'9' : u'X');
+}
+
+int LarguraCodigo(const QLineEdit* Codigo, bool Numerico)
+{
+    QStyleOptionFrame opcao;
+    opcao.initFrom(Codigo);
+    opcao.rect = Codigo->contentsRect();
+    opcao.lineWidth = Codigo->hasFrame() ? Codigo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, Codigo) : 0;
+    const QMargins margens = Codigo->textMargins();
+    const QFontMetrics fm = Codigo->fontMetrics();
+    // The box's own horizontal margin (2 px each side), its text margins and frame, and room for the cursor.
+    const QSize texto(fm.horizontalAdvance(CodigoMaisLongo(Codigo, Numerico)) + 4 + margens.left() + margens.right() + 10,
+                      fm.height());
+    return Codigo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcao, texto, Codigo).width();
 }
 
 QString LegendaSemSinais(QString Legenda)
@@ -243,6 +425,16 @@ QString LegendaSemSinais(QString Legenda)
 
 // ---- TDBEdit ---------------------------------------------------------------------------------------------------
 
+namespace {
+
+// A key typed where the field's record cannot be edited (none shown yet, or its source refuses) is undone; said.
+void AvisarSemRegistro(QWidget* edit)
+{
+    MostrarMotivo(edit, QStringLiteral("Nada a digitar aqui agora: não há registro aberto para alterar."));
+}
+
+} // namespace
+
 TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
 {
     ColarComoDigitado(this);
@@ -254,6 +446,9 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
         const bool exibicao = f && !m_focado && !m_gravando
                               && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency);
         setText(!f ? QString() : exibicao ? f->DisplayText() : f->Text());
+        // Written by the record, not typed: a read-only edit shows its start even with the focus in it.
+        if (isReadOnly())
+            VoltarAoInicio(this);
         setMaxLength(f && f->IsText() && f->Size() > 0 ? f->Size() : 32767);
         // A field with no caption of its own is named, in the messages about it, by its edit's label.
         if (f && f->DisplayLabel() == f->FieldName() && !objectName().isEmpty())
@@ -272,6 +467,7 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
             m_recusado = false;
         } else {
             m_lig.CarregarAgora();
+            AvisarSemRegistro(this);
         }
     });
 }
@@ -317,6 +513,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* e)
         const QString texto = text();
         const int inicio = selectionStart(), tamanho = int(selectedText().size()), cursor = cursorPosition();
         if (!m_lig.Editar()) {
+            AvisarSemRegistro(this);
             e->accept();
             return;
         }
@@ -339,7 +536,7 @@ void TDBEdit::focusInEvent(QFocusEvent* e)
     if (!m_modificado)
         m_lig.CarregarAgora();
     if (tudo)
-        selectAll();
+        SelecionarTudo(this);
     QLineEdit::focusInEvent(e);
 }
 

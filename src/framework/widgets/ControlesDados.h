@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QMimeData;
 class QRadioButton;
@@ -93,6 +94,18 @@ void MostrarInicioDoTexto(QLineEdit* Edit);
 // The same for every line edit of `Tela` (a spin box's or a list's own edit left to place its cursor itself); the
 // screen's preparation and every shown screen give it to theirs.
 void MostrarInicioDosTextos(QWidget* Tela);
+// A code box (a lookup's, whoever wires it: the screen builder for every declared lookup, TCriadorLookup, a side
+// panel) is as wide as its longest code - `CodigoMaisLongo`: eight digits, or a text field's size in letters - so the
+// descriptions beside it get the room; a width its screen gave it stays where it holds that code and is no more than
+// twice as wide. Kept whenever the box is shown, its text is written or its record's state changes (a field bound
+// later). `Numerico` tells, at each of those moments, whether its codes are numbers; no value: the box holds several
+// codes (a multiple choice) and keeps its width. A later call replaces the earlier one's `Numerico`.
+void ManterLarguraCodigo(QLineEdit* Codigo, std::function<std::optional<bool>()> Numerico);
+// Whether `Codigo` keeps a code's width, and whether its codes are numbers now (no value when it does not, or holds
+// several).
+std::optional<bool> CodigoNumericoDaCaixa(const QLineEdit* Codigo);
+QString CodigoMaisLongo(const QLineEdit* Codigo, bool Numerico);
+int LarguraCodigo(const QLineEdit* Codigo, bool Numerico);
 // A caption as a message names its field: without its accelerator's "&", its closing ":" and blanks ("&Cliente:"
 // is "Cliente").
 QString LegendaSemSinais(QString Legenda);

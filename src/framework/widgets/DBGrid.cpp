@@ -354,15 +354,54 @@ TDBGrid::TDBGrid(QWidget* parent) : QTableView(parent), m_modelo(new TModeloData
 
 namespace {
 
-// A column as wide as its title at least; a width of 0 is a column kept out of sight.
+// The room a cell leaves on each side of its text.
+constexpr int kMargemCelula = 5;
+
+// The widest text a date, time or date-and-time column shows, in its field's display form: every digit an '8'
+// ("88/88/8888 88:88:88"); '' for a column of any other kind, or one whose field writes its own text.
+QString DataMaisLarga(const QTableView* grade, int coluna)
+{
+    const auto* g = qobject_cast<const TDBGrid*>(grade);
+    if (!g || coluna >= g->ColumnCount())
+        return {};
+    const TField* f = g->Columns(coluna)->Field();
+    if (!f || f->OnGetText)
+        return {};
+    QString forma = f->DisplayFormat();
+    switch (f->DataType()) {
+    case TFieldType::ftDate:
+        if (forma.isEmpty())
+            forma = QStringLiteral("dd/mm/yyyy");
+        break;
+    case TFieldType::ftTime:
+        if (forma.isEmpty())
+            forma = QStringLiteral("hh:nn:ss");
+        break;
+    case TFieldType::ftDateTime:
+        if (forma.isEmpty())
+            forma = QStringLiteral("dd/mm/yyyy hh:nn:ss");
+        break;
+    default:
+        return {};
+    }
+    for (QChar& c : forma)
+        if (QStringView(u"dmyhnsz").contains(c.toLower()))
+            c = u'8';
+    return forma;
+}
+
+// A column as wide as its title and, a date or time column, as its widest date or time at least; a width of 0 is a
+// column kept out of sight.
 void CaberTitulo(QTableView* grade, int coluna, int largura)
 {
     const QAbstractItemModel* m = grade->model();
     if (!m || coluna < 0 || coluna >= m->columnCount() || largura <= 0 || grade->isColumnHidden(coluna))
         return;
-    const int titulo = grade->horizontalHeader()->sectionSizeHint(coluna);
-    if (largura < titulo)
-        grade->setColumnWidth(coluna, titulo);
+    int precisa = grade->horizontalHeader()->sectionSizeHint(coluna);
+    if (const QString data = DataMaisLarga(grade, coluna); !data.isEmpty())
+        precisa = std::max(precisa, grade->fontMetrics().horizontalAdvance(data) + 2 * kMargemCelula);
+    if (largura < precisa)
+        grade->setColumnWidth(coluna, precisa);
 }
 
 void CaberTodos(QTableView* grade)

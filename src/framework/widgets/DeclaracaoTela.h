@@ -63,6 +63,8 @@ public:
     virtual QStringList Descricoes(const QVariant& codigo, const TDataSet* registro) const = 0;
     // True when the code names a row that may be chosen.
     virtual bool Existe(const QVariant& codigo, const TDataSet* registro) const = 0;
+    // Whether its codes are numbers (else letters): what its code box is as wide as.
+    virtual bool CodigoNumerico() const { return true; }
 };
 
 enum class TTipoItem {

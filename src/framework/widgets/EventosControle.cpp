@@ -1,4 +1,5 @@
 #include "EventosControle.h"
+#include "MotivoSemDigitacao.h"
 
 #include "EventosTela.h"
 
@@ -8,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFocusEvent>
+#include <QValidator>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -136,9 +138,38 @@ public:
         QPointer<QWidget> vivo(w);
         if (Processar(w, ke))
             return true;
-        if (vivo)
+        if (vivo) {
             DigitarLiteraisMascara(w, *ke); // the key reaches the control as it was pressed
+            AvisarRecusaDoValidador(w, *ke);
+        }
         return false;
+    }
+
+    // An edit whose validator refuses the character typed drops it: it says so instead, as its filter would.
+    static void AvisarRecusaDoValidador(QWidget* w, const QKeyEvent& ke)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        const QString texto = ke.text();
+        if (!edit || !edit->validator() || edit->isReadOnly() || texto.size() != 1 || !texto.at(0).isPrint()
+            || texto.at(0) == u' ' || (ke.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return;
+        QString novo = edit->text();
+        int pos = edit->cursorPosition();
+        if (edit->hasSelectedText()) {
+            pos = edit->selectionStart();
+            novo.remove(pos, edit->selectedText().size());
+        }
+        novo.insert(pos, texto);
+        ++pos;
+        if (edit->validator()->validate(novo, pos) != QValidator::Invalid)
+            return;
+        if (TeclasAceitas(edit).isEmpty()) {
+            if (qobject_cast<const QIntValidator*>(edit->validator()))
+                DefinirTeclasAceitas(edit, QStringLiteral("números"));
+            else if (qobject_cast<const QDoubleValidator*>(edit->validator()))
+                DefinirTeclasAceitas(edit, QStringLiteral("números e uma vírgula"));
+        }
+        AvisarTeclaRecusada(edit, texto.at(0));
     }
 
 private:
@@ -181,9 +212,16 @@ private:
         ev = TEventosControle::Existente(w);
         if (ev && ev->OnKeyPress) {
             TKeyPressEvent handler = ev->OnKeyPress;
+            const QChar antes = c;
             handler(w, c);
-            if (c.isNull() || !vivo)
+            if (!vivo)
                 return true;
+            if (c.isNull()) {
+                // A key the field's filter refused says so (a blank opens a code's list, a control key acts).
+                if (antes.isPrint() && antes != u' ')
+                    AvisarTeclaRecusada(w, antes);
+                return true;
+            }
         }
         if (c == original)
             return false;
@@ -252,6 +290,15 @@ void DatarListaArquivos(QFileDialog* dialogo)
             lista->setItemDelegateForColumn(3, new TDatasArquivos(lista));
 }
 
+// A control that takes the focus is brought into sight in every scroll area holding it (a page taller or wider than
+// its window): by Tab, by a click, or by the program - a message that names a field and focuses it.
+void TrazerAVista(QWidget* w)
+{
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w))
+            area->ensureWidgetVisible(w, 8, 8);
+}
+
 // Every window shown fits the display (AjustarJanelaTela). An edit that takes the focus selects its whole text, so that typing replaces what it shows: entered by Tab, by
 // a shortcut, by the program or by a click (where a drag of the mouse chooses a part instead). A window brought
 // back to the front, a popup or a menu closed leave the selection as it was. A date picker clicked selects the part
@@ -262,6 +309,14 @@ public:
     {
         switch (e->type()) {
         case QEvent::FocusIn:
+            if (obj->isWidgetType())
+                switch (static_cast<QFocusEvent*>(e)->reason()) {
+                case Qt::PopupFocusReason:
+                case Qt::MenuBarFocusReason:
+                    break;
+                default:
+                    TrazerAVista(static_cast<QWidget*>(obj));
+                }
             break;
         case QEvent::Show:
             if (!e->spontaneous() && obj->isWidgetType() && static_cast<QWidget*>(obj)->isWindow())
@@ -282,7 +337,7 @@ public:
                 QLineEdit* edit = m_clicada;
                 m_clicada = nullptr;
                 if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && !edit->hasSelectedText())
-                    edit->selectAll();
+                    SelecionarTudo(edit);
             }
             return false;
         default:
@@ -301,7 +356,7 @@ public:
         case Qt::ShortcutFocusReason:
         case Qt::OtherFocusReason:
             m_clicada = nullptr;
-            edit->selectAll();
+            SelecionarTudo(edit);
             break;
         default:
             break;
@@ -423,8 +478,33 @@ bool TEventosControle::Saida(const QFocusEvent& evento)
     return true;
 }
 
+void TEventosControle::SairDosDeixados(QWidget* entrado)
+{
+    const QWidget* janela = entrado->window();
+    QList<QPointer<QWidget>> deixados;
+    for (auto it = Registro().cbegin(); it != Registro().cend(); ++it) {
+        const TEventosControle* ev = it.value();
+        // A control being destroyed is torn down to its bases first: it is left by its own destruction.
+        if (ev->m_dentro && ev->m_controle != entrado && ev->m_controle->metaObject()->inherits(ev->m_classe)
+            && ev->m_controle->window() == janela)
+            deixados << ev->m_controle;
+    }
+    for (const QPointer<QWidget>& w : deixados)
+        if (w && !w->hasFocus()) {
+            QFocusEvent saida(QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(w, &saida);
+        }
+}
+
 bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_controle && event->type() == QEvent::FocusIn && !m_dentro) {
+        try {
+            SairDosDeixados(m_controle);
+        } catch (const std::exception& e) {
+            TratarExcecaoAplicacao(m_controle, e);
+        }
+    }
     if (watched == m_controle && !DisparoProprio) {
         // An error of a handler is the user's to see; thrown on into Qt's event loop it would end the program.
         try {
@@ -434,8 +514,13 @@ bool TEventosControle::eventFilter(QObject* watched, QEvent* event)
             } else if (event->type() == QEvent::FocusOut) {
                 // Leaving a control that is being destroyed (its window closed with the focus in it) checks nothing:
                 // its handlers would reach an object no longer of its class.
-                if (Saida(*static_cast<QFocusEvent*>(event)) && m_controle->metaObject()->inherits(m_classe))
+                if (Saida(*static_cast<QFocusEvent*>(event)) && m_controle->metaObject()->inherits(m_classe)) {
                     DispararExit(m_controle);
+                    // The look its entry gave it goes with the focus, whoever holds its exit handler (a screen's
+                    // own exit takes the slot a colour helper would have used).
+                    if (TemCorFoco(m_controle) && !m_controle->hasFocus())
+                        RestaurarCorCampo(m_controle);
+                }
             }
         } catch (const std::exception& e) {
             TratarExcecaoAplicacao(m_controle, e);
@@ -720,6 +805,18 @@ void AoSairDoGrupo(QWidget* Grupo, std::function<void()> Acao)
             && !Grupo->isAncestorOf(depois) && !depois->isAncestorOf(Grupo))
             Acao();
     });
+}
+
+void SelecionarTudo(QLineEdit* Edit)
+{
+    if (!Edit)
+        return;
+    if (!Edit->isReadOnly()) {
+        Edit->selectAll();
+        return;
+    }
+    const int n = int(Edit->text().size());
+    Edit->setSelection(n, -n);
 }
 
 } // namespace tavoren

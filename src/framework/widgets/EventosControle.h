@@ -24,6 +24,7 @@
 
 class QFocusEvent;
 class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace tavoren {
@@ -83,6 +84,10 @@ protected:
 
 private:
     explicit TEventosControle(QWidget* controle);
+    // The controls of `entrado`'s window still entered though the focus went on without them (moved by the program
+    // while the window was behind a dialog or a list, which tells the old control nothing) are left now, as a focus
+    // move leaves them: their field written, their look and their exit handlers.
+    static void SairDosDeixados(QWidget* entrado);
     QWidget* m_controle;
     // The control's class when watched: a control being destroyed is torn down to its bases first, and is no longer
     // one of it.
@@ -115,6 +120,10 @@ void InstalarDespachoTeclado();
 // characters never get there: line breaks become Enter in a multi-line control and a blank elsewhere, a tab a
 // blank, the others are left out.
 void DigitarTextoColado(QWidget* Controle, const QString& Texto, bool Multilinha);
+
+// Selects the whole text of an edit entered, as typing replaces it; a read-only one with its cursor at the start, so
+// a text longer than the box shows its first letters, as it did before the edit was entered.
+void SelecionarTudo(QLineEdit* Edit);
 
 // A screen's watch of the application's focus: `Acao(antes, depois)` runs on every focus change while `Dono` (the
 // screen or one of its controls, also one not yet placed on it) lives, and no more once the base screen's destructor

@@ -255,9 +255,16 @@ void RestaurarCorCampo(QObject* Sender)
     if (!Sender || !Sender->isWidgetType() || !ControleComCor(Sender))
         return;
     auto* w = static_cast<QWidget*>(Sender);
-    if (qobject_cast<QLineEdit*>(w) && !EhEditDados(w) && !w->isEnabled())
+    // A plain edit disabled keeps the colours its disabling gave it, but never the focus look (disabled while
+    // focused, as a saved record's panel is).
+    if (qobject_cast<QLineEdit*>(w) && !EhEditDados(w) && !w->isEnabled() && !TemCorFoco(w))
         return;
     AplicarCores(w, Qt::white, Qt::black, false);
+}
+
+bool TemCorFoco(const QWidget* Controle)
+{
+    return Controle && Controle->palette().color(QPalette::Active, QPalette::Base) == kCorDestaque;
 }
 
 void AplicarCorFoco(QWidget* Controle, bool Destacado)

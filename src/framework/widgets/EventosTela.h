@@ -46,11 +46,14 @@ void TratarTeclasFormulario(IDadosTela* DataSource, int& Key, Qt::KeyboardModifi
 // The focused look of edits, combo boxes, memos and date edits: background RGB(0,128,192), white bold text. A
 // grid column (TColumn) gets the same colour, font colour and bold font (RestaurarCorCampo leaves columns alone).
 void DestacarCorCampo(QObject* Sender);
-// The normal look: white background, black regular text. Plain edits keep their colours while disabled.
+// The normal look: white background, black regular text. Plain edits keep their colours while disabled, the focus
+// look aside.
 void RestaurarCorCampo(QObject* Sender);
 // One of the two looks (focused: true), whatever the control's kind and state: for controls that colour
 // themselves, such as TVaskEdit.
 void AplicarCorFoco(QWidget* Controle, bool Destacado);
+// Whether the control shows the focus look now.
+bool TemCorFoco(const QWidget* Controle);
 
 // ---- screens ---------------------------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -208,6 +209,63 @@ QString MotivoSemDigitacao(const QWidget* Campo)
         .arg(novo && alterar ? QStringLiteral("\"Novo\" (um registro novo) ou em \"Alterar\" (o mostrado)")
              : novo          ? QStringLiteral("\"Novo\" (um registro novo)")
                              : QStringLiteral("\"Alterar\" (o registro mostrado)"));
+}
+
+namespace {
+
+const char* const kTeclasAceitas = "TeclasAceitas";
+
+// The field as its caption names it: a bound edit's field, else the label the builder put beside it.
+QString NomeCampo(const QWidget* Campo)
+{
+    if (const auto* db = qobject_cast<const TDBEdit*>(Campo); db && db->Field()
+                                                               && db->Field()->DisplayLabel() != db->Field()->FieldName())
+        return db->Field()->DisplayLabel();
+    if (const QWidget* janela = Campo->window(); janela && !Campo->objectName().isEmpty())
+        if (const auto* l = janela->findChild<QLabel*>(QStringLiteral("Label_") + Campo->objectName()))
+            if (const QString legenda = LegendaSemSinais(l->text()); !legenda.isEmpty())
+                return legenda;
+    return {};
+}
+
+} // namespace
+
+void DefinirTeclasAceitas(QWidget* Campo, const QString& Aceitas)
+{
+    if (Campo)
+        Campo->setProperty(kTeclasAceitas, Aceitas);
+}
+
+QString TeclasAceitas(const QWidget* Campo)
+{
+    return Campo ? Campo->property(kTeclasAceitas).toString() : QString();
+}
+
+QString AvisoTeclaRecusada(const QWidget* Campo, QChar Tecla)
+{
+    if (!Campo || !AceitaDigitacao(Campo))
+        return {};
+    const QString nome = NomeCampo(Campo);
+    const QString campo = nome.isEmpty() ? QStringLiteral("Este campo") : u'"' + nome + u'"';
+    if (const QString aceitas = TeclasAceitas(Campo); !aceitas.isEmpty())
+        return QStringLiteral("%1 aceita só %2.").arg(campo, aceitas);
+    return QStringLiteral("%1 não aceita \"%2\".").arg(campo, QString(Tecla));
+}
+
+void MostrarMotivo(QWidget* Campo, const QString& Motivo)
+{
+    if (!Campo || Motivo.isEmpty() || !Exibidor())
+        return;
+    // Shown once the event is handled: a tip shown inside a key's or click's handling is closed by it.
+    QTimer::singleShot(0, Campo, [c = QPointer<QWidget>(Campo), Motivo] {
+        if (c && Exibidor())
+            Exibidor()(c, Motivo);
+    });
+}
+
+void AvisarTeclaRecusada(QWidget* Campo, QChar Tecla)
+{
+    MostrarMotivo(Campo, AvisoTeclaRecusada(Campo, Tecla));
 }
 
 void MarcarSomenteExibicao(QWidget* Campo)

@@ -30,6 +30,19 @@ bool AceitaDigitacao(const QWidget* Campo);
 // those are named.
 QString MotivoSemDigitacao(const QWidget* Campo);
 
+// A field that takes typing but refuses some keys (only digits, only the days of a payment term) says so when one is
+// refused, in the same tip, instead of dropping it in silence: "\"Prazo de Entrega\" aceita só números." with what
+// it takes declared here ("números"), or else "\"Prazo\" não aceita \"x\".". The keyboard's dispatcher tells every
+// printable key (a blank aside) that a control's key handler swallowed; a control that filters its keys by itself
+// tells it with AvisarTeclaRecusada.
+void DefinirTeclasAceitas(QWidget* Campo, const QString& Aceitas);
+QString TeclasAceitas(const QWidget* Campo);
+// What the field says of `Tecla` refused ('' for a field that takes no typing now: its reason speaks).
+QString AvisoTeclaRecusada(const QWidget* Campo, QChar Tecla);
+void AvisarTeclaRecusada(QWidget* Campo, QChar Tecla);
+// Shows `Motivo` beside the field as the reasons show, once the event at hand is handled.
+void MostrarMotivo(QWidget* Campo, const QString& Motivo);
+
 // A field declared for showing only (the screen builder's read-only items): no stop of the clerk's road.
 void MarcarSomenteExibicao(QWidget* Campo);
 bool SomenteExibicao(const QWidget* Campo);

@@ -3,6 +3,7 @@
 #include "EventosControle.h"
 #include "EventosTeclado.h"
 #include "EventosTela.h"
+#include "MotivoSemDigitacao.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -60,6 +61,11 @@ void TVaskEdit::keyPressEvent(QKeyEvent* event)
         QChar filtrado = c;
         FiltrarTeclaNumerica(filtrado);
         if (!c.isNull() && filtrado.isNull()) {
+            if (c.isPrint() && c != u' ') {
+                if (TeclasAceitas(this).isEmpty())
+                    DefinirTeclasAceitas(this, QStringLiteral("números"));
+                AvisarTeclaRecusada(this, c);
+            }
             event->accept();
             return;
         }

@@ -50,7 +50,7 @@ const TDeclaracaoTela& DeclaracaoFormEntrCega()
         Linha(),
         Grupo("GroupBoxProdutos", "Produtos").Esticada(),
           tavoren::Grade("DBGridProdutos", "itens",
-                         {{"uvecodbar", "Cód. Barras", 120}, {"entrcegaiprocod", "Produto", 70}, {"prodes", ".", 260},
+                         {{"uvecodbar", "Cód. Barras", 120}, {"entrcegaiprocod", "Produto", 70}, {"prodes", "Descrição", 260},
                           {"uvedes", "Embalagem", 110}, {"entrcegaiqtdenf", "Qtde. Nota", 80},
                           {"entrcegaiqtdedevol", "Qtde. Dev.", 80}, {"entrcegaiqtdeconfer", "Qtde. Conf.", 80}})
               .Esticada().Em(&F::DBGridProdutos),

@@ -92,13 +92,13 @@ const TDeclaracaoTela& DeclaracaoFormNFDev()
           Linha(),
           Grupo("GroupBoxNFILotes", "Lotes").Colunas(8).Em(&F::GroupBoxNFILotes),
             tavoren::Grade("DBGridNFILotesEntr", "lote",
-                           {{"nfilotelotecod", "Código", 60}, {"lotedes", ".", 200}, {"nfiloteqtde", "Qt. Entr", 70},
+                           {{"nfilotelotecod", "Código", 60}, {"lotedes", "Lote", 200}, {"nfiloteqtde", "Qt. Entr", 70},
                             {"qtde_disp_devol", "Qt. Disp. Devol.", 100}, {"qtde_devol", "Qt. Devolv", 80},
                             {"qtdepend_devol", "Qt. Pend. Devolv.", 100}})
                 .Colunas(8).AlturaMaxima(130),
             Linha(),
             tavoren::Grade("DBGridNFILotesGerado", "lote",
-                           {{"nfilotelotecod", "Código", 60}, {"lotedes", ".", 200}, {"nfiloteqtde", "Qtde.", 70},
+                           {{"nfilotelotecod", "Código", 60}, {"lotedes", "Lote", 200}, {"nfiloteqtde", "Qtde.", 70},
                             {"nfiloteqtdedevolpend", "Qt. Pend. Devolv.", 100}})
                 .Colunas(8).AlturaMaxima(130),
           Fim(),

@@ -56,7 +56,7 @@ const TDeclaracaoTela& DeclaracaoFormLancConfCega()
         Linha(),
         Grupo("GroupBoxProdutos", "Produtos").Esticada(),
           tavoren::Grade("DBGridProdutos", "cci",
-                         {{"uvecodbar", "Cód. Barras", 120}, {"cciprocod", "Produto", 70}, {"prodes", ".", 280},
+                         {{"uvecodbar", "Cód. Barras", 120}, {"cciprocod", "Produto", 70}, {"prodes", "Descrição", 280},
                           {"uvedes", "Embalagem", 110}, {"cciqtde", "Qtde", 80}})
               .Esticada().Em(&F::DBGridProdutos),
         Fim(),

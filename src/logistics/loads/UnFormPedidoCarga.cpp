@@ -103,7 +103,7 @@ void TFormPedidoCarga::lerNomes()
     QueryNomes.Close();
     QueryNomes.Open(QVariantList{Pedido(), Sessao().Empresa});
     if (auto* e = Componentes.Controle<QLineEdit>(QStringLiteral("EditCNPJ")))
-        e->setText(FormatarCPFCNPJ(QueryNomes[u"cnpj"].AsString()));
+        e->setText(MostrarCPFCNPJ(QueryNomes[u"cnpj"].AsString()));
 }
 
 void TFormPedidoCarga::AbrirPedido(int Pedido)

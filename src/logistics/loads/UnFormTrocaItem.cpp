@@ -65,7 +65,7 @@ TFormTrocaItem::TFormTrocaItem(QWidget* parent)
     setWindowTitle(QStringLiteral("Trocar Itens do Carregamento"));
     resize(910, 660);
     GridSubstitutos->setColumnCount(3);
-    GridSubstitutos->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("."), QStringLiteral("Qtde.")});
+    GridSubstitutos->setHorizontalHeaderLabels({QStringLiteral("Produto"), QStringLiteral("Descrição"), QStringLiteral("Qtde.")});
     GridSubstitutos->horizontalHeader()->setStretchLastSection(true);
     GridSubstitutos->setColumnWidth(0, 70);
     GridSubstitutos->setColumnWidth(1, 220);

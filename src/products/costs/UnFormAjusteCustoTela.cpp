@@ -69,7 +69,7 @@ const TDeclaracaoTela& DeclaracaoFormAjusteCusto()
                  {"estcustocompra", "Custo Compra", 90, ColunaDinheiro},
                  {"ncustoreal", "Novo Custo Real", 100, ColunaDinheiro},
                  {"ncustocompra", "Novo Custo Compra", 110, ColunaDinheiro}, {"estempparcod", "Empresa", 60},
-                 {"empdes", ".", 200}})
+                 {"empdes", "Nome da Empresa", 200}})
               .Em(&F::DBGrid1).Esticada(),
           Linha(),
           Painel("PanelAplicar"),

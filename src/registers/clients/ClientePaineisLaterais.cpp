@@ -101,7 +101,7 @@ void TPainelSocios::Escrever()
 
 void TPainelSocios::Carregar()
 {
-    EditSocCPF->setText(FormatarCPFCNPJ(Texto(T.QueryCliSoc["clisoccpf"])));
+    EditSocCPF->setText(MostrarCPFCNPJ(Texto(T.QueryCliSoc["clisoccpf"])));
     CarregarColunas();
 }
 

@@ -9,6 +9,7 @@
 #include "framework/search/CatalogoLookups.h"
 #include "framework/widgets/CompCtrl.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 
 #include <QLineEdit>
 
@@ -19,11 +20,15 @@ namespace {
 const char* const kDicaPrazo = "Prazo de Entrega|Qtde. máxima de dias para se entregar um Pedido de Compra";
 
 
-// The payment terms take day counts and ';' only.
+// The payment terms are day counts apart by ';': a blank, '/', ',' or '-' between them is typed as ';' ("30/60/90"
+// is "30;60;90"), any other key refused with what the field takes.
 void DiasPagamento(QWidget* w)
 {
+    DefinirTeclasAceitas(w, QStringLiteral("os dias das parcelas, em números separados por \";\" (30;60;90)"));
     TEventosControle::De(w)->OnKeyPress = [](QWidget*, QChar& k) {
-        if (!k.isDigit() && k != QChar(u';') && k != QChar(8) && k != QChar(13))
+        if (k == u' ' || k == u'/' || k == u',' || k == u'-')
+            k = QChar(u';');
+        else if (!k.isDigit() && k != QChar(u';') && k != QChar(8) && k != QChar(13))
             k = QChar();
     };
 }

@@ -67,7 +67,7 @@ const TDeclaracaoTela& DeclaracaoFrmRelPrecMedio()
         Fim(), Linha(),
         tavoren::Grade("DBGrid1", "relest",
               {{"nfipprocod", "Produto", 60}, {"prodes", "Descrição", 300}, {"nfopnfcod", "Operação NF", 101},
-               {"opnfdes", ".", 240}, {"opnftopnfcod", "tipo", 40}, {"qtde", "Qtde", 80},
+               {"opnfdes", "Descrição", 240}, {"opnftopnfcod", "tipo", 40}, {"qtde", "Qtde", 80},
                {"valor", "Valor", 90, ColunaDinheiro}, {"media", "Média(Valor/Qtde)", 110, ColunaDinheiro}})
             .Esticada().Em(&B::DBGrid1),
         Linha(),

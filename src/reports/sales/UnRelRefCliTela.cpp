@@ -56,7 +56,7 @@ const TDeclaracaoTela& DeclaracaoFrmRelRefCli()
         Grupo("GroupBoxRefBanc", "Referências Bancárias"),
           tavoren::Grade("DBGrid2", "refbanc",
                 {{"clibancontato", "Contato", 160}, {"clibanfone", "Fone", 100}, {"clibanbancod", "Cod Banco", 70},
-                 {"bandes", ".", 140}, {"clibanag", "Agencia", 70}, {"clibancc", "C.Corr", 80}}),
+                 {"bandes", "Banco", 140}, {"clibanag", "Agencia", 70}, {"clibancc", "C.Corr", 80}}),
         Fim(),
     };
     return t;

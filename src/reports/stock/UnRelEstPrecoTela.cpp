@@ -76,7 +76,7 @@ const TDeclaracaoTela& DeclaracaoFrmRelEstPreco()
           Fim(),
           Pagina("TabSheet2", "por Fornecedor"),
             tavoren::Grade("DBGrid2", "forn",
-                  {{"fpeforparcod", "Fornecedor", 70}, {"par_forn_pardes", ".", 260},
+                  {{"fpeforparcod", "Fornecedor", 70}, {"par_forn_pardes", "Nome", 260},
                    {"estcustoreal", "C. Real", 90, ColunaDinheiro}, {"estcustocompra", "C. Compra", 90, ColunaDinheiro},
                    {"precovlvendaatual", "Vlr Venda", 90, ColunaDinheiro}, {"total", "Total", 100, ColunaDinheiro}})
                 .Esticada().Em(&F::DBGrid2),

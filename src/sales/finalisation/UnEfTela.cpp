@@ -72,16 +72,22 @@ const TDeclaracaoTela& DeclaracaoFormEf()
                 .Esticada().Em(&F::DBGrid3),
           Fim(),
           Linha(),
-          Rotulo("LabelTotal", "Total: ").Em(&F::LabelTotal),
-          Rotulo("LabelTotalEfet", "Total Efet: ").Em(&F::LabelTotalEfet),
-          Rotulo("LabelTotalPendente", "Total Pendente: ").Em(&F::LabelTotalPendente),
-          Rotulo("LabelNotasSemContas", "Notas Sem Contas").Estilo("color: blue"),
-          Rotulo("LabelPendente", "Documento não efetivado total ou parcialmente.").Estilo("color: red").Colunas(3),
-          Rotulo("LabelCanceladas", "Notas canceladas").Estilo("color: grey"),
+          // The totals on a row of their own: their amounts, as long as they come, widen no column of the fields
+          // above, so the page stays as wide as its window.
+          Painel("PanelTotais").Colunas(15),
+            Rotulo("LabelTotal", "Total: ").Em(&F::LabelTotal),
+            Rotulo("LabelTotalEfet", "Total Efet: ").Em(&F::LabelTotalEfet),
+            Rotulo("LabelTotalPendente", "Total Pendente: ").Em(&F::LabelTotalPendente),
+            Rotulo("LabelNotasSemContas", "Notas Sem Contas").Estilo("color: blue"),
+            Rotulo("LabelPendente", "Documento não efetivado total ou parcialmente.").Estilo("color: red"),
+            Rotulo("LabelCanceladas", "Notas canceladas").Estilo("color: grey"),
+            Espaco(),
+          Fim(),
           Linha(),
+          // Across the whole row: a long line over a few columns would make each of them as wide as its share.
           Rotulo("LabelDica", "Dica: Selecione a nota com duplo clique e clique no botão Efetivar para efetivação "
                               "automática. Para desdobrar o título clique em desdobramento.")
-              .Colunas(10),
+              .Colunas(15),
           Linha(),
           Grupo("GroupBoxResumoCobranca", "Resumo - Cobrança").Colunas(9),
             Grade("DBGridResCobOrig", "resorig",

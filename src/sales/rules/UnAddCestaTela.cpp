@@ -26,7 +26,7 @@ const TDeclaracaoTela& DeclaracaoFrmAddCesta()
         Fim(), Linha(),
         Grupo("GroupBox1", "Produtos"),
           Grade("DBGrid1", "cesta",
-                {{"chk", "X", 24}, {"ci_pro_id", "Produto", 70}, {"prodes", ".", 320}, {"ci_qtde", "Qtde", 70}})
+                {{"chk", "X", 24}, {"ci_pro_id", "Produto", 70}, {"prodes", "Descrição", 320}, {"ci_qtde", "Qtde", 70}})
               .Em(&F::DBGrid1).Esticada(),
         Fim(),
     };

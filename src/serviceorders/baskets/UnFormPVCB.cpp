@@ -635,7 +635,7 @@ void TFormPVCB::EditClienteExit()
     } else {
         EditPlanoDes->clear();
     }
-    EditCNPJ->setText(FormatarCPFCNPJ(c.Documento));
+    EditCNPJ->setText(MostrarCPFCNPJ(c.Documento));
     EditLimite->setText(dinheiro(c.Limite));
     EditLimiteDisp->setText(dinheiro(c.LimiteDisponivel));
     EditFantasia->setText(c.Fantasia);
@@ -1354,7 +1354,7 @@ void TFormPVCB::CarregarPedido(int Numero)
     EditPlanoDes->setText(r.value(14).toString().trimmed());
     EditOperacaoDes->setText(r.value(15).toString().trimmed());
     LabelClienteTopo->setText(EditClienteDes->text());
-    EditCNPJ->setText(FormatarCPFCNPJ(r.value(17).toString().trimmed()));
+    EditCNPJ->setText(MostrarCPFCNPJ(r.value(17).toString().trimmed()));
     EditLimite->setText(FormatFloat(QStringLiteral("#,##0.00"), r.value(18).toDouble()));
     EditFantasia->setText(r.value(19).toString().trimmed());
     EditLimiteDisp->clear();

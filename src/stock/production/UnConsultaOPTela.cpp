@@ -60,7 +60,7 @@ const TDeclaracaoTela& DeclaracaoFormConsultaOP()
           Grupo("GroupBoxOP", "Ordens de Produção").Esticada(),
             tavoren::Grade("DBGridOP", "op",
                            {{"opcod", "Código", 70}, {"opcadhorario", "Dt. Lanc.", 130}, {"opsta", "Status", 45},
-                            {"opcadusuparcod", "Funcionário", 70}, {"pardes", "...", 250}})
+                            {"opcadusuparcod", "Funcionário", 70}, {"pardes", "Nome do Funcionário", 250}})
                 .Esticada(),
           Fim(),
           Painel("PanelDetalhe").Esticada(),

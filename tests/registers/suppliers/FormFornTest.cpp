@@ -2,6 +2,7 @@
 
 #include "framework/crud/EventosPermissao.h"
 #include "framework/search/CatalogoLookups.h"
+#include "framework/widgets/MotivoSemDigitacao.h"
 #include "registers/suppliers/UnFormForn.h"
 #include "tests/support/CadastroTest.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -179,7 +181,8 @@ TEST_F(FormFornTest, PaymentTermsAreSortedDayCounts)
     const struct {
         const char* digitado;
         const char* gravado;
-    } casos[] = {{"60;30", "30;60"}, {"30;;60;", "30;60"}, {"90;30;60", "30;60;90"}, {"28", "28"}};
+    } casos[] = {{"60;30", "30;60"}, {"30;;60;", "30;60"}, {"90;30;60", "30;60;90"}, {"28", "28"},
+                 {"30/60 90", "30;60;90"}, {"60,30-90", "30;60;90"}};
     for (const auto& c : casos) {
         sql("delete from forn; delete from par where parcod > 100");
         clicar(f, "tbNovo");
@@ -190,6 +193,43 @@ TEST_F(FormFornTest, PaymentTermsAreSortedDayCounts)
         clicar(f, "tbGravar");
         EXPECT_EQ(valor("select forcpg from forn"), QString::fromLatin1(c.gravado)) << c.digitado;
     }
+}
+
+// A letter typed into the payment terms is refused with what they take, never dropped in silence; a required field
+// left empty is named and focused where the clerk sees it, its page scrolled to it.
+TEST_F(FormFornTest, TheTermsSayWhatTheyTakeAndAMissingFieldComesIntoSight)
+{
+    TFormForn* f = abrir();
+    QStringList ditos;
+    const TExibidorMotivo antes = DefinirExibidorMotivo([&](QWidget*, const QString& aviso) { ditos << aviso; });
+    clicar(f, "tbNovo");
+    preencherNovo(f, QStringLiteral("52998224725"));
+    auto* termos = Achar(f, "DBEdit3");
+    termos->setFocus();
+    termos->selectAll();
+    QTest::keyClicks(termos, QStringLiteral("30x"));
+    QApplication::processEvents();
+    EXPECT_EQ(termos->text(), "30");
+    EXPECT_EQ(ditos, QStringList{QStringLiteral("\"Condições de Pagamento\" aceita só os dias das parcelas, em números "
+                                                "separados por \";\" (30;60;90).")});
+    DefinirExibidorMotivo(antes);
+
+    // The window shorter than its page: the field the message names lies below the page's sight until focused.
+    f->resize(f->width(), 300);
+    QApplication::processEvents();
+    Redigitar(Achar(f, "DBEdit4"), QString());
+    Achar(f, "DBEditParDes")->setFocus();
+    respostas.Responder(mrOk);
+    clicar(f, "tbGravar");
+    EXPECT_EQ(respostas.Ultima().mensagem, u"Preencha o campo Prazo de Entrega.");
+    MostrarAtiva(f);
+    QWidget* prazo = Achar(f, "DBEdit4");
+    EXPECT_TRUE(prazo->hasFocus());
+    QScrollArea* area = nullptr;
+    for (QWidget* p = prazo->parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea*>(p);
+    ASSERT_TRUE(area);
+    EXPECT_TRUE(area->viewport()->rect().intersects(QRect(prazo->mapTo(area->viewport(), QPoint(0, 0)), prazo->size())));
 }
 
 // A company's state registration is checked in its municipality's state; a person's is not.
