@@ -246,8 +246,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* ev) override
+    bool eventFilter(QObject* o, QEvent* ev) override
     {
+        // A box being destroyed is a QLineEdit no more (its focus given up in ~QWidget): nothing to show then.
+        if (!qobject_cast<QLineEdit*>(o))
+            return false;
         switch (ev->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
