@@ -554,8 +554,9 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->close();
     }
 
-    // The installation's price book, the company's default, given the company's state and a name of its own; then
-    // the square, route and locality a client lives in.
+    // The installation's price book, the company's default, took the company's state with its address; it is given
+    // a name of its own. Then the square, route and locality a client lives in.
+    EXPECT_EQ(linhas("select lpcod, lpuf from lp"), QStringLiteral("10,SP"));
     int livro = 0;
     {
         auto* f = Rotina<TFormLP>("formlp");
@@ -565,7 +566,6 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "tbAlterar");
         Preencher(f, {
             {"DBEdit1", QStringLiteral("LIVRO SP")},
-            {"DBEdit6", QStringLiteral("SP")},
         });
         GRAVAR(f, f->QueryLP, "livro de preços");
         livro = f->QueryLP[u"lpcod"].AsInteger();
