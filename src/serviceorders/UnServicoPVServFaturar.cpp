@@ -2,6 +2,7 @@
 
 #include "UnServicoPVServEfetivar.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "stock/services/UnMovimentoEstoque.h"
@@ -26,6 +27,10 @@ void TServicoPVServFaturar::Faturar()
             .toList();
     if (estado.value(0).toString().trimmed() == QLatin1String("FT"))
         return;
+    // A fiscal service's NF-e is never issued for a company that cannot have it authorised.
+    if (estado.value(1).toString().trimmed() != QLatin1String("G"))
+        if (const QString emitente = MotivoEmitenteIncompleto(Sessao().Empresa); !emitente.isEmpty())
+            throw std::runtime_error(emitente.toStdString());
     TControleTransacao::Executar(this, [&] {
         const QVariantList r =
             AbrirConsultaValor(QStringLiteral("select * from f_realizar_faturamento_nfs(:0,:1,:2,:3,"
