@@ -7,6 +7,8 @@
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/TextoDocumento.h"
+#include "framework/widgets/EventosFormulario.h"
 
 namespace tavoren {
 
@@ -128,8 +130,11 @@ QStringList TLookup::Descricoes(const QVariant& codigo, const QVariantList& valo
     const QVariant r = AbrirConsultaValor(SQLCodigo(), Parametros(codigo, valores));
     QStringList textos;
     const QVariantList linha = r.typeId() == QMetaType::QVariantList ? r.toList() : QVariantList{r};
-    for (size_t i = 0; i < m_def.Descricoes.size(); ++i)
-        textos << ConverterVarianteTexto(linha.value(qsizetype(i)));
+    // A CNPJ or CPF among them reads as everywhere else (TextoDocumento.h).
+    for (size_t i = 0; i < m_def.Descricoes.size(); ++i) {
+        const QString texto = ConverterVarianteTexto(linha.value(qsizetype(i)));
+        textos << (NomeCampoDocumento(m_def.Descricoes[i].NomeResultado()) ? TextoDocumento(texto) : texto);
+    }
     return textos;
 }
 
@@ -146,6 +151,10 @@ bool TLookup::Existe(const QVariant& codigo, const QVariantList& valores) const
 void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                     TDataSource* registro) const
 {
+    // A description of a CNPJ or CPF reads punctuated whichever way it is filled.
+    for (size_t i = 0; i < m_def.Descricoes.size() && i < size_t(descricoes.size()); ++i)
+        if (NomeCampoDocumento(m_def.Descricoes[i].NomeResultado()))
+            MarcarCaixaDocumento(descricoes[qsizetype(i)]);
     auto* lookup = new TCriadorLookup(codigo, descricoes, botao, *this);
     lookup->Registro = registro;
     lookup->FiltroNumerico = !m_def.CodigoTexto;

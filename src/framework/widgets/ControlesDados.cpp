@@ -249,12 +249,14 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
     MostrarInicioDoTexto(this);
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();
-        // A number shows its declared display form ("1.234,50") while the edit is not being typed in, and the
-        // form it is typed in while it has the focus.
+        // A number shows its declared display form ("1.234,50"), a CNPJ or CPF its punctuation, while the edit is
+        // not being typed in, and the form it is typed in while it has the focus.
         const bool exibicao = f && !m_focado && !m_gravando
-                              && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency);
+                              && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency
+                                  || f->Documento());
+        // The limit first: the display form may be longer than the column it shows.
+        setMaxLength(f && f->IsText() && f->Size() > 0 && !exibicao ? f->Size() : 32767);
         setText(!f ? QString() : exibicao ? f->DisplayText() : f->Text());
-        setMaxLength(f && f->IsText() && f->Size() > 0 ? f->Size() : 32767);
         // A field with no caption of its own is named, in the messages about it, by its edit's label.
         if (f && f->DisplayLabel() == f->FieldName() && !objectName().isEmpty())
             if (const QWidget* w = window())
