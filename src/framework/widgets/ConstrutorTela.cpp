@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -589,7 +590,13 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     auto ligar = [tela, w](const TAcaoItem& acao) { return [tela, w, acao] { acao(tela, w); }; };
     if (item.m_aoClicar) {
         if (auto* b = qobject_cast<QAbstractButton*>(w))
-            QObject::connect(b, &QAbstractButton::clicked, w, ligar(item.m_aoClicar));
+            QObject::connect(b, &QAbstractButton::clicked, w, [this, tela, w, acao = item.m_aoClicar] {
+                const QHash<TDBGrid*, quint64> antes = AberturasListas();
+                const QPointer<QObject> viva(tela); // the builder lives as long as the screen it builds
+                acao(tela, w);
+                if (viva)
+                    DizerListasVazias(antes);
+            });
         else
             LigarClique(w, ligar(item.m_aoClicar));
     }
@@ -663,8 +670,118 @@ void TConstrutorTela::Colocar(TNivel& nivel, QWidget* w, int colunas)
 
 void TConstrutorTela::Registrar(const QString& nome, QWidget* w)
 {
-    if (!nome.isEmpty())
-        m_controles.insert(nome, w);
+    if (nome.isEmpty())
+        return;
+    if (!m_controles.contains(nome))
+        m_ordem << w;
+    m_controles.insert(nome, w);
+}
+
+// ---- what an empty selection looked for --------------------------------------------------------------------------
+
+namespace {
+
+// The page of a tab set a widget stands on, or nullptr.
+QWidget* PaginaDe(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (const QWidget* pai = p->parentWidget(); pai && pai->parentWidget()
+                                                     && qobject_cast<QTabWidget*>(pai->parentWidget())
+                                                     && qobject_cast<QTabWidget*>(pai->parentWidget())->indexOf(
+                                                            const_cast<QWidget*>(p)) >= 0)
+            return const_cast<QWidget*>(p);
+    return nullptr;
+}
+
+// Shown when its page is: not hidden by itself or a container up to the window (the pages of tab sets aside).
+bool Mostrado(const QWidget* w)
+{
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->isHidden() && PaginaDe(p) != p)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString TConstrutorTela::SelecaoVazia(const TDBGrid* Grade) const
+{
+    QWidget* pagina = PaginaDe(Grade);
+    QString assunto;
+    if (pagina) {
+        auto* abas = qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget());
+        assunto = LegendaSemSinais(abas->tabText(abas->indexOf(pagina)));
+    }
+    for (const QWidget* p = Grade->parentWidget(); assunto.isEmpty() && p && p != pagina; p = p->parentWidget())
+        if (const auto* g = qobject_cast<const QGroupBox*>(p))
+            assunto = LegendaSemSinais(g->title());
+    QStringList partes;
+    QString rotuloPendente;
+    for (QWidget* w : m_ordem) {
+        if (!w || w == Grade || !Mostrado(w) || !w->isEnabled() || (PaginaDe(w) && PaginaDe(w) != pagina))
+            continue;
+        QString valor;
+        bool proprioRotulo = false;
+        if (qobject_cast<TDBEdit*>(w) || qobject_cast<TDBComboBox*>(w) || qobject_cast<TDBCheckBox*>(w))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly())
+            valor = e->text().trimmed();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            valor = c->currentText().trimmed();
+        else if (auto* d = qobject_cast<QDateTimeEdit*>(w))
+            valor = d->text().trimmed();
+        else if (auto* k = qobject_cast<QCheckBox*>(w); k && k->isChecked()) {
+            valor = LegendaSemSinais(k->text());
+            proprioRotulo = true;
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !w->objectName().startsWith(u"Label_")) {
+            rotuloPendente = LegendaSemSinais(l->text());
+            continue;
+        } else
+            continue;
+        if (valor.isEmpty()) {
+            rotuloPendente.clear();
+            continue;
+        }
+        const auto* rotulo = qobject_cast<const QLabel*>(m_controles.value(QStringLiteral("Label_") + w->objectName()));
+        if (proprioRotulo)
+            partes << valor;
+        else if (rotulo)
+            partes << LegendaSemSinais(rotulo->text()) + QStringLiteral(": ") + valor;
+        else if (!partes.isEmpty())
+            // A value without a label of its own goes on with the one before it ("03/01/2027 a 31/01/2027").
+            partes.last() += (rotuloPendente.isEmpty() ? QStringLiteral(" ") : u' ' + rotuloPendente + u' ') + valor;
+        else
+            partes << valor;
+        rotuloPendente.clear();
+    }
+    return (assunto.isEmpty() ? QStringLiteral("Nenhum registro atende à seleção")
+                              : QStringLiteral("Nenhum registro em \"%1\" atende à seleção").arg(assunto))
+           + (partes.isEmpty() ? QString() : QStringLiteral(" (") + partes.join(QStringLiteral("; ")) + u')') + u'.';
+}
+
+QHash<TDBGrid*, quint64> TConstrutorTela::AberturasListas() const
+{
+    QHash<TDBGrid*, quint64> aberturas;
+    for (const QPointer<QWidget>& w : m_ordem)
+        if (auto* g = qobject_cast<TDBGrid*>(w.data()))
+            aberturas.insert(g, g->Aberturas());
+    return aberturas;
+}
+
+void TConstrutorTela::DizerListasVazias(const QHash<TDBGrid*, quint64>& Antes) const
+{
+    for (auto it = Antes.cbegin(); it != Antes.cend(); ++it) {
+        // Still one of the screen's (the click may have rebuilt a part).
+        TDBGrid* g = nullptr;
+        for (const QPointer<QWidget>& w : m_ordem)
+            if (w.data() == it.key())
+                g = it.key();
+        if (!g)
+            continue;
+        const TDataSet* ds = g->DataSet();
+        if (g->Aberturas() != it.value() && ds && ds->Active() && ds->IsEmpty())
+            g->DefinirTextoVazio(SelecaoVazia(g));
+    }
 }
 
 TDataSource* TConstrutorTela::FonteDe(const QString& nome) const

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTabWidget>
@@ -104,6 +105,12 @@ public:
     // std::runtime_error 'Código "<field>" inexistente!'. Any other control passes.
     void ValidarCodigoExistente(QWidget* controle) const;
 
+    // What a selection that left the list empty looked for: 'Nenhum registro em "<its page or group>" atende à
+    // seleção (<label>: <value>; ...).', the values of the plain (unbound) fields the clerk filled on the list's
+    // page or outside the tab sets, in declaration order. Every declared button's click that opens a declared
+    // list's dataset and leaves it empty writes it over the list (TDBGrid::DefinirTextoVazio).
+    QString SelecaoVazia(const TDBGrid* Grade) const;
+
 private:
     struct TNivel;
     QWidget* Criar(const TItem& item, TNivel& nivel);
@@ -111,11 +118,15 @@ private:
     static void Aparencia(const TItem& item, QWidget* w);
     static void Esticar(TNivel& nivel, const TItem& item);
     void Registrar(const QString& nome, QWidget* w);
+    // Around a declared button's handler: the lists its click opened and left empty say what was looked for.
+    QHash<TDBGrid*, quint64> AberturasListas() const;
+    void DizerListasVazias(const QHash<TDBGrid*, quint64>& Antes) const;
     TDataSource* FonteDe(const QString& nome) const;
 
     QObject* m_tela;
     QList<TFonte> m_fontes;
     QHash<QString, QWidget*> m_controles;
+    QList<QPointer<QWidget>> m_ordem; // the named controls in declaration order
     QHash<QString, QList<QWidget*>> m_marcados;
     QList<TLookupConstruido> m_lookups;
     QList<QPair<QPlainTextEdit*, QString>> m_textosLongos;
