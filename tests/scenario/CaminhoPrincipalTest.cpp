@@ -1903,6 +1903,40 @@ TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { 
 
 TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verificar(&ListasObrigatoriasVazias); }
 
+TEST_F(RegrasDasTelas, EveryListASelectionLeavesEmptySaysWhatItLookedFor) { Verificar(&SelecoesVaziasMudas); }
+
+// The selection rule fails on a list a selection of the screen's own leaves empty in silence, and passes once the
+// selection runs through the builder.
+TEST_F(RegrasDasTelas, TheSelectionRuleFailsOnAListLeftEmptyInSilence)
+{
+    QWidget tela;
+    TDataSet lista{TFieldDef("doc").DataType(TFieldType::ftString).Size(10)};
+    TDataSource fonte(&lista);
+    TConstrutorTela construtor(&tela);
+    construtor.Construir(&tela, TDeclaracaoTela{Grade("DBGridPlantada", "lista", {{"doc", "Documento", 90}})},
+                         {{"lista", &fonte}});
+    auto* selecionar = new QPushButton(QStringLiteral("&Selecionar"), &tela);
+    bool pelaConstrucao = false;
+    QObject::connect(selecionar, &QPushButton::clicked, &tela, [&] {
+        const auto abrir = [&] {
+            lista.Close();
+            lista.Open();
+        };
+        if (pelaConstrucao)
+            construtor.ExecutarSelecao(abrir);
+        else
+            abrir();
+    });
+    tela.show();
+    QApplication::processEvents();
+    EXPECT_EQ(SelecoesVaziasMudas(&tela),
+              QStringList{QStringLiteral("DBGridPlantada vazia após \"Selecionar\" sem dizer o que a seleção buscou")});
+    pelaConstrucao = true;
+    EXPECT_EQ(SelecoesVaziasMudas(&tela), QStringList());
+    EXPECT_EQ(construtor.Controle<TDBGrid>(QStringLiteral("DBGridPlantada"))->TextoVazio(),
+              u"Nenhum registro atende à seleção.");
+}
+
 TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&ConteudoCortado); }
 
 TEST_F(RegrasDasTelas, EveryTextShowsItsStartAndEveryColumnItsTitle) { Verificar(&TextosSemInicio); }

@@ -590,13 +590,8 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     auto ligar = [tela, w](const TAcaoItem& acao) { return [tela, w, acao] { acao(tela, w); }; };
     if (item.m_aoClicar) {
         if (auto* b = qobject_cast<QAbstractButton*>(w))
-            QObject::connect(b, &QAbstractButton::clicked, w, [this, tela, w, acao = item.m_aoClicar] {
-                const QHash<TDBGrid*, quint64> antes = AberturasListas();
-                const QPointer<QObject> viva(tela); // the builder lives as long as the screen it builds
-                acao(tela, w);
-                if (viva)
-                    DizerListasVazias(antes);
-            });
+            QObject::connect(b, &QAbstractButton::clicked, w,
+                             [this, tela, w, acao = item.m_aoClicar] { ExecutarSelecao([&] { acao(tela, w); }); });
         else
             LigarClique(w, ligar(item.m_aoClicar));
     }
@@ -717,6 +712,7 @@ QString TConstrutorTela::SelecaoVazia(const TDBGrid* Grade) const
             assunto = LegendaSemSinais(g->title());
     QStringList partes;
     QString rotuloPendente;
+    bool continua = false; // the last part takes a value without a label of its own
     for (QWidget* w : m_ordem) {
         if (!w || w == Grade || !Mostrado(w) || !w->isEnabled() || (PaginaDe(w) && PaginaDe(w) != pagina))
             continue;
@@ -747,16 +743,26 @@ QString TConstrutorTela::SelecaoVazia(const TDBGrid* Grade) const
             partes << valor;
         else if (rotulo)
             partes << LegendaSemSinais(rotulo->text()) + QStringLiteral(": ") + valor;
-        else if (!partes.isEmpty())
+        else if (continua)
             // A value without a label of its own goes on with the one before it ("03/01/2027 a 31/01/2027").
             partes.last() += (rotuloPendente.isEmpty() ? QStringLiteral(" ") : u' ' + rotuloPendente + u' ') + valor;
         else
-            partes << valor;
+            partes << (rotuloPendente.isEmpty() ? valor : rotuloPendente + QStringLiteral(": ") + valor);
+        continua = !proprioRotulo;
         rotuloPendente.clear();
     }
     return (assunto.isEmpty() ? QStringLiteral("Nenhum registro atende à seleção")
                               : QStringLiteral("Nenhum registro em \"%1\" atende à seleção").arg(assunto))
            + (partes.isEmpty() ? QString() : QStringLiteral(" (") + partes.join(QStringLiteral("; ")) + u')') + u'.';
+}
+
+void TConstrutorTela::ExecutarSelecao(const std::function<void()>& Selecao) const
+{
+    const QHash<TDBGrid*, quint64> antes = AberturasListas();
+    const QPointer<QObject> viva(m_tela); // the builder lives as long as the screen it builds
+    Selecao();
+    if (viva)
+        DizerListasVazias(antes);
 }
 
 QHash<TDBGrid*, quint64> TConstrutorTela::AberturasListas() const

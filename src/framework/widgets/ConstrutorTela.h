@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <functional>
+
 class QAbstractButton;
 
 namespace tavoren {
@@ -110,6 +112,9 @@ public:
     // page or outside the tab sets, in declaration order. Every declared button's click that opens a declared
     // list's dataset and leaves it empty writes it over the list (TDBGrid::DefinirTextoVazio).
     QString SelecaoVazia(const TDBGrid* Grade) const;
+    // Runs a selection of the screen's own (one its declared buttons do not run): the declared lists it opens and
+    // leaves empty say what it looked for, as after a declared button's click.
+    void ExecutarSelecao(const std::function<void()>& Selecao) const;
 
 private:
     struct TNivel;
