@@ -1608,14 +1608,13 @@ TEST_F(FormPVTest, ANewInstallationsFirstOrderIsPricedFromTheCompanysBookOfItsSt
         const char* venda, *livro; // the refusal's states
         const char* linha;  // what the status line says
     } casos[] = {
-        {"", 50, false, "SP", "", "Livro de Preço 10 \"LIVRO PADRÃO\" sem UF: informe a UF do livro em Preços > "
-                                  "Livro de Preço, atalho 42, campo \"UF\" (o livro padrão da empresa toma a UF da "
-                                  "empresa quando o endereço dela é gravado em Cadastros > Empresas, atalho 4)."},
+        {"", 50, false, "SP", "", "Livro 10 \"LIVRO PADRÃO\" sem UF: informe a UF do livro em Preços > Livro de "
+                                  "Preço, atalho 42, ou grave o endereço da empresa em Cadastros > Empresas, atalho 4."},
         // The company's address saved: its default book takes its state.
         {"update par set parmuncod = 1 where parcod = 1; select f_livro_padrao_uf_empresa(1)", 50, true, "", "", ""},
-        {"", 51, false, "RJ", "SP", "Livro de Preço 10 \"LIVRO PADRÃO\" é da UF SP e o cliente é da UF RJ: a UF do "
-                                    "livro é informada em Preços > Livro de Preço, atalho 42, campo \"UF\"; o livro "
-                                    "do cliente, em Vendas > Clientes, atalho 101, página \"Dados da Carteira\"."},
+        {"", 51, false, "RJ", "SP", "Livro 10 \"LIVRO PADRÃO\" é da UF SP e o cliente da UF RJ: UF do livro em "
+                                    "Preços > Livro de Preço, atalho 42; livro do cliente em Vendas > Clientes, atalho "
+                                    "101, \"Dados da Carteira\"."},
         {"insert into lp (lpcod, lpdes, lpempparcod, lpuf) values (11, 'LIVRO RJ', 1, 'RJ');"
          "update cli set clilpcod = 11 where cliparcod = 51", 51, true, "", "", ""},
     };

@@ -7,6 +7,7 @@
 #include "TaxaEdit.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
+#include "framework/data/TextoDocumento.h"
 
 #include <algorithm>
 
@@ -572,8 +573,12 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         // shown with its thousands ("#,##0") for "999.999".
         const QString exibicao = item.m_def.DisplayFormat();
         if (!item.m_larguraMinima && !item.m_larguraMaxima) {
+            // A CNPJ or CPF shows punctuated (TextoDocumento.h): room for the longer, a CNPJ's.
+            const bool documento = qobject_cast<TDBEdit*>(e) && exibicao.isEmpty()
+                                   && NomeCampoDocumento(item.m_def.FieldName());
             const char* maior = item.m_dinheiro || exibicao.contains(QLatin1String("0.00")) ? "999.999,99"
                                 : exibicao.contains(QLatin1String("#,##0"))                ? "999.999"
+                                : documento                                                 ? "00.000.000/0000-00"
                                                                                             : nullptr;
             if (maior)
                 e->setMinimumWidth(std::max(e->minimumWidth(),
@@ -591,7 +596,12 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     if (item.m_aoClicar) {
         if (auto* b = qobject_cast<QAbstractButton*>(w))
             QObject::connect(b, &QAbstractButton::clicked, w,
-                             [this, tela, w, acao = item.m_aoClicar] { ExecutarSelecao([&] { acao(tela, w); }); });
+                             [this, vivo = std::weak_ptr<int>(m_vivo), tela, w, acao = item.m_aoClicar] {
+                                 if (vivo.expired())
+                                     acao(tela, w);
+                                 else
+                                     ExecutarSelecao([&] { acao(tela, w); });
+                             });
         else
             LigarClique(w, ligar(item.m_aoClicar));
     }
@@ -759,9 +769,11 @@ QString TConstrutorTela::SelecaoVazia(const TDBGrid* Grade) const
 void TConstrutorTela::ExecutarSelecao(const std::function<void()>& Selecao) const
 {
     const QHash<TDBGrid*, quint64> antes = AberturasListas();
-    const QPointer<QObject> viva(m_tela); // the builder lives as long as the screen it builds
+    // The selection may close the screen, and with it the builder.
+    const std::weak_ptr<int> vivo = m_vivo;
+    const QPointer<QObject> viva(m_tela);
     Selecao();
-    if (viva)
+    if (viva && !vivo.expired())
         DizerListasVazias(antes);
 }
 

@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 
@@ -132,6 +133,8 @@ private:
     QList<TFonte> m_fontes;
     QHash<QString, QWidget*> m_controles;
     QList<QPointer<QWidget>> m_ordem; // the named controls in declaration order
+    // Held by the handlers it connects: a builder made for a moment (a dialog's, on the stack) may go before them.
+    std::shared_ptr<int> m_vivo = std::make_shared<int>(0);
     QHash<QString, QList<QWidget*>> m_marcados;
     QList<TLookupConstruido> m_lookups;
     QList<QPair<QPlainTextEdit*, QString>> m_textosLongos;

@@ -1,5 +1,7 @@
 #include "ControlesDados.h"
 
+#include <algorithm>
+
 #include <QLabel>
 
 #include "EventosControle.h"
@@ -254,9 +256,12 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
         const bool exibicao = f && !m_focado && !m_gravando
                               && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency
                                   || f->Documento());
-        // The limit first: the display form may be longer than the column it shows.
-        setMaxLength(f && f->IsText() && f->Size() > 0 && !exibicao ? f->Size() : 32767);
-        setText(!f ? QString() : exibicao ? f->DisplayText() : f->Text());
+        // The limit first, the column's; the display form, which may be longer, shows whole.
+        const QString texto = !f ? QString() : exibicao ? f->DisplayText() : f->Text();
+        setMaxLength(f && f->IsText() && f->Size() > 0 ? std::max(f->Size(), int(exibicao ? texto.size() : 0)) : 32767);
+        setText(texto);
+        if (exibicao)
+            setCursorPosition(0); // a display form longer than the box shows its start
         // A field with no caption of its own is named, in the messages about it, by its edit's label.
         if (f && f->DisplayLabel() == f->FieldName() && !objectName().isEmpty())
             if (const QWidget* w = window())

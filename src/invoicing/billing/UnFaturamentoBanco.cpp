@@ -57,7 +57,8 @@ QString RecusaEmitenteFaturamento(TDatabase& Banco, int Empresa, int Pedido)
                                           "trim(l.laymodelo) end from pv join opnf on opnfcod = pvopnfcod join eol on "
                                           "eolempparcod = pvempparcod and eolopnfcod = pvopnfcod join lay l on l.laycod = "
                                           "eollaycod where pvcod = :0 and pvempparcod = :1 and trim(coalesce(opnfsta, "
-                                          "'')) <> 'G' limit 1), '')"),
+                                          "'')) <> 'G' and coalesce(upper(trim(opnftipoemissaonf)), 'P') <> 'T' limit 1), "
+                                          "'')"),
                            QVariantList{Pedido, Empresa})
             .toString()
             .trimmed();
@@ -65,6 +66,14 @@ QString RecusaEmitenteFaturamento(TDatabase& Banco, int Empresa, int Pedido)
         return {};
     return MotivoEmitenteIncompleto(Banco, Empresa, modelo == QLatin1String("65") ? QStringLiteral("NFC-e")
                                                                                    : QStringLiteral("NF-e"));
+}
+
+QString RecusaEmitenteFaturamento(int Empresa, const QList<int>& Pedidos)
+{
+    for (int p : Pedidos)
+        if (QString r = RecusaEmitenteFaturamento(dbkuo(), Empresa, p); !r.isEmpty())
+            return r;
+    return {};
 }
 
 TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, const TArgumentosFaturamento& A)

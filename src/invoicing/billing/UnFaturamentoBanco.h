@@ -44,8 +44,11 @@ struct TArgumentosFaturamento {
 QList<int> NotasPedido(TDatabase& Banco, int Empresa, int Pedido);
 
 // What the company lacks for the order's invoice to be authorised, when its operation's layout in the company is an
-// electronic one (NF-e 55, NFC-e 65) and the operation is not management-only (MotivoEmitenteIncompleto); '' else.
+// electronic one (NF-e 55, NFC-e 65) of the company's own issue and the operation is not management-only
+// (MotivoEmitenteIncompleto); '' else.
 QString RecusaEmitenteFaturamento(TDatabase& Banco, int Empresa, int Pedido);
+// The first of the orders' refusals (''): the screens' checks before their run, which then writes nothing.
+QString RecusaEmitenteFaturamento(int Empresa, const QList<int>& Pedidos);
 
 // The one call of f_realizar_faturamento (every database invoicing: by order, by load, at the counter), refused first
 // with RecusaEmitenteFaturamento's text (a code of 0, nothing written), on `Banco` inside its transaction: the invoice it made (its columns read by

@@ -89,19 +89,17 @@ int LivroPrecoClientePedido(int Cliente, int Empresa, const char* SemLivro)
     const QString ufLivro = lp.value(1).toString().trimmed(), ufVenda = lp.value(2).toString().trimmed();
     if (ufLivro == ufVenda)
         return livro;
-    const QString nome = QStringLiteral("Livro de Preço %1 \"%2\"").arg(livro).arg(lp.value(3).toString().trimmed());
-    const QString ondeLivro = OndeInformar(QStringLiteral("formlp"), QStringLiteral("campo \"UF\""));
-    // A book of no state serves none: the company's book takes the company's state once its address is saved.
+    // What the status line says, short enough for it: the book, its state or none, where each is set.
+    const QString nome = QStringLiteral("Livro %1 \"%2\"").arg(livro).arg(lp.value(3).toString().trimmed());
+    const QString ondeLivro = OndeInformar(QStringLiteral("formlp"));
+    // A book of no state serves none: the company's default book takes the company's state once its address is saved.
     const QString detalhe =
         ufLivro.isEmpty()
-            ? QStringLiteral("%1 sem UF: informe a UF do livro em %2 (o livro padrão da empresa toma a UF da empresa "
-                             "quando o endereço dela é gravado em %3).")
+            ? QStringLiteral("%1 sem UF: informe a UF do livro em %2, ou grave o endereço da empresa em %3.")
                   .arg(nome, ondeLivro, OndeInformar(QStringLiteral("formemp")))
-            : QStringLiteral("%1 é da UF %2 e o cliente é da UF %3: a UF do livro é informada em %4; o livro do "
-                             "cliente, em %5.")
+            : QStringLiteral("%1 é da UF %2 e o cliente da UF %3: UF do livro em %4; livro do cliente em %5.")
                   .arg(nome, ufLivro, ufVenda.isEmpty() ? QStringLiteral("(sem município de entrega)") : ufVenda,
-                       ondeLivro,
-                       OndeInformar(QStringLiteral("formcli"), QStringLiteral("página \"Dados da Carteira\"")));
+                       ondeLivro, OndeInformar(QStringLiteral("formcli"), QStringLiteral("\"Dados da Carteira\"")));
     throw ERecusaLivroPreco(QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: ") + ufVenda
                                 + QStringLiteral("\r\nUF Livro: ") + ufLivro
                                 + QStringLiteral("\r\nInformar Livro de Preço correto no cadastro de cliente em dados "
