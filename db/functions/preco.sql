@@ -212,6 +212,28 @@ language sql stable as $$
         0)
 $$;
 
+-- The company's default book (conf.conflpcod) of that company while it has no state takes the company's state
+-- (its party's municipality): a new installation's book is the company's, of its state, once the company's address
+-- is saved. A book of another state, or a company still without a municipality, is left as it is. The rows written.
+create or replace function f_livro_padrao_uf_empresa(p_empparcod integer)
+returns integer
+language plpgsql volatile as $$
+declare
+    uf    text := nullif(trim(coalesce(f_uf_empresa(p_empparcod), '')), '');
+    feitos integer;
+begin
+    if uf is null then
+        return 0;
+    end if;
+    update lp set lpuf = uf
+      from conf
+     where confempparcod = p_empparcod and lpcod = conflpcod and lpempparcod = p_empparcod
+       and trim(coalesce(lpuf, '')) = '';
+    get diagnostics feitos = row_count;
+    return feitos;
+end;
+$$;
+
 -- Rebuilds a derived book from its base book: every price row of the base gets its future and current prices
 -- raised by the book's lplpperc percent (four decimals, a tie to the even digit); the ideal margin, discount and
 -- increase are the base's when the book's apply flags say so. A row the book lacks is inserted with the base's

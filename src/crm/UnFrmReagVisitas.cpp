@@ -80,14 +80,16 @@ TFrmReagVisitas::TFrmReagVisitas(QWidget* parent) : TFrmManVisitas(parent)
 
 void TFrmReagVisitas::Selecionar()
 {
-    const TTrechoSQL s = SQLVisitasReagendamento(Filtro());
-    QueryVisitas.Close();
-    QueryVisitas.CancelUpdates();
-    QueryVisitas.SetSQL(s.Texto);
-    QueryVisitas.Open(s.Parametros());
-    DBGridVisitas->Columns(0)->SetTitleCaption(QStringLiteral("X"));
-    CalcularTotais();
-    PageControl1->setCurrentIndex(1);
+    Componentes.ExecutarSelecao([this] {
+        const TTrechoSQL s = SQLVisitasReagendamento(Filtro());
+        QueryVisitas.Close();
+        QueryVisitas.CancelUpdates();
+        QueryVisitas.SetSQL(s.Texto);
+        QueryVisitas.Open(s.Parametros());
+        DBGridVisitas->Columns(0)->SetTitleCaption(QStringLiteral("X"));
+        CalcularTotais();
+        PageControl1->setCurrentIndex(1);
+    });
 }
 
 int TFrmReagVisitas::BtnReagendarClick()

@@ -112,7 +112,10 @@ protected:
             "on conflict (funparcod, funempparcod) do update set funcxcod = excluded.funcxcod;"
             "update tc set tcbaidoc = 'S', tccancdoc = 'N', tclancx = 'S' where tccod = 1;"
             "insert into tc (tccod, tcdes, tctdoc, tcbaidoc, tccancdoc, tclancx) values"
-            " (7, 'CARTAO CREDITO', 'CCR', 'N', 'N', 'N');");
+            " (7, 'CARTAO CREDITO', 'CCR', 'N', 'N', 'N');"
+            // The company issues the desk's NF-e: its document, registration and address.
+            "update par set parcnpjcpf = '11222333000181', parierg = '0730000100109', parrua = 'SCS QUADRA 1',"
+            " parbai = 'ASA SUL' where parcod = 1;");
     }
     void TearDown() override
     {

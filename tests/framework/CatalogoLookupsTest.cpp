@@ -2,6 +2,7 @@
 // keyed SELECT with the condition's values bound, and the search list is searched and sorted by the entry's columns.
 
 #include "DbkuoTest.h"
+#include "framework/data/CaminhoMenu.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/search/ConsultaBusca.h"
@@ -299,6 +300,55 @@ TEST_F(CatalogoLookupsTest, SearchListIsSearchedAndSortedByTheEntryColumns)
     EXPECT_EQ(tela.EditUf->text(), "RS");
 }
 
+// Every lookup names the register its rows come from - its own, or its FROM's table's in the catalogue's table of
+// registers, which must know every table - and that register is a routine of the menu, so its empty list says where
+// to register (after the rule, for a list chosen by one); rows no register makes ('') keep the plain words. The
+// lists a new installation met empty name the menu's path and shortcut.
+TEST_F(CatalogoLookupsTest, EveryLookupOfARegisterSaysWhereItsRowsAreRegistered)
+{
+    QStringList falhas;
+    for (const TLookup* l : TLookup::Todos()) {
+        const QString nome = QString::fromUtf8(l->Definicao().Origem).left(60) + u'.' + l->Definicao().Chave.Expressao;
+        const TLookup::TCadastro c = l->Cadastro();
+        if (!c.Conhecido) {
+            falhas << nome + QStringLiteral(": tabela fora da tabela de cadastros");
+            continue;
+        }
+        if (c.Chave.isEmpty() || l->Definicao().MensagemVazia)
+            continue;
+        const QString caminho = CaminhoMenu(c.Chave);
+        if (caminho.isEmpty())
+            falhas << nome + QStringLiteral(": \"") + c.Chave + QStringLiteral("\" não é rotina do menu");
+        else if (!l->Listagem().MensagemVazia().contains(caminho))
+            falhas << nome + QStringLiteral(": ") + l->Listagem().MensagemVazia();
+    }
+    EXPECT_EQ(falhas, QStringList()) << falhas.join(u'\n').toStdString();
+
+    // A table the catalogue does not know fails it.
+    const TLookup plantado({.Origem = "tabela_nova", .Chave = "codigo", .Descricoes = {"descricao"}});
+    EXPECT_FALSE(plantado.Cadastro().Conhecido);
+    const struct {
+        const TLookup* lookup;
+        const char* vazia;
+    } casos[] = {
+        {&Lookups::Praca, "Listagem vazia! Nenhum registro cadastrado ainda: cadastre-o em Vendas > Praças, atalho "},
+        {&Lookups::RamoAtividade, "Listagem vazia! Nenhum registro cadastrado ainda: cadastre-o em Vendas > Ramos de "
+                                  "Atividades, atalho "},
+        {&Lookups::Supervisor, "Listagem vazia! Nenhum registro cadastrado ainda: cadastre-o em Vendas > "
+                               "Supervisores, atalho "},
+        {&Lookups::Vendedor, "Listagem vazia! Esta lista mostra só "},
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(c.lookup->Listagem().MensagemVazia().startsWith(QString::fromUtf8(c.vazia)))
+            << c.lookup->Listagem().MensagemVazia().toStdString();
+    EXPECT_TRUE(Lookups::Vendedor.Listagem().MensagemVazia().endsWith(
+        u", e nenhum registro cadastrado atende a isso; o cadastro fica em Vendas > Vendedores / RCAs, atalho 116."))
+        << Lookups::Vendedor.Listagem().MensagemVazia().toStdString();
+    EXPECT_EQ(Lookups::Municipio.Cadastro().Chave, u"formmun");
+    EXPECT_EQ(Lookups::Cliente.Cadastro().Chave, u"formcli") << "a party's role joined to it";
+    EXPECT_EQ(Lookups::Parceiro.Cadastro().Chave, QString()) << "parties of every role";
+}
+
 // Every list chosen by a rule (an entry with a condition) says that rule when it is empty, never that nothing is
 // registered; a code lookup of a required field names the field as well. An entry planted with a condition and no
 // rule fails it.
@@ -320,7 +370,8 @@ TEST_F(CatalogoLookupsTest, EveryListChosenByARuleSaysTheRuleWhenEmpty)
     EXPECT_EQ(falhas, QStringList());
     EXPECT_EQ(Lookups::ClientePessoaFisica.Listagem().MensagemVazia(),
               QStringLiteral("Listagem vazia! Esta lista mostra só clientes pessoa física (C.P.F., até 11 dígitos), e "
-                             "nenhum registro cadastrado atende a isso."));
+                             "nenhum registro cadastrado atende a isso; o cadastro fica em Vendas > Clientes, atalho "
+                             "101."));
 
     const TLookup plantado({.Origem = "cli", .Chave = "cliparcod", .Descricoes = {"cliparcod"},
                             .Condicao = "clibloq = 'S'"});
@@ -337,7 +388,8 @@ TEST_F(CatalogoLookupsTest, EveryListChosenByARuleSaysTheRuleWhenEmpty)
     auto* lookup = new TCriadorLookup(codigo, {}, botao, Lookups::ClientePessoaFisica);
     EXPECT_EQ(lookup->Listagem().MensagemVazia(),
               QStringLiteral("Listagem vazia! A lista de \"Cliente\" mostra só clientes pessoa física (C.P.F., até 11 "
-                             "dígitos), e nenhum registro cadastrado atende a isso."));
+                             "dígitos), e nenhum registro cadastrado atende a isso; o cadastro fica em Vendas > "
+                             "Clientes, atalho 101."));
 }
 
 } // namespace

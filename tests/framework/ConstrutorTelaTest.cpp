@@ -361,3 +361,87 @@ TEST(ConstrutorTela, BuildsControlsLabelsPlacesAndBindings)
 } // namespace
 
 #include "ConstrutorTelaTest.moc"
+
+namespace {
+
+// A selection screen: a filter group above the tabs, a page with the list and its period, another page with its own
+// filter; "Selecionar" reopens the list with what the filters select.
+struct TelaSelecao : QWidget {
+    TConstrutorTela Construtor{this};
+    TDataSet Lista{TFieldDef("doc").DataType(TFieldType::ftString).Size(10)};
+    TDataSource Fonte{&Lista};
+    bool comLinha = false;
+    void Selecionar()
+    {
+        Lista.Close();
+        Lista.Open();
+        if (comLinha) {
+            Lista.Append();
+            Lista[u"doc"].SetAsString(QStringLiteral("X"));
+            Lista.Post();
+        }
+    }
+    void Outro() {}
+};
+
+const TDeclaracaoTela& DeclaracaoSelecao()
+{
+    static const TDeclaracaoTela t{
+        Tela("FormSelecao", "Seleção"),
+        Botao("tbSelecionar", "&Selecionar").AoClicar(&TelaSelecao::Selecionar),
+        Botao("tbOutro", "&Outro").AoClicar(&TelaSelecao::Outro),
+        Linha(),
+        Grupo("GroupBoxFiltro", "Filtro"),
+          Combo("cbSituacao", "", "Situação").Itens({QStringLiteral("Todos os Títulos"), QStringLiteral("Antecipados")}),
+          Combo("cbTipoData", "", "Período").Itens({QStringLiteral("Dt. Lançamento")}),
+          SeletorData("DTPInicio"), Rotulo("LabelA", "a"), SeletorData("DTPFim"),
+          Check("CheckQData", "", "Qualquer Data"),
+          Edit("EditDoc", "Documento"),
+          Edit("EditVazio", "Nota Fiscal"),
+        Fim(),
+        Linha(),
+        Abas("PageControl1"),
+          Pagina("TabAbertos", "Documentos em Aberto"),
+            Grade("DBGridDoc", "lista", {{"doc", "Documento", 90}}),
+          Fim(),
+          Pagina("TabBaixados", "Documentos Baixados"),
+            Edit("EditDocQ", "Documento Baixado"),
+          Fim(),
+        Fim(),
+    };
+    return t;
+}
+
+} // namespace
+
+// A click that opens a list and leaves it empty writes over the list what the selection looked for: the list's page
+// and the plain filters the clerk filled, in their order (the period's dates together, a check box by its caption),
+// none of another page's; a list that came with rows or that the click did not open says nothing.
+TEST(ConstrutorTela, AnEmptySelectionSaysWhatItLookedFor)
+{
+    TelaSelecao tela;
+    tela.Construtor.Construir(&tela, DeclaracaoSelecao(), {{"lista", &tela.Fonte}});
+    auto* grade = tela.Construtor.Controle<TDBGrid>(QStringLiteral("DBGridDoc"));
+    tela.Construtor.Controle<QDateTimeEdit>(QStringLiteral("DTPInicio"))->setDate(QDate(2027, 1, 3));
+    tela.Construtor.Controle<QDateTimeEdit>(QStringLiteral("DTPFim"))->setDate(QDate(2027, 1, 31));
+    tela.Construtor.Controle<QLineEdit>(QStringLiteral("EditDoc"))->setText(QStringLiteral("123"));
+    tela.Construtor.Controle<QLineEdit>(QStringLiteral("EditDocQ"))->setText(QStringLiteral("999"));
+    tela.show();
+    const auto clicar = [&](const char* botao) {
+        tela.Construtor.Controle<QAbstractButton>(QString::fromLatin1(botao))->click();
+        return grade->TextoVazio();
+    };
+    EXPECT_EQ(clicar("tbSelecionar"), u"Nenhum registro em \"Documentos em Aberto\" atende à seleção (Situação: Todos os "
+                                      u"Títulos; Período: Dt. Lançamento 03/01/2027 a 31/01/2027; Documento: 123).");
+    tela.Construtor.Controle<QCheckBox>(QStringLiteral("CheckQData"))->setChecked(true);
+    EXPECT_TRUE(clicar("tbSelecionar").contains(u"; Qualquer Data; Documento: 123)."));
+    // The list shows rows: nothing said; reopened empty by another path, the last selection's words come back.
+    tela.comLinha = true;
+    EXPECT_EQ(clicar("tbSelecionar"), QString());
+    tela.comLinha = false;
+    tela.Selecionar();
+    EXPECT_FALSE(grade->TextoVazio().isEmpty());
+    // A click that opens nothing writes nothing new.
+    grade->DefinirTextoVazio(QString());
+    EXPECT_EQ(clicar("tbOutro"), QString());
+}

@@ -2,6 +2,7 @@
 #include "framework/widgets/ControlesDados.h"
 #include "framework/widgets/DBGrid.h"
 #include "framework/widgets/EventosControle.h"
+#include "framework/widgets/EventosFormulario.h"
 #include "framework/widgets/EventosTela.h"
 #include "framework/widgets/TotalColuna.h"
 #include "framework/widgets/UnBase.h"
@@ -190,6 +191,76 @@ TEST(ControlesDados, AnEditShowsANumberInItsDisplayFormOutsideTyping)
     QTest::keyClicks(valor, "30");
     EXPECT_EQ(valor->text(), "30");
     EXPECT_DOUBLE_EQ(ds["valor"].AsFloat(), 30);
+}
+
+// A CNPJ or CPF shows punctuated wherever it stands - a text field named for one, an edit outside typing, a grid,
+// a box marked for one - and is typed and stored as its digits; any other text, or a field of another name or with
+// a display format of its own, as it stands.
+TEST(ControlesDados, ACnpjOrCpfShowsPunctuatedAndIsTypedAsDigits)
+{
+    const struct {
+        const char* campo;
+        const char* valor;
+        const char* exibido;
+    } casos[] = {
+        {"parcnpjcpf", "42002200000123", "42.002.200/0001-23"},
+        {"CNPJ", "52998224725", "529.982.247-25"},
+        {"clisoccpf", " 52998224725 ", "529.982.247-25"},
+        {"parcnpjcpf", "*", "*"},
+        {"parcnpjcpf", "11.222.333/0001-81", "11.222.333/0001-81"},
+        {"parcnpjcpf", "123456", "123456"},
+        {"eol_vende_cpf", "S", "S"},
+        {"pardes", "42002200000123", "42002200000123"},
+    };
+    for (const auto& c : casos) {
+        TDataSet ds{TFieldDef(c.campo).DataType(TFieldType::ftString).Size(18)};
+        ds.Open();
+        ds.Append();
+        ds.Fields(0).SetAsString(QString::fromLatin1(c.valor));
+        ds.Post();
+        EXPECT_EQ(ds.Fields(0).DisplayText(), QString::fromLatin1(c.exibido)) << c.campo << " " << c.valor;
+        EXPECT_EQ(ds.Fields(0).Text(), QString::fromLatin1(c.valor)) << c.campo << " typed as stored";
+    }
+    TDataSet proprio{TFieldDef("cpf").DataType(TFieldType::ftString).Size(14).DisplayFormat(QStringLiteral("x"))};
+    proprio.Open();
+    proprio.Append();
+    proprio.Fields(0).SetAsString(QStringLiteral("52998224725"));
+    EXPECT_FALSE(proprio.Fields(0).Documento()) << "a display format of its own stays";
+
+    // The edit: punctuated outside typing, digits while typed in; what is typed stored as typed.
+    TDataSet ds{TFieldDef("parcnpjcpf").DataType(TFieldType::ftString).Size(14),
+                TFieldDef("pardes").DataType(TFieldType::ftString).Size(20)};
+    TDataSource dsrc{&ds, true};
+    ds.Open();
+    ds.Append();
+    ds["parcnpjcpf"].SetAsString(QStringLiteral("42002200000123"));
+    ds.Post();
+    QWidget tela;
+    auto* l = new QVBoxLayout(&tela);
+    auto* documento = new TDBEdit(&dsrc, QStringLiteral("parcnpjcpf"), &tela);
+    auto* nome = new TDBEdit(&dsrc, QStringLiteral("pardes"), &tela);
+    auto* grade = new TDBGrid(&dsrc, &tela);
+    auto* caixa = new QLineEdit(&tela);
+    for (QWidget* w : {static_cast<QWidget*>(documento), static_cast<QWidget*>(nome), static_cast<QWidget*>(grade),
+                       static_cast<QWidget*>(caixa)})
+        l->addWidget(w);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
+    nome->setFocus();
+    EXPECT_EQ(documento->text(), "42.002.200/0001-23") << "longer than its column, shown whole";
+    EXPECT_EQ(grade->model()->data(grade->model()->index(0, 0)).toString(), "42.002.200/0001-23");
+    documento->setFocus();
+    EXPECT_EQ(documento->text(), "42002200000123");
+    documento->selectAll();
+    QTest::keyClicks(documento, "52998224725");
+    nome->setFocus();
+    EXPECT_EQ(ds["parcnpjcpf"].AsString(), "52998224725");
+    EXPECT_EQ(documento->text(), "529.982.247-25");
+    // A plain box marked for a document (a lookup's description of one) reads it so too.
+    MarcarCaixaDocumento(caixa);
+    DefinirTextoControle(caixa, QStringLiteral("42002200000123"));
+    EXPECT_EQ(caixa->text(), "42.002.200/0001-23");
 }
 
 TEST(ControlesDados, CheckComboAndRadioWriteTheirValues)

@@ -197,3 +197,34 @@ TEST_F(EventosFiscaisTest, PromotionJoinBindsEveryValueAndRuns)
 }
 
 } // namespace
+
+namespace {
+
+// What a company lacks to issue an NF-e the authority would authorise: each missing piece named, with where the
+// company register is; nothing for a company that has them all (a CPF issuer too).
+TEST_F(EventosFiscaisTest, TheIssuersMissingDataAreNamedWithTheCompanyRegister)
+{
+    const QString onde = QStringLiteral(" Complete o cadastro da empresa em Cadastros > Empresas, atalho 4.");
+    const struct {
+        const char* dados; // the company's party as set
+        const char* falta; // '' when it lacks nothing
+    } casos[] = {
+        {"parcnpjcpf = '*', parierg = '', parrua = null, parbai = null, parmuncod = null",
+         "faltam um CNPJ válido (está \"*\"), a inscrição estadual, o endereço, o bairro e o município"},
+        {"parcnpjcpf = '11222333000181', parierg = '110042490114', parrua = 'RUA A, 1', parbai = '', "
+         "parmuncod = 3550308", "falta o bairro"},
+        {"parcnpjcpf = '11222333000182', parbai = 'CENTRO'", "falta um CNPJ válido (está \"11222333000182\")"},
+        {"parcnpjcpf = '11.222.333/0001-81', parmuncod = 1", "falta o município"},
+        {"parcnpjcpf = '52998224725', parmuncod = 3550308", ""},
+    };
+    for (const auto& c : casos) {
+        sql(QStringLiteral("update par set %1 where parcod = 1").arg(QString::fromUtf8(c.dados)).toUtf8().constData());
+        const QString esperado = *c.falta ? QStringLiteral("A empresa 1 - EMPRESA PADRÃO não pode emitir NF-e que a SEFAZ "
+                                                           "autorize: ") + QString::fromUtf8(c.falta) + u'.' + onde
+                                          : QString();
+        EXPECT_EQ(MotivoEmitenteIncompleto(1), esperado) << c.dados;
+    }
+    EXPECT_EQ(MotivoEmitenteIncompleto(1, QStringLiteral("CT-e")), QString());
+}
+
+} // namespace

@@ -275,7 +275,8 @@ TEST_F(FormNFProdTest, SeveralPackagingsAreChosenFromTheSuppliersList)
     f->EditProCodExit();
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("Listagem vazia! Esta lista mostra só embalagens de entrada dos produtos que o fornecedor da"
-                             " nota vende à empresa, abertos a compra, e nenhum registro cadastrado atende a isso."));
+                             " nota vende à empresa, abertos a compra, e nenhum registro cadastrado atende a isso; o cadastro fica"
+                             " em Produtos > Produtos Varejo, atalho 28."));
     EXPECT_TRUE(f->EditEmbalagem->text().isEmpty());
 }
 

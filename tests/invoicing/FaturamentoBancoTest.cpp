@@ -1,6 +1,8 @@
 // Invoicing in the database: an order becomes an invoice with its items, totals and postings (stock, batches,
 // receivable, status, load); the refusals; numbering taken in the caller's transaction across two connections.
 #include "FaturamentoTeste.h"
+#include "framework/data/Database.h"
+#include "invoicing/billing/UnFaturamentoBanco.h"
 
 #include <latch>
 #include <thread>
@@ -94,6 +96,57 @@ TEST_F(FaturamentoBancoTest, RefusedOrdersAreNotInvoiced)
     }
     EXPECT_EQ(valor("select count(*) from nf"), QStringLiteral("1"));
     EXPECT_EQ(valor("select elnfnum from el where ellaycod = 1"), QStringLiteral("1001")) << "a refusal takes no number";
+}
+
+// An order whose invoice would be an electronic one (the layout of model 55 or 65, an operation not management-only)
+// of a company left as a new installation ships it is not invoiced, by any run (the one call every database
+// invoicing makes): nothing is written and the refusal names what the company lacks and where; a paper form or a
+// management-only operation is invoiced as before, and the NF-e once the company is complete.
+TEST_F(FaturamentoBancoTest, AnNFeOfACompanyLeftAsShippedIsNotIssued)
+{
+    sql("update par set parcnpjcpf = '*', parierg = '', parrua = null, parbai = null where parcod = 1;"
+        "insert into opnf (opnfcod, opnfdes, opnfnat, opnfsit, opnftopnfcod, opnfsta, opnfesp) values"
+        " (502, 'VENDA GERENCIAL', 'S', 'A', 'VE', 'G', 'NF');"
+        "insert into eol (eolempparcod, eolopnfcod, eollaycod) values (1, 502, 1)");
+    TArgumentosFaturamento a;
+    a.Usuario = 2;
+    a.Emissao = a.Saida = QStringLiteral("now");
+    const QString recusa = QStringLiteral("A empresa 1 - EMPRESA PADRÃO não pode emitir %1 que a SEFAZ autorize: "
+                                          "faltam um CNPJ válido (está \"*\"), a inscrição estadual, o endereço e o "
+                                          "bairro. Complete o cadastro da empresa em Cadastros > Empresas, atalho 4.");
+    const struct {
+        const char* modelo; // the layout's model ('' a paper form)
+        int operacao;
+        const char* documento; // refused for this document, '' invoiced
+    } casos[] = {
+        {"55", 500, "NF-e"}, {"65", 500, "NFC-e"}, {"", 500, ""}, {"55", 502, ""},
+    };
+    int codigo = 0;
+    for (const auto& c : casos) {
+        pedido(++codigo, 50, {{100, "1", "10.00"}});
+        sql(QStringLiteral("update lay set laymodelo = '%1' where laycod = 1; update pv set pvopnfcod = %2 where "
+                           "pvcod = %3")
+                .arg(QLatin1String(c.modelo))
+                .arg(c.operacao)
+                .arg(codigo)
+                .toUtf8()
+                .constData());
+        const QString notas = valor("select count(*) from nf");
+        const TNotaFaturada nota = RealizarFaturamento(dbkuo(), 1, codigo, a);
+        if (*c.documento) {
+            EXPECT_EQ(nota.Codigo, 0) << c.modelo;
+            EXPECT_EQ(nota.Texto, recusa.arg(QLatin1String(c.documento)));
+            EXPECT_EQ(valor("select count(*) from nf"), notas) << "nothing written";
+            EXPECT_EQ(valor(QStringLiteral("select pvsta from pv where pvcod = %1").arg(codigo)), QStringLiteral("AA"));
+        } else {
+            EXPECT_GT(nota.Codigo, 0) << c.modelo << " " << c.operacao << ": " << nota.Texto.toStdString();
+        }
+    }
+    sql("update lay set laymodelo = '55' where laycod = 1;"
+        "update par set parcnpjcpf = '11222333000181', parierg = '0730000100109', parrua = 'SCS QUADRA 1',"
+        " parbai = 'ASA SUL' where parcod = 1");
+    pedido(++codigo, 50, {{100, "1", "10.00"}});
+    EXPECT_GT(RealizarFaturamento(dbkuo(), 1, codigo, a).Codigo, 0);
 }
 
 // Item amounts are rounded once, halves to the even cent, and the header is their sum: three items whose ICMS is

@@ -275,6 +275,20 @@ TEST_F(FormFatPedTest, TheChecksBeforeTheTransaction)
     EXPECT_EQ(respostas.Ultima().mensagem, QStringLiteral("A data de emissão não pode ser anterior à data de ontem."));
 
     f->DEmi->setDate(hoje);
+    // An NF-e's layout and a company left as shipped: refused before anything is written, no load made.
+    const QString endereco = linhas("select parcnpjcpf || '|' || parierg from par where parcod = 1");
+    sql("update lay set laymodelo = '55' where laycod = 1; update par set parcnpjcpf = '*' where parcod = 1");
+    f->bbFaturarClick();
+    EXPECT_TRUE(respostas.Ultima().mensagem.startsWith(u"A empresa 1 - EMPRESA PADRÃO não pode emitir NF-e que a SEFAZ "
+                                                       u"autorize: falta"))
+        << respostas.Ultima().mensagem.toStdString();
+    EXPECT_EQ(log(f), QStringList{respostas.Ultima().mensagem}) << "no load said made";
+    EXPECT_EQ(valor("select count(*) from car"), QStringLiteral("0"));
+    sql(QStringLiteral("update lay set laymodelo = null where laycod = 1; update par set parcnpjcpf = '%1' where "
+                       "parcod = 1")
+            .arg(endereco.section(u'|', 0, 0))
+            .toUtf8()
+            .constData());
     respostas.Responder(mrNo);
     f->bbFaturarClick();
     EXPECT_EQ(respostas.TextosMensagens().value(respostas.TextosMensagens().size() - 2),

@@ -84,7 +84,7 @@ TEST_F(NFCCeTest, AnInvoiceLetterCorrectsItsRegistersAndRecordsEachCorrection)
     EXPECT_EQ(f->EditEnderecoAtual->text(), QStringLiteral("RUA DA ENTREGA 1"));
     EXPECT_EQ(f->cbTipoFreteAtual->currentText(), QStringLiteral("CIF"));
     EXPECT_EQ(f->EditForDes->text(), QStringLiteral("MERCADO CENTRAL LTDA"));
-    EXPECT_EQ(f->EditCNPJ->text(), QStringLiteral("33000167000101"));
+    EXPECT_EQ(f->EditCNPJ->text(), QStringLiteral("33.000.167/0001-01"));
     Redigitar(f->EditEnderecoNovo, QStringLiteral("RUA NOVA 200"));
     Redigitar(f->EditBairroNovo, QStringLiteral("ASA NORTE"));
     Redigitar(f->EditFoneNovo, QStringLiteral("6199998888"));

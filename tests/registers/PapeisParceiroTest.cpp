@@ -76,7 +76,7 @@ TEST_F(PapeisParceiroTest, ANewCompanyWithCheckDigitsGetsItsCodeAndItsSequences)
     EXPECT_EQ(valor(QStringLiteral("select nextval('seq_pv%1')").arg(codigo)), "1");
     EXPECT_EQ(Achar<QLabel>(f, "PanelCodigo")->text(), QStringLiteral(" Código => %1").arg(codigo, 8, 10, QLatin1Char('0')));
     // The picture of docs/companies.png (TAVOREN_CAPTURA).
-    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEditMatriz", "1"}, {"DBEditParCNPJCPF", "11222333000181"}, {"Label_DBEdit10", "E-mail"}}});
+    FotografarTela(f, {.Abas = "PageControl1", .Aba = 0, .Textos = {{"DBEditMatriz", "1"}, {"DBEditParCNPJCPF", "11.222.333/0001-81"}, {"Label_DBEdit10", "E-mail"}}});
 
     // The head office's list never holds the company itself.
     EXPECT_FALSE(Lookups::EmpresaMatriz.Existe(codigo, &f->QueryPapel));
@@ -171,7 +171,7 @@ TEST_F(PapeisParceiroTest, ASupervisorIsSavedUnderBothNamesOfItsCode)
     EXPECT_EQ(texto(f, "EditCRDes"), "CATEGORIA B");
     EXPECT_EQ(texto(f, "EditMunDes"), "Porto Alegre");
     // The picture of docs/supervisors.png (TAVOREN_CAPTURA).
-    FotografarTela(f, {.Textos = {{"DBEditCR", "2"}, {"DBEditParCNPJCPF", "52998224725"}, {"Label_DBEdit10", "E-mail"}}});
+    FotografarTela(f, {.Textos = {{"DBEditCR", "2"}, {"DBEditParCNPJCPF", "529.982.247-25"}, {"Label_DBEdit10", "E-mail"}}});
 }
 
 TEST_F(PapeisParceiroTest, ACheckerInactiveIsListedByItsCategoryAndPrinted)

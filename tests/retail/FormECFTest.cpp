@@ -179,7 +179,8 @@ TEST_F(FormECFTest, TheClientListOffersNaturalPersonsAndSaysItsRuleWhenEmpty)
     Achar<QToolButton>(f, "bbCli")->click();
     EXPECT_EQ(respostas.Ultima().mensagem,
               QStringLiteral("Listagem vazia! A lista de \"Cliente\" mostra só clientes pessoa física (C.P.F., até 11 "
-                             "dígitos), e nenhum registro cadastrado atende a isso."));
+                             "dígitos), e nenhum registro cadastrado atende a isso; o cadastro fica em Vendas > "
+                             "Clientes, atalho 101."));
     f->QueryPV.Cancel();
 }
 

@@ -1607,6 +1607,65 @@ TEST_F(FormPVTest, AClientBringsItsPaymentTypeOperationAndRepresentative)
     EXPECT_EQ(f->MemoObsNF->toPlainText(), QStringLiteral("DESCARGA NA DOCA 2"));
 }
 
+// A new installation's first order, from a client of any state, priced from the installation's default book 10: a
+// book of no state is refused in the same words, the status line saying the book has none and where it gets one; the
+// company's address gives it the company's state, and a client of that state is taken; a client of another state is
+// refused naming the book, both states and where each book is set, and is taken once given a book of its own state.
+TEST_F(FormPVTest, ANewInstallationsFirstOrderIsPricedFromTheCompanysBookOfItsState)
+{
+    pedido(600, "AA");
+    sql("update cli set clilpcod = null; delete from lp where lpcod = 1;"
+        "insert into mun (muncod, mundes, munufsigla) values (1, 'CAMPINAS', 'SP'), (2, 'NITEROI', 'RJ');"
+        "update cli set climuncodent = 1 where cliparcod = 50; update cli set climuncodent = 2 where cliparcod = 51");
+    ASSERT_EQ(valor("select conflpcod || '/' || trim(lpuf) from conf join lp on lpcod = conflpcod"), "10/");
+    alterar(600);
+    const auto escolher = [&](int cliente) {
+        f->StatusBar1->clearMessage();
+        f->QueryPV[u"pvrcaparcod"].Clear();
+        f->QueryPV[u"pvplpgcod"].SetAsInteger(1);
+        f->QueryPV[u"pvcliparcod"].SetAsInteger(cliente);
+        f->DBEditCliCodExit();
+        return f->QueryPV[u"pvcliparcod"].AsInteger();
+    };
+    respostas.AceitarAvisos();
+    const auto recusa = [](const char* venda, const char* livro) {
+        return QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: %1\r\nUF Livro: %2\r\nInformar Livro "
+                              "de Preço correto no cadastro de cliente em dados gerenciais.")
+            .arg(QLatin1String(venda), QLatin1String(livro));
+    };
+    struct Caso {
+        const char* passo;  // SQL of the step, before the client is chosen
+        int cliente;
+        bool aceito;
+        const char* venda, *livro; // the refusal's states
+        const char* linha;  // what the status line says
+    } casos[] = {
+        {"", 50, false, "SP", "", "Livro 10 \"LIVRO PADRÃO\" sem UF: informe a UF do livro em Preços > Livro de "
+                                  "Preço, atalho 42, ou grave o endereço da empresa em Cadastros > Empresas, atalho 4."},
+        // The company's address saved: its default book takes its state.
+        {"update par set parmuncod = 1 where parcod = 1; select f_livro_padrao_uf_empresa(1)", 50, true, "", "", ""},
+        {"", 51, false, "RJ", "SP", "Livro 10 \"LIVRO PADRÃO\" é da UF SP e o cliente da UF RJ: UF do livro em "
+                                    "Preços > Livro de Preço, atalho 42; livro do cliente em Vendas > Clientes, atalho "
+                                    "101, \"Dados da Carteira\"."},
+        {"insert into lp (lpcod, lpdes, lpempparcod, lpuf) values (11, 'LIVRO RJ', 1, 'RJ');"
+         "update cli set clilpcod = 11 where cliparcod = 51", 51, true, "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        if (*c.passo)
+            sql(c.passo);
+        respostas.Limpar();
+        EXPECT_EQ(escolher(c.cliente) == c.cliente, c.aceito) << c.cliente << " " << c.passo;
+        if (c.aceito) {
+            EXPECT_TRUE(respostas.TextosMensagens().isEmpty()) << respostas.TextosMensagens().join(u" / ").toStdString();
+            continue;
+        }
+        EXPECT_EQ(respostas.Ultima().mensagem, recusa(c.venda, c.livro)) << c.cliente;
+        EXPECT_EQ(f->StatusBar1->currentMessage(), QString::fromUtf8(c.linha)) << c.cliente;
+    }
+    // The company's save gives no state to a book that has one.
+    EXPECT_EQ(valor("select string_agg(lpcod || lpuf, ',' order by lpcod) from lp"), "10SP,11RJ");
+}
+
 // A new order's header shows what the client typed on it brings - its document, credit and what is left of it,
 // fantasy name, district, plan and the plan's average term - not the empty figures of the header written at "Novo".
 // A client whose collection types hold no term of its plan is refused in the same words, the status line saying

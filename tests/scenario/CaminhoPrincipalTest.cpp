@@ -562,8 +562,9 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         f->close();
     }
 
-    // The installation's price book, the company's default, given the company's state and a name of its own; then
-    // the square, route and locality a client lives in.
+    // The installation's price book, the company's default, took the company's state with its address; it is given
+    // a name of its own. Then the square, route and locality a client lives in.
+    EXPECT_EQ(linhas("select lpcod, lpuf from lp"), QStringLiteral("10,SP"));
     int livro = 0;
     {
         auto* f = Rotina<TFormLP>("formlp");
@@ -573,7 +574,6 @@ TEST_F(CaminhoPrincipalTest, FromTheCompanyToTheClosedCashDesk)
         Clicar(f, "tbAlterar");
         Preencher(f, {
             {"DBEdit1", QStringLiteral("LIVRO SP")},
-            {"DBEdit6", QStringLiteral("SP")},
         });
         GRAVAR(f, f->QueryLP, "livro de preços");
         livro = f->QueryLP[u"lpcod"].AsInteger();
@@ -1912,6 +1912,40 @@ TEST_F(RegrasDasTelas, TheMoneyRuleFailsOnStatusLinesGridsAndCutTotals)
 TEST_F(RegrasDasTelas, EverySearchListAScreenOpensTitlesItsColumnsByCaptions) { Verificar(&ListasSemLegenda); }
 
 TEST_F(RegrasDasTelas, EveryRequiredListOffersRowsOnANewInstallation) { Verificar(&ListasObrigatoriasVazias); }
+
+TEST_F(RegrasDasTelas, EveryListASelectionLeavesEmptySaysWhatItLookedFor) { Verificar(&SelecoesVaziasMudas); }
+
+// The selection rule fails on a list a selection of the screen's own leaves empty in silence, and passes once the
+// selection runs through the builder.
+TEST_F(RegrasDasTelas, TheSelectionRuleFailsOnAListLeftEmptyInSilence)
+{
+    QWidget tela;
+    TDataSet lista{TFieldDef("doc").DataType(TFieldType::ftString).Size(10)};
+    TDataSource fonte(&lista);
+    TConstrutorTela construtor(&tela);
+    construtor.Construir(&tela, TDeclaracaoTela{Grade("DBGridPlantada", "lista", {{"doc", "Documento", 90}})},
+                         {{"lista", &fonte}});
+    auto* selecionar = new QPushButton(QStringLiteral("&Selecionar"), &tela);
+    bool pelaConstrucao = false;
+    QObject::connect(selecionar, &QPushButton::clicked, &tela, [&] {
+        const auto abrir = [&] {
+            lista.Close();
+            lista.Open();
+        };
+        if (pelaConstrucao)
+            construtor.ExecutarSelecao(abrir);
+        else
+            abrir();
+    });
+    tela.show();
+    QApplication::processEvents();
+    EXPECT_EQ(SelecoesVaziasMudas(&tela),
+              QStringList{QStringLiteral("DBGridPlantada vazia após \"Selecionar\" sem dizer o que a seleção buscou")});
+    pelaConstrucao = true;
+    EXPECT_EQ(SelecoesVaziasMudas(&tela), QStringList());
+    EXPECT_EQ(construtor.Controle<TDBGrid>(QStringLiteral("DBGridPlantada"))->TextoVazio(),
+              u"Nenhum registro atende à seleção.");
+}
 
 TEST_F(RegrasDasTelas, EveryScreenOpensAtASizeThatShowsItsContent) { Verificar(&ConteudoCortado); }
 

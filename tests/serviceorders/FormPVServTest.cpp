@@ -42,6 +42,9 @@ protected:
         // Client 50 (limit 1000, plan 3 of 30 days, charge type 1 first), 51 and 52 automatically blocked with a
         // title 40 days overdue, 52 taking orders all the same; operation 7 for services, 8 with the note typed by
         // the clerk (emission type "E"), 9 issuing an NF-e, all numbered from layout 7.
+        // The company issues the services' NF-e: its document, registration and address.
+        sql("update par set parcnpjcpf = '11222333000181', parierg = '110042490114', parrua = 'RUA DA EMPRESA, 1', "
+            "parbai = 'CENTRO', parmuncod = 3550308 where parcod = 1");
         sql("update conf set confdiasatraso = 5 where confempparcod = 1;"
             "insert into tc (tccod, tcdes, tctdoc) values (1, 'CARTEIRA', 'CA'), (2, 'CHEQUE', 'DH'), (3, 'BOLETO', 'BO');"
             "insert into plpg (plpgcod, plpgdes, plpgpzmedio) values (3, '30 DIAS', 30), (4, 'A VISTA', 0);"

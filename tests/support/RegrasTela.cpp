@@ -1662,6 +1662,47 @@ QStringList ConteudoCortado(QWidget* tela)
     return falhas;
 }
 
+QStringList SelecoesVaziasMudas(QWidget* tela)
+{
+    QStringList falhas;
+    const QPointer<QWidget> guarda(tela);
+    static const QStringList selecoes{QStringLiteral("Selecionar"), QStringLiteral("Filtrar"),
+                                      QStringLiteral("Pesquisar"), QStringLiteral("Consultar"), QStringLiteral("Listar")};
+    for (QPointer<QAbstractButton> b : tela->findChildren<QAbstractButton*>()) {
+        if (!guarda || !guarda->isVisible())
+            break; // a click closed the screen
+        const QString texto = b ? QString(b->text()).remove(u'&').trimmed() : QString();
+        if (!b || !selecoes.contains(texto) || !b->isEnabled() || (!b->inherits("QPushButton") && !b->inherits("QToolButton")))
+            continue;
+        // Its page brought to the front, as the clerk clicks it there.
+        for (QWidget* p = b; p && p != tela; p = p->parentWidget())
+            if (auto* abas = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr);
+                abas && abas->indexOf(p) >= 0)
+                abas->setCurrentWidget(p);
+        if (!b->isVisible())
+            continue;
+        QHash<TDBGrid*, quint64> antes;
+        for (TDBGrid* g : tela->findChildren<TDBGrid*>())
+            antes.insert(g, g->Aberturas());
+        try {
+            b->click();
+        } catch (const std::exception&) { // a selection the screen refused (an abort, a missing filter): no list
+            continue;
+        }
+        QApplication::processEvents();
+        if (!guarda)
+            break;
+        for (TDBGrid* g : guarda->findChildren<TDBGrid*>()) {
+            const TDataSet* ds = g->DataSet();
+            if (antes.contains(g) && antes.value(g) != g->Aberturas() && ds && ds->Active() && ds->IsEmpty()
+                && g->isVisible() && g->TextoVazio().isEmpty())
+                falhas << g->objectName() + QStringLiteral(" vazia após \"") + texto
+                              + QStringLiteral("\" sem dizer o que a seleção buscou");
+        }
+    }
+    return falhas;
+}
+
 } // namespace tavoren::test
 
 namespace tavoren::test {

@@ -168,4 +168,9 @@ bool AcentoTrocado(const QString& texto);
 // expression reads however written ("Parcnpjcpf" over parcnpjcpf).
 bool TituloDeColuna(const QString& titulo, const QString& expressao);
 
+// Every list a selection leaves empty says what was looked for: each enabled selection button ("Selecionar",
+// "Filtrar", "Pesquisar", "Consultar", "Listar"), clicked on its page as the screen stands, leaves no grid it opened
+// without rows and without its words over it (TDBGrid::TextoVazio).
+QStringList SelecoesVaziasMudas(QWidget* tela);
+
 } // namespace tavoren::test

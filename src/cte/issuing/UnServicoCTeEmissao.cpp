@@ -7,6 +7,7 @@
 #include "UnServicoCTeCancelamento.h"
 #include "framework/data/Arredondamento.h"
 #include "framework/data/DataSet.h"
+#include "framework/data/EventosFiscais.h"
 #include "framework/data/EventosTexto.h"
 #include "framework/data/PastaPrograma.h"
 #include "framework/data/Sessao.h"
@@ -446,6 +447,11 @@ bool TServicoCTe::GerarXML()
         const QList<int> codigos = Codigos();
         if (codigos.isEmpty()) {
             Notificar(QStringLiteral("Não foram informados CTe's para envio"), tmErro);
+            return false;
+        }
+        if (const QString emitente = MotivoEmitenteIncompleto(Sessao().Empresa, QStringLiteral("CT-e"));
+            !emitente.isEmpty()) {
+            Notificar(emitente, tmErro);
             return false;
         }
         for (const int codigo : codigos)

@@ -3,6 +3,7 @@
 #include "CamposObrigatorios.h"
 #include "ComandoSQL.h"
 #include "FormatoNumero.h"
+#include "TextoDocumento.h"
 #include "ValoresPg.h"
 
 #include <libpq-fe.h>
@@ -331,7 +332,7 @@ TField::TField(TDataSet* ds, const TFieldDef& def, int index)
       m_editFormat(def.m_editFormat), m_editMask(def.m_editMask), m_index(index), m_size(def.m_size),
       m_displayWidth(def.m_displayWidth), m_tag(def.m_tag), m_required(def.m_required), m_readOnly(def.m_readOnly),
       m_visible(def.m_visible), m_fixedChar(def.m_fixedChar), m_inUpdate(def.m_inUpdate),
-      m_declaredType(def.m_type != TFieldType::ftUnknown), m_type(def.m_type), m_kind(def.m_kind)
+      m_documento(NomeCampoDocumento(def.m_name)), m_declaredType(def.m_type != TFieldType::ftUnknown), m_type(def.m_type), m_kind(def.m_kind)
 {
 }
 
@@ -764,6 +765,8 @@ QString TField::DisplayText() const
         OnGetText(const_cast<TField&>(*this), t, true);
         return t;
     }
+    if (Documento())
+        return TextoDocumento(AsString());
     return FormatarTexto(m_displayFormat);
 }
 

@@ -227,6 +227,9 @@ public:
     QString DisplayText() const;
     QString Text() const;
     void SetText(const QString& v);
+    // A text field named for a CNPJ or CPF without a display format of its own: its display text is the number
+    // punctuated, its edit text the digits as stored (TextoDocumento.h).
+    bool Documento() const { return m_documento && m_displayFormat.isEmpty() && IsText(); }
 
     // The control bound to the field (set by the control binding); FocusControl focuses it when it is enabled.
     // Reached through its "enabled" property and "setFocus" slot only, so datasets need no widget library.
@@ -254,6 +257,7 @@ private:
     int m_size, m_displayWidth, m_tag;
     int m_casas = -1;
     bool m_required, m_readOnly, m_visible, m_fixedChar, m_inUpdate;
+    bool m_documento; // named for a CNPJ or CPF
     bool m_declaredType;
     TFieldType m_type;
     TFieldKind m_kind;

@@ -1,11 +1,14 @@
 #include "EventosFiscais.h"
 
 #include "DataSet.h"
+#include "CaminhoMenu.h"
 #include "EventosConsulta.h"
 #include "EventosTexto.h"
 #include "Sessao.h"
 #include "UnControleTransacao.h"
 #include "UnTiposEmissao.h"
+
+#include "platform/DocumentoFiscal.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +98,46 @@ void CarregarOperacaoFiscalAtual(int Operacao)
 bool NCMValido(const QString& NCM)
 {
     return NCM.size() == 8 && SoDigitos(NCM);
+}
+
+QString MotivoEmitenteIncompleto(int Empresa, const QString& Documento)
+{
+    return MotivoEmitenteIncompleto(dbkuo(), Empresa, Documento);
+}
+
+QString MotivoEmitenteIncompleto(TDatabase& Banco, int Empresa, const QString& Documento)
+{
+    const QVariantList e =
+        AbrirConsultaValor(Banco, QStringLiteral("select coalesce(pardes, ''), coalesce(parcnpjcpf, ''), coalesce(parierg, ''), "
+                                          "coalesce(parrua, ''), coalesce(parbai, ''), coalesce(parmuncod, 0) > 0 and "
+                                          "exists (select 1 from mun where muncod = parmuncod) from par where parcod = :0"),
+                           Empresa)
+            .toList();
+    const QString documento = e.value(1).toString().trimmed();
+    const QString digitos = ExtrairDigitos(documento);
+    QStringList faltas;
+    if (!documento::cnpjValido(digitos) && !documento::cpfValido(digitos))
+        faltas << (documento.isEmpty() ? QStringLiteral("o CNPJ")
+                                       : QStringLiteral("um CNPJ válido (está \"%1\")").arg(documento));
+    if (e.value(2).toString().trimmed().isEmpty())
+        faltas << QStringLiteral("a inscrição estadual");
+    if (e.value(3).toString().trimmed().isEmpty())
+        faltas << QStringLiteral("o endereço");
+    if (e.value(4).toString().trimmed().isEmpty())
+        faltas << QStringLiteral("o bairro");
+    if (!e.value(5).toBool())
+        faltas << QStringLiteral("o município");
+    if (faltas.isEmpty())
+        return {};
+    const QString lista = faltas.size() == 1 ? faltas.first()
+                                             : faltas.mid(0, faltas.size() - 1).join(QStringLiteral(", "))
+                                                   + QStringLiteral(" e ") + faltas.last();
+    const QString onde = OndeInformar(QStringLiteral("formemp"));
+    return QStringLiteral("A empresa %1 - %2 não pode emitir %3 que a SEFAZ autorize: falta%4 %5. Complete o "
+                          "cadastro da empresa%6.")
+        .arg(Empresa)
+        .arg(e.value(0).toString().trimmed(), Documento, faltas.size() == 1 ? QString() : QStringLiteral("m"), lista,
+             onde.isEmpty() ? QString() : QStringLiteral(" em ") + onde);
 }
 
 QString ValidarNCMProdutosPedido(const QString& Condicao, const QVariantList& Valores, QStringList* Log)

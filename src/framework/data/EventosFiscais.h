@@ -71,6 +71,15 @@ QString ValidarNCMProdutosPedido(const QString& Condicao, const QVariantList& Va
 // Exactly 8 digits.
 bool NCMValido(const QString& NCM);
 
+// What a company lacks, as the issuer of its electronic documents, for one to be authorised: a valid CNPJ (or CPF),
+// its state registration, street, district and municipality - a company left as a new installation ships it has
+// none of them. '' when it lacks nothing; otherwise "A empresa <code> - <name> não pode emitir <Documento> que a
+// SEFAZ autorize: faltam ..." naming each and where the company register is, as the menu panel shows it. Every issuing
+// path asks it before it writes or builds the document.
+QString MotivoEmitenteIncompleto(int Empresa, const QString& Documento = QStringLiteral("NF-e"));
+// The same read on `Banco` (inside the transaction that runs there).
+QString MotivoEmitenteIncompleto(TDatabase& Banco, int Empresa, const QString& Documento = QStringLiteral("NF-e"));
+
 // The invoice's current status entry (nfs) ends at `DataHora` and a new one starts with `Status`, `Observacao` and
 // Sessao().Usuario, both in one transaction (joining the caller's). One entry per invoice is open at a time, also
 // when two stations record at once.

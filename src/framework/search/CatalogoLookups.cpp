@@ -7,6 +7,12 @@
 #include "framework/data/ComandoSQL.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/TextoDocumento.h"
+#include "framework/widgets/EventosFormulario.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace tavoren {
 
@@ -92,13 +98,92 @@ TConsultaBusca TLookup::Listagem(const QVariantList& valores) const
                          Valores(valores), m_def.Busca);
     if (m_def.Descendente)
         lista.BuscarPor(m_def.Busca, TOrdemBusca::obDescendente);
+    const QByteArray cadastro = Cadastro().Chave.toLatin1();
+    const char* chave = cadastro.isEmpty() ? nullptr : cadastro.constData();
     if (m_def.MensagemVazia)
         lista.SeVazia(m_def.MensagemVazia());
     else if (m_def.Regra)
-        lista.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_def.Regra)));
-    else if (m_def.Cadastro)
-        lista.SeVazia(MensagemCadastroVazio({}, m_def.Cadastro));
+        lista.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_def.Regra), {}, chave));
+    else if (chave)
+        lista.SeVazia(MensagemCadastroVazio({}, chave));
     return lista;
+}
+
+namespace {
+
+// The register of each table a lookup lists, by the table's name: the screen key of the screen that registers its
+// rows, or nullptr when none does (reference data the program brings, rows that other routines write, "par" of every
+// role).
+struct TCadastroTabela {
+    const char* Tabela;
+    const char* Chave;
+};
+const TCadastroTabela kCadastrosTabelas[] = {
+    {"app", "formapp"}, {"area_venda", "formarea_venda"}, {"ban", "formban"}, {"benef", "formbenef"},
+    {"beneficios", "formbenf"}, {"boleto", "frmboleto"}, {"car", "formcar"}, {"carteiras", nullptr},
+    {"cat", "formcat"}, {"categoriafrota", "formcategfrota"}, {"cbo", "formcbo"}, {"ccsa", nullptr},
+    {"ce", "formce"}, {"centro_custo", "frmcentro_custo"}, {"cest", "formcest"}, {"cesta", "formcesta"},
+    {"cfop", "formcfop"}, {"cli", "formcli"}, {"clicart", nullptr}, {"cliend", "formcli"},
+    {"cliente_grupo", "formcliente_grupo"}, {"clitc", "formcli"}, {"clp", "formclp"}, {"cnae", nullptr},
+    {"combustivel", nullptr}, {"comissaoregiao", "formcomissregiao"}, {"conferente", "formconferente"},
+    {"confgetiq", "frmconfgetiq"}, {"cont", nullptr}, {"conta", "formconta"}, {"contabalgerenc", nullptr},
+    {"cr", "formcr"}, {"csosn", nullptr}, {"cst", "formcadcst"}, {"cst_ipi", nullptr}, {"cstpiscofins", nullptr},
+    {"cx", "formcx"}, {"depe", "formdepe"}, {"depp", "formdepp"}, {"distri", "formdistr"}, {"emp", "formemp"},
+    {"est", "formproduto"}, {"fa", "formfa"}, {"fam", "formfam"}, {"forn", "formforn"}, {"fun", "formfun"},
+    {"func", "formfunc"}, {"genero", nullptr}, {"grupo_conta", "formgrupo_conta"}, {"gt", "formgt"},
+    {"gtentr", "formgtentr"}, {"itemlistaserv", nullptr}, {"lay", nullptr}, {"layetiq", "formlayetiqzebra"},
+    {"loc", "formloc"}, {"lote", "formlote"}, {"lp", "formlp"}, {"marcas", "formmarca"}, {"menu", nullptr},
+    {"meta", "formmeta"}, {"mot", "formmot"}, {"mun", "formmun"}, {"ncm", "formncm"}, {"nf", nullptr},
+    {"op", "formop"}, {"opnf", "formopnf"}, {"pais", "formpais"}, {"par", nullptr}, {"pcred", "formpcred"},
+    {"pdv.pdv", nullptr}, {"pitop", nullptr}, {"plpg", "formpp"}, {"portariaocorr", "formportariaocorr"},
+    {"pp", nullptr}, {"prac", "formpraca"}, {"pro", "formproduto"}, {"prom", "formprom"},
+    {"proserv", "formproserv"}, {"pv", nullptr}, {"ra", "formra"}, {"rca", "formrca"}, {"regtrib", "formregtrib"},
+    {"rep", "formrep"}, {"rota", "formrota"}, {"scat", "formscat"}, {"sece", "formsece"}, {"secp", "formsecp"},
+    {"seg", nullptr}, {"servicoportaria", "formservicodeportaria"}, {"supervisor", "formsup"}, {"tc", "formtc"},
+    {"tcxmv", "formtcxmv"}, {"tdvch", "formtdvch"}, {"tdvnf", "formtdvnf"}, {"tforn", "formtipoforn"},
+    {"tipo_servico", "formtiposervico"}, {"tme", "formtmex"}, {"topnf", nullptr}, {"tribmun", nullptr},
+    {"tufreg", nullptr}, {"uf", "formuf"}, {"unidade", "formunidade"}, {"usu", "formusu"}, {"uve", "formproduto"},
+    {"vei", "formvei"}, {"vw_produto", "formproduto"}, {"zona", "formzona"},
+};
+
+// The roles a party is registered in: a "par" joined with one of them lists that role's parties.
+const char* const kPapeisParceiro[] = {"cli", "rca", "forn", "fun", "emp", "usu", "prom", "supervisor", "rep", "mot",
+                                       "conferente"};
+
+const TCadastroTabela* CadastroTabela(QStringView Tabela)
+{
+    for (const TCadastroTabela& c : kCadastrosTabelas)
+        if (Tabela == QLatin1String(c.Tabela))
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+TLookup::TCadastro TLookup::Cadastro() const
+{
+    if (m_def.Cadastro)
+        return {QString::fromLatin1(m_def.Cadastro), true};
+    // The FROM's first table, or for "par" the first role joined to it.
+    static const QRegularExpression tabelas(QStringLiteral("(?:^\\s*|\\bjoin\\s+)([a-z_][a-z_0-9.]*)"));
+    const QString origem = QString::fromUtf8(m_def.Origem);
+    QStringList nomes;
+    for (const QRegularExpressionMatch& m : tabelas.globalMatch(origem))
+        nomes << m.captured(1);
+    if (nomes.isEmpty())
+        return {};
+    QString tabela = nomes.first();
+    if (tabela == u"par")
+        for (const QString& n : nomes.mid(1))
+            if (std::any_of(std::begin(kPapeisParceiro), std::end(kPapeisParceiro),
+                            [&](const char* p) { return n == QLatin1String(p); })) {
+                tabela = n;
+                break;
+            }
+    const TCadastroTabela* c = CadastroTabela(tabela);
+    if (!c)
+        return {};
+    return {c->Chave ? QString::fromLatin1(c->Chave) : QString(), true};
 }
 
 QString MensagemCadastroVazio(const QString& Campo, const char* Cadastro)
@@ -110,11 +195,13 @@ QString MensagemCadastroVazio(const QString& Campo, const char* Cadastro)
                                 : QStringLiteral("cadastre-o em %1.").arg(caminho));
 }
 
-QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo)
+QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo, const char* Cadastro)
 {
+    const QString caminho = Cadastro ? CaminhoMenu(QString::fromLatin1(Cadastro)) : QString();
     return (Campo.isEmpty() ? QStringLiteral("Listagem vazia! Esta lista mostra só ")
                             : QStringLiteral("Listagem vazia! A lista de \"%1\" mostra só ").arg(Campo))
-           + Regra + QStringLiteral(", e nenhum registro cadastrado atende a isso.");
+           + Regra + QStringLiteral(", e nenhum registro cadastrado atende a isso")
+           + (caminho.isEmpty() ? QStringLiteral(".") : QStringLiteral("; o cadastro fica em %1.").arg(caminho));
 }
 
 QVariant TLookup::Parametros(const QVariant& codigo, const QVariantList& valores) const
@@ -128,8 +215,11 @@ QStringList TLookup::Descricoes(const QVariant& codigo, const QVariantList& valo
     const QVariant r = AbrirConsultaValor(SQLCodigo(), Parametros(codigo, valores));
     QStringList textos;
     const QVariantList linha = r.typeId() == QMetaType::QVariantList ? r.toList() : QVariantList{r};
-    for (size_t i = 0; i < m_def.Descricoes.size(); ++i)
-        textos << ConverterVarianteTexto(linha.value(qsizetype(i)));
+    // A CNPJ or CPF among them reads as everywhere else (TextoDocumento.h).
+    for (size_t i = 0; i < m_def.Descricoes.size(); ++i) {
+        const QString texto = ConverterVarianteTexto(linha.value(qsizetype(i)));
+        textos << (NomeCampoDocumento(m_def.Descricoes[i].NomeResultado()) ? TextoDocumento(texto) : texto);
+    }
     return textos;
 }
 
@@ -146,6 +236,10 @@ bool TLookup::Existe(const QVariant& codigo, const QVariantList& valores) const
 void TLookup::Ligar(QLineEdit* codigo, const QList<QLineEdit*>& descricoes, QAbstractButton* botao,
                     TDataSource* registro) const
 {
+    // A description of a CNPJ or CPF reads punctuated whichever way it is filled.
+    for (size_t i = 0; i < m_def.Descricoes.size() && i < size_t(descricoes.size()); ++i)
+        if (NomeCampoDocumento(m_def.Descricoes[i].NomeResultado()))
+            MarcarCaixaDocumento(descricoes[qsizetype(i)]);
     auto* lookup = new TCriadorLookup(codigo, descricoes, botao, *this);
     lookup->Registro = registro;
     lookup->FiltroNumerico = !m_def.CodigoTexto;
@@ -369,7 +463,7 @@ const TLookup Representante(
                     {"paremail", "Email"}}});
 const TLookup Funcionario({.Origem = "par", .Chave = {"parcod", "Código"}, .Descricoes = {{"pardes", "Descrição"}},
                            .Condicao = "exists (select 1 from fun where funparcod = parcod)",
-     .Regra = "parceiros cadastrados como funcionário"});
+     .Cadastro = "formfun", .Regra = "parceiros cadastrados como funcionário"});
 const TLookup FuncionarioNaoInativo({.Origem = "fun join par on funparcod = parcod", .Chave = "parcod",
                                     .Descricoes = {{"pardes", "Descrição"}}, .Condicao = "parsit <> 'I'",
      .Regra = "funcionários que não estão inativos"});
@@ -498,7 +592,7 @@ const TLookup Segmento({.Origem = "seg", .Chave = "segcod", .Descricoes = {{"seg
 const TLookup FornecedorAlternativoDeProduto({.Origem = "par", .Chave = "parcod",
                                               .Descricoes = {{"pardes", "fornecedor"}},
                                               .Condicao = "exists (select 1 from fae where faeforparcod = parcod)",
-     .Regra = "fornecedores alternativos de algum produto"});
+     .Cadastro = "formforn", .Regra = "fornecedores alternativos de algum produto"});
 
 const TLookup Departamento({.Origem = "depe", .Chave = {"depecod", "codigo"}, .Descricoes = {{"depedes", "descricao"}}});
 const TLookup Secao({.Origem = "sece", .Chave = {"sececod", "codigo"}, .Descricoes = {{"secedes", "descricao"}},
@@ -1088,7 +1182,7 @@ const TLookup Genero({.Origem = "genero", .Chave = "gencod", .Descricoes = {{"ge
 const TLookup FornecedorDeProduto({.Origem = "par", .Chave = "parcod",
                                    .Descricoes = {{"pardes", "fornecedor"}, {"parfan", "Fantasia"}},
                                    .Condicao = "exists (select 1 from fpe where fpeforparcod = parcod)",
-     .Regra = "fornecedores de algum produto"});
+     .Cadastro = "formforn", .Regra = "fornecedores de algum produto"});
 const TLookup Fornecedor({.Origem = "par join forn on forparcod = parcod", .Chave = "parcod",
                           .Descricoes = {{"pardes", "Descrição"}, {"parfan", "Fantasia"}},
                           .Listagem = {{"parcnpjcpf", "CNPJ"}}});
@@ -1111,7 +1205,7 @@ const TLookup SupervisorRegional(
      .Listagem = {{"parcnpjcpf", "CPF"}},
      .Busca = 2,
      .ValoresRegistro = {"regcod"},
-     .Regra = "funcionários supervisores (função SP) que não chefiam outra regional"});
+     .Cadastro = "formfun", .Regra = "funcionários supervisores (função SP) que não chefiam outra regional"});
 const TLookup EnderecoEntregaCliente(
     {.Origem = "cliend left join mun on muncod = cliendmuncod", .Chave = {"cliendcod", "Código"},
      .Descricoes = {{"cliendrua", "Rua"}}, .Condicao = "cliendtipo = 'E' and cliendcliparcod = :1",
@@ -1351,7 +1445,7 @@ const TLookup CarregamentoDesdobramento(
                "where nfcarcod > 0 and opnfnat = 'S' and (opnfcpr = 'N' or exists (select 1 from cpr join cprpg on "
                "cprpgcprempparcod = cprempparcod and cprpgcprcod = cprcod where cprnfcod = nfcod and cprpgsta = 'A')) "
                "group by nfcarcod) c left join par on parcod = c.nfmotparcod",
-     .Chave = {"nfcarcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}}, .Busca = 0});
+     .Chave = {"nfcarcod", "Carregamento"}, .Descricoes = {{"pardes", "Motorista"}}, .Busca = 0, .Cadastro = ""});
 const TLookup EmbalagemProduto({.Origem = "uve", .Chave = {"uvecod", "Codigo"}, .Descricoes = {{"uvedes", "Descrição"}},
                                 .Condicao = "(:1 = 0 or uveprocod = :2)", .Listagem = {{"uveprocod", "Produto"}},
      .Regra = "embalagens do produto"});

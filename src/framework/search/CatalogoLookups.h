@@ -57,8 +57,10 @@ struct TDefinicaoLookup {
     bool Descendente = false;                // the list sorted from the last (the newest loads and invoices first)
     // What an empty list tells the clerk to register first and where (a list a new installation leaves empty).
     QString (*MensagemVazia)() = nullptr;
-    // The screen key of the register its rows come from ("formcx"): an empty list of an entry without a condition
-    // says nothing is registered yet and where, by the menu's path (MensagemCadastroVazio).
+    // The screen key of the register its rows come from ("formcx"): its empty list says where they are registered,
+    // by the menu's path (MensagemCadastroVazio; with a condition, after the rule). Left out, the register of the
+    // FROM's table (its first, or a party's role joined to "par": the catalogue's table of registers, which every
+    // table of a FROM is in); "" for rows no register of the program makes (reference data, invoices).
     const char* Cadastro = nullptr;
     // The rows a list with a condition holds, as the clerk reads them ("clientes pessoa física (C.P.F., até 11
     // dígitos)"): an empty list says it shows only those, not that nothing is registered. Every entry with a
@@ -66,8 +68,9 @@ struct TDefinicaoLookup {
     const char* Regra = nullptr;
 };
 
-// What an empty list of rows chosen by a rule says: the rule, and the field it is the list of when one is named.
-QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo = {});
+// What an empty list of rows chosen by a rule says: the rule, the field it is the list of when one is named, and where
+// its rows are registered when a register's screen key is given.
+QString MensagemListaFiltradaVazia(const QString& Regra, const QString& Campo = {}, const char* Cadastro = nullptr);
 // What an empty list of a register says: nothing registered yet (of the field named, when one is), and where to
 // register it - the menu's path of the register's screen key, or "antes de escolher" without one.
 QString MensagemCadastroVazio(const QString& Campo = {}, const char* Cadastro = nullptr);
@@ -82,6 +85,13 @@ public:
     static const QList<const TLookup*>& Todos();
 
     const TDefinicaoLookup& Definicao() const { return m_def; }
+    // The register its rows come from: the screen key, '' when no register of the program makes them; `Conhecido`
+    // false when the catalogue's table of registers lacks a table of its FROM (the catalogue's test fails it).
+    struct TCadastro {
+        QString Chave;
+        bool Conhecido = false;
+    };
+    TCadastro Cadastro() const;
     // The keyed SELECT: the descriptions of the code :0.
     QString SQLCodigo() const;
     // The values of the condition: the caller's when given, else the entry's own.

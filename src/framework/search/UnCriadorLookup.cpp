@@ -208,10 +208,12 @@ TConsultaBusca TCriadorLookup::Listagem() const
     auto* campo = qobject_cast<TDBEdit*>(m_codigo.data());
     if (campo && campo->Field() && campo->Field()->Required())
         nome = LegendaSemSinais(campo->Field()->DisplayLabel());
-    const char* cadastro = m_lookup ? m_lookup->Definicao().Cadastro : nullptr;
-    // A list of rows chosen by a rule says the rule, naming the field when it is one the record needs.
+    const QByteArray chave = m_lookup ? m_lookup->Cadastro().Chave.toLatin1() : QByteArray();
+    const char* cadastro = chave.isEmpty() ? nullptr : chave.constData();
+    // A list of rows chosen by a rule says the rule, naming the field when it is one the record needs, and where its
+    // rows are registered.
     if (m_lookup && m_lookup->Definicao().Regra && !m_lookup->Definicao().MensagemVazia) {
-        listagem.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_lookup->Definicao().Regra), nome));
+        listagem.SeVazia(MensagemListaFiltradaVazia(QString::fromUtf8(m_lookup->Definicao().Regra), nome, cadastro));
     } else if (cadastro) {
         // A register's list names where it is registered, and the field it is for by its caption or its label.
         if (nome.isEmpty() && campo && campo->Field())

@@ -7,12 +7,14 @@
 #include "TaxaEdit.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
+#include "framework/data/TextoDocumento.h"
 
 #include <algorithm>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -579,8 +581,12 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
         // shown with its thousands ("#,##0") for "999.999".
         const QString exibicao = item.m_def.DisplayFormat();
         if (!item.m_larguraMinima && !item.m_larguraMaxima) {
+            // A CNPJ or CPF shows punctuated (TextoDocumento.h): room for the longer, a CNPJ's.
+            const bool documento = qobject_cast<TDBEdit*>(e) && exibicao.isEmpty()
+                                   && NomeCampoDocumento(item.m_def.FieldName());
             const char* maior = item.m_dinheiro || exibicao.contains(QLatin1String("0.00")) ? "999.999,99"
                                 : exibicao.contains(QLatin1String("#,##0"))                ? "999.999"
+                                : documento                                                 ? "00.000.000/0000-00"
                                                                                             : nullptr;
             if (maior)
                 e->setMinimumWidth(std::max(e->minimumWidth(),
@@ -597,7 +603,13 @@ QWidget* TConstrutorTela::Criar(const TItem& item, TNivel& nivel)
     auto ligar = [tela, w](const TAcaoItem& acao) { return [tela, w, acao] { acao(tela, w); }; };
     if (item.m_aoClicar) {
         if (auto* b = qobject_cast<QAbstractButton*>(w))
-            QObject::connect(b, &QAbstractButton::clicked, w, ligar(item.m_aoClicar));
+            QObject::connect(b, &QAbstractButton::clicked, w,
+                             [this, vivo = std::weak_ptr<int>(m_vivo), tela, w, acao = item.m_aoClicar] {
+                                 if (vivo.expired())
+                                     acao(tela, w);
+                                 else
+                                     ExecutarSelecao([&] { acao(tela, w); });
+                             });
         else
             LigarClique(w, ligar(item.m_aoClicar));
     }
@@ -671,8 +683,131 @@ void TConstrutorTela::Colocar(TNivel& nivel, QWidget* w, int colunas)
 
 void TConstrutorTela::Registrar(const QString& nome, QWidget* w)
 {
-    if (!nome.isEmpty())
-        m_controles.insert(nome, w);
+    if (nome.isEmpty())
+        return;
+    if (!m_controles.contains(nome))
+        m_ordem << w;
+    m_controles.insert(nome, w);
+}
+
+// ---- what an empty selection looked for --------------------------------------------------------------------------
+
+namespace {
+
+// The page of a tab set a widget stands on, or nullptr.
+QWidget* PaginaDe(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (const QWidget* pai = p->parentWidget(); pai && pai->parentWidget()
+                                                     && qobject_cast<QTabWidget*>(pai->parentWidget())
+                                                     && qobject_cast<QTabWidget*>(pai->parentWidget())->indexOf(
+                                                            const_cast<QWidget*>(p)) >= 0)
+            return const_cast<QWidget*>(p);
+    return nullptr;
+}
+
+// Shown when its page is: not hidden by itself or a container up to the window (the pages of tab sets aside).
+bool Mostrado(const QWidget* w)
+{
+    for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (p->isHidden() && PaginaDe(p) != p)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString TConstrutorTela::SelecaoVazia(const TDBGrid* Grade) const
+{
+    QWidget* pagina = PaginaDe(Grade);
+    QString assunto;
+    if (pagina) {
+        auto* abas = qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget());
+        assunto = LegendaSemSinais(abas->tabText(abas->indexOf(pagina)));
+    }
+    for (const QWidget* p = Grade->parentWidget(); assunto.isEmpty() && p && p != pagina; p = p->parentWidget())
+        if (const auto* g = qobject_cast<const QGroupBox*>(p))
+            assunto = LegendaSemSinais(g->title());
+    QStringList partes;
+    QString rotuloPendente;
+    bool continua = false; // the last part takes a value without a label of its own
+    for (QWidget* w : m_ordem) {
+        if (!w || w == Grade || !Mostrado(w) || !w->isEnabled() || (PaginaDe(w) && PaginaDe(w) != pagina))
+            continue;
+        QString valor;
+        bool proprioRotulo = false;
+        if (qobject_cast<TDBEdit*>(w) || qobject_cast<TDBComboBox*>(w) || qobject_cast<TDBCheckBox*>(w))
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->isReadOnly())
+            valor = e->text().trimmed();
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            valor = c->currentText().trimmed();
+        else if (auto* d = qobject_cast<QDateTimeEdit*>(w))
+            valor = d->text().trimmed();
+        else if (auto* k = qobject_cast<QCheckBox*>(w); k && k->isChecked()) {
+            valor = LegendaSemSinais(k->text());
+            proprioRotulo = true;
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !w->objectName().startsWith(u"Label_")) {
+            rotuloPendente = LegendaSemSinais(l->text());
+            continue;
+        } else
+            continue;
+        if (valor.isEmpty()) {
+            rotuloPendente.clear();
+            continue;
+        }
+        const auto* rotulo = qobject_cast<const QLabel*>(m_controles.value(QStringLiteral("Label_") + w->objectName()));
+        if (proprioRotulo)
+            partes << valor;
+        else if (rotulo)
+            partes << LegendaSemSinais(rotulo->text()) + QStringLiteral(": ") + valor;
+        else if (continua)
+            // A value without a label of its own goes on with the one before it ("03/01/2027 a 31/01/2027").
+            partes.last() += (rotuloPendente.isEmpty() ? QStringLiteral(" ") : u' ' + rotuloPendente + u' ') + valor;
+        else
+            partes << (rotuloPendente.isEmpty() ? valor : rotuloPendente + QStringLiteral(": ") + valor);
+        continua = !proprioRotulo;
+        rotuloPendente.clear();
+    }
+    return (assunto.isEmpty() ? QStringLiteral("Nenhum registro atende à seleção")
+                              : QStringLiteral("Nenhum registro em \"%1\" atende à seleção").arg(assunto))
+           + (partes.isEmpty() ? QString() : QStringLiteral(" (") + partes.join(QStringLiteral("; ")) + u')') + u'.';
+}
+
+void TConstrutorTela::ExecutarSelecao(const std::function<void()>& Selecao) const
+{
+    const QHash<TDBGrid*, quint64> antes = AberturasListas();
+    // The selection may close the screen, and with it the builder.
+    const std::weak_ptr<int> vivo = m_vivo;
+    const QPointer<QObject> viva(m_tela);
+    Selecao();
+    if (viva && !vivo.expired())
+        DizerListasVazias(antes);
+}
+
+QHash<TDBGrid*, quint64> TConstrutorTela::AberturasListas() const
+{
+    QHash<TDBGrid*, quint64> aberturas;
+    for (const QPointer<QWidget>& w : m_ordem)
+        if (auto* g = qobject_cast<TDBGrid*>(w.data()))
+            aberturas.insert(g, g->Aberturas());
+    return aberturas;
+}
+
+void TConstrutorTela::DizerListasVazias(const QHash<TDBGrid*, quint64>& Antes) const
+{
+    for (auto it = Antes.cbegin(); it != Antes.cend(); ++it) {
+        // Still one of the screen's (the click may have rebuilt a part).
+        TDBGrid* g = nullptr;
+        for (const QPointer<QWidget>& w : m_ordem)
+            if (w.data() == it.key())
+                g = it.key();
+        if (!g)
+            continue;
+        const TDataSet* ds = g->DataSet();
+        if (g->Aberturas() != it.value() && ds && ds->Active() && ds->IsEmpty())
+            g->DefinirTextoVazio(SelecaoVazia(g));
+    }
 }
 
 TDataSource* TConstrutorTela::FonteDe(const QString& nome) const

@@ -22,10 +22,14 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <functional>
+#include <memory>
 
 class QAbstractButton;
 
@@ -104,6 +108,15 @@ public:
     // std::runtime_error 'Código "<field>" inexistente!'. Any other control passes.
     void ValidarCodigoExistente(QWidget* controle) const;
 
+    // What a selection that left the list empty looked for: 'Nenhum registro em "<its page or group>" atende à
+    // seleção (<label>: <value>; ...).', the values of the plain (unbound) fields the clerk filled on the list's
+    // page or outside the tab sets, in declaration order. Every declared button's click that opens a declared
+    // list's dataset and leaves it empty writes it over the list (TDBGrid::DefinirTextoVazio).
+    QString SelecaoVazia(const TDBGrid* Grade) const;
+    // Runs a selection of the screen's own (one its declared buttons do not run): the declared lists it opens and
+    // leaves empty say what it looked for, as after a declared button's click.
+    void ExecutarSelecao(const std::function<void()>& Selecao) const;
+
 private:
     struct TNivel;
     QWidget* Criar(const TItem& item, TNivel& nivel);
@@ -111,11 +124,17 @@ private:
     static void Aparencia(const TItem& item, QWidget* w);
     static void Esticar(TNivel& nivel, const TItem& item);
     void Registrar(const QString& nome, QWidget* w);
+    // Around a declared button's handler: the lists its click opened and left empty say what was looked for.
+    QHash<TDBGrid*, quint64> AberturasListas() const;
+    void DizerListasVazias(const QHash<TDBGrid*, quint64>& Antes) const;
     TDataSource* FonteDe(const QString& nome) const;
 
     QObject* m_tela;
     QList<TFonte> m_fontes;
     QHash<QString, QWidget*> m_controles;
+    QList<QPointer<QWidget>> m_ordem; // the named controls in declaration order
+    // Held by the handlers it connects: a builder made for a moment (a dialog's, on the stack) may go before them.
+    std::shared_ptr<int> m_vivo = std::make_shared<int>(0);
     QHash<QString, QList<QWidget*>> m_marcados;
     QList<TLookupConstruido> m_lookups;
     QList<QPair<QPlainTextEdit*, QString>> m_textosLongos;

@@ -1,5 +1,7 @@
 #include "ControlesDados.h"
 
+#include <algorithm>
+
 #include <QLabel>
 
 #include "EventosControle.h"
@@ -444,15 +446,19 @@ TDBEdit::TDBEdit(QWidget* parent) : QLineEdit(parent), TControleLigado(this)
     MostrarInicioDoTexto(this);
     m_lig.Carregar = [this] {
         TField* f = m_lig.Field();
-        // A number shows its declared display form ("1.234,50") while the edit is not being typed in, and the
-        // form it is typed in while it has the focus.
+        // A number shows its declared display form ("1.234,50"), a CNPJ or CPF its punctuation, while the edit is
+        // not being typed in, and the form it is typed in while it has the focus.
         const bool exibicao = f && !m_focado && !m_gravando
-                              && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency);
-        setText(!f ? QString() : exibicao ? f->DisplayText() : f->Text());
-        // Written by the record, not typed: a read-only edit shows its start even with the focus in it.
-        if (isReadOnly())
+                              && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftCurrency
+                                  || f->Documento());
+        // The limit first, the column's; the display form, which may be longer, shows whole.
+        const QString texto = !f ? QString() : exibicao ? f->DisplayText() : f->Text();
+        setMaxLength(f && f->IsText() && f->Size() > 0 ? std::max(f->Size(), int(exibicao ? texto.size() : 0)) : 32767);
+        setText(texto);
+        // Written by the record, not typed: a read-only edit shows its start even with the focus in it, and a
+        // display form longer than the box shows its start.
+        if (exibicao || isReadOnly())
             VoltarAoInicio(this);
-        setMaxLength(f && f->IsText() && f->Size() > 0 ? f->Size() : 32767);
         // A field with no caption of its own is named, in the messages about it, by its edit's label.
         if (f && f->DisplayLabel() == f->FieldName() && !objectName().isEmpty())
             if (const QWidget* w = window())

@@ -619,6 +619,10 @@ void TDBGrid::AplicarLarguras()
 void TDBGrid::DataSetMudou(const TField* Campo)
 {
     TDataSet* ds = DataSet();
+    const bool aberto = ds && ds->Active();
+    if (aberto && !m_ativoVisto)
+        ++m_aberturas;
+    m_ativoVisto = aberto;
     if (Campo && ds && ds->Active() && !ds->IsEmpty() && !m_colunas.empty()) {
         m_modelo->Atualizar(ds->RecNo() - 1);
         SincronizarLinha();
@@ -633,6 +637,32 @@ void TDBGrid::DataSetMudou(const TField* Campo)
     }
     m_modelo->Atualizar();
     SincronizarLinha();
+}
+
+void TDBGrid::DefinirTextoVazio(const QString& Texto)
+{
+    if (m_textoVazio == Texto)
+        return;
+    m_textoVazio = Texto;
+    viewport()->update();
+}
+
+QString TDBGrid::TextoVazio() const
+{
+    const TDataSet* ds = DataSet();
+    return ds && ds->Active() && ds->IsEmpty() ? m_textoVazio : QString();
+}
+
+void TDBGrid::paintEvent(QPaintEvent* e)
+{
+    QTableView::paintEvent(e);
+    const QString texto = TextoVazio();
+    if (texto.isEmpty())
+        return;
+    QPainter p(viewport());
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(viewport()->rect().adjusted(12, 12, -12, -12), int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap),
+               texto);
 }
 
 void TDBGrid::SincronizarLinha()

@@ -162,6 +162,14 @@ public:
 
     // Clicks a column's title as the user does (tests).
     void ClicarTitulo(int coluna);
+    // What the list says while its dataset is open without rows - what a selection looked for (the screen builder
+    // sets it after a click that opened the list, TConstrutorTela) -, drawn over its empty rows; '' says nothing.
+    void DefinirTextoVazio(const QString& Texto);
+    // The text drawn now: '' unless the dataset is open and has no row.
+    QString TextoVazio() const;
+    // How many times the grid saw its dataset open (a close and an open again counts).
+    quint64 Aberturas() const { return m_aberturas; }
+
     // Opens the current cell's pick list, as F2 and Alt+Down do: false when the cell has none or takes no edit.
     bool AbrirListaCelula();
     // The current cell's pick list while it is being edited, or nullptr.
@@ -171,6 +179,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     friend class TModeloDataSet;
@@ -190,6 +199,9 @@ private:
     bool m_sincronizando = false;
     int m_colunaAtual = 0;
     TDataSet* m_dataSetColunas = nullptr; // the dataset whose fields made the default columns
+    QString m_textoVazio;
+    bool m_ativoVisto = false; // the dataset was open when last seen
+    quint64 m_aberturas = 0;
 };
 
 // The lists whose clerk corrects some cells: the columns of those fields editable (painted `Cor` when valid, white

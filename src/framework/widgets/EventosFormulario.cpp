@@ -14,6 +14,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/EventosString.h"
 #include "framework/data/EventosTexto.h"
+#include "framework/data/TextoDocumento.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,6 +74,16 @@ QString CodigoMemorizado() { return M().codigo; }
 void DefinirCodigoMemorizado(const QString& codigo) { M().codigo = codigo; }
 const QStringList& TextosGuardados() { return M().textos; }
 
+namespace {
+const char* const kCaixaDocumento = "CaixaDocumento";
+} // namespace
+
+void MarcarCaixaDocumento(QWidget* caixa)
+{
+    if (caixa)
+        caixa->setProperty(kCaixaDocumento, true);
+}
+
 void DefinirTextoControle(QWidget* controle, const QString& texto)
 {
     if (!controle)
@@ -84,10 +95,11 @@ void DefinirTextoControle(QWidget* controle, const QString& texto)
             return;
         }
     }
+    const QString exibido = controle->property(kCaixaDocumento).toBool() ? TextoDocumento(texto) : texto;
     if (auto* e = qobject_cast<QLineEdit*>(controle))
-        e->setText(texto);
+        e->setText(exibido);
     else if (auto* l = qobject_cast<QLabel*>(controle))
-        l->setText(texto);
+        l->setText(exibido);
     else if (auto* c = qobject_cast<QComboBox*>(controle)) {
         if (c->isEditable())
             c->setEditText(texto);

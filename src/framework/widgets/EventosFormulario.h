@@ -46,6 +46,9 @@ const QStringList& TextosGuardados();
 // else the "text" property; a data-aware edit of a record being edited writes its field unless the field is
 // read-only). Reading: TextoControle (UnValidacoesUtil.h).
 void DefinirTextoControle(QWidget* controle, const QString& texto);
+// A plain box that shows a CNPJ or CPF (a lookup's description of one): what DefinirTextoControle writes into it reads
+// punctuated, as everywhere else (TextoDocumento, framework/data/TextoDocumento.h).
+void MarcarCaixaDocumento(QWidget* caixa);
 
 // OnEnter of a data-aware code edit: with the flag set, the field's text becomes the remembered code.
 void MemorizarCodigoCampo(TField& Campo);

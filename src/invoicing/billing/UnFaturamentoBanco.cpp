@@ -6,6 +6,7 @@
 #include "framework/data/DataSet.h"
 #include "framework/data/EsperaBloqueio.h"
 #include "framework/data/EventosConsulta.h"
+#include "framework/data/EventosFiscais.h"
 #include "framework/data/Sessao.h"
 #include "framework/data/UnControleTransacao.h"
 #include "framework/dispatch/UnDespacho.h"
@@ -47,8 +48,40 @@ QList<int> NotasPedido(TDatabase& Banco, int Empresa, int Pedido)
     return notas;
 }
 
+QString RecusaEmitenteFaturamento(TDatabase& Banco, int Empresa, int Pedido)
+{
+    // The electronic model of the operation's layout in the company, for an operation that is not management-only.
+    const QString modelo =
+        AbrirConsultaValor(Banco,
+                           QStringLiteral("select coalesce((select case when l.laycod = 55 then '55' else "
+                                          "trim(l.laymodelo) end from pv join opnf on opnfcod = pvopnfcod join eol on "
+                                          "eolempparcod = pvempparcod and eolopnfcod = pvopnfcod join lay l on l.laycod = "
+                                          "eollaycod where pvcod = :0 and pvempparcod = :1 and trim(coalesce(opnfsta, "
+                                          "'')) <> 'G' and coalesce(upper(trim(opnftipoemissaonf)), 'P') <> 'T' limit 1), "
+                                          "'')"),
+                           QVariantList{Pedido, Empresa})
+            .toString()
+            .trimmed();
+    if (modelo != QLatin1String("55") && modelo != QLatin1String("65"))
+        return {};
+    return MotivoEmitenteIncompleto(Banco, Empresa, modelo == QLatin1String("65") ? QStringLiteral("NFC-e")
+                                                                                   : QStringLiteral("NF-e"));
+}
+
+QString RecusaEmitenteFaturamento(int Empresa, const QList<int>& Pedidos)
+{
+    for (int p : Pedidos)
+        if (QString r = RecusaEmitenteFaturamento(dbkuo(), Empresa, p); !r.isEmpty())
+            return r;
+    return {};
+}
+
 TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, const TArgumentosFaturamento& A)
 {
+    // An NF-e the authority can never authorise is not issued: nothing is written, the refusal says what the
+    // company lacks and where.
+    if (const QString recusa = RecusaEmitenteFaturamento(Banco, Empresa, Pedido); !recusa.isEmpty())
+        return TNotaFaturada{0, 0, recusa};
     TQuery q(QStringLiteral("select nfcod, nfnum, mensagem from f_realizar_faturamento(:0,:1,:2,:3,:4,:5,:6,:7,:8) "
                             "limit 1"));
     q.SetDatabase(&Banco);

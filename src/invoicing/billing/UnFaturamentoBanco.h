@@ -43,7 +43,15 @@ struct TArgumentosFaturamento {
 // The invoices (nfcod) of an order that are not cancelled, in code order.
 QList<int> NotasPedido(TDatabase& Banco, int Empresa, int Pedido);
 
-// The one call of f_realizar_faturamento, on `Banco` inside its transaction: the invoice it made (its columns read by
+// What the company lacks for the order's invoice to be authorised, when its operation's layout in the company is an
+// electronic one (NF-e 55, NFC-e 65) of the company's own issue and the operation is not management-only
+// (MotivoEmitenteIncompleto); '' else.
+QString RecusaEmitenteFaturamento(TDatabase& Banco, int Empresa, int Pedido);
+// The first of the orders' refusals (''): the screens' checks before their run, which then writes nothing.
+QString RecusaEmitenteFaturamento(int Empresa, const QList<int>& Pedidos);
+
+// The one call of f_realizar_faturamento (every database invoicing: by order, by load, at the counter), refused first
+// with RecusaEmitenteFaturamento's text (a code of 0, nothing written), on `Banco` inside its transaction: the invoice it made (its columns read by
 // name), or a code of 0 or less with the refusal's text; the titles of its receivables at once when the company
 // finalises automatically (LancarTitulosNotas). The reservations are the caller's (once per run).
 TNotaFaturada RealizarFaturamento(TDatabase& Banco, int Empresa, int Pedido, const TArgumentosFaturamento& Argumentos);

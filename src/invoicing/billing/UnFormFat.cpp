@@ -314,6 +314,15 @@ void TFormFat::tbFaturarClick()
                                EditBol);
         }
         ValidarDatasFaturamento(DEmi->date(), DSaida->date(), ObterDataHoraServidor().date());
+        {
+            QList<int> pedidos;
+            TQuery carga(QStringLiteral("select pvcod from pv where pvcarcod = :0 and pvempparcod = :1 order by pvcod"));
+            carga.Open(QVariantList{codigo, empresa});
+            for (carga.First(); !carga.Eof(); carga.Next())
+                pedidos << carga[u"pvcod"].AsInteger();
+            if (const QString recusa = RecusaEmitenteFaturamento(empresa, pedidos); !recusa.isEmpty())
+                throw std::runtime_error(recusa.toStdString());
+        }
         if (EditT->text().trimmed().isEmpty()
             && MostrarMensagem(QStringLiteral("Esse faturamento não tem uma transportadora, deseja continuar mesmo "
                                               "assim?"),

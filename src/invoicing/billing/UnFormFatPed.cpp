@@ -306,6 +306,13 @@ void TFormFatPed::faturar()
     ValidarDatasFaturamento(DEmi->date(), DSaida->date(), ObterDataHoraServidor().date());
 
     MemoLog->clear();
+    {
+        QList<int> marcados;
+        for (const TPedidoMarcado& p : pedidos)
+            marcados << p.Codigo;
+        if (const QString recusa = RecusaEmitenteFaturamento(Sessao().Empresa, marcados); !recusa.isEmpty())
+            throw std::runtime_error(recusa.toStdString());
+    }
     QStringList erros;
     if (ValidarNCMProdutosPedido(QStringLiteral("and") + lista, {}, &erros) == QLatin1String("erro")) {
         for (const QString& l : erros)

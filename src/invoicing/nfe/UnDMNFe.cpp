@@ -278,6 +278,10 @@ bool TDMNFe::ValidarNotas(TDataSet& Query, int TipoEmissao, const QString& Justi
             return false;
         }
     }
+    if (const QString emitente = MotivoEmitenteIncompleto(Sessao().Empresa); !emitente.isEmpty()) {
+        Mensagem(emitente, 4, 11);
+        return false;
+    }
     if (TipoEmissao != 0 && TipoEmissao != 3 && TipoEmissao != 4) {
         Mensagem(QStringLiteral("Os tipos de Emissão disponíveis são: Normal, FSDA e DPEC"), 4, 2);
         return false;

@@ -62,8 +62,9 @@ public:
     // chosen invoices' NF-e and records their keys. True when they were generated.
     bool GerarNFes(TDataSet& Query, int TipoEmissao, bool MostrarSQL, const QDateTime& DataHoraContingencia,
                    const QString& Justificativa);
-    // The checks before generating: something chosen, the recipients' state registrations, the emission form (0
-    // Normal, 3 DPEC, 4 FSDA) and a contingency's justification of 15 characters at least.
+    // The checks before generating: something chosen, the recipients' state registrations, the issuing company's
+    // data (MotivoEmitenteIncompleto, message 11), the emission form (0 Normal, 3 DPEC, 4 FSDA) and a contingency's
+    // justification of 15 characters at least.
     bool ValidarNotas(TDataSet& Query, int TipoEmissao, const QString& Justificativa);
     // One document of VUVuNFe1.NotasFiscais per chosen invoice, from the note statement.
     void CarregarNotas(TDataSet& Query, int TipoEmissao, bool MostrarSQL, const QDateTime& DataHoraContingencia,

@@ -4,6 +4,7 @@
 #include "framework/data/Database.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/EventosControle.h"
 #include "framework/widgets/EventosDataSet.h"
@@ -149,7 +150,7 @@ void TFormCartaCorrecaoBase::QueryDocumentoAfterScroll()
         return;
     const int codigo = CodigoDocumento();
     const QVariantList r = codigo > 0 ? AbrirConsultaValor(banco(), SQLCabecalho(), codigo).toList() : QVariantList();
-    EditCNPJ->setText(r.value(0).toString().trimmed());
+    EditCNPJ->setText(TextoDocumento(r.value(0).toString().trimmed()));
     EditForDes->setText(r.value(1).toString().trimmed());
     EditOpNFDes->setText(r.value(2).toString().trimmed());
     QueryItens.Close();

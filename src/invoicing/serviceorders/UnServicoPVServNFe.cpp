@@ -491,6 +491,8 @@ void TServicoPVServNFe::MontarNotas()
 
 void TServicoPVServNFe::Gerar()
 {
+    if (const QString emitente = MotivoEmitenteIncompleto(Sessao().Empresa); !emitente.isEmpty())
+        throw std::runtime_error(emitente.toStdString());
     TNotasFiscais& notas = DMVuvuNFE.VUVuNFe1.NotasFiscais();
     notas.Clear();
     MontarNotas();

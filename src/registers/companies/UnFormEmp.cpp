@@ -1,6 +1,7 @@
 #include "UnFormEmp.h"
 
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
 #include "framework/dispatch/UnTelas.h"
 #include "framework/widgets/EventosMensagem.h"
@@ -70,6 +71,9 @@ void TFormEmp::GravarDependentes(bool, int Codigo)
     // Also for a party already registered that becomes a company now: its orders and accounts need them.
     if (m_empresaNova)
         CriarSequenciasEmpresa(Codigo);
+    // The company's default book without a state serves the company's state once the company has an address: a new
+    // installation's first order is priced from it.
+    AbrirConsultaValor(QStringLiteral("select f_livro_padrao_uf_empresa(:0)"), Codigo);
 }
 
 void TFormEmp::AposGravar()

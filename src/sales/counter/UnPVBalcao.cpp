@@ -988,7 +988,12 @@ void TFormPVBalcao::carregarCliente(int Cliente)
         QueryPV[u"pvtccod"].SetAsInteger(tc);
     }
     // 7. The price book, of the client's delivery state.
-    m_livro = LivroPrecoClientePedido(Cliente, empresa);
+    try {
+        m_livro = LivroPrecoClientePedido(Cliente, empresa);
+    } catch (const ERecusaLivroPreco& e) {
+        StatusBar1->showMessage(e.Detalhe);
+        throw;
+    }
     const QVariantList l = AbrirConsultaValor(QStringLiteral("select coalesce(cliloccod,0), coalesce(locpraccod,0) from "
                                                              "cli left join loc on loccod = cliloccod where cliparcod = :0"),
                                               Cliente)

@@ -1204,9 +1204,15 @@ void TFormPV::preencherDadosCliente(int Cliente)
     }
     StatusBar1->clearMessage();
     QueryPV[u"pvtccod"].SetAsInteger(tc);
-    // The price book, of the client's delivery state.
-    const int livro = LivroPrecoClientePedido(Cliente, empresa,
-                                              "Nenhum livro de preço definido para esse cliente e para essa empresa.");
+    // The price book, of the client's delivery state; a refusal's status line says which book and where it is set.
+    int livro = 0;
+    try {
+        livro = LivroPrecoClientePedido(Cliente, empresa,
+                                        "Nenhum livro de preço definido para esse cliente e para essa empresa.");
+    } catch (const ERecusaLivroPreco& e) {
+        StatusBar1->showMessage(e.Detalhe);
+        throw;
+    }
     const QVariantList d =
         AbrirConsultaValor(QStringLiteral("select coalesce(cliopnfcod,0), coalesce(cliobsnf,''), coalesce(parcnpjcpf,''), "
                                           "coalesce((select rcaparcod from rca join par r on r.parcod = rcaparcod and "

@@ -104,6 +104,9 @@ void TFormPV::tbImportPropClick()
         // The client's price book read again: of its delivery state.
         LivroPrecoClientePedido(itens[u"picliparcod"].AsInteger(), empresa,
                                 "Nenhum livro de preço definido para esse cliente e para essa empresa.");
+    } catch (const ERecusaLivroPreco& e) {
+        StatusBar1->showMessage(e.Detalhe);
+        return falhar(QString::fromUtf8(e.what()));
     } catch (const std::exception& e) {
         return falhar(QString::fromUtf8(e.what()));
     }

@@ -1,5 +1,6 @@
 #include "UnRegrasItemPedido.h"
 
+#include "framework/data/CaminhoMenu.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
@@ -76,20 +77,34 @@ double SaldoFlexivelRepresentante(int Empresa, int Representante)
 int LivroPrecoClientePedido(int Cliente, int Empresa, const char* SemLivro)
 {
     const QVariantList lp =
-        AbrirConsultaValor(QStringLiteral("select l.lp, coalesce((select lpuf from lp where lpcod = l.lp),''), "
+        AbrirConsultaValor(QStringLiteral("select l.lp, coalesce((select trim(lpuf) from lp where lpcod = l.lp),''), "
                                           "coalesce((select munufsigla from cli join mun on muncod = climuncodent where "
-                                          "cliparcod = :0),'') from (select f_livro_do_cliente(:1,:2) as lp) l"),
+                                          "cliparcod = :0),''), coalesce((select lpdes from lp where lpcod = l.lp),'') "
+                                          "from (select f_livro_do_cliente(:1,:2) as lp) l"),
                            QVariantList{Cliente, Cliente, Empresa})
             .toList();
-    if (lp.value(0).toInt() < 1)
+    const int livro = lp.value(0).toInt();
+    if (livro < 1)
         throw EGravacaoPedido(SemLivro);
-    if (lp.value(1).toString().trimmed() != lp.value(2).toString().trimmed())
-        throw EGravacaoPedido((QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: ") + lp.value(2).toString()
-                               + QStringLiteral("\r\nUF Livro: ") + lp.value(1).toString()
-                               + QStringLiteral("\r\nInformar Livro de Preço correto no cadastro de cliente em dados "
-                                                "gerenciais."))
-                                  .toStdString());
-    return lp.value(0).toInt();
+    const QString ufLivro = lp.value(1).toString().trimmed(), ufVenda = lp.value(2).toString().trimmed();
+    if (ufLivro == ufVenda)
+        return livro;
+    // What the status line says, short enough for it: the book, its state or none, where each is set.
+    const QString nome = QStringLiteral("Livro %1 \"%2\"").arg(livro).arg(lp.value(3).toString().trimmed());
+    const QString ondeLivro = OndeInformar(QStringLiteral("formlp"));
+    // A book of no state serves none: the company's default book takes the company's state once its address is saved.
+    const QString detalhe =
+        ufLivro.isEmpty()
+            ? QStringLiteral("%1 sem UF: informe a UF do livro em %2, ou grave o endereço da empresa em %3.")
+                  .arg(nome, ondeLivro, OndeInformar(QStringLiteral("formemp")))
+            : QStringLiteral("%1 é da UF %2 e o cliente da UF %3: UF do livro em %4; livro do cliente em %5.")
+                  .arg(nome, ufLivro, ufVenda.isEmpty() ? QStringLiteral("(sem município de entrega)") : ufVenda,
+                       ondeLivro, OndeInformar(QStringLiteral("formcli"), QStringLiteral("\"Dados da Carteira\"")));
+    throw ERecusaLivroPreco(QStringLiteral("UF Venda difere da UF Livro de Preço.\r\nUF Venda: ") + ufVenda
+                                + QStringLiteral("\r\nUF Livro: ") + ufLivro
+                                + QStringLiteral("\r\nInformar Livro de Preço correto no cadastro de cliente em dados "
+                                                 "gerenciais."),
+                            detalhe);
 }
 
 void ValidarEnderecoNFeCliente(int Operacao, int Empresa, int Cliente)

@@ -35,9 +35,20 @@ bool DireitoDescontoEspecial(const QString& Login);
 // The rep's flexible balance (dc_saldo of f_calc_debcred for the company and rep).
 double SaldoFlexivelRepresentante(int Empresa, int Representante);
 
+// The client's book refused for its state: the refusal keeps its words, `Detalhe` is what the screen's status line
+// says - the book, its state (or that it has none) and where each is set.
+class ERecusaLivroPreco : public EGravacaoPedido {
+public:
+    ERecusaLivroPreco(const QString& Mensagem, const QString& Detalhe)
+        : EGravacaoPedido(Mensagem.toStdString()), Detalhe(Detalhe)
+    {
+    }
+    QString Detalhe;
+};
+
 // The client's price book in the company (f_livro_do_cliente), whose state must be the client's delivery state.
-// Throws EGravacaoPedido: `SemLivro` (the counter's "Cliente sem livro de preço vinculado." unless another is given)
-// or "UF Venda difere da UF Livro de Preço. ...".
+// Throws EGravacaoPedido `SemLivro` (the counter's "Cliente sem livro de preço vinculado." unless another is given),
+// or ERecusaLivroPreco "UF Venda difere da UF Livro de Preço. ..." for a book of another state or of none.
 int LivroPrecoClientePedido(int Cliente, int Empresa, const char* SemLivro = "Cliente sem livro de preço vinculado.");
 // An operation that issues NF-e needs the client's delivery street, district and a document other than '*'.
 // Throws EGravacaoPedido.

@@ -206,13 +206,16 @@ TEST_F(ServicoCTeTest, TheDocumentIsBuiltFromTheCTeAndItsInvoices)
     EXPECT_EQ(linhas("select ctenum, ctexmlchave from cte join ctexml on ctexmlctecod = ctecod"), u"15,"_s + chave);
     EXPECT_EQ(Documento()->GetNumID(), chave);
 
-    // A sender with a CPF and no registration is "ISENTO" (the certificate then refuses to sign for it).
+    // The company (issuer and sender) without its state registration: nothing is numbered or built, the refusal
+    // naming what it lacks and the company register.
     sql("update par set parcnpjcpf = '12345678909', parierg = '' where parcod = 1");
+    servico.Componente().Conhecimentos().Clear();
     mensagens.clear();
     EXPECT_FALSE(servico.GerarXML());
-    ASSERT_NE(Documento(), nullptr);
-    EXPECT_EQ(Documento()->CTe.rem.IE, u"ISENTO"_s);
-    EXPECT_EQ(Erros().size(), 1);
+    EXPECT_EQ(Documento(), nullptr);
+    EXPECT_EQ(Erros(), QStringList{u"A empresa 1 - TRANSPORTADORA TAVOREN LTDA não pode emitir CT-e que a SEFAZ "
+                                   "autorize: falta a inscrição estadual. Complete o cadastro da empresa em Cadastros > "
+                                   "Empresas, atalho 4."_s});
 
     // Nothing to send.
     servico.CTes.clear();

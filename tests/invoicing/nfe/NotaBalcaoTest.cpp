@@ -182,10 +182,21 @@ TEST_F(NotaBalcaoTest, ChecksBeforeGeneratingTable)
     EXPECT_EQ(observador->De(QStringLiteral("Mensagem")).value(0),
               QStringLiteral("1|4|A Nota : 7-1 possui inscrição estadual inválida para entrega no estado SP."));
 
-    // Answered anything but Yes, nothing is built nor recorded.
     selecao->Edit();
     (*selecao)[u"inscricao"].SetAsString(QStringLiteral("244.123.457.116"));
     selecao->Post();
+    // The issuing company left as shipped (CNPJ "*"): refused before anything is built, naming the company register.
+    const QString cnpj = valor("select parcnpjcpf from par where parcod = 1");
+    sql("update par set parcnpjcpf = '*' where parcod = 1");
+    observador->chamadas.clear();
+    EXPECT_FALSE(dm->ValidarNotas(*selecao, 0, {}));
+    const QString recusa = observador->De(QStringLiteral("Mensagem")).value(0);
+    EXPECT_TRUE(recusa.startsWith(u"11|4|A empresa 1 - ") && recusa.contains(u"falta um CNPJ válido (está \"*\")")
+                && recusa.endsWith(u"Complete o cadastro da empresa em Cadastros > Empresas, atalho 4."))
+        << recusa.toStdString();
+    sql(QStringLiteral("update par set parcnpjcpf = '%1' where parcod = 1").arg(cnpj).toUtf8().constData());
+
+    // Answered anything but Yes, nothing is built nor recorded.
     observador->respostaConfirmacao = 7;
     EXPECT_FALSE(dm->GerarNFes(*selecao, 0, false, {}, {}));
     EXPECT_EQ(dm->VUVuNFe1.NotasFiscais().Count(), 0);

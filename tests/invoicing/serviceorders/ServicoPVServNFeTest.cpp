@@ -184,6 +184,27 @@ TEST_F(ServicoPVServNFeTest, TheNoteFollowsTheOrderAsATable)
     EXPECT_TRUE(erro([&] { nfe->Gerar(); }).startsWith(QStringLiteral("Nenhuma nota de serviço a gerar")));
 }
 
+// A company left without its address: the service is neither invoiced nor its note built, the refusal naming what
+// the company lacks and the company register; once mended, both go on.
+TEST_F(ServicoPVServNFeTest, AServiceOfACompanyWithoutItsAddressIsNotIssued)
+{
+    const QString endereco = linhas("select parrua || '|' || parbai from par where parcod = 1");
+    sql("update par set parrua = '', parbai = '' where parcod = 1");
+    const QString recusa = MotivoEmitenteIncompleto(1);
+    ASSERT_TRUE(recusa.contains(u"faltam o endereço e o bairro. Complete o cadastro da empresa em Cadastros > Empresas"))
+        << recusa.toStdString();
+    EXPECT_EQ(erro([] { TServicoPVServFaturar(900).Faturar(); }), recusa);
+    EXPECT_EQ(linhas("select servsta from serv where servcod = 900"), QStringLiteral("AA")) << "not invoiced";
+    nfe->CodigoServico = 900;
+    EXPECT_EQ(erro([&] { nfe->Gerar(); }), recusa);
+    EXPECT_EQ(nfe->DMVuvuNFE.VUVuNFe1.NotasFiscais().Count(), 0);
+    sql(QStringLiteral("update par set parrua = '%1', parbai = '%2' where parcod = 1")
+            .arg(endereco.section(u'|', 0, 0), endereco.section(u'|', 1))
+            .toUtf8()
+            .constData());
+    EXPECT_FALSE(gerar().isEmpty());
+}
+
 TEST_F(ServicoPVServNFeTest, ARefusedNoteStaysUnfinalised)
 {
     // A denial: nothing recorded by the send, the denial once by the consultations, never finalised.

@@ -603,7 +603,7 @@ TEST_F(FormCliTest, RegisterRenders)
     f->PageControl1->setCurrentIndex(0);
     QApplication::processEvents();
     FotografarTela(f, {"PageControl1", 0, {{"DBEditParDes", QStringLiteral("COMERCIAL SUL LTDA")},
-                                           {"DBEditParCNPJCPF", QStringLiteral("11222333000181")}}});
+                                           {"DBEditParCNPJCPF", QStringLiteral("11.222.333/0001-81")}}});
 }
 
 } // namespace

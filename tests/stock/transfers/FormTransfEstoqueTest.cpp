@@ -319,7 +319,8 @@ TEST_F(FormTransfEstoqueTest, TheProductSearch)
         if (!*k.produto)
             EXPECT_EQ(respostas.Mensagens().value(mostradas).mensagem,
                       "Listagem vazia! Esta lista mostra só embalagens dos produtos em linha com estoque na empresa de "
-                      "origem, e nenhum registro cadastrado atende a isso.");
+                      "origem, e nenhum registro cadastrado atende a isso; o cadastro fica em Produtos > Produtos "
+                      "Varejo, atalho 28.");
     }
 
     // The list button lists the whole stock; a cancelled list puts the panel back.
