@@ -5,6 +5,7 @@
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/search/ConsultaBusca.h"
 #include "framework/search/EventosPesquisa.h"
@@ -376,7 +377,7 @@ void TFormPVvarejo::MostrarPedido()
     Componentes.PreencherDescricoes(&DsPV);
     const int cliente = Cliente();
     edit(Componentes, "EditCNPJCPFDes")
-        ->setText(cliente > 0 ? MostrarCPFCNPJ(AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par where "
+        ->setText(cliente > 0 ? TextoDocumento(AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par where "
                                                                                  "parcod = :0"),
                                                                   cliente)
                                                     .toString())

@@ -11,6 +11,7 @@
 #include "framework/data/EventosFiscais.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/routines/EventosImpressoraFiscal.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/ControlesDados.h"
@@ -176,7 +177,7 @@ void TFormPVvarejo::CarregarCliente(int Cliente)
         AbrirConsultaValor(QStringLiteral("select parcnpjcpf from par join cli on cliparcod = parcod and parcod =:0"), Cliente)
             .toString()
             .trimmed();
-    editItem("EditCNPJCPFDes")->setText(MostrarCPFCNPJ(documento));
+    editItem("EditCNPJCPFDes")->setText(TextoDocumento(documento));
     const int anterior = m_livro;
     m_livro = AbrirConsultaValor(QStringLiteral("select f_retorna_livro(:0, :1, :2)"),
                                  QVariantList{Representante(), Cliente, Empresa()})

@@ -5,6 +5,7 @@
 #include "UnPVServBusca.h"
 #include "UnServicoPVServFaturar.h"
 #include "framework/crud/EventosDocumento.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/dispatch/UnDespacho.h"
 #include "framework/data/CamposObrigatorios.h"
 #include "framework/data/ComandoSQL.h"
@@ -341,7 +342,7 @@ void TFormPVServ::QServAfterScroll()
     EditCliDesCab->setText(Texto(c.value(0)));
     EditFantasia->setText(Texto(c.value(1)));
     EditFantasiaCab->setText(Texto(c.value(1)));
-    EditCNPJCPF->setText(MostrarCPFCNPJ(Texto(c.value(2))));
+    EditCNPJCPF->setText(TextoDocumento(Texto(c.value(2))));
     EditLimite->setText(cliente > 0 ? Reais(c.value(3).toDouble()) : QString());
     EditTCDes->setText(Texto(c.value(4)));
     EditPlPgDes->setText(Texto(c.value(5)));
@@ -506,7 +507,7 @@ void TFormPVServ::CarregarCliente()
         DBEditCliCod->setFocus();
         return;
     }
-    EditCNPJCPF->setText(MostrarCPFCNPJ(Texto(c.value(0))));
+    EditCNPJCPF->setText(TextoDocumento(Texto(c.value(0))));
     EditLimite->setText(Reais(c.value(9).toDouble()));
     EditLimiteDisp->setText(Reais(ObterLimiteCreditoDisponivel(cliente, 0)));
     EditFantasia->setText(Texto(c.value(1)));

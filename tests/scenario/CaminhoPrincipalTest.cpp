@@ -7,6 +7,7 @@
 #include "devices/ecfutilities/UnFormCancelaCupomECF.h"
 #include "finance/payroll/UnFormFolhaPagamento.h"
 #include "finance/slips/UnFormImprPromissoria.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/search/FormL.h"
 #include "framework/widgets/AvisoSaidaTela.h"
 #include "products/pricebooks/UnFormAtuPre.h"
@@ -2125,7 +2126,7 @@ TEST_F(RegrasDasTelas, TheBoxAndColumnRulesFailOnAScreenThatBreaksThem)
     grade->AdicionarColuna(QStringLiteral("prodes"), QStringLiteral("Descrição"), 200);
     l->insertWidget(0, grade);
     grade->show();
-    documento->setText(MostrarCPFCNPJ(QString()));
+    documento->setText(TextoDocumento(QString()));
     for (QLineEdit* e : {largo, estreito}) {
         e->setMinimumWidth(0);
         e->setMaximumWidth(QWIDGETSIZE_MAX);

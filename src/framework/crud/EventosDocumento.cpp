@@ -79,11 +79,6 @@ QString FormatarCPFCNPJ(const QString& Texto)
     return r;
 }
 
-QString MostrarCPFCNPJ(const QString& Texto)
-{
-    return Texto.trimmed().isEmpty() ? QString() : FormatarCPFCNPJ(Texto);
-}
-
 void AjustarMascaraCPFCNPJ(TField& Campo)
 {
     if (Campo.IsNull())

@@ -21,11 +21,9 @@ inline constexpr const char* MascaraCPF = "000.000.000-00;0;_";
 inline constexpr const char* MascaraCNPJ = "00.000.000/0000-00;0;_";
 
 // The trimmed text with CPF punctuation when it has 11 characters, otherwise with the CNPJ punctuation at the
-// same places ("12.345.678/9012-34"), whatever its length.
+// same places ("12.345.678/9012-34"), whatever its length: a print's layout keeps the separators in their place. A
+// screen shows a document by TextoDocumento (framework/data/TextoDocumento.h).
 QString FormatarCPFCNPJ(const QString& Texto);
-// The document as a screen shows it: formatted, and nothing while there is none (a print's layout keeps the mask's
-// separators of FormatarCPFCNPJ in their place; a box shows no "../-").
-QString MostrarCPFCNPJ(const QString& Texto);
 
 // The field's edit mask by its value: none for NULL (left as it is) or "*", the CPF mask below 12 characters, the
 // CNPJ mask from 12 on.

@@ -3,6 +3,7 @@
 #include "framework/crud/EventosDocumento.h"
 #include "framework/data/EventosConsulta.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/EventosPesquisa.h"
 #include "framework/widgets/DBGrid.h"
@@ -103,7 +104,7 @@ void TFormPedidoCarga::lerNomes()
     QueryNomes.Close();
     QueryNomes.Open(QVariantList{Pedido(), Sessao().Empresa});
     if (auto* e = Componentes.Controle<QLineEdit>(QStringLiteral("EditCNPJ")))
-        e->setText(MostrarCPFCNPJ(QueryNomes[u"cnpj"].AsString()));
+        e->setText(TextoDocumento(QueryNomes[u"cnpj"].AsString()));
 }
 
 void TFormPedidoCarga::AbrirPedido(int Pedido)

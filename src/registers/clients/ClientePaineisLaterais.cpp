@@ -7,6 +7,7 @@
 #include "framework/data/EventosTexto.h"
 #include "framework/data/FormatoNumero.h"
 #include "framework/data/Sessao.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/data/UnExcecaoDataSet.h"
 #include "framework/search/CatalogoLookups.h"
 #include "framework/search/EventosPesquisa.h"
@@ -101,7 +102,7 @@ void TPainelSocios::Escrever()
 
 void TPainelSocios::Carregar()
 {
-    EditSocCPF->setText(MostrarCPFCNPJ(Texto(T.QueryCliSoc["clisoccpf"])));
+    EditSocCPF->setText(TextoDocumento(Texto(T.QueryCliSoc["clisoccpf"])));
     CarregarColunas();
 }
 

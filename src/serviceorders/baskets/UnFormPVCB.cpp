@@ -7,6 +7,7 @@
 
 #include "framework/crud/EventosDocumento.h"
 #include "framework/crud/EventosPermissao.h"
+#include "framework/data/TextoDocumento.h"
 #include "framework/data/UnControleTransacao.h"
 #include "sales/admin/UnFormExc.h"
 #include "sales/rules/UnAddCesta.h"
@@ -635,7 +636,7 @@ void TFormPVCB::EditClienteExit()
     } else {
         EditPlanoDes->clear();
     }
-    EditCNPJ->setText(MostrarCPFCNPJ(c.Documento));
+    EditCNPJ->setText(TextoDocumento(c.Documento));
     EditLimite->setText(dinheiro(c.Limite));
     EditLimiteDisp->setText(dinheiro(c.LimiteDisponivel));
     EditFantasia->setText(c.Fantasia);
@@ -1354,7 +1355,7 @@ void TFormPVCB::CarregarPedido(int Numero)
     EditPlanoDes->setText(r.value(14).toString().trimmed());
     EditOperacaoDes->setText(r.value(15).toString().trimmed());
     LabelClienteTopo->setText(EditClienteDes->text());
-    EditCNPJ->setText(MostrarCPFCNPJ(r.value(17).toString().trimmed()));
+    EditCNPJ->setText(TextoDocumento(r.value(17).toString().trimmed()));
     EditLimite->setText(FormatFloat(QStringLiteral("#,##0.00"), r.value(18).toDouble()));
     EditFantasia->setText(r.value(19).toString().trimmed());
     EditLimiteDisp->clear();
