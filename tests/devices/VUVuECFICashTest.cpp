@@ -105,6 +105,54 @@ TEST(VUVuECFICash, ProtocoloEOperacoes)
     }
 }
 
+// An answer is believed only whole: the status and error bytes alone end the answer of a command without data or a
+// refusal, never a data answer still coming; a counter the answer does not hold as a number is never read as 0, so a
+// reading whose COO cannot be read back is said unknown, not done.
+TEST(VUVuECFICash, RespostaSoInteira)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const QByteArray coo = P::Resposta('0', ' ', "000100000100");
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"a data answer in pieces, the first its two bytes: the rest waited for",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "67002", {{"\x06", 0}, {coo.left(2), 0}, {coo.mid(2), 500}}});
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+         }},
+        {"a data answer that stops at its two bytes: no value, never 0",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "2E", {{"\x06", 0}, {"2 ", 0}}});
+             EXPECT_THROW(b.ecf.Subtotal(), EVUVuECFErro);
+         }},
+        {"a refusal is the two bytes alone",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "67002", {{"\x06", 0}, {"0,", 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumCupom(); }),
+                       QStringLiteral("Erro retornado pela Impressora: ICash\r\n\r\nErro..: Erro de Sequencia de Operação"
+                                      "\r\nStatus: Em período de vendas"));
+         }},
+        {"a Leitura X whose COO is read back as no number: unknown, not sent again",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "67002"});
+             b.impressora.FalharResposta(R::Perdida, "510");
+             for (int i = 0; i < 3; ++i)
+                 b.impressora.Roteiro({R::Responder, "ABCDEFGHIJKL", 0, {}, "67002"});
+             EXPECT_THROW(b.ecf.LeituraX(), EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("510")).size(), 1);
+             EXPECT_EQ(b.impressora.Estado().COO, 101);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfICash);
+        c.corpo(b);
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+    }
+}
+
 TEST(VUVuECFICash, CupomInteiro)
 {
     Bancada b(ecfICash);

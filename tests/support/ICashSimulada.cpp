@@ -234,6 +234,12 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         return {};
     }
     if (k == "510") { ++e.COO; return {}; }
+    // The printed fiscal memory reading, a document of its own.
+    if (k.startsWith("54") || k.startsWith("55")) {
+        ++e.COO;
+        e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(k.mid(2));
+        return {};
+    }
     if (k.startsWith("72")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return {}; }
     if (k == "71") { Verao = !Verao; return {}; }
     if (k == "650" || k == "660") { longo = true; return "00000LEITURA X\r\nTOTAL 0,00\r\n"; }
