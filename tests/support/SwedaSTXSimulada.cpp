@@ -14,7 +14,12 @@ int soma(const QByteArray& b)
     return s & 0xFF;
 }
 
-QByteArray centavos(double v, int n) { return QByteArray::number(qRound64(v * 100)).rightJustified(n, '0'); }
+// Below zero with its sign first.
+QByteArray centavos(double v, int n)
+{
+    const qint64 c = qRound64(v * 100);
+    return c < 0 ? '-' + QByteArray::number(-c).rightJustified(n - 1, '0') : QByteArray::number(c).rightJustified(n, '0');
+}
 
 QByteArray comprimir(const QByteArray& d)
 {
@@ -231,6 +236,10 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         if (p.value(1) == "TXT")
             return r;
         ++e.COO;
+    } else if ((c == "17" || c == "18") && !comando.contains("|TXT")) {
+        // The printed fiscal memory reading, a document of its own.
+        ++e.COO;
+        e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(comando.mid(3));
     } else if (c == "16") {
         ++e.CRZ;
         ++e.COO;
@@ -280,6 +289,12 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloSwedaSTXSimulado::Re
             recusado = true;
         }
     if (recusado) {
+    } else if (e.SemPapel && !comando.startsWith("34")) {
+        // Out of paper: done before the paper ran out, or not at all; the answer says the paper is out.
+        if (!NadaSemPapel)
+            executar(comando, e);
+        r.Tipo = '-';
+        r.Codigo = "0125";
     } else if (!Roteiro.empty() && (Roteiro.front().Para.isEmpty() || comando.startsWith(Roteiro.front().Para))) {
         r = Roteiro.front();
         Roteiro.pop_front();

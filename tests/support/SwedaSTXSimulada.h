@@ -42,6 +42,9 @@ public:
     // Commands refused with that code every time they come (by the start of the command).
     QMap<QByteArray, QByteArray> Recusas;
     bool Comprimir = false;  // runs of 4 or more equal data bytes as the byte, ESC and a count
+    // Out of paper (the state's `SemPapel`) a command is answered "0125": done as the paper ran out, or with this
+    // not done at all.
+    bool NadaSemPapel = false;
     // Answers for the next commands, before the printer's own.
     std::deque<TResposta> Roteiro;
     // The ">" blocks of a reading asked with "TXT".
