@@ -17,6 +17,13 @@ using Bancada = TBancadaECF<P>;
 
 QByteArray bytes(const QString& t) { return t.toLatin1(); }
 
+// The sequence of the driver's next packet.
+int proxima(Bancada& b)
+{
+    const int s = b.driver<TVUVuECFNCR>().Comando().Sequencia;
+    return s >= 255 ? 1 : s + 1;
+}
+
 TEST(VUVuECFNCR, PacotesEChecksums)
 {
     TVUVuECFNCRComando c;
@@ -100,13 +107,51 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
          }},
         {"a CAN pair the printer names, and one it does not",
          [](Bancada& b) {
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(12, 15), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b), 7, 12, 15), 0}}});
              EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nErro: 012/015 - O comando enviado "
                                       "não pode ser executado pois o ECF está em repouso."));
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(99, 200), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b), 7, 99, 200), 0}}});
              EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nErro: 099/200 - "));
+         }},
+        {"a CAN of another command is no refusal: the answer asked for again; of another sequence, not this one's",
+         [](Bancada& b) {
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b), 12, 12, 15), 0}}});
+             EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
+             EXPECT_EQ(b.impressora.Comandos().count(QStringLiteral("ENQ")), 2);
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b) - 1, 7, 12, 15), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+                       QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
+         }},
+        {"a closing or a cancellation whose state read back names nothing known: unknown, not sent again",
+         [](Bancada& b) {
+             using R = TImpressoraSimulada::Resposta;
+             b.ecf.AbreRelatorioGerencial();
+             b.impressora.FalharResposta(R::Perdida, "22:");
+             b.impressora.Roteiro({R::Responder, "9900000000", 0, {}, "ENQ"});
+             EXPECT_THROW(b.ecf.FechaRelatorio(), EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("22:")).size(), 1);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'V'; });
+             // "68" and the payments ("224") before the cancellation answer for themselves.
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+             b.impressora.FalharResposta(R::Perdida, "37:");
+             b.impressora.Roteiro({R::Responder, "5", 0, {}, "ENQ"});
+             EXPECT_THROW(b.ecf.CancelaCupom(), EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("37:")).size(), 1);
+         }},
+        {"busy where a done reading's acknowledgement goes: read back, never sent again",
+         [](Bancada& b) {
+             TImpressoraSimulada::Resposta r;
+             r.tipo = TImpressoraSimulada::Resposta::Lixo;
+             r.dados = QByteArray(1, char(17));
+             r.paraComando = "19:";
+             b.impressora.Roteiro(r);
+             const int coo = b.impressora.Estado().COO;
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+             EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("19:")).size(), 1);
          }},
         {"an answer of another sequence",
          [](Bancada& b) {

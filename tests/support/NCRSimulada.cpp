@@ -94,7 +94,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloNCRSimulado::Respond
         p.removeLast();
     QByteArray erro;
     const QByteArray d = dados(m_cmd, p, e, erro);
-    m_pendente = erro.isEmpty() ? Pacote(m_seq, m_cmd, d) : erro;
+    m_pendente = erro.isEmpty() ? Pacote(m_seq, m_cmd, d) : Erro(m_seq, m_cmd, quint8(erro[3]), quint8(erro[4]));
     return {{QByteArray(1, char(6)), 0}};
 }
 
@@ -326,7 +326,13 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 20: e.Estado = 'L'; return {};
     case 232: e.Impresso << "CHEQUE " + QString::fromLatin1(p.join('|')); return {};
     case 216: return LinhaCMC7;
-    case 205: case 206: case 23: case 24: case 25: case 26: return {};
+    // The printed fiscal memory reading, a document of its own.
+    case 23: case 24: case 25: case 26:
+        if (aberto) { erro = Erro(12, 4); return {}; }
+        ++e.COO;
+        e.Impresso << "LEITURA DA MEMORIA FISCAL " + QString::fromLatin1(p.join('|'));
+        return {};
+    case 205: case 206: return {};
     default: erro = Erro(10, 0); return {};
     }
 }
