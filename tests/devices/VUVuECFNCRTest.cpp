@@ -312,14 +312,11 @@ TEST(VUVuECFNCR, CupomInteiro)
 // asked for again (ENQ); a lost or garbled acknowledgement is read back: the opening by the COO and the document
 // open, a sale, an item's cancellation and the subtotal's discount by the subtotal read before, the totalling and
 // the closing by the document's state, a payment by the amount paid read before.
-TEST(VUVuECFNCR, CupomNaLinhaRuim)
+std::vector<TPassoLinhaRuim> CupomNCR()
 {
     using C = TPassoCupom;
     const TPontoLinha enq{"ENQ"};
-    TCupomLinhaRuim c;
-    c.Modelo = ecfNCR;
-    c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return {
         {.Passo = C::Abertura, .Comando = {"21:"}, .Leitura = {"220:02"}, .Pedido = enq},
         {.Passo = C::Venda1, .Comando = {"30:"}, .Leitura = {"70:95"}, .Pedido = enq},
         {.Passo = C::Venda2, .Comando = {"30:"}, .Leitura = {"70:95"}, .Pedido = enq},
@@ -336,6 +333,14 @@ TEST(VUVuECFNCR, CupomNaLinhaRuim)
         {.Passo = C::Venda1, .Leitura = {"160:"}},
         {.Passo = C::Pagamento1, .Leitura = {"167:"}},
     };
+}
+
+TEST(VUVuECFNCR, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfNCR;
+    c.DescontoSubtotal = -1.50;
+    c.Passos = CupomNCR();
     CorrerCupomLinhaRuim<P>(c);
 }
 
@@ -420,12 +425,14 @@ TEST(VUVuECFNCR, DocumentosNaLinhaRuim)
         CorrerRoteiroLinhaRuim<P>(c, r);
 }
 
-// Random garbage in place of the acknowledgements of the memory commands and of the reads and tables before them.
+// Random garbage in place of the acknowledgements of the memory commands and of the reads and tables before them,
+// over the coupon and the documents.
 TEST(VUVuECFNCR, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimNCR();
     c.DescontoSubtotal = -1.50;
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosNCR(c), {.Cupom = false}), {.Voltas = 40, .Respostas = 300});
+    c.Passos = CupomNCR();
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosNCR(c)), {.Voltas = 40, .Respostas = 300});
 }
 
 // A CAN of the printer is five bytes and comes only when asked for: garbage that starts with CAN after a sale the
