@@ -20,6 +20,7 @@
 //
 // CorrerLixoLinhaRuim (below) puts answers of random bytes, from a seed, in place of the answers of the same places.
 
+#include "devices/devicelayer/VUVuDevice.h"
 #include "tests/devices/BancadaECF.h"
 
 #include <QRegularExpression>
@@ -759,6 +760,36 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
 }
 
 // ---- more builders -------------------------------------------------------------------------------------------------
+
+// ARROZ sold and the coupon totalled; a payment of `Forma1` that failed before anything reached the line (the step
+// `Documento`: the printer never saw it), then the whole coupon paid in `Forma1` and closed: the payment after the
+// failed one is told against what the printer holds, and the coupon closes at 20,00 paid once.
+inline TRoteiroLinhaRuim PagamentoAposFalhaLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = "pagamento depois de um que falhou";
+    r.Antes = [c](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        ecf.SubtotalizaCupom(0);
+    };
+    r.Passos = {P::Documento, P::PagamentoUnico, P::Fechamento};
+    r.Executar = [c](TVUVuECF& ecf) {
+        TVUVuDevice::DefinirFalhaEscrita([](const QString&) { return true; });
+        struct Volta {
+            ~Volta() { TVUVuDevice::DefinirFalhaEscrita({}); }
+        } volta;
+        EXPECT_THROW(ecf.EfetuaPagamento(c.Forma1, 20.00), EVUVuECFErro) << "a payment that never reached the line";
+    };
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001);
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "the payment once";
+    };
+    return r;
+}
 
 // The withdrawal and the supply, each with the same table of its memory commands (its `Passo` set to the step).
 inline std::vector<TRoteiroLinhaRuim> CaixasLinhaRuim(const std::vector<TPassoLinhaRuim>& Tabela)

@@ -77,6 +77,25 @@ inline std::vector<TDocumentoLinhaRuim> DocumentosPadrao(const QByteArray& X, co
     };
 }
 
+// The printed fiscal-memory reading of a fortnight (`LeituraMemoriaFiscalPorData`), by the command's first bytes: a
+// document of its own, printed once - the COO moved by one, nothing else.
+inline TDocumentoLinhaRuim LeituraMemoriaFiscalLinhaRuim(const QByteArray& Comando,
+                                                         TDesfecho Desfecho = TDesfecho::Conferido)
+{
+    using E = TEstadoImpressoraSimulada;
+    return {"leitura da memoria fiscal", {Comando}, Desfecho, {},
+            [](TVUVuECF& ecf) {
+                ecf.ECF().LeituraMemoriaFiscalPorData(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
+                                                      QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
+            },
+            [](const E& a, const E& d) {
+                EXPECT_EQ(d.COO, a.COO + 1) << "one fiscal-memory reading";
+                EXPECT_EQ(d.CRZ, a.CRZ);
+                EXPECT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size());
+            },
+            QStringLiteral("se a leitura da memória fiscal foi impressa")};
+}
+
 // A document of the table as a script of one step.
 inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
 {
