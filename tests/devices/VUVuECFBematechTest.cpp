@@ -583,8 +583,19 @@ std::vector<TRoteiroLinhaRuim> DocumentosBematech(const TCupomLinhaRuim& c, bool
     const char venda = estendido ? '?' : 9;
     const D fechamento = estendido ? D::Conferido : D::Incerto;
     std::vector<TRoteiroLinhaRuim> r;
-    for (const TDocumentoLinhaRuim& d : DocumentosPadrao(cmd(6), cmd(5), cmd(14), cmd(14)))
+    // The readings with the counters they are told by read before them.
+    const QByteArray coo = cmd(30), crz = cmd('#') + char(9);
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao(cmd(6), cmd(5), cmd(14), cmd(14));
+    documentos.push_back(LeituraMemoriaFiscalLinhaRuim(cmd(8)));
+    for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
+        if (d.Comando.Inicio == cmd(6) || d.Comando.Inicio == cmd(8))
+            r.back().Tabela[0].Leitura = {coo};
+        else if (d.Comando.Inicio == cmd(5))
+            r.back().Tabela[0].Leitura = {crz};
+    }
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = P::PagamentoUnico, .Comando = {cmd('H')}},
+                                                 {.Passo = P::Fechamento, .Comando = {cmd('"')}}}));
     const std::vector<TPassoLinhaRuim> venderComDesconto = {
         {.Passo = P::Abertura, .Comando = {cmd(0)}},
         {.Passo = P::VendaComDesconto, .Comando = {cmd(venda)}},

@@ -228,8 +228,29 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
     using D = TDesfecho;
     const TPontoLinha subtotal{"2E"}, coo{"67002"};
     std::vector<TRoteiroLinhaRuim> r;
-    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("510", "72", "29", "2A"))
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("510", "72", "29", "2A");
+    documentos.push_back(LeituraMemoriaFiscalLinhaRuim("55"));
+    for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
+        // The readings with the counters they are told by read before them.
+        if (d.Comando.Inicio == "510" || d.Comando.Inicio == "55")
+            r.back().Tabela[0].Leitura = coo;
+        else if (d.Comando.Inicio == "72")
+            r.back().Tabela[0].Leitura = {"67001"};
+    }
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
+                                                 {.Passo = C::Fechamento, .Comando = {"17"}}}));
+    {
+        // A coupon of the consumer's: the identification, a text of the closing, goes at its opening.
+        TRoteiroLinhaRuim consumidor = VendaComDescontoLinhaRuim(c, false, {
+            {.Passo = C::Documento, .Comando = {"200"}},
+            {.Passo = C::Documento, .Comando = {"2C"}, .Desfecho = D::Feito},
+        });
+        consumidor.Nome = "cupom do consumidor";
+        consumidor.Passos.front() = C::Documento;
+        consumidor.Executar = [](TVUVuECF& ecf) { ecf.AbreCupom(QStringLiteral("12345678909")); };
+        r.push_back(consumidor);
+    }
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"200"}},
         {.Passo = C::VendaComDesconto, .Comando = {"21"}, .Leitura = subtotal},

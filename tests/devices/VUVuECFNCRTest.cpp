@@ -369,10 +369,19 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     using D = TDesfecho;
     const TPontoLinha enq{"ENQ"};
     std::vector<TRoteiroLinhaRuim> r;
-    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("19:", "17:", "37:", "37:")) {
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("19:", "17:", "37:", "37:");
+    documentos.push_back(LeituraMemoriaFiscalLinhaRuim("25:"));
+    for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
         r.back().Tabela[0].Pedido = enq;
+        // The readings with the counters they are told by read before them.
+        if (d.Comando.Inicio == "19:" || d.Comando.Inicio == "25:")
+            r.back().Tabela[0].Leitura = {"220:02"};
+        else if (d.Comando.Inicio == "17:")
+            r.back().Tabela[0].Leitura = {"220:03"};
     }
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"42:"}, .Leitura = {"70:98"}},
+                                                 {.Passo = C::Fechamento, .Comando = {"22:"}}}));
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"21:"}},
         {.Passo = C::VendaComDesconto, .Comando = {"30:"}},

@@ -781,8 +781,17 @@ std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Le
     const TCupomLinhaRuim c = LinhaRuimSTX();
     std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> r;
     if (Leituras) {
-        for (const TDocumentoLinhaRuim& d : DocumentosPadrao("15", "16", "08", "08"))
+        std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("15", "16", "08", "08");
+        documentos.push_back(LeituraMemoriaFiscalLinhaRuim("18|"));
+        for (const TDocumentoLinhaRuim& d : documentos) {
             r.push_back({c, RoteiroDocumento(d)});
+            // The readings with the counters they are told by read before them.
+            if (d.Comando.Inicio != "08")
+                r.back().second.Tabela[0].Leitura = {"34|A4"};
+        }
+        // The amount paid is read with the subtotal the script pays (one "34|L1", kept).
+        r.push_back({c, PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"06|"}},
+                                                         {.Passo = C::Fechamento, .Comando = {"07|"}}})});
         TRoteiroLinhaRuim estorno;
         estorno.Nome = "cancelamento com o vinculado estornado";
         estorno.Antes = [c](TVUVuECF& ecf) { linharuim::cupomPago(ecf, c, c.Forma1); };

@@ -506,6 +506,9 @@ void TVUVuECFSwedaSTX::CorrigeEstadoErro(bool ReducaoZ)
         return;
     try {
         LeituraX();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        // A reading left unknown is reported: nothing goes after it.
+        throw;
     } catch (const EVUVuECFErro& e) {
         if (!e.Mensagem().contains(QLatin1String("216")))
             return;
