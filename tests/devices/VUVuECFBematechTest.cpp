@@ -806,6 +806,31 @@ TEST(BematechRespostaIncerta, AStatusNotVouchedForIsReadBack)
     }
 }
 
+// An older printer's cancellation closes blind the linked receipt it may have left open: its refusal (nothing was
+// open) is believed and the cancellation reported done, but a closing whose answer was lost is reported, not
+// swallowed - the cancellation itself done once either way.
+TEST(BematechCupom, ClosingAfterAnOlderPrintersCancellationReportsAnUnknownClosing)
+{
+    using R = TImpressoraSimulada::Resposta;
+    for (const bool perdida : {false, true}) {
+        SCOPED_TRACE(perdida ? "the closing's answer lost" : "the closing refused");
+        Bancada b(false, false);
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 1, 5.00);
+        if (perdida)
+            b.impressora.FalharResposta(R::Perdida, QByteArray(1, 27) + char(21));
+        const QString falha = MensagemFalha([&] { b.ecf.CancelaCupom(); });
+        if (perdida)
+            EXPECT_TRUE(falha.contains(QStringLiteral("verifique se o relatório foi fechado"))) << qPrintable(falha);
+        else
+            EXPECT_EQ(falha, QStringLiteral("(nada)"));
+        EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x0e$"))).size(), 1);
+        EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x15$"))).size(), 1);
+        EXPECT_EQ(b.impressora.Estado().Estado, 'L');
+    }
+}
+
 TEST(BematechCupom, ClosingTextCarriesAConsumerNotSentAndTheOperator)
 {
     Bancada b;
