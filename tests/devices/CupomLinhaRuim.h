@@ -761,34 +761,42 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
 
 // ---- more builders -------------------------------------------------------------------------------------------------
 
-// ARROZ sold and the coupon totalled; a payment of `Forma1` that failed before anything reached the line (the step
-// `Documento`: the printer never saw it), then the whole coupon paid in `Forma1` and closed: the payment after the
-// failed one is told against what the printer holds, and the coupon closes at 20,00 paid once.
-inline TRoteiroLinhaRuim PagamentoAposFalhaLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+// ARROZ sold and the coupon totalled with `Desconto` (below 0 a discount); `Executar` (the step `Documento`), then the
+// whole coupon paid in `Forma1` and closed: one coupon at its item's 20,00, paid once.
+inline TRoteiroLinhaRuim CupomTotalizadoLinhaRuim(const TCupomLinhaRuim& c, std::string Nome, double Desconto,
+                                                  std::function<void(TVUVuECF&)> Executar,
+                                                  std::vector<TPassoLinhaRuim> Tabela)
 {
     using P = TPassoCupom;
     TRoteiroLinhaRuim r;
-    r.Nome = "pagamento depois de um que falhou";
-    r.Antes = [c](TVUVuECF& ecf) {
+    r.Nome = std::move(Nome);
+    r.Antes = [c, Desconto](TVUVuECF& ecf) {
         ecf.AbreCupom();
         linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-        ecf.SubtotalizaCupom(0);
+        ecf.SubtotalizaCupom(Desconto);
     };
     r.Passos = {P::Documento, P::PagamentoUnico, P::Fechamento};
-    r.Executar = [c](TVUVuECF& ecf) {
+    r.Executar = std::move(Executar);
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the coupon's total";
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "the payment once";
+    };
+    return r;
+}
+
+// A payment of `Forma1` that failed before anything reached the line (the printer never saw it), then the coupon
+// paid: the payment after the failed one is told against what the printer holds.
+inline TRoteiroLinhaRuim PagamentoAposFalhaLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    return CupomTotalizadoLinhaRuim(c, "pagamento depois de um que falhou", 0, [c](TVUVuECF& ecf) {
         TVUVuDevice::DefinirFalhaEscrita([](const QString&) { return true; });
         struct Volta {
             ~Volta() { TVUVuDevice::DefinirFalhaEscrita({}); }
         } volta;
         EXPECT_THROW(ecf.EfetuaPagamento(c.Forma1, 20.00), EVUVuECFErro) << "a payment that never reached the line";
-    };
-    r.Tabela = std::move(Tabela);
-    r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
-        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001);
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "the payment once";
-    };
-    return r;
+    }, std::move(Tabela));
 }
 
 // The withdrawal and the supply, each with the same table of its memory commands (its `Passo` set to the step).
@@ -804,27 +812,12 @@ inline std::vector<TRoteiroLinhaRuim> CaixasLinhaRuim(const std::vector<TPassoLi
     return r;
 }
 
-// ARROZ sold, the totalling's discount of 1,50 given, then cancelled (the step `Documento`), the whole coupon paid in
-// `Forma1` and closed: the coupon closes at its item's 20,00, paid once.
+// The totalling's discount of 1,50 given, then cancelled: the discount given back once.
 inline TRoteiroLinhaRuim CancelamentoDescontoSubtotalLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
 {
-    using P = TPassoCupom;
-    TRoteiroLinhaRuim r;
-    r.Nome = "cancelamento do desconto do subtotal";
-    r.Antes = [c](TVUVuECF& ecf) {
-        ecf.AbreCupom();
-        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-        ecf.SubtotalizaCupom(-1.50);
-    };
-    r.Passos = {P::Documento, P::PagamentoUnico, P::Fechamento};
-    r.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); };
-    r.Tabela = std::move(Tabela);
-    r.Conferir = [](const linharuim::E&, const linharuim::E& d) {
-        ASSERT_EQ(d.CuponsMemoria.size(), 1u);
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the discount given back once";
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001);
-    };
-    return r;
+    return CupomTotalizadoLinhaRuim(c, "cancelamento do desconto do subtotal", -1.50,
+                                    [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); },
+                                    std::move(Tabela));
 }
 
 // A preparation of the component that runs the devices' clock `Fator` times faster than the bench's (for the garbage
