@@ -311,6 +311,23 @@ TEST(VUVuECFSwedaSTX, ProtocoloRegistrosEEstado)
     });
 }
 
+// A Leitura X out of paper, done before the paper ran out or (`Nada`) not at all, the paper-out event putting paper
+// in: the failure, the COO moved, the readings sent and the events.
+QString leituraXSemPapel(bool Nada)
+{
+    Bancada k;
+    k.protocolo([Nada](P& p) { p.NadaSemPapel = Nada; });
+    k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
+    k.ecf.SetOnErrorSemPapel([&](TVUVuECFClass*) {
+        ++k.semPapel;
+        k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = false; });
+    });
+    const int coo = k.impressora.Estado().COO;
+    const QString f = MensagemFalha([&] { k.ecf.LeituraX(); });
+    return f + u';' + QString::number(k.impressora.Estado().COO - coo) + u';' + k.enviados(QStringLiteral("15")) + u';'
+           + QString::number(k.semPapel);
+}
+
 // An answer is believed only whole and of its own command: a change of state ("!") of another sequence is stale,
 // never the answer; a COO the printer's register does not hold as a number is no COO; out of paper in the answer to a
 // memory command, the paper-out event and the command left to its conference - a reading printed before the paper
@@ -340,31 +357,10 @@ TEST(VUVuECFSwedaSTX, SoARespostaInteiraESemPapel)
                     + k.enviados(QStringLiteral("15"));
          },
          QStringLiteral("1;15")},
-        {"sem papel depois da leitura X: feita, enviada uma vez",
-         [] {
-             Bancada k;
-             k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
-             const int coo = k.impressora.Estado().COO;
-             const QString f = MensagemFalha([&] { k.ecf.LeituraX(); });
-             return f + u';' + QString::number(k.impressora.Estado().COO - coo) + u';' + k.enviados(QStringLiteral("15"))
-                    + u';' + QString::number(k.semPapel);
-         },
+        {"sem papel depois da leitura X: feita, enviada uma vez", [] { return leituraXSemPapel(false); },
          QStringLiteral("(nada);1;15;1")},
         {"sem papel antes da leitura X, o evento põe papel: enviada mais uma vez, impressa uma",
-         [] {
-             Bancada k;
-             k.protocolo([](P& p) { p.NadaSemPapel = true; });
-             k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
-             k.ecf.SetOnErrorSemPapel([&](TVUVuECFClass*) {
-                 ++k.semPapel;
-                 k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = false; });
-             });
-             const int coo = k.impressora.Estado().COO;
-             const QString f = MensagemFalha([&] { k.ecf.LeituraX(); });
-             return f + u';' + QString::number(k.impressora.Estado().COO - coo) + u';' + k.enviados(QStringLiteral("15"))
-                    + u';' + QString::number(k.semPapel);
-         },
-         QStringLiteral("(nada);1;15,15;1")},
+         [] { return leituraXSemPapel(true); }, QStringLiteral("(nada);1;15,15;1")},
     });
 }
 

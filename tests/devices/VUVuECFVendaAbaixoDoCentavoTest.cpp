@@ -4,7 +4,7 @@
 // And the makes that tell an item's discount by the subtotal moved, one table: a discount below the cent said
 // unknown, never given twice.
 
-#include "tests/devices/BancadaECF.h"
+#include "tests/devices/CupomLinhaRuim.h"
 #include "tests/support/BematechSimulada.h"
 #include "tests/support/ICashSimulada.h"
 #include "tests/support/NCRSimulada.h"
@@ -22,11 +22,7 @@ using R = TImpressoraSimulada::Resposta;
 template <typename Protocolo>
 void VendaAbaixoDoCentavo(int Modelo, const QByteArray& Venda, const QString& Aliquota)
 {
-    const struct {
-        R::Tipo falha;
-        const char* nome;
-    } falhas[] = {{R::Perdida, "perdida depois"}, {R::Cortada, "cortada"}, {R::Ilegivel, "ilegivel"}, {R::Silencio, "perdida antes"}};
-    for (const auto& f : falhas) {
+    for (const auto& f : linharuim::kFalhas) {
         SCOPED_TRACE(f.nome);
         TBancadaECF<Protocolo> b(Modelo);
         b.ecf.SetIntervaloAposComando(0);
@@ -37,7 +33,7 @@ void VendaAbaixoDoCentavo(int Modelo, const QByteArray& Venda, const QString& Al
                             QStringLiteral("UN"), QStringLiteral("$"));
         };
         b.impressora.LimparComandos();
-        b.impressora.FalharResposta(f.falha, Venda);
+        b.impressora.FalharResposta(f.tipo, Venda);
         try {
             vender("ARROZ", 0.5, 0.015, 0);
             ADD_FAILURE() << "a sale no read tells reported done";
@@ -46,9 +42,9 @@ void VendaAbaixoDoCentavo(int Modelo, const QByteArray& Venda, const QString& Al
                 << qPrintable(e.Mensagem());
         }
         EXPECT_EQ(b.comandos(QString::fromLatin1(Venda)).size(), 1) << "the sale sent again";
-        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), f.falha == R::Silencio ? 0u : 1u);
+        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), f.tipo == R::Silencio ? 0u : 1u);
         // The operator, told to check, finds it not sold and sells it again.
-        if (f.falha == R::Silencio)
+        if (f.tipo == R::Silencio)
             vender("ARROZ", 0.5, 0.015, 0);
         vender("FEIJAO", 1, 8.50, 1.00);
         const TEstadoImpressoraSimulada e = b.impressora.Estado();
@@ -82,17 +78,13 @@ void DescontoAbaixoDoCentavo(int Modelo, const QByteArray& Desconto, const QStri
                              const std::function<void(TVUVuECF&)>& Descontar,
                              const std::function<void(TImpressoraSimulada&)>& Preparar = {})
 {
-    const struct {
-        R::Tipo falha;
-        const char* nome;
-    } falhas[] = {{R::Perdida, "perdida depois"}, {R::Cortada, "cortada"}, {R::Ilegivel, "ilegivel"}, {R::Silencio, "perdida antes"}};
-    for (const auto& f : falhas) {
+    for (const auto& f : linharuim::kFalhas) {
         SCOPED_TRACE(f.nome);
         TBancadaECF<Protocolo> b(Modelo, true, Preparar);
         b.ecf.SetIntervaloAposComando(0);
         b.ecf.AbreCupom();
         b.impressora.LimparComandos();
-        b.impressora.FalharResposta(f.falha, Desconto);
+        b.impressora.FalharResposta(f.tipo, Desconto);
         try {
             Descontar(b.ecf);
             ADD_FAILURE() << "a discount no read tells reported done";

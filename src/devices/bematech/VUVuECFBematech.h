@@ -315,6 +315,14 @@ private:
         m_lendoEstado = true;
         return f();
     }
+    // One of the flags below set while it lives.
+    struct TMarca {
+        bool& b;
+        explicit TMarca(bool& Flag) : b(Flag) { b = true; }
+        ~TMarca() { b = false; }
+        TMarca(const TMarca&) = delete;
+        TMarca& operator=(const TMarca&) = delete;
+    };
     // A refusal the driver expects of the command being sent (the closing sent blind after a cancellation, where
     // nothing may be open): believed on the older printers too.
     bool m_recusaEsperada = false;

@@ -416,11 +416,7 @@ void TVUVuECFBematech::CancelaCupom(int)
             FechaRelatorio();
         return;
     }
-    struct Volta {
-        bool& b;
-        ~Volta() { b = false; }
-    } volta{m_recusaEsperada};
-    m_recusaEsperada = true;
+    const TMarca marca(m_recusaEsperada);
     try {
         FechaRelatorio();
     } catch (const EVUVuECFEstadoIncerto&) {
@@ -519,11 +515,7 @@ void TVUVuECFBematech::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, do
         FormaPagtoPendente = CodFormaPagto;
         return;
     }
-    struct Volta {
-        bool& b;
-        ~Volta() { b = false; }
-    } volta{m_pagandoNaoFiscal};
-    m_pagandoNaoFiscal = true;
+    const TMarca marca(m_pagandoNaoFiscal);
     EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 
@@ -537,11 +529,7 @@ void TVUVuECFBematech::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
         return;
     }
     // Closed through the coupon's closing, told by the non-fiscal state instead of the coupon's.
-    struct Volta {
-        bool& b;
-        ~Volta() { b = false; }
-    } volta{m_fechandoNaoFiscal};
-    m_fechandoNaoFiscal = true;
+    const TMarca marca(m_fechandoNaoFiscal);
     FechaCupom(Observacao, IndiceBMP);
 }
 
