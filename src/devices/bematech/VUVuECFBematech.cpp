@@ -272,8 +272,9 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
         } else {
             // The older printers' two status bytes carry neither a code nor a check: a garbled status reads as any
             // refusal, so under a memory command or its reads the printer is read back (or asked again) instead,
-            // but for the refusal the caller expects (a closing sent blind).
-            if (ComandoMemoria && !StatusEstendido && !m_recusaEsperada)
+            // but for the refusal the caller expects (a closing sent blind). Any refusal with bytes behind it was
+            // noise.
+            if (ComandoMemoria && ((!StatusEstendido && !m_recusaEsperada) || RecusaComRuido(true)))
                 RespostaIncerta = true;
             throw EVUVuECFSemResposta(erro);
         }

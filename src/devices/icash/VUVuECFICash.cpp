@@ -212,10 +212,14 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
                                   + QStringLiteral(" inválida\r\n (Status = %1, Erro = %2)").arg(StatusECF).arg(ErroECF));
     }
     const QString erro = TextoErro(ErroECF);
-    if (!erro.isEmpty())
+    if (!erro.isEmpty()) {
+        // A refusal is the status and error bytes alone: with more before or behind them they were noise.
+        if (ComandoMemoria && !LeituraLonga && (r.size() != 2 || RecusaComRuido(true)))
+            RespostaIncerta = true;
         throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
                                   + QStringLiteral("\r\n\r\nErro..: ") + erro + QStringLiteral("\r\nStatus: ")
                                   + TextoStatus(StatusECF));
+    }
     RelogioDispositivo().Pausar(IntervaloAposComando);
     return resultado;
 }

@@ -357,8 +357,9 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                     break;
                 }
                 // A refusal is CAN, the sequence and the command it refuses, the error group and code, and nothing
-                // more: bytes of a garbled answer are never taken for the printer's refusal of a command it did.
-                if (primeiro == CAN && RespostaComando.size() == 5) {
+                // more, then or behind: bytes of a garbled answer are never taken for the printer's refusal of a
+                // command it did.
+                if (primeiro == CAN && RespostaComando.size() == 5 && !RecusaComRuido(true)) {
                     m_resposta->SetResposta(RespostaComando);
                     if (m_resposta->Sequencia != m_comando->Sequencia) {
                         RespostaIncerta = ComandoMemoria;
