@@ -44,6 +44,9 @@ enum class TDesfecho {
     Feito,      // asked again or read back: reported done, its command sent once
     Conferido,  // read back: done when the printer acted; sent once more when it had not
     Incerto,    // nothing tells: EVUVuECFEstadoIncerto, its command sent once
+    // nothing tells, inside the component's whole non-fiscal receipt before its payment: the receipt cancelled and
+    // EVUVuECFDocumentoCancelado said (nothing to check), its command sent once; the operator makes it again
+    Cancelado,
 };
 
 // The steps of the scripts. The coupon: 2 × 10,00 (ARROZ), 1 × 5,00 (CAFE, then cancelled as item 2), 1 × 8,50
@@ -121,6 +124,8 @@ struct TRoteiroLinhaRuim {
     std::vector<TPassoLinhaRuim> Tabela;
     std::function<void(const TEstadoLinhaRuim& Antes, const TEstadoLinhaRuim& Depois)> Conferir;
     std::function<void(TVUVuECF&)> Executar;
+    // After `Antes`, on the printer itself (the day's closing owed from a day before).
+    std::function<void(TImpressoraSimulada&)> AntesNaImpressora;
 };
 
 inline const char* NomePassoCupom(TPassoCupom p)
@@ -289,11 +294,13 @@ inline std::vector<E::TDocumentoMemoria> novos(const E& Antes, const E& Depois)
 }
 
 // One document of `Tipo` made once and closed, not cancelled, with `Itens` ("SANGRIA:10.00"), `Pago` and `Linha`
-// (when given) printed once in it.
+// (when given) printed once in it - besides, at most, one of the same given up and cancelled before it.
 inline void conferirDocumento(const E& Antes, const E& Depois, char Tipo, const QString& Itens, double Pago,
                               const QString& Linha = {})
 {
-    const auto docs = novos(Antes, Depois);
+    auto docs = novos(Antes, Depois);
+    if (docs.size() == 2 && docs.front().Cancelado && !docs.front().Aberto && docs.front().Tipo == Tipo)
+        docs.erase(docs.begin());
     ASSERT_EQ(docs.size(), 1u) << "one document, " << Tipo;
     const auto& d = docs.front();
     EXPECT_EQ(d.Tipo, Tipo);
@@ -454,6 +461,8 @@ std::unique_ptr<TBancadaECF<Protocolo>> bancadaDoRoteiro(const TCupomLinhaRuim& 
     try {
         if (roteiro.Antes)
             roteiro.Antes(b->ecf);
+        if (roteiro.AntesNaImpressora)
+            roteiro.AntesNaImpressora(b->impressora);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "on a clean line: " << e.what();
         return nullptr;
@@ -564,10 +573,10 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                             b->impressora.Roteiro(r);
                     }
                     const qsizetype inicio = b->impressora.Comandos().size();
-                    bool incerto = false;
+                    bool incerto = false, cancelado = false;
                     try {
                         executar(b->ecf, c, roteiro, p);
-                        EXPECT_FALSE(aqui && desfecho == TDesfecho::Incerto)
+                        EXPECT_FALSE(aqui && (desfecho == TDesfecho::Incerto || desfecho == TDesfecho::Cancelado))
                             << NomePassoCupom(p) << ": an unknown step reported done";
                     } catch (const EVUVuECFEstadoIncerto& e) {
                         incerto = true;
@@ -575,6 +584,12 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                             << NomePassoCupom(p) << ": said unknown: " << qPrintable(e.Mensagem());
                         EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique ") + alvo.Verificar))
                             << qPrintable(e.Mensagem());
+                    } catch (const EVUVuECFDocumentoCancelado& e) {
+                        // The outcome is certain: nothing for the operator to check.
+                        cancelado = true;
+                        EXPECT_TRUE(aqui && desfecho == TDesfecho::Cancelado)
+                            << NomePassoCupom(p) << ": given up: " << qPrintable(e.Mensagem());
+                        EXPECT_FALSE(e.Mensagem().contains(QStringLiteral("verifique"))) << qPrintable(e.Mensagem());
                     } catch (const std::exception& e) {
                         ADD_FAILURE() << NomePassoCupom(p) << ": reported failed: " << e.what();
                     }
@@ -595,13 +610,20 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                             continue;
                         const bool reenviado = &t == &alvo && local == Comando && f.tipo == R::Silencio
                                                && desfecho == TDesfecho::Conferido;
-                        EXPECT_EQ(passo.enviados(t.Comando, c.QuadroRepetidoUmaVez), enviosLimpos[i] + (reenviado ? 1 : 0))
-                            << NomePassoCupom(p) << " " << t.Comando.Inicio.toHex().constData()
-                            << (reenviado ? ": not done, to be sent once more" : ": sent again") << "; "
-                            << passo.comandos.join(u' ').toStdString();
+                        const int enviados = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
+                        // A document given up sent nothing after the step that failed.
+                        if (cancelado && &t != &alvo)
+                            EXPECT_LE(enviados, enviosLimpos[i]) << NomePassoCupom(p) << " " << t.Comando.Inicio.toHex().constData()
+                                                                 << ": sent again; " << passo.comandos.join(u' ').toStdString();
+                        else
+                            EXPECT_EQ(enviados, enviosLimpos[i] + (reenviado ? 1 : 0))
+                                << NomePassoCupom(p) << " " << t.Comando.Inicio.toHex().constData()
+                                << (reenviado ? ": not done, to be sent once more" : ": sent again") << "; "
+                                << passo.comandos.join(u' ').toStdString();
                     }
-                    // The operator, told to check, finds the step not done and does it again.
-                    if (repetir && !alvo.RepetirIncerto) {
+                    // The operator, told to check, finds the step not done and does it again; told the document
+                    // was given up, makes it again.
+                    if ((repetir && !alvo.RepetirIncerto) || cancelado) {
                         try {
                             executar(b->ecf, c, roteiro, p);
                         } catch (const std::exception& e) {
