@@ -101,21 +101,22 @@ TVUVuECF& TVUVuECFClass::Dono() const
     return *c;
 }
 
-void TVUVuECFClass::CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)())
+void TVUVuECFClass::CarregarPeloComponente(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(),
+                                           void (TVUVuECFClass::*Direto)())
 {
-    // Through the component when it drives this driver, so the load is named for the log and converted there.
+    // Through the component when it drives this driver, so the load is named for the log and converted there (and
+    // guarded there); else guarded here.
     TVUVuECF* c = Componente();
     if (c && c->UsaDriver(this))
         (c->*PeloComponente)();
     else
-        (this->*Direto)();
+        CarregarTabela(Tabela, [this, Direto] { (this->*Direto)(); });
 }
 
-void TVUVuECFClass::carregarTabela(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(),
-                                   void (TVUVuECFClass::*Direto)())
+void TVUVuECFClass::CarregarTabela(TTabelaECF Tabela, const std::function<void()>& Carregar)
 {
     try {
-        ExecutarLeitura([&] { CarregarPeloComponente(PeloComponente, Direto); });
+        ExecutarLeitura(Carregar);
     } catch (...) {
         DescartarTabela(Tabela);
         throw;
@@ -775,42 +776,42 @@ QString TVUVuECFClass::Dinheiro(double Valor)
 TVUVuECFAliquotas* TVUVuECFClass::Aliquotas()
 {
     if (!m_aliquotas)
-        carregarTabela(TTabelaECF::Aliquotas, &TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
+        CarregarPeloComponente(TTabelaECF::Aliquotas, &TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
     return m_aliquotas.get();
 }
 
 TVUVuECFTotalizadoresNaoTributados* TVUVuECFClass::TotalizadoresNaoTributados()
 {
     if (!m_totalizadores)
-        carregarTabela(TTabelaECF::TotalizadoresNaoTributados, &TVUVuECF::CarregaTotalizadoresNaoTributados, &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
+        CarregarPeloComponente(TTabelaECF::TotalizadoresNaoTributados, &TVUVuECF::CarregaTotalizadoresNaoTributados, &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
     return m_totalizadores.get();
 }
 
 TVUVuECFFormasPagamento* TVUVuECFClass::FormasPagamento()
 {
     if (!m_formasPagamento)
-        carregarTabela(TTabelaECF::FormasPagamento, &TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
+        CarregarPeloComponente(TTabelaECF::FormasPagamento, &TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
     return m_formasPagamento.get();
 }
 
 TVUVuECFRelatoriosGerenciais* TVUVuECFClass::RelatoriosGerenciais()
 {
     if (!m_relatorios)
-        carregarTabela(TTabelaECF::RelatoriosGerenciais, &TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
+        CarregarPeloComponente(TTabelaECF::RelatoriosGerenciais, &TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
     return m_relatorios.get();
 }
 
 TVUVuECFComprovantesNaoFiscais* TVUVuECFClass::ComprovantesNaoFiscais()
 {
     if (!m_cnfs)
-        carregarTabela(TTabelaECF::ComprovantesNaoFiscais, &TVUVuECF::CarregaComprovantesNaoFiscais, &TVUVuECFClass::CarregaComprovantesNaoFiscais);
+        CarregarPeloComponente(TTabelaECF::ComprovantesNaoFiscais, &TVUVuECF::CarregaComprovantesNaoFiscais, &TVUVuECFClass::CarregaComprovantesNaoFiscais);
     return m_cnfs.get();
 }
 
 TVUVuECFUnidadesMedida* TVUVuECFClass::UnidadesMedida()
 {
     if (!m_unidades)
-        carregarTabela(TTabelaECF::UnidadesMedida, &TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
+        CarregarPeloComponente(TTabelaECF::UnidadesMedida, &TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
     return m_unidades.get();
 }
 
