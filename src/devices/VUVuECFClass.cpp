@@ -1487,6 +1487,9 @@ void TVUVuECFClass::RecarregaTabelas()
 
 void TVUVuECFClass::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // Each step here changes the printer's memory: its failure reaches the caller, and after an unknown one nothing
+    // more is sent. A Z that failed is not followed by a coupon's cancellation, which with no coupon open takes the
+    // last one sold, nor by a second Z.
     switch (GetEstado()) {
     case estVenda: case estPagamento:
         CancelaCupom(0);
@@ -1499,17 +1502,8 @@ void TVUVuECFClass::CorrigeEstadoErro(bool ReducaoZ)
             EVUVuECFCMDInvalido(QStringLiteral("Reduçao Z de hoje já emitida, ECF bloqueado até as 00:00"))));
         break;
     case estRequerZ:
-        if (ReducaoZ) {
-            try {
-                this->ReducaoZ(QDateTime::currentDateTime());
-            } catch (...) {
-                CancelaCupom(0);
-                try {
-                    this->ReducaoZ(QDateTime::currentDateTime());
-                } catch (...) {
-                }
-            }
-        }
+        if (ReducaoZ)
+            this->ReducaoZ(QDateTime::currentDateTime());
         break;
     case estRequerX:
         LeituraX();
@@ -1520,21 +1514,35 @@ void TVUVuECFClass::CorrigeEstadoErro(bool ReducaoZ)
     default:
         break;
     }
-    const std::function<void()> tentativas[] = {[this] { FechaNaoFiscal({}, 0); }, [this] { CancelaNaoFiscal(); },
-                                                [this] { FechaRelatorio(); }};
-    for (const auto& tentativa : tentativas) {
-        TVUVuECFEstado estado = estDesconhecido;
+    // A document still open (a receipt the printer would not cancel, a linked receipt it names non-fiscal): closed
+    // or cancelled in turn. Only the document the printer names: a receipt's cancellation, with none open, may take
+    // the last coupon, and nothing is sent on a state that could not be read. A refusal is kept for the caller in
+    // case the document stays open; an unknown step stops here.
+    const auto aberto = [](TVUVuECFEstado e) { return e == estNaoFiscal || e == estRelatorio; };
+    struct TTentativa {
+        bool soNaoFiscal;
+        std::function<void()> enviar;
+    };
+    const TTentativa tentativas[] = {{true, [this] { FechaNaoFiscal({}, 0); }},
+                                     {true, [this] { CancelaNaoFiscal(); }},
+                                     {false, [this] { FechaRelatorio(); }}};
+    std::exception_ptr recusa;
+    for (const TTentativa& t : tentativas) {
+        const TVUVuECFEstado estado = GetEstado();
+        if (!aberto(estado))
+            return;
+        if (t.soNaoFiscal && estado != estNaoFiscal)
+            continue;
         try {
-            estado = GetEstado();
+            t.enviar();
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (...) {
-        }
-        if (estado == estLivre)
-            break;
-        try {
-            tentativa();
-        } catch (...) {
+            recusa = std::current_exception();
         }
     }
+    if (recusa && aberto(GetEstado()))
+        std::rethrow_exception(recusa);
 }
 
 void TVUVuECFClass::AjustaImpactoAgulhas(int)
