@@ -1347,29 +1347,48 @@ void TVUVuECFClass::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
                                       const QString& Obs, int IndiceBMP)
 {
     Dono().AbreNaoFiscal({}, {}, {});
-    // The receipt left open by a step that failed, cancelled; a cancellation that fails leaves the first failure.
-    const auto cancelar = [this] {
-        try {
-            Dono().CancelaNaoFiscal();
-        } catch (...) {
-        }
-    };
-    bool fechando = false;
+    // A step that failed leaves the receipt open, and it is cancelled - except after a payment or a closing left
+    // unknown: the cancellation could pay it again, or take the receipt just printed or the document before it.
+    bool pagando = false;
     try {
         Dono().RegistraItemNaoFiscal(CodCNF, Valor, {});
         Dono().SubtotalizaNaoFiscal(0, {});
+        pagando = true;
         Dono().EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
-        fechando = true;
         Dono().FechaNaoFiscal(Obs, IndiceBMP);
     } catch (const EVUVuECFEstadoIncerto&) {
-        // A closing left unknown may have closed the receipt: a cancellation now would take the document before it.
-        if (!fechando)
-            cancelar();
+        if (pagando)
+            throw;
+        CancelarNaoFiscalCompleto(std::current_exception());
+    } catch (...) {
+        CancelarNaoFiscalCompleto(std::current_exception());
+    }
+}
+
+void TVUVuECFClass::CancelarNaoFiscalCompleto(std::exception_ptr Falha)
+{
+    // The receipt cancelled, the outcome is certain: the clerk is told it was not made. A cancellation that fails
+    // leaves the first failure, one left unknown its own question.
+    try {
+        Dono().CancelaNaoFiscal();
+    } catch (const EVUVuECFEstadoIncerto&) {
         throw;
     } catch (...) {
-        cancelar();
-        throw;
+        std::rethrow_exception(Falha);
     }
+    QString causa;
+    try {
+        std::rethrow_exception(Falha);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        causa = QStringLiteral("a impressora ") + ModeloStr + QStringLiteral(" não respondeu com clareza");
+    } catch (const EVUVuECFErro& e) {
+        causa = e.Mensagem();
+    } catch (const std::exception& e) {
+        causa = QString::fromUtf8(e.what());
+    }
+    throw EVUVuECFDocumentoCancelado(QStringLiteral("O comprovante não fiscal não foi emitido (") + causa
+                                     + QStringLiteral(") e foi cancelado na impressora ") + ModeloStr
+                                     + QStringLiteral("."));
 }
 
 void TVUVuECFClass::AbreNaoFiscal(const QString&, const QString&, const QString&)

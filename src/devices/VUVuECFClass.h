@@ -514,6 +514,10 @@ protected:
     void Reporta(const QString& Mensagem);
     // The line LerResposta runs (in or out of a wait window).
     void LeituraDaResposta();
+    // A whole non-fiscal receipt given up after its step failed (`Falha`) while it was surely still open: cancelled,
+    // and EVUVuECFDocumentoCancelado tells the clerk it was not made. A cancellation refused leaves `Falha`, one left
+    // unknown its own question.
+    [[noreturn]] void CancelarNaoFiscalCompleto(std::exception_ptr Falha);
 
 private:
     friend class TVUVuFormMsg;
