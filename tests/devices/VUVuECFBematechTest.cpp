@@ -596,6 +596,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosBematech(const TCupomLinhaRuim& c, bool
     }
     r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = P::PagamentoUnico, .Comando = {cmd('H')}},
                                                  {.Passo = P::Fechamento, .Comando = {cmd('"')}}}));
+    // The state correction: the open coupon cancelled, the report closed and the receipt cancelled where register 65
+    // names them (an older printer names neither: its report and its collected receipt are left out), the Z owed.
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {cmd(14)}, .FechaRelatorio = {cmd(21)},
+                                                         .CancelaNaoFiscal = {estendido ? cmd('Q') : QByteArray()},
+                                                         .ReducaoZ = {cmd(5)}}))
+        if (estendido || d.Comando.Inicio != cmd(21))
+            r.push_back(RoteiroDocumento(d));
     const std::vector<TPassoLinhaRuim> venderComDesconto = {
         {.Passo = P::Abertura, .Comando = {cmd(0)}},
         {.Passo = P::VendaComDesconto, .Comando = {cmd(venda)}},

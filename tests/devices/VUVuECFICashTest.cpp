@@ -125,7 +125,7 @@ TEST(VUVuECFICash, RespostaSoInteira)
         {"a data answer that stops at its two bytes: no value, never 0",
          [&](Bancada& b) {
              b.impressora.Roteiro({R::Partes, {}, 0, {}, "2E", {{"\x06", 0}, {"2 ", 0}}});
-             EXPECT_THROW(b.ecf.Subtotal(), EVUVuECFErro);
+             EXPECT_THROW(drv(b).GetSubTotal(), EVUVuECFErro);
          }},
         {"a refusal is the two bytes alone",
          [&](Bancada& b) {
@@ -240,6 +240,9 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
     }
     r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
                                                  {.Passo = C::Fechamento, .Comando = {"17"}}}));
+    for (const TDocumentoLinhaRuim& d :
+         CorrecoesEstado({.CancelaCupom = {"29"}, .FechaRelatorio = {"58"}, .CancelaNaoFiscal = {"38"}, .ReducaoZ = {"72"}}))
+        r.push_back(RoteiroDocumento(d));
     {
         // A coupon of the consumer's: the identification, a text of the closing, goes at its opening.
         TRoteiroLinhaRuim consumidor = VendaComDescontoLinhaRuim(c, false, {

@@ -121,7 +121,7 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
              EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
              EXPECT_EQ(b.impressora.Comandos().count(QStringLiteral("ENQ")), 2);
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b) - 1, 7, 12, 15), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+             EXPECT_EQ(MensagemFalha([&] { b.driver<TVUVuECFNCR>().GetNumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
          }},
         {"a closing or a cancellation whose state read back names nothing known: unknown, not sent again",
@@ -156,7 +156,7 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
         {"an answer of another sequence",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Pacote(0, 7, "001"), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+             EXPECT_EQ(MensagemFalha([&] { b.driver<TVUVuECFNCR>().GetNumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
          }},
         {"the state by the day, the document and the payment",
@@ -382,6 +382,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     }
     r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"42:"}, .Leitura = {"70:98"}},
                                                  {.Passo = C::Fechamento, .Comando = {"22:"}}}));
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"37:"}, .FechaRelatorio = {"22:"},
+                                                         .CancelaNaoFiscal = {"37:"}, .ReducaoZ = {"17:"}, .CNF = c.CNF})) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Pedido = enq;
+    }
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"21:"}},
         {.Passo = C::VendaComDesconto, .Comando = {"30:"}},

@@ -788,6 +788,9 @@ std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Le
         // The amount paid is read with the subtotal the script pays (one "34|L1", kept).
         r.push_back({c, PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"06|"}},
                                                          {.Passo = C::Fechamento, .Comando = {"07|"}}})});
+        for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"08"}, .FechaRelatorio = {"07|"},
+                                                             .CancelaNaoFiscal = {"08"}, .ReducaoZ = {"16"}}))
+            r.push_back({c, RoteiroDocumento(d)});
         TRoteiroLinhaRuim estorno;
         estorno.Nome = "cancelamento com o vinculado estornado";
         estorno.Antes = [c](TVUVuECF& ecf) { linharuim::cupomPago(ecf, c, c.Forma1); };

@@ -215,7 +215,9 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             break;
         }
         const QDateTime agora = e.Agora();
-        const QDate movimento = e.DataMovimento.isValid() ? e.DataMovimento : agora.date();
+        // A Z owed: the movement of the day before.
+        const QDate movimento = e.Estado == 'Z' ? agora.date().addDays(-1)
+                                : e.DataMovimento.isValid() ? e.DataMovimento : agora.date();
         const QList<QString> formas = e.Formas;
         switch (r) {
         case 0: s.dados = texto(e.NumSerie, 15); break;

@@ -33,6 +33,19 @@ QByteArray TProtocoloICashSimulado::Resposta(char Status, char Erro, const QByte
     return QByteArray(1, Status) + Erro + q + char(soma / 256) + char(soma % 256);
 }
 
+std::optional<QByteArray> TProtocoloICashSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                          const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    // The acknowledgement, the status and error bytes, then a frame: only a frame has a sum.
+    if (Base.size() <= 3)
+        return std::nullopt;
+    QByteArray r = Base;
+    r[r.size() - 1] = char(quint8(r.back()) + std::uniform_int_distribution<int>(1, 255)(g));
+    return r;
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloICashSimulado::Extrair(QByteArray& r)
 {
     while (!r.isEmpty() && r[0] != '\x02') {

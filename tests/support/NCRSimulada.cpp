@@ -43,6 +43,22 @@ QByteArray TProtocoloNCRSimulado::Pacote(int Seq, int Cmd, const QByteArray& Dad
 
 QByteArray TProtocoloNCRSimulado::Enquadrar(const QByteArray& d) { return Pacote(m_seq, m_cmd, d); }
 
+std::optional<QByteArray> TProtocoloNCRSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                        const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 6 || Base[0] != '\x01')
+        return std::nullopt;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        QByteArray r = Base;
+        r[r.size() - 1] = char(quint8(r.back()) + std::uniform_int_distribution<int>(1, 255)(g));
+        return r;
+    }
+    const int seq = quint8(Base[1]);
+    return Pacote(seq >= 255 ? 1 : seq + 1, quint8(Base[2]), Base.mid(5, Base.size() - 6));
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloNCRSimulado::Extrair(QByteArray& r)
 {
     while (!r.isEmpty()) {

@@ -40,6 +40,10 @@ public:
         return QByteArray(1, '\x18') + char(Seq) + char(Cmd) + char(Grupo) + char(Codigo);
     }
     static QByteArray Erro(int Grupo, int Codigo) { return Erro(0, 0, Grupo, Codigo); }
+    // An answer packet asked for (SOH) of the right length with a wrong checksum, or of another sequence with its
+    // checksum right.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
 
 private:
     QByteArray dados(int cmd, const QList<QByteArray>& p, TEstadoImpressoraSimulada& e, QByteArray& erro);

@@ -70,6 +70,25 @@ QByteArray TProtocoloSwedaSTXSimulado::Bloco(int SEQ, const QByteArray& Tarefa, 
     return b;
 }
 
+std::optional<QByteArray> TProtocoloSwedaSTXSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                             const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    const qsizetype stx = Base.lastIndexOf(STX);
+    if (stx < 0 || Base.size() < stx + 4)
+        return std::nullopt;
+    QByteArray r = Base;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        r[r.size() - 1] = char(quint8(r.back()) + std::uniform_int_distribution<int>(1, 255)(g));
+    } else {
+        const int seq = quint8(r[stx + 1]);
+        r[stx + 1] = char(seq >= 254 ? 43 : seq + 1);
+        r[r.size() - 1] = char(soma(r.mid(stx, r.size() - stx - 1)));
+    }
+    return r;
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloSwedaSTXSimulado::Extrair(QByteArray& recebido)
 {
     while (!recebido.isEmpty()) {
@@ -160,7 +179,8 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         if (p.size() > 1) {
             r.Dados = Registro(p[1], e);
         } else {
-            r.Dados = QByteArray(1, Estado) + SubEstado + char(Status | 0x80) + char(Cupom | 0x80) + "000000";
+            r.Dados = QByteArray(1, e.Estado == 'Z' ? 'C' : Estado) + SubEstado + char(Status | 0x80) + char(Cupom | 0x80)
+                      + "000000";
         }
     } else if (c == "01") {
         ++e.COO;
@@ -241,6 +261,8 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         ++e.COO;
         e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(comando.mid(3));
     } else if (c == "16") {
+        if (e.Estado == 'Z')
+            e.Estado = 'L';
         ++e.CRZ;
         ++e.COO;
         e.VendaBruta = 0;

@@ -59,6 +59,9 @@ public:
 
     static QByteArray Bloco(int SEQ, const QByteArray& Tarefa, char Tipo, const QByteArray& Codigo,
                             const QByteArray& Dados, bool SomaErrada = false);
+    // A block of the right length with a wrong sum, or with another sequence and its sum right: the answer's last.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
     QByteArray Registro(const QByteArray& Nome, TEstadoImpressoraSimulada& e) const;
 
 private:

@@ -265,7 +265,10 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
     }
     if (!erro.isEmpty()) {
         erro = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") + erro;
-        if ((ST1 & 0x80) || ST3 == 11) {
+        // Out of paper: with extended status its bit or code; on an older printer its bit alone (paper low aside) -
+        // with other bits the status is not the printer's.
+        const bool semPapel = StatusEstendido ? (ST1 & 0x80) || ST3 == 11 : (ST1 & 0x80) && !(ST1 & 0x3F) && !ST2;
+        if (semPapel) {
             // Out of paper before or after the printer acted: a memory command is left to its conference.
             if (!m_lendoEstado)
                 SemPapelNaResposta(erro);
