@@ -301,6 +301,7 @@ TEST(VUVuECFICash, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimICash();
     c.Passos = CupomICash();
+    c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosICash(c), {.SemTextos = true}), {.Voltas = 100});
 }
 

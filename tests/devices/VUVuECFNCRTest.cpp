@@ -446,6 +446,7 @@ TEST(VUVuECFNCR, LixoNaLinha)
     TCupomLinhaRuim c = LinhaRuimNCR();
     c.DescontoSubtotal = -1.50;
     c.Passos = CupomNCR();
+    c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosNCR(c)), {.Voltas = 40, .Respostas = 300});
 }
 
