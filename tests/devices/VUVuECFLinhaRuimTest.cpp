@@ -288,6 +288,49 @@ TEST(VUVuECFLinhaRuim, CorrecaoDeEstadoNaoEnviaNadaAposFalha)
 
 // ---- the program's table loads ------------------------------------------------------------------------------------
 
+// Whoever asks - the program's load of a table, a table's first use (through the component), a counter, the state -
+// a read whose answer is garbled is asked again, three times in all and never more (a read inside a read is part of
+// it), and then fails with the table left unread.
+TEST(VUVuECFLinhaRuim, LeituraGuardadaQuemQuerQuePeca)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray leitura;
+        std::function<void(TVUVuECF&)> ler;
+    };
+    const Caso casos[] = {
+        {"CarregaAliquotas", "AL", [](TVUVuECF& ecf) { ecf.CarregaAliquotas(); }},
+        {"CarregaFormasPagamento", "FP", [](TVUVuECF& ecf) { ecf.CarregaFormasPagamento(); }},
+        {"the rates' first use", "AL",
+         [](TVUVuECF& ecf) {
+             ecf.ECF().DescartarTabela(TVUVuECFClass::TTabelaECF::Aliquotas);
+             ecf.Aliquotas();
+         }},
+        {"Subtotal", "ST", [](TVUVuECF& ecf) { ecf.Subtotal(); }},
+        {"Estado", "ES", [](TVUVuECF& ecf) { ecf.Estado(); }},
+    };
+    for (const Caso& k : casos)
+        for (const int vezes : {2, 3}) {
+            SCOPED_TRACE(std::string(k.nome) + ", " + std::to_string(vezes) + " garbled");
+            TBancadaTeste b;
+            b.impressora.LimparComandos();
+            for (int i = 0; i < vezes; ++i)
+                b.impressora.FalharResposta(R::Ilegivel, k.leitura);
+            bool lido = true;
+            try {
+                k.ler(b.ecf);
+            } catch (const EVUVuECFErro&) {
+                lido = false;
+            }
+            EXPECT_EQ(lido, vezes < 3);
+            EXPECT_EQ(b.enviados(QString::fromLatin1(k.leitura)), 3) << b.comandos().join(u' ').toStdString();
+            EXPECT_TRUE(b.impressora.RoteiroVazio());
+            if (!lido && k.leitura == "AL")
+                EXPECT_EQ(linharuim::tabelas(b.ecf), QStringLiteral("01=18.00T;02=7.00T;03=5.00S;01=DINHEIRO;02=CARTAO"))
+                    << "the table left unread, read again at its next use";
+        }
+}
+
 // The rates and the payment forms as the program loads them (TDMEcf::ConfigurarECF: the component's CarregaAliquotas
 // and CarregaFormasPagamento), the answer to the make's read replaced by garbage: under the make's frame checks -
 // the guarded read, whoever asks - a table read from garbage is never kept; the one the driver holds is a clean
