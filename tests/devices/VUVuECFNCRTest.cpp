@@ -121,7 +121,7 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
              EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
              EXPECT_EQ(b.impressora.Comandos().count(QStringLiteral("ENQ")), 2);
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b) - 1, 7, 12, 15), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.driver<TVUVuECFNCR>().GetNumECF(); }),
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetNumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
          }},
         {"a closing or a cancellation whose state read back names nothing known: unknown, not sent again",
@@ -156,7 +156,7 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
         {"an answer of another sequence",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Pacote(0, 7, "001"), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.driver<TVUVuECFNCR>().GetNumECF(); }),
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetNumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
          }},
         {"the state by the day, the document and the payment",
