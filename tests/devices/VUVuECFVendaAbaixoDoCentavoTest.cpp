@@ -1,9 +1,14 @@
 // The makes that tell a sale by the subtotal risen (ICash, Yanco, Urano), one table: a sale worth less than the
 // cent the subtotal shows (0,5 × 0,015, which these printers cut to 0,00) whose answer is lost, cut or garbled is
 // said unknown - never read back as not done and sold again - and the next item's discount lands on that next item.
+// And the makes that tell an item's discount by the subtotal moved, one table: a discount below the cent said
+// unknown, never given twice.
 
-#include "tests/devices/BancadaECF.h"
+#include "tests/devices/CupomLinhaRuim.h"
+#include "tests/support/BematechSimulada.h"
 #include "tests/support/ICashSimulada.h"
+#include "tests/support/NCRSimulada.h"
+#include "tests/support/SwedaSTXSimulada.h"
 #include "tests/support/UranoSimulada.h"
 #include "tests/support/YancoSimulada.h"
 
@@ -17,11 +22,7 @@ using R = TImpressoraSimulada::Resposta;
 template <typename Protocolo>
 void VendaAbaixoDoCentavo(int Modelo, const QByteArray& Venda, const QString& Aliquota)
 {
-    const struct {
-        R::Tipo falha;
-        const char* nome;
-    } falhas[] = {{R::Perdida, "perdida depois"}, {R::Cortada, "cortada"}, {R::Ilegivel, "ilegivel"}, {R::Silencio, "perdida antes"}};
-    for (const auto& f : falhas) {
+    for (const auto& f : linharuim::kFalhas) {
         SCOPED_TRACE(f.nome);
         TBancadaECF<Protocolo> b(Modelo);
         b.ecf.SetIntervaloAposComando(0);
@@ -32,7 +33,7 @@ void VendaAbaixoDoCentavo(int Modelo, const QByteArray& Venda, const QString& Al
                             QStringLiteral("UN"), QStringLiteral("$"));
         };
         b.impressora.LimparComandos();
-        b.impressora.FalharResposta(f.falha, Venda);
+        b.impressora.FalharResposta(f.tipo, Venda);
         try {
             vender("ARROZ", 0.5, 0.015, 0);
             ADD_FAILURE() << "a sale no read tells reported done";
@@ -41,9 +42,9 @@ void VendaAbaixoDoCentavo(int Modelo, const QByteArray& Venda, const QString& Al
                 << qPrintable(e.Mensagem());
         }
         EXPECT_EQ(b.comandos(QString::fromLatin1(Venda)).size(), 1) << "the sale sent again";
-        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), f.falha == R::Silencio ? 0u : 1u);
+        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), f.tipo == R::Silencio ? 0u : 1u);
         // The operator, told to check, finds it not sold and sells it again.
-        if (f.falha == R::Silencio)
+        if (f.tipo == R::Silencio)
             vender("ARROZ", 0.5, 0.015, 0);
         vender("FEIJAO", 1, 8.50, 1.00);
         const TEstadoImpressoraSimulada e = b.impressora.Estado();
@@ -63,6 +64,77 @@ TEST(VUVuECFVendaAbaixoDoCentavo, DesconhecidaNuncaVendidaDuasVezes)
         {"ICash", [] { VendaAbaixoDoCentavo<TProtocoloICashSimulado>(ecfICash, "21", QStringLiteral("T01")); }},
         {"Yanco", [] { VendaAbaixoDoCentavo<TProtocoloYancoSimulado>(ecfYanco, "14", QStringLiteral("T01")); }},
         {"Urano", [] { VendaAbaixoDoCentavo<TProtocoloUranoSimulado>(ecfUrano, "01", QStringLiteral("T01")); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.correr();
+    }
+}
+
+// An item's discount worth less than the cent the subtotal shows (0,004 off 8,50), its answer lost, cut or garbled:
+// said unknown, never read back as not done and given again; the item sold once.
+template <typename Protocolo>
+void DescontoAbaixoDoCentavo(int Modelo, const QByteArray& Desconto, const QString& Verificar,
+                             const std::function<void(TVUVuECF&)>& Descontar,
+                             const std::function<void(TImpressoraSimulada&)>& Preparar = {})
+{
+    for (const auto& f : linharuim::kFalhas) {
+        SCOPED_TRACE(f.nome);
+        TBancadaECF<Protocolo> b(Modelo, true, Preparar);
+        b.ecf.SetIntervaloAposComando(0);
+        b.ecf.AbreCupom();
+        b.impressora.LimparComandos();
+        b.impressora.FalharResposta(f.tipo, Desconto);
+        try {
+            Descontar(b.ecf);
+            ADD_FAILURE() << "a discount no read tells reported done";
+        } catch (const EVUVuECFEstadoIncerto& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique ") + Verificar)) << qPrintable(e.Mensagem());
+        }
+        EXPECT_EQ(b.comandos(QString::fromLatin1(Desconto)).size(), 1) << "the discount sent again";
+        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), 1u) << "the item sold once";
+    }
+}
+
+TEST(VUVuECFVendaAbaixoDoCentavo, DescontoDesconhecidoNuncaDadoDuasVezes)
+{
+    const auto vender = [](TVUVuECF& ecf, double Desconto) {
+        ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8.50, Desconto,
+                      QStringLiteral("UN"), QStringLiteral("$"));
+    };
+    const auto comDesconto = [vender](TVUVuECF& ecf) { vender(ecf, 0.004); };
+    const struct {
+        const char* nome;
+        std::function<void()> correr;
+    } casos[] = {
+        {"ICash",
+         [&] {
+             DescontoAbaixoDoCentavo<TProtocoloICashSimulado>(
+                 ecfICash, "26", QStringLiteral("se o desconto ou acréscimo do item 1 foi registrado"), comDesconto);
+         }},
+        {"NCR",
+         [&] {
+             DescontoAbaixoDoCentavo<TProtocoloNCRSimulado>(
+                 ecfNCR, "31:", QStringLiteral("se o desconto ou acréscimo foi lançado no último item"), comDesconto);
+         }},
+        {"Sweda STX",
+         [&] {
+             DescontoAbaixoDoCentavo<TProtocoloSwedaSTXSimulado>(
+                 ecfSwedaSTX, "04|", QStringLiteral("os itens do cupom"), comDesconto, [](TImpressoraSimulada& i) {
+                     i.AlterarProtocolo<TProtocoloSwedaSTXSimulado>([](auto& p) { p.Registros["H2"] = "000010001SNNS"; });
+                 });
+         }},
+        // The Bematech sale carries its own discount, told with the sale by the item counter; the one given after it
+        // is the command "]".
+        {"Bematech",
+         [&] {
+             DescontoAbaixoDoCentavo<TProtocoloBematechSimulado>(
+                 ecfBematech, QByteArray(1, 28) + ']', QStringLiteral("se o desconto ou acréscimo do item 1 foi registrado"),
+                 [vender](TVUVuECF& ecf) {
+                     vender(ecf, 0);
+                     ecf.ECF().DescontoAcrescimoItemAnterior(0.004, QStringLiteral("D"), QStringLiteral("$"), 1);
+                 });
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

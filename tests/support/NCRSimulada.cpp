@@ -43,6 +43,22 @@ QByteArray TProtocoloNCRSimulado::Pacote(int Seq, int Cmd, const QByteArray& Dad
 
 QByteArray TProtocoloNCRSimulado::Enquadrar(const QByteArray& d) { return Pacote(m_seq, m_cmd, d); }
 
+std::optional<QByteArray> TProtocoloNCRSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                        const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 6 || Base[0] != '\x01')
+        return std::nullopt;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        QByteArray r = Base;
+        r[r.size() - 1] = char(quint8(r.back()) + std::uniform_int_distribution<int>(1, 255)(g));
+        return r;
+    }
+    const int seq = quint8(Base[1]);
+    return Pacote(seq >= 255 ? 1 : seq + 1, quint8(Base[2]), Base.mid(5, Base.size() - 6));
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloNCRSimulado::Extrair(QByteArray& r)
 {
     while (!r.isEmpty()) {
@@ -94,7 +110,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloNCRSimulado::Respond
         p.removeLast();
     QByteArray erro;
     const QByteArray d = dados(m_cmd, p, e, erro);
-    m_pendente = erro.isEmpty() ? Pacote(m_seq, m_cmd, d) : erro;
+    m_pendente = erro.isEmpty() ? Pacote(m_seq, m_cmd, d) : Erro(m_seq, m_cmd, quint8(erro[3]), quint8(erro[4]));
     return {{QByteArray(1, char(6)), 0}};
 }
 
@@ -326,7 +342,13 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 20: e.Estado = 'L'; return {};
     case 232: e.Impresso << "CHEQUE " + QString::fromLatin1(p.join('|')); return {};
     case 216: return LinhaCMC7;
-    case 205: case 206: case 23: case 24: case 25: case 26: return {};
+    // The printed fiscal memory reading, a document of its own.
+    case 23: case 24: case 25: case 26:
+        if (aberto) { erro = Erro(12, 4); return {}; }
+        ++e.COO;
+        e.Impresso << "LEITURA DA MEMORIA FISCAL " + QString::fromLatin1(p.join('|'));
+        return {};
+    case 205: case 206: return {};
     default: erro = Erro(10, 0); return {};
     }
 }

@@ -176,12 +176,17 @@ void TVUVuECFNCR::EfetuaPagamento(const QString& CodFormaPagto, double Valor, co
                   QStringLiteral("se o pagamento de ") + numero(Valor) + QStringLiteral(" foi registrado no cupom"));
 }
 
-// "22" ends the document open, whichever: the printer free tells it done, the document still open not done.
+// "22" ends the document open, whichever: the printer free tells it done, a document still open (coupon,
+// non-fiscal receipt, report) not done, anything else nothing.
 void TVUVuECFNCR::fecharDocumento()
 {
     enviarMemoria(QStringLiteral("fechamento do documento"), 22, {},
                   [this] {
-                      return situacao().documento == u"15" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+                      const QString d = situacao().documento;
+                      if (d == u"15")
+                          return TVUVuECFConferencia::Feito;
+                      return d == u"04" || d == u"07" || d == u"09" || d == u"14" ? TVUVuECFConferencia::NaoFeito
+                                                                                  : TVUVuECFConferencia::Desconhecido;
                   },
                   QStringLiteral("se o documento foi fechado"));
 }
@@ -236,11 +241,15 @@ void TVUVuECFNCR::CancelaCupom(int)
                       QStringLiteral("se o comprovante do pagamento foi aberto"));
         fecharDocumento();
     }
-    // Cancelled, the printer has no document left to cancel ("68").
+    // Cancelled, the printer has no document left to cancel ("68" 0); one still to cancel (1) was not; anything else
+    // tells nothing.
     enviarMemoria(QStringLiteral("cancelamento do cupom"), 37, {},
                   [this] {
                       Enviar(68);
-                      return Resposta().Campo(1) == u"0" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+                      const QString c = Resposta().Campo(1);
+                      return c == u"0"   ? TVUVuECFConferencia::Feito
+                             : c == u"1" ? TVUVuECFConferencia::NaoFeito
+                                         : TVUVuECFConferencia::Desconhecido;
                   },
                   QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
 }
@@ -444,15 +453,24 @@ void TVUVuECFNCR::ReducaoZ(const QDateTime&)
                   QStringLiteral("se a redução Z foi impressa"), TempoInicioMsg + 2);
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
+void TVUVuECFNCR::leituraMemoriaFiscal(int Numero, const QStringList& Params)
+{
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    enviarMemoria(QStringLiteral("leitura da memória fiscal"), Numero, Params,
+                  [=, this] { return conferirValor(coo, GetNumCupom().toInt(), 1); },
+                  QStringLiteral("se a leitura da memória fiscal foi impressa"), TempoInicioMsg + 2);
+}
+
 void TVUVuECFNCR::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                               bool Simplificada)
 {
-    Enviar(Simplificada ? 23 : 25, {ddmmyy(DataInicial.date()), ddmmyy(DataFinal.date())});
+    leituraMemoriaFiscal(Simplificada ? 23 : 25, {ddmmyy(DataInicial.date()), ddmmyy(DataFinal.date())});
 }
 
 void TVUVuECFNCR::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    Enviar(Simplificada ? 24 : 26, {QString::number(ReducaoInicial), QString::number(ReducaoFinal)});
+    leituraMemoriaFiscal(Simplificada ? 24 : 26, {QString::number(ReducaoInicial), QString::number(ReducaoFinal)});
 }
 
 // ---- tables -----------------------------------------------------------------------------------------------------
