@@ -77,6 +77,28 @@ inline std::vector<TDocumentoLinhaRuim> DocumentosPadrao(const QByteArray& X, co
     };
 }
 
+// The printed fiscal-memory reading of a day: a document of its own, told as the X by the COO it takes; the simulated
+// printers count it in "LEITURAS MF".
+inline TDocumentoLinhaRuim LeituraMemoriaFiscalLinhaRuim(const QByteArray& Comando,
+                                                         TDesfecho Desfecho = TDesfecho::Conferido)
+{
+    using E = TEstadoImpressoraSimulada;
+    return {"leitura da memória fiscal", {Comando}, Desfecho, {},
+            [](TVUVuECF& ecf) {
+                const QDateTime dia(QDate(2026, 3, 1), QTime());
+                ecf.ECF().LeituraMemoriaFiscalPorData(dia, dia, false);
+            },
+            [](const E& a, const E& d) {
+                const auto lidas = [](const E& e) {
+                    const auto i = e.Contadores.find(QStringLiteral("LEITURAS MF"));
+                    return i == e.Contadores.end() ? 0 : i->second;
+                };
+                EXPECT_EQ(lidas(d), lidas(a) + 1) << "one reading printed";
+                EXPECT_EQ(d.COO, a.COO + 1);
+            },
+            QStringLiteral("se a leitura da memória fiscal foi impressa")};
+}
+
 // A document of the table as a script of one step.
 inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
 {
@@ -87,6 +109,56 @@ inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
     r.Tabela = {{.Passo = TPassoCupom::Documento, .Comando = d.Comando, .Desfecho = d.Desfecho, .Verificar = d.Verificar}};
     r.Conferir = d.Conferir;
     r.Executar = d.Executar;
+    return r;
+}
+
+// ARROZ 2 x 10,00 sold, then (the step `Documento`) a discount of 0,004 on it - less than the cent the subtotal shows -,
+// the whole coupon paid in `Forma1` and closed: one coupon of 20,00 paid once, the discount sent once.
+inline TRoteiroLinhaRuim DescontoAbaixoDoCentavoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = "desconto do item abaixo do centavo";
+    r.Antes = [c](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+    };
+    r.Passos = {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento};
+    r.Executar = [](TVUVuECF& ecf) {
+        ecf.ECF().DescontoAcrescimoItemAnterior(0.004, QStringLiteral("D"), QStringLiteral("$"), 1);
+    };
+    r.Tabela = std::move(Tabela);
+    const double total = std::round((20.00 + c.DescontoSubtotal) * 100) / 100;
+    r.Conferir = [total](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001);
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
+    };
+    return r;
+}
+
+// A coupon whose consumer is given after its opening (ARROZ 2 x 10,00 sold first): the closing prints it before it
+// closes, a text no read tells - the closing follows whatever became of it. Totalled, paid in `Forma1`, closed: one
+// coupon of 20,00 paid once.
+inline TRoteiroLinhaRuim ConsumidorNoFechamentoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r;
+    r.Nome = "consumidor no fechamento";
+    r.Antes = [c](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("11122233396"), QStringLiteral("CLIENTE"), {});
+    };
+    r.Passos = {P::Totalizacao, P::PagamentoUnico, P::Fechamento};
+    r.Tabela = std::move(Tabela);
+    const double total = std::round((20.00 + c.DescontoSubtotal) * 100) / 100;
+    r.Conferir = [total](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001);
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
+    };
     return r;
 }
 
