@@ -45,6 +45,8 @@ private:
                 const QString& codigo = {});
     void fechar(TEstadoImpressoraSimulada& e);
     void reducaoZ(TEstadoImpressoraSimulada& e);
+    // The fiscal memory's reading printed: a document of its own.
+    void lerMemoriaFiscal(TEstadoImpressoraSimulada& e);
     // An item of the open coupon cancelled (its number from 1) and the value it had; false when there is none or
     // it was cancelled already.
     bool cancelarItem(TEstadoImpressoraSimulada& e, int numero, double& valor);
