@@ -536,6 +536,12 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
     if (c == "0910") {
         if (x == "0008" || x == "0009" || x == "000A" || x == "000B")
             return campos({"MEMORIA FISCAL", "BLOCO 1", "S"});
+        if (x == "0000" || x == "0001" || x == "0002" || x == "0003") {
+            // The fiscal memory's reading printed: a document of its own.
+            ++e.COO;
+            ++e.Contadores[QStringLiteral("LEITURAS MF")];
+            return fim();
+        }
         if (x.startsWith("000"))
             return campos({"BLOCO 2", "N"});
         return fim();
