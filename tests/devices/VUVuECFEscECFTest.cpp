@@ -674,7 +674,8 @@ TEST(VUVuECFEscECF, Documentos)
          QStringLiteral("610d0a620a/61622020" "0a63646566" "0a67202020" "00;"
                         "610a621b0a/61620a636465660a6700;"
                         "610a621b0a/61620a636465660a6700")},
-        {"cancelar com um relatório aberto só o fecha",
+        // Never the report closed alone reported as the coupon cancelled: the last coupon is then cancelled itself.
+        {"cancelar com um relatório aberto o fecha e cancela o último cupom",
          [] {
              Bancada k;
              k.protocolo([](P& p) { p.Situacao = 31; });
@@ -685,7 +686,7 @@ TEST(VUVuECFEscECF, Documentos)
                      r << c;
              return r.join(u',');
          },
-         QStringLiteral("0A|1|")},
+         QStringLiteral("0A|1|,07|100|")},
         {"o operador que a impressora já tem não é enviado",
          [] {
              QStringList r;
@@ -1159,6 +1160,23 @@ TEST(VUVuECFEscECF, TagsDoComponenteNoRelatorio)
     EXPECT_FALSE(papel.contains(u'<')) << "a tag printed as text: " << qPrintable(papel);
 }
 
+// Paper out (category 12) in the answer to a memory command: the paper-out event, and the command left to its
+// conference - the Leitura X the printer did not print is sent once more and printed once, never reported done.
+TEST(VUVuECFEscECF, SemPapelNumComandoDeMemoria)
+{
+    Bancada k;
+    const int coo = k.impressora.Estado().COO;
+    TImpressoraSimulada::Resposta r;
+    r.tipo = TImpressoraSimulada::Resposta::Partes;
+    r.partes = {{QByteArray("\x15\x0C\x01\x00\x00\x00", 6), 0}};
+    r.paraComando = "14|";
+    k.impressora.Roteiro(r);
+    EXPECT_EQ(MensagemFalha([&] { k.driver().LeituraX(); }), QStringLiteral("(nada)"));
+    EXPECT_EQ(k.semPapel, 1);
+    EXPECT_EQ(k.impressora.Estado().COO, coo + 1) << "printed once";
+    EXPECT_EQ(k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^14\\|"))).size(), 2);
+}
+
 TEST(VUVuECFEscECF, RespostaPerdidaNaoReenviaAsCegas)
 {
     // The opening done and its answer lost: told by the document state, nothing sent again.
@@ -1193,6 +1211,8 @@ TEST(VUVuECFEscECF, RespostaQueNaoSeSustentaNaoEhRecusaNemVenda)
         {"NAK com bytes a mais", QByteArray("\x15\x05\x07\x00\x00\x00\x41\x42", 8), "não confirmou: VendeItem"},
         {"NAK de categoria que não existe", QByteArray("\x15\xC8\x01\x00\x00\x00", 6), "não confirmou: VendeItem"},
         {"DC1 com bytes a mais", QByteArray("\x11\x00\x00\x00\x00\x00\x11\x00", 8), "não confirmou: VendeItem"},
+        // Busy before the acknowledgement: the printer may have taken the packet, which is not written again.
+        {"DC1 antes do ACK", QByteArray("\x11\x00\x00\x00\x00\x00", 6), "não confirmou: VendeItem"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1368,7 +1388,9 @@ TEST(VUVuECFEscECF, CupomNaLinhaRuimEpson) { EscECFNaLinhaRuim(P::Epson); }
 // one's by the COO its cancellation takes (an Epson-made printer).
 TEST(VUVuECFEscECF, DocumentosNaLinhaRuim)
 {
-    CorrerDocumentosLinhaRuim<P>(ecfEscECF, {}, DocumentosPadrao("14|", "15|", "1F|", "07|"));
+    std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("14|", "15|", "1F|", "07|");
+    d.push_back(LeituraMemoriaFiscalLinhaRuim("16|"));
+    CorrerDocumentosLinhaRuim<P>(ecfEscECF, {}, d);
 }
 
 // The documents besides the coupon, on an Epson-made printer: every document that prints - a report, a linked
@@ -1424,6 +1446,26 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0D|"}},
                                                   {.Passo = C::Documento, .Comando = {"0A|"}},
                                                   {.Passo = C::Documento, .Comando = {"07|"}}}));
+    // The same cancellation asked while the linked receipt is still open: the receipt closed first (its closing the
+    // place here; the reversal's is the script's above), then as above - never the receipt closed alone reported as
+    // the coupon cancelled.
+    TRoteiroLinhaRuim aberto = EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0A|"}},
+                                                             {.Passo = C::Documento, .Comando = {"0D|"}},
+                                                             {.Passo = C::Documento, .Comando = {"07|"}}});
+    aberto.Nome = "cancelamento do cupom com o vinculado aberto";
+    aberto.Antes = [c](TVUVuECF& ecf) {
+        linharuim::cupomPago(ecf, c, c.FormaVinculado);
+        ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+        ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
+    };
+    r.push_back(aberto);
+    // The consumer given after the opening (149): a text of the closing, which follows whatever became of it.
+    r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {
+        {.Passo = C::Totalizacao, .Comando = {"1D|"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"04|"}, .Desfecho = D::Incerto, .Verificar = kPagamentosEscECF},
+        {.Passo = C::Fechamento, .Comando = {"95|"}, .Desfecho = D::Feito},
+        {.Passo = C::Fechamento, .Comando = {"05|"}},
+    }));
     // A linked receipt's second copy and its reprint: a document no read tells, unknown, sent once.
     for (const bool reimpressao : {false, true}) {
         TRoteiroLinhaRuim copia;
@@ -1457,7 +1499,7 @@ TEST(VUVuECFEscECF, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimEscECF();
     c.Passos = CupomEscECF();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosEscECF(c)), {.Voltas = 50, .Respostas = 300});
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosEscECF(c), {.SemTextos = true}), {.Voltas = 50, .Respostas = 300});
 }
 
 } // namespace

@@ -360,6 +360,8 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
         r.Campos = Leitura;
     } else if (CMD == 20 || CMD == 22) {
         ++e.COO;
+        if (CMD == 22)
+            ++e.Contadores[QStringLiteral("LEITURAS MF")];
     }
     return r;
 }
