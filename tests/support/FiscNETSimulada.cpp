@@ -216,6 +216,8 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         double v = numero(p.value(QStringLiteral("ValorAcrescimo")));
         if (p.contains(QStringLiteral("ValorPercentual")) && item >= 1 && item <= int(e.ItensCupom.size()))
             v = std::round(e.ItensCupom[size_t(item - 1)].Valor * numero(p.value(QStringLiteral("ValorPercentual")))) / 100;
+        // The printer keeps the cent: less than it is nothing.
+        v = std::round(v * 100) / 100;
         if (!e.DescontarItemMemoria(item, -v))
             return erro(8054, "ErroCMDItemInexistente");
         e.Subtotal += v;
@@ -318,6 +320,12 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     }
     if (nome == u"EmiteLeituraX") {
         ++e.COO;
+        return {};
+    }
+    if (nome == u"EmiteLeituraMF" && p.value(QStringLiteral("Destino")) == u"I") {
+        // The fiscal memory's reading printed: a document of its own.
+        ++e.COO;
+        ++e.Contadores[QStringLiteral("LEITURAS MF")];
         return {};
     }
     if (nome == u"AbreGerencial") {
