@@ -267,6 +267,8 @@ TCupomLinhaRuim LinhaRuimSchalter()
 }
 
 const QString kPagamento = QStringLiteral("se o pagamento de");
+// The paper fed after a document is closed ("EC"): an answer to it that does not hold leaves the closing done.
+const TPontoLinha kAvanco{"\xEC"};
 
 // An observation's line before the closing ("n"): a text no read tells, never sent again; the closing follows all
 // the same.
@@ -314,6 +316,7 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
     std::vector<TRoteiroLinhaRuim> r;
     for (const TDocumentoLinhaRuim& d : DocumentosPadrao("\x14", "\x13", "\x07", "\xC7"))
         r.push_back(RoteiroDocumento(d));
+    r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim("\x15\x01")));
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
         {.Passo = C::VendaComDesconto, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
@@ -329,13 +332,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
         {.Passo = C::AberturaVinculado, .Comando = {"\xDE"}},
         {.Passo = C::LinhaVinculado, .Comando = {"n"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}, .Pedido = kAvanco},
     }));
     r.push_back(RelatorioLinhaRuim({
         {.Passo = C::AberturaRelatorio, .Comando = {"\x10"}},
         {.Passo = C::LinhaRelatorio, .Comando = {"n"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}, .Pedido = kAvanco},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
         {.Passo = C::AberturaNaoFiscal, .Comando = {"\x01\x92"}},
