@@ -342,6 +342,16 @@ inline void cupomPago(TVUVuECF& ecf, const TCupomLinhaRuim& c, const QString& Fo
     ecf.FechaCupom();
 }
 
+// That coupon paid in `FormaVinculado`, then its linked receipt of 10,00 with one line, closed when `Fechar`.
+inline void vinculadoDoCupom(TVUVuECF& ecf, const TCupomLinhaRuim& c, bool Fechar)
+{
+    cupomPago(ecf, c, c.FormaVinculado);
+    ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+    ecf.LinhaCupomVinculado(kLinhaVinculado + u'\n');
+    if (Fechar)
+        ecf.FechaRelatorio();
+}
+
 } // namespace linharuim
 
 // ---- the scripts of the other documents --------------------------------------------------------------------------
@@ -707,7 +717,11 @@ inline TFeitoNaMemoria feitoNaMemoria(const E& Antes, const E& Depois)
     const auto aberto = [](const E& e) {
         return double(e.ItensCupom.size());
     };
-    const auto pagoAberto = [](const E& e) { return e.Estado == 'V' || e.Estado == 'P' ? e.TotalPago : 0.0; };
+    // A document outside the coupons left open (a non-fiscal receipt in payment) holds its own payments.
+    const auto pagoAberto = [](const E& e) {
+        const bool documento = !e.DocumentosMemoria.empty() && e.DocumentosMemoria.back().Aberto;
+        return (e.Estado == 'V' || e.Estado == 'P') && !documento ? e.TotalPago : 0.0;
+    };
     m["itens vendidos"] = aberto(Depois) - aberto(Antes);
     m["pago nos cupons"] = pagoAberto(Depois) - pagoAberto(Antes);
     m["cupons"] = double(Depois.CuponsMemoria.size() - Antes.CuponsMemoria.size());
@@ -950,12 +964,7 @@ inline TRoteiroLinhaRuim EstornoVinculadoLinhaRuim(const TCupomLinhaRuim& c, std
 {
     TRoteiroLinhaRuim r;
     r.Nome = "cancelamento do cupom com o vinculado estornado";
-    r.Antes = [c](TVUVuECF& ecf) {
-        linharuim::cupomPago(ecf, c, c.FormaVinculado);
-        ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-        ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-        ecf.FechaRelatorio();
-    };
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, true); };
     r.Passos = {TPassoCupom::Documento};
     r.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
     r.Tabela = std::move(Tabela);

@@ -186,27 +186,45 @@ inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
     return r;
 }
 
+namespace linharuim {
+
+// A coupon opened with ARROZ 2 x 10,00 sold (then `Depois`), its `Passos` the script's, to close once at 20,00 with
+// the totalling's discount, paid once.
+inline TRoteiroLinhaRuim arrozNoCupom(const TCupomLinhaRuim& c, std::string Nome, std::vector<TPassoCupom> Passos,
+                                      std::vector<TPassoLinhaRuim> Tabela, std::function<void(TVUVuECF&)> Depois = {})
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = std::move(Nome);
+    r.Antes = [c, Depois](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        if (Depois)
+            Depois(ecf);
+    };
+    r.Passos = std::move(Passos);
+    r.Tabela = std::move(Tabela);
+    const double total = std::round((20.00 + c.DescontoSubtotal) * 100) / 100;
+    r.Conferir = [total](const E& a, const E& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001);
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
+    };
+    return r;
+}
+
+} // namespace linharuim
+
 // ARROZ 2 x 10,00 sold, then (the step `Documento`) a discount of 0,004 on it - less than the cent the subtotal shows -,
 // the whole coupon paid in `Forma1` and closed: one coupon of 20,00 paid once, the discount sent once.
 inline TRoteiroLinhaRuim DescontoAbaixoDoCentavoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
 {
     using P = TPassoCupom;
-    TRoteiroLinhaRuim r;
-    r.Nome = "desconto do item abaixo do centavo";
-    r.Antes = [c](TVUVuECF& ecf) {
-        ecf.AbreCupom();
-        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-    };
-    r.Passos = {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento};
+    TRoteiroLinhaRuim r = linharuim::arrozNoCupom(c, "desconto do item abaixo do centavo",
+                                                  {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento},
+                                                  std::move(Tabela));
     r.Executar = [](TVUVuECF& ecf) {
         ecf.ECF().DescontoAcrescimoItemAnterior(0.004, QStringLiteral("D"), QStringLiteral("$"), 1);
-    };
-    r.Tabela = std::move(Tabela);
-    const double total = std::round((20.00 + c.DescontoSubtotal) * 100) / 100;
-    r.Conferir = [total](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001);
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
     };
     return r;
 }
@@ -217,21 +235,48 @@ inline TRoteiroLinhaRuim DescontoAbaixoDoCentavoLinhaRuim(const TCupomLinhaRuim&
 inline TRoteiroLinhaRuim ConsumidorNoFechamentoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
 {
     using P = TPassoCupom;
+    return linharuim::arrozNoCupom(c, "consumidor no fechamento", {P::Totalizacao, P::PagamentoUnico, P::Fechamento},
+                                   std::move(Tabela), [](TVUVuECF& ecf) {
+                                       ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("11122233396"),
+                                                                               QStringLiteral("CLIENTE"), {});
+                                   });
+}
+
+// The last coupon's cancellation asked while its linked receipt is still open (EstornoVinculadoLinhaRuim but for the
+// receipt left open): the printer closes it first, never reporting the coupon cancelled when only it closed.
+inline TRoteiroLinhaRuim CancelamentoComVinculadoAbertoLinhaRuim(const TCupomLinhaRuim& c,
+                                                                 std::vector<TPassoLinhaRuim> Tabela)
+{
+    TRoteiroLinhaRuim r = EstornoVinculadoLinhaRuim(c, std::move(Tabela));
+    r.Nome = "cancelamento do cupom com o vinculado aberto";
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, false); };
+    return r;
+}
+
+// A linked receipt's second copy (or, `Reimpressao`, its reprint) after the last coupon's linked receipt: a document
+// no read tells, unknown after an unclear answer, sent once; the simulated printers count it in "SEGUNDAS VIAS CCD"
+// or "REIMPRESSOES CCD".
+inline TRoteiroLinhaRuim CopiaVinculadoLinhaRuim(const TCupomLinhaRuim& c, bool Reimpressao, const TPontoLinha& Comando,
+                                                 const QString& Verificar)
+{
     TRoteiroLinhaRuim r;
-    r.Nome = "consumidor no fechamento";
-    r.Antes = [c](TVUVuECF& ecf) {
-        ecf.AbreCupom();
-        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-        ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("11122233396"), QStringLiteral("CLIENTE"), {});
+    r.Nome = Reimpressao ? "reimpressao do vinculado" : "segunda via do vinculado";
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, true); };
+    r.Passos = {TPassoCupom::Documento};
+    r.Executar = [Reimpressao](TVUVuECF& ecf) {
+        if (Reimpressao)
+            ecf.ECF().ReimpressaoVinculado();
+        else
+            ecf.ECF().SegundaViaVinculado();
     };
-    r.Passos = {P::Totalizacao, P::PagamentoUnico, P::Fechamento};
-    r.Tabela = std::move(Tabela);
-    const double total = std::round((20.00 + c.DescontoSubtotal) * 100) / 100;
-    r.Conferir = [total](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
-        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001);
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
+    r.Tabela = {{.Passo = TPassoCupom::Documento, .Comando = Comando, .Desfecho = TDesfecho::Incerto, .Verificar = Verificar}};
+    const QString contador = Reimpressao ? QStringLiteral("REIMPRESSOES CCD") : QStringLiteral("SEGUNDAS VIAS CCD");
+    r.Conferir = [contador](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        const auto n = [&contador](const TEstadoImpressoraSimulada& e) {
+            const auto i = e.Contadores.find(contador);
+            return i == e.Contadores.end() ? 0 : i->second;
+        };
+        EXPECT_EQ(n(d), n(a) + 1) << "the copy printed once";
     };
     return r;
 }
