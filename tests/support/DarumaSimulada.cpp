@@ -65,6 +65,18 @@ QByteArray TProtocoloDarumaSimulado::RespostaRegistrador(int Registrador, const 
     return ':' + QByteArray(1, char(0xC8)) + n(Registrador, 3) + Valor + CR;
 }
 
+std::optional<QByteArray> TProtocoloDarumaSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                           const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 3 || Base[0] != ':' || !Base.endsWith(CR))
+        return std::nullopt;
+    QByteArray r = Base;
+    r[1] = 'x';
+    return r;
+}
+
 void TProtocoloDarumaSimulado::Iniciar(TEstadoImpressoraSimulada& e)
 {
     e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};

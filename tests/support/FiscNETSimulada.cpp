@@ -45,6 +45,19 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloFiscNETSimulado::
     return c;
 }
 
+std::optional<QByteArray> TProtocoloFiscNETSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                            const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    const int a = int(Base.indexOf(';')), z = int(Base.lastIndexOf(';'));
+    if (!Base.startsWith('{') || !Base.endsWith('}') || a < 2 || z <= a)
+        return std::nullopt;
+    if (std::bernoulli_distribution(0.5)(g))
+        return '{' + QByteArray::number(Base.mid(1, a - 1).toInt() % 250 + 1) + Base.mid(a);
+    return Base.left(z + 1) + QByteArray::number(Base.mid(z + 1, Base.size() - z - 2).toInt() + 1) + '}';
+}
+
 QMap<QString, QString> TProtocoloFiscNETSimulado::Parametros(const QString& Quadro)
 {
     QMap<QString, QString> r;

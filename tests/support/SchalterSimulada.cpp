@@ -15,6 +15,18 @@ QByteArray valor(double v, int d) { return QByteArray::number(v, 'f', 2).replace
 
 } // namespace
 
+std::optional<QByteArray> TProtocoloSchalterSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                             const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 4 || Base[0] != char(27))
+        return std::nullopt;
+    QByteArray r = Base;
+    r[r.size() - 1] = char(quint8(r[r.size() - 1]) + 1);
+    return r;
+}
+
 QByteArray TProtocoloSchalterSimulado::Quadro(const QByteArray& Bytes)
 {
     const QByteArray q = "\x1b" "f" + Bytes;
