@@ -617,6 +617,10 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
     r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim(mfd ? cmd(0xE9) : cmd(fs345 ? 0xD1 : 0xFB))));
     if (!mfd)
         return r;
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {cmd(0xD3)}, .FechaRelatorio = {cmd(0xE8)},
+                                                         .CancelaNaoFiscal = {cmd(0xE5)}, .ReducaoZ = {cmd(0xEA)},
+                                                         .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+        r.push_back(RoteiroDocumento(d));
     const std::vector<TPassoLinhaRuim> venderComDesconto = {
         {.Passo = P::Abertura, .Comando = {cmd(0xC8)}},
         {.Passo = P::VendaComDesconto, .Comando = {cmd(0xCF)}},
@@ -710,63 +714,47 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
         {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
     }));
     // The linked receipt's second copy and its reprint print a document no read tells: unknown, never sent again.
-    for (const bool reimpressao : {false, true}) {
-        TRoteiroLinhaRuim copia;
-        copia.Nome = reimpressao ? "reimpressão do vinculado" : "segunda via do vinculado";
-        copia.Antes = [c](TVUVuECF& ecf) {
-            linharuim::cupomPago(ecf, c, c.FormaVinculado);
-            ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-            ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-            ecf.FechaRelatorio();
-        };
-        copia.Passos = {P::Documento};
-        copia.Executar = [reimpressao](TVUVuECF& ecf) {
-            if (reimpressao)
-                ecf.ECF().ReimpressaoVinculado();
-            else
-                ecf.ECF().SegundaViaVinculado();
-        };
-        copia.Tabela = {{.Passo = P::Documento, .Comando = {cmd(reimpressao ? 0xD9 : 0xD8)}, .Desfecho = D::Incerto,
-                         .Verificar = reimpressao ? QStringLiteral("se a reimpressão") : QStringLiteral("se a segunda via")}};
-        const QString contador = reimpressao ? QStringLiteral("REIMPRESSOES CCD") : QStringLiteral("SEGUNDAS VIAS CCD");
-        copia.Conferir = [contador](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-            const auto n = [&contador](const TEstadoImpressoraSimulada& e) {
-                const auto i = e.Contadores.find(contador);
-                return i == e.Contadores.end() ? 0 : i->second;
-            };
-            EXPECT_EQ(n(d), n(a) + 1) << "the copy printed once";
-        };
-        r.push_back(copia);
-    }
+    r.push_back(CopiaVinculadoLinhaRuim(c, false, {cmd(0xD8)}, QStringLiteral("se a segunda via")));
+    r.push_back(CopiaVinculadoLinhaRuim(c, true, {cmd(0xD9)}, QStringLiteral("se a reimpressão")));
     return r;
 }
 
-void DocumentosNaLinhaRuim(Familia f)
+// The scripts from `De` up to `Ate`: the detail-memory printers' many in two halves side by side.
+void DocumentosNaLinhaRuim(Familia f, std::size_t De = 0, std::size_t Ate = std::size_t(-1))
 {
     const TCupomLinhaRuim c = LinhaRuimDaruma(f);
-    for (const TRoteiroLinhaRuim& r : DocumentosDaruma(c, f))
-        CorrerRoteiroLinhaRuim<TProtocoloDarumaSimulado>(c, r);
+    CorrerRoteirosLinhaRuim<TProtocoloDarumaSimulado>(c, DocumentosDaruma(c, f), De, Ate);
 }
 
-TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 0, 12); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFDOutros) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 12); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS2000) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS345) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS345); }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
-void LixoNaLinha(Familia f)
+// Random garbage in place of the answers of the coupon's and the documents' memory commands, the reads before them
+// and the table reads, the scripts from `De` up to `Ate`.
+void LixoNaLinha(Familia f, std::size_t De = 0, std::size_t Ate = std::size_t(-1))
 {
     TCupomLinhaRuim c = LinhaRuimDaruma(f);
     c.Passos = CupomDaruma(f);
-    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosDaruma(c, f), {.SemTextos = true});
-    // Every answer of garbage without its CR waits out the time-out: the detail-memory printers' many scripts run
-    // fewer times each; the FS-345's unknown steps end a run soon, so it runs more. Some three hundred answers over
-    // the three families.
+    std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosDaruma(c, f), {.SemTextos = true});
+    roteiros = {roteiros.begin() + qsizetype(std::min(De, roteiros.size())),
+                roteiros.begin() + qsizetype(std::min(Ate, roteiros.size()))};
+    // Every answer of garbage without its CR waits out the time-out (the older families' Z its 180 s): once the
+    // printer is identified (whose probe keeps its own pace), the devices' clock runs four times faster still.
+    for (TRoteiroLinhaRuim& r : roteiros)
+        r.Antes = [antes = r.Antes, rapido = RelogioMaisRapido(40)](TVUVuECF& ecf) {
+            rapido(ecf);
+            if (antes)
+                antes(ecf);
+        };
+    // The detail-memory printers' many scripts in two halves side by side.
     const bool mfd = f == TProtocoloDarumaSimulado::MFD;
-    CorrerLixoLinhaRuim<TProtocoloDarumaSimulado>(
-        c, roteiros, {.Voltas = mfd ? 12 : 60, .Respostas = f == TProtocoloDarumaSimulado::FS345 ? 60 : 100});
+    CorrerLixoLinhaRuim<TProtocoloDarumaSimulado>(c, roteiros, {.Voltas = 16, .Respostas = mfd ? 120 : 40});
 }
 
-TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD, 0, 12); }
+TEST(VUVuECFDaruma, LixoNaLinhaMFDDocumentos) { LixoNaLinha(TProtocoloDarumaSimulado::MFD, 12); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS2000) { LixoNaLinha(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS345) { LixoNaLinha(TProtocoloDarumaSimulado::FS345); }
 

@@ -684,6 +684,10 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
         // The same sale with its discount cancelled: the other steps are the sale's above.
         r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"0A18|0000"}}}));
         r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim("0910")));
+        for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"0A18|0008"}, .FechaRelatorio = {"0E06"},
+                                                             .CancelaNaoFiscal = {"0E18"}, .ReducaoZ = {"0801"},
+                                                             .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+            r.push_back(RoteiroDocumento(d));
         // A discount worth less than the cent the subtotal shows: the subtotal the same tells nothing.
         r.push_back(DescontoAbaixoDoCentavoLinhaRuim(c, {
             {.Passo = C::Documento, .Comando = {"0A04|0004"}, .Desfecho = D::Incerto,
@@ -742,16 +746,9 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
     // The same cancellation asked while the linked receipt is still open: refused, the receipt closed first (its
     // closing the place here; the reversal's is the script's above), then as above - never the receipt closed alone
     // reported as the coupon cancelled.
-    TRoteiroLinhaRuim aberto = EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0E06"}},
-                                                             {.Passo = C::Documento, .Comando = {"0E30|0001"}},
-                                                             {.Passo = C::Documento, .Comando = {"0A18|0008", 3}}});
-    aberto.Nome = "cancelamento do cupom com o vinculado aberto";
-    aberto.Antes = [c](TVUVuECF& ecf) {
-        linharuim::cupomPago(ecf, c, c.FormaVinculado);
-        ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-        ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-    };
-    r.push_back(aberto);
+    r.push_back(CancelamentoComVinculadoAbertoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0E06"}},
+                                                            {.Passo = C::Documento, .Comando = {"0E30|0001"}},
+                                                            {.Passo = C::Documento, .Comando = {"0A18|0008", 3}}}));
     return r;
 }
 

@@ -1390,6 +1390,13 @@ TEST(VUVuECFEscECF, DocumentosNaLinhaRuim)
 {
     std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("14|", "15|", "1F|", "07|");
     d.push_back(LeituraMemoriaFiscalLinhaRuim("16|"));
+    // The state correction; the printer owes the Z by its register 8.
+    for (TDocumentoLinhaRuim& k : CorrecoesEstado({.CancelaCupom = {"1F|"}, .FechaRelatorio = {"0A|"},
+                                                   .CancelaNaoFiscal = {"1F|"}, .ReducaoZ = {"15|"}})) {
+        if (k.Comando.Inicio == "15|")
+            k.AntesNaImpressora = [](TImpressoraSimulada& i) { i.AlterarProtocolo<P>([](P& p) { p.SituacaoZ = 2; }); };
+        d.push_back(k);
+    }
     CorrerDocumentosLinhaRuim<P>(ecfEscECF, {}, d);
 }
 
@@ -1449,16 +1456,9 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     // The same cancellation asked while the linked receipt is still open: the receipt closed first (its closing the
     // place here; the reversal's is the script's above), then as above - never the receipt closed alone reported as
     // the coupon cancelled.
-    TRoteiroLinhaRuim aberto = EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0A|"}},
-                                                             {.Passo = C::Documento, .Comando = {"0D|"}},
-                                                             {.Passo = C::Documento, .Comando = {"07|"}}});
-    aberto.Nome = "cancelamento do cupom com o vinculado aberto";
-    aberto.Antes = [c](TVUVuECF& ecf) {
-        linharuim::cupomPago(ecf, c, c.FormaVinculado);
-        ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-        ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-    };
-    r.push_back(aberto);
+    r.push_back(CancelamentoComVinculadoAbertoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0A|"}},
+                                                            {.Passo = C::Documento, .Comando = {"0D|"}},
+                                                            {.Passo = C::Documento, .Comando = {"07|"}}}));
     // The consumer given after the opening (149): a text of the closing, which follows whatever became of it.
     r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {
         {.Passo = C::Totalizacao, .Comando = {"1D|"}},
@@ -1467,22 +1467,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
         {.Passo = C::Fechamento, .Comando = {"05|"}},
     }));
     // A linked receipt's second copy and its reprint: a document no read tells, unknown, sent once.
-    for (const bool reimpressao : {false, true}) {
-        TRoteiroLinhaRuim copia;
-        copia.Nome = reimpressao ? "reimpressao do vinculado" : "segunda via do vinculado";
-        copia.Passos = {C::Documento};
-        copia.Executar = [reimpressao](TVUVuECF& ecf) {
-            if (reimpressao)
-                ecf.ECF().ReimpressaoVinculado();
-            else
-                ecf.ECF().SegundaViaVinculado();
-        };
-        copia.Tabela = {{.Passo = C::Documento, .Comando = {reimpressao ? "0F|" : "0E|"}, .Desfecho = D::Incerto,
-                         .Verificar = reimpressao ? QStringLiteral("se a reimpressão do comprovante vinculado")
-                                                  : QStringLiteral("se a segunda via do comprovante vinculado")}};
-        copia.Conferir = [](const linharuim::E&, const linharuim::E&) {};
-        r.push_back(copia);
-    }
+    r.push_back(CopiaVinculadoLinhaRuim(c, false, {"0E|"}, QStringLiteral("se a segunda via do comprovante vinculado")));
+    r.push_back(CopiaVinculadoLinhaRuim(c, true, {"0F|"}, QStringLiteral("se a reimpressão do comprovante vinculado")));
     return r;
 }
 
@@ -1499,6 +1485,8 @@ TEST(VUVuECFEscECF, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimEscECF();
     c.Passos = CupomEscECF();
+    // Each garbage answer without an end waits out the time-out: the devices' clock three times faster.
+    c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosEscECF(c), {.SemTextos = true}), {.Voltas = 50, .Respostas = 300});
 }
 

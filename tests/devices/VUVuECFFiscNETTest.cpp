@@ -613,6 +613,12 @@ TEST(VUVuECFFiscNET, DocumentosNaLinhaRuim)
                                                           "CancelaCupom;", QStringLiteral("T0"), QStringLiteral("-2"));
     d.erase(d.begin() + 1);
     d.push_back(LeituraMemoriaFiscalLinhaRuim("EmiteLeituraMF;"));
+    for (const TDocumentoLinhaRuim& k : CorrecoesEstado({.CancelaCupom = {"CancelaCupom;"}, .FechaRelatorio = {"EncerraDocumento;"},
+                                                         .CancelaNaoFiscal = {"CancelaCupom;"}, .ReducaoZ = {"EmiteReducaoZ;"},
+                                                         .Aliquota = QStringLiteral("T0"), .Forma = QStringLiteral("-2"),
+                                                         .CNF = QStringLiteral("1")}))
+        if (k.Comando.Inicio != "EmiteReducaoZ;")
+            d.push_back(k);
     CorrerDocumentosLinhaRuim<P>(ecfFiscNET, {}, d);
 }
 
@@ -700,6 +706,8 @@ TEST(VUVuECFFiscNET, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimFiscNET();
     c.Passos = CupomFiscNET();
+    // Each garbage answer without an end waits out the time-out: the devices' clock three times faster.
+    c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosFiscNET(c), {.SemTextos = true}), {.Voltas = 24, .Respostas = 300});
 }
 

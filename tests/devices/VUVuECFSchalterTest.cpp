@@ -57,11 +57,13 @@ TEST(VUVuECFSchalter, QuadroCodigosEEstado)
              responder(b, "\xFA", QByteArray(1, char(200)));
              EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("Erro na impressora Schalter (200)"));
          }},
+        // Unclear, a read is asked again: three in a row fail it.
         {"a data answer with a wrong checksum",
          [](Bancada& b) {
              QByteArray r = P::Quadro("\xE0" + QByteArray(69, '0'));
              r[r.size() - 1] = char(r.back() + 1);
-             responder(b, "\xE0", r);
+             for (int i = 0; i < 3; ++i)
+                 responder(b, "\xE0", r);
              EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }), kErro + QStringLiteral("CheckSum do Retorno não é válido."));
          }},
         {"73 bytes expected, the code 100 alone ends the read",
@@ -317,6 +319,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
     for (const TDocumentoLinhaRuim& d : DocumentosPadrao("\x14", "\x13", "\x07", "\xC7"))
         r.push_back(RoteiroDocumento(d));
     r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim("\x15\x01")));
+    // The state correction (the printer cancels no open non-fiscal receipt).
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"\x07"}, .FechaRelatorio = {"\x06"},
+                                                         .ReducaoZ = {"\x13"},
+                                                         .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+        r.push_back(RoteiroDocumento(d));
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
         {.Passo = C::VendaComDesconto, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
