@@ -810,11 +810,8 @@ int TVUVuECFDaruma::estadoCupomLido()
 int TVUVuECFDaruma::registradorEstado(int Registrador)
 {
     const QString r = RetornaInfoECF(QString::number(Registrador)).trimmed();
-    if (r.size() != 1 || r[0] < u'0' || r[0] > u'4') {
-        RespostaIncerta = ComandoMemoria;
-        throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o registrador ")
-                                  + num(Registrador, 3));
-    }
+    if (r.size() != 1 || r[0] < u'0' || r[0] > u'4')
+        semValor(QStringLiteral("registrador ") + num(Registrador, 3));
     return r[0].digitValue();
 }
 
@@ -822,10 +819,8 @@ QChar TVUVuECFDaruma::letraEstado()
 {
     const QString r = FS2000() ? respostaEB() : respostaEF();
     const int p = FS2000() ? 6 : 7;
-    if (r.size() <= p || !r[p].isDigit()) {
-        RespostaIncerta = ComandoMemoria;
-        throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o estado"));
-    }
+    if (r.size() <= p || !r[p].isDigit())
+        semValor(QStringLiteral("estado"));
     return r[p];
 }
 
@@ -856,11 +851,15 @@ int TVUVuECFDaruma::contador(const QString& Texto, const QString& Nome)
     bool ok = false;
     const QString t = Texto.trimmed();
     const int n = t.toInt(&ok);
-    if (!ok || t.startsWith(u'-') || t.startsWith(u'+')) {
-        RespostaIncerta = ComandoMemoria;
-        throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o ") + Nome);
-    }
+    if (!ok || t.startsWith(u'-') || t.startsWith(u'+'))
+        semValor(Nome);
     return n;
+}
+
+void TVUVuECFDaruma::semValor(const QString& Nome)
+{
+    RespostaIncerta = ComandoMemoria;
+    throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o ") + Nome);
 }
 
 double TVUVuECFDaruma::valorLido(const QString& Campo, const QString& Nome)
@@ -868,10 +867,8 @@ double TVUVuECFDaruma::valorLido(const QString& Campo, const QString& Nome)
     bool ok = false;
     const QString t = Campo.trimmed();
     const qint64 v = t.toLongLong(&ok);
-    if (!ok || t.isEmpty() || t.startsWith(u'-') || t.startsWith(u'+')) {
-        RespostaIncerta = ComandoMemoria;
-        throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o ") + Nome);
-    }
+    if (!ok || t.isEmpty() || t.startsWith(u'-') || t.startsWith(u'+'))
+        semValor(Nome);
     return double(v) / 100.0;
 }
 
@@ -886,7 +883,10 @@ double TVUVuECFDaruma::subtotalLido()
     return valorLido(NumVersao() < 345 ? pos(r, 31, 51) : pos(r, 29, 42), nome);
 }
 
-double TVUVuECFDaruma::pagoLido() { return valorLido(RetornaInfoECF(QStringLiteral("48")), QStringLiteral("total pago")); }
+double TVUVuECFDaruma::pagoLido()
+{
+    return valorLido(RetornaInfoECF(QStringLiteral("48")), QStringLiteral("total pago"));
+}
 
 int TVUVuECFDaruma::crzLido()
 {

@@ -266,6 +266,7 @@ private:
     // again, unclear), never 0.
     int contador(const QString& Texto, const QString& Nome);
     double valorLido(const QString& Campo, const QString& Nome);
+    [[noreturn]] void semValor(const QString& Nome);
     // The open coupon's subtotal and total paid as the printer tells them now, no cache.
     double subtotalLido();
     double pagoLido();

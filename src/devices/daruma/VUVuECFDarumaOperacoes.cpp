@@ -272,7 +272,8 @@ void TVUVuECFDaruma::descontoItem(double ValorDescontoAcrescimo, const QString& 
     if (i != m_itensVendidos.end())
         i->second.Valor = -1;
     enviarMemoria(QStringLiteral("desconto/acréscimo do item"), FS + QStringLiteral("F") + b(0xCA) + num(NumItem, 3) + campo,
-                  conferirSubtotal(Valor), QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(NumItem));
+                  conferirSubtotal(Valor),
+                  QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(NumItem));
     if (i != m_itensVendidos.end() && antes >= 0 && Valor >= 0)
         i->second.Valor = std::round((antes + (desconto ? -Valor : Valor)) * 100) / 100;
     CacheRegistradoresF4.clear();
@@ -449,7 +450,8 @@ void TVUVuECFDaruma::CancelaCupom(int)
         try {
             // The linked receipts between the coupon (register 50) and the last document: a counter that cannot be
             // read reverses nothing.
-            const int limite = ExecutarLeitura([this] { return contador(RetornaInfoECF(QStringLiteral("50")), QStringLiteral("COO do cupom")); });
+            const int limite = ExecutarLeitura(
+                [this] { return contador(RetornaInfoECF(QStringLiteral("50")), QStringLiteral("COO do cupom")); });
             const int ultimo = ExecutarLeitura([this] { return cooLido(); });
             // Each linked receipt since the coupon reversed: the one open closed first (the printer out of it:
             // done), the reversal a document of its own (the COO moved by one), closed in turn.
@@ -527,7 +529,8 @@ std::function<TVUVuECFConferencia()> TVUVuECFDaruma::cancelamentoItem(double Val
         const double agora = subtotalLido();
         if (agora < antes - 0.005)
             return TVUVuECFConferencia::Feito;
-        return conta && std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+        return conta && std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito
+                                                        : TVUVuECFConferencia::Desconhecido;
     };
 }
 

@@ -145,7 +145,8 @@ void TVUVuECFEpson::VendeItem(const QString& Codigo, const QString& Descricao, c
         bool ok = false;
         const int n = m_resposta->Campo(0).trimmed().toInt(&ok);
         if (!ok)
-            throw EVUVuECFSemResposta(QStringLiteral("Contador de itens da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+            throw EVUVuECFSemResposta(QStringLiteral("Contador de itens da impressora ") + ModeloStr
+                                      + QStringLiteral(" não lido"));
         return n;
     };
     const int itens = ExecutarLeitura(lerItens);
@@ -182,8 +183,9 @@ void TVUVuECFEpson::VendeItem(const QString& Codigo, const QString& Descricao, c
     armazenar(QStringLiteral("NumUltItem"), 0);
     if (ValorDescontoAcrescimo > 0) {
         const double item = std::round(Qtd * ValorUnitario * 100) / 100;
+        const bool percentual = TipoDescontoAcrescimo.contains(u'%');
         descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0,
-                     TipoDescontoAcrescimo.contains(u'%') ? item * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo);
+                     percentual ? item * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo);
     }
 }
 
@@ -712,7 +714,8 @@ void TVUVuECFEpson::ReducaoZ(const QDateTime& DataHora)
 }
 
 // The printed reading is a document of its own: told by the COO, as the X.
-void TVUVuECFEpson::leituraMemoriaFiscal(const QString& Extensao, const std::function<void(TVUVuECFEpsonComando&)>& Faixa)
+void TVUVuECFEpson::leituraMemoriaFiscal(const QString& Extensao,
+                                         const std::function<void(TVUVuECFEpsonComando&)>& Faixa)
 {
     enviarMemoria(
         QStringLiteral("leitura da memória fiscal"), [&] { Faixa(comando(QStringLiteral("0910"), Extensao)); },

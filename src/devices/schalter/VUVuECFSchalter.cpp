@@ -365,9 +365,15 @@ int TVUVuECFSchalter::itensLidos()
 
 QChar TVUVuECFSchalter::letraEstado() { return car(Status(), 6); }
 
-int TVUVuECFSchalter::cooLido() { return int(numeroLido(pos(Enviar(QStringLiteral("\xE0  "), 73), 9, 6), QStringLiteral("COO"))); }
+int TVUVuECFSchalter::cooLido()
+{
+    return int(numeroLido(pos(Enviar(QStringLiteral("\xE0  "), 73), 9, 6), QStringLiteral("COO")));
+}
 
-double TVUVuECFSchalter::subtotalLido() { return numeroLido(pos(Enviar(QStringLiteral("\xE0  "), 73), 31, 21), QStringLiteral("subtotal")); }
+double TVUVuECFSchalter::subtotalLido()
+{
+    return numeroLido(pos(Enviar(QStringLiteral("\xE0  "), 73), 31, 21), QStringLiteral("subtotal"));
+}
 
 int TVUVuECFSchalter::crzLido()
 {
