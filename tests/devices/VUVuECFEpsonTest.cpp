@@ -604,6 +604,23 @@ TEST(VUVuECFEpson, SemPapelNumComandoDeMemoria)
     }
 }
 
+// A sale done whose three answers were lost, and the item counter read back as no number in a frame that holds: no
+// counter - the sale unknown, never "not done" and sold twice.
+TEST(VUVuECFEpson, ContadorIlegivelDeixaAVendaIncerta)
+{
+    using R = TImpressoraSimulada::Resposta;
+    Bancada k;
+    k.ecf.AbreCupom();
+    k.impressora.Roteiro({R::Padrao, {}, 0, {}, "0903"});
+    for (int i = 0; i < 3; ++i)
+        k.impressora.FalharResposta(R::Perdida, "0A02");
+    k.impressora.Roteiro({R::Responder, "0000|C001|0000|XY", 0, {}, "0903"});
+    const QString f = MensagemFalha([&] { k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5); });
+    EXPECT_TRUE(f.contains(u"não confirmou: venda do item")) << f.toStdString();
+    EXPECT_EQ(k.impressora.Estado().Itens, 1) << "sold once";
+    EXPECT_TRUE(k.impressora.RoteiroVazio());
+}
+
 // The bench of the bad-line tables: the printer's rates, its payment forms (the second and third allow a linked
 // receipt) and its non-fiscal kinds (the supply is its "FUNDO DE TROCO", the third a kind of its own).
 TCupomLinhaRuim LinhaRuimEpson()

@@ -1409,6 +1409,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
 {
     using C = TPassoCupom;
     using D = TDesfecho;
+    // The status asked for the answer of a document's opening or closing: the block that says done or refused.
+    const TPontoLinha enq{"ENQ"};
     std::vector<TRoteiroLinhaRuim> r;
     {
         TRoteiroLinhaRuim desconto = VendaComDescontoLinhaRuim(c, false, {
@@ -1430,24 +1432,24 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"1C|"},
                                                      .Desfecho = D::Incerto, .Verificar = kItensEscECF}}));
     r.push_back(VinculadoLinhaRuim(c, {
-        {.Passo = C::AberturaVinculado, .Comando = {"08|"}},
+        {.Passo = C::AberturaVinculado, .Comando = {"08|"}, .Pedido = enq},
         {.Passo = C::LinhaVinculado, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaVinculado)},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}, .Pedido = enq},
     }));
     r.push_back(RelatorioLinhaRuim({
-        {.Passo = C::AberturaRelatorio, .Comando = {"0C|"}},
+        {.Passo = C::AberturaRelatorio, .Comando = {"0C|"}, .Pedido = enq},
         {.Passo = C::LinhaRelatorio, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaRelatorio)},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}, .Pedido = enq},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
-        {.Passo = C::AberturaNaoFiscal, .Comando = {"10|"}},
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"10|"}, .Pedido = enq},
         {.Passo = C::ItemNaoFiscal, .Comando = {"11|"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("os itens do comprovante")},
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"04|"}, .Desfecho = D::Incerto, .Verificar = kPagamentosEscECF},
-        {.Passo = C::FechamentoNaoFiscal, .Comando = {"12|"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"12|"}, .Pedido = enq},
     }));
-    r.push_back(CaixaLinhaRuim(false, {{.Passo = C::Sangria, .Comando = {"17|"}}}));
-    r.push_back(CaixaLinhaRuim(true, {{.Passo = C::Suprimento, .Comando = {"17|"}}}));
+    r.push_back(CaixaLinhaRuim(false, {{.Passo = C::Sangria, .Comando = {"17|"}, .Pedido = enq}}));
+    r.push_back(CaixaLinhaRuim(true, {{.Passo = C::Suprimento, .Comando = {"17|"}, .Pedido = enq}}));
     // The linked receipt reversed and closed first (the reversal of the COO before it, the coupon's, is refused
     // and ends the reversals), then the cancellation.
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0D|"}},

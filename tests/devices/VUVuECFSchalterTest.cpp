@@ -236,6 +236,23 @@ TEST(VUVuECFSchalter, OperacoesETabelas)
     }
 }
 
+// A sale done whose answer was lost, and the item counter (E8) read back as no number, in a frame that holds, every
+// time: no counter - the sale unknown, never "not done" and sold twice.
+TEST(VUVuECFSchalter, ContadorIlegivelDeixaAVendaIncerta)
+{
+    using R = TImpressoraSimulada::Resposta;
+    Bancada b(ecfSchalter);
+    b.ecf.AbreCupom();
+    b.impressora.Roteiro({R::Padrao, {}, 0, {}, "\xE8"});
+    b.impressora.FalharResposta(R::Perdida, "\xD0");
+    for (int i = 0; i < 3; ++i)
+        responder(b, "\xE8", P::Quadro("\xE8   XY0"));
+    const QString f = MensagemFalha([&] { b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("T01"), 1, 5); });
+    EXPECT_TRUE(f.contains(u"não confirmou: venda do item")) << f.toStdString();
+    EXPECT_EQ(b.impressora.Estado().Itens, 1) << "sold once";
+    EXPECT_TRUE(b.impressora.RoteiroVazio());
+}
+
 TEST(VUVuECFSchalter, CupomInteiro)
 {
     Bancada b(ecfSchalter);
