@@ -65,7 +65,7 @@ TEST(VUVuECFDataRegis, QuadroRespostasEEstado)
         {"a data answer that does not echo the command",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "d", {{P::Dados('x', "15/03/26"), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }),
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetDataHora(); }),
                        QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nResposta do ECF inválida"));
          }},
         {"a subtotal answered T subtracts",
