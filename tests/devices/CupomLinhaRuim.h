@@ -344,6 +344,16 @@ inline void cupomPago(TVUVuECF& ecf, const TCupomLinhaRuim& c, const QString& Fo
     ecf.FechaCupom();
 }
 
+// That coupon paid in `FormaVinculado`, then its linked receipt of 10,00 with one line, closed when `Fechar`.
+inline void vinculadoDoCupom(TVUVuECF& ecf, const TCupomLinhaRuim& c, bool Fechar)
+{
+    cupomPago(ecf, c, c.FormaVinculado);
+    ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+    ecf.LinhaCupomVinculado(kLinhaVinculado + u'\n');
+    if (Fechar)
+        ecf.FechaRelatorio();
+}
+
 } // namespace linharuim
 
 // ---- the scripts of the other documents --------------------------------------------------------------------------
@@ -1014,12 +1024,7 @@ inline TRoteiroLinhaRuim EstornoVinculadoLinhaRuim(const TCupomLinhaRuim& c, std
 {
     TRoteiroLinhaRuim r;
     r.Nome = "cancelamento do cupom com o vinculado estornado";
-    r.Antes = [c](TVUVuECF& ecf) {
-        linharuim::cupomPago(ecf, c, c.FormaVinculado);
-        ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-        ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-        ecf.FechaRelatorio();
-    };
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, true); };
     r.Passos = {TPassoCupom::Documento};
     r.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
     r.Tabela = std::move(Tabela);

@@ -78,19 +78,25 @@ inline std::vector<TDocumentoLinhaRuim> DocumentosPadrao(const QByteArray& X, co
     };
 }
 
-// The printed fiscal-memory reading of a fortnight (`LeituraMemoriaFiscalPorData`), by the command's first bytes: a
-// document of its own, printed once - the COO moved by one, nothing else.
+// The printed fiscal-memory reading of a day (`LeituraMemoriaFiscalPorData`), by the command's first bytes: a
+// document of its own, printed once - the COO moved by one and the simulated printer's count of readings
+// ("LEITURAS MF") by one, nothing else.
 inline TDocumentoLinhaRuim LeituraMemoriaFiscalLinhaRuim(const QByteArray& Comando,
                                                          TDesfecho Desfecho = TDesfecho::Conferido)
 {
     using E = TEstadoImpressoraSimulada;
     return {"leitura da memoria fiscal", {Comando}, Desfecho, {},
             [](TVUVuECF& ecf) {
-                ecf.ECF().LeituraMemoriaFiscalPorData(QDateTime(QDate(2026, 3, 1), QTime(0, 0)),
-                                                      QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
+                const QDateTime dia(QDate(2026, 3, 1), QTime());
+                ecf.ECF().LeituraMemoriaFiscalPorData(dia, dia, false);
             },
             [](const E& a, const E& d) {
-                EXPECT_EQ(d.COO, a.COO + 1) << "one fiscal-memory reading";
+                const auto lidas = [](const E& e) {
+                    const auto i = e.Contadores.find(QStringLiteral("LEITURAS MF"));
+                    return i == e.Contadores.end() ? 0 : i->second;
+                };
+                EXPECT_EQ(lidas(d), lidas(a) + 1) << "one reading printed";
+                EXPECT_EQ(d.COO, a.COO + 1);
                 EXPECT_EQ(d.CRZ, a.CRZ);
                 EXPECT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size());
             },
@@ -180,6 +186,101 @@ inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
     r.Conferir = d.Conferir;
     r.Executar = d.Executar;
     r.AntesNaImpressora = d.AntesNaImpressora;
+    return r;
+}
+
+namespace linharuim {
+
+// A coupon opened with ARROZ 2 x 10,00 sold (then `Depois`), its `Passos` the script's, to close once at 20,00 with
+// the totalling's discount, paid once.
+inline TRoteiroLinhaRuim arrozNoCupom(const TCupomLinhaRuim& c, std::string Nome, std::vector<TPassoCupom> Passos,
+                                      std::vector<TPassoLinhaRuim> Tabela, std::function<void(TVUVuECF&)> Depois = {})
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = std::move(Nome);
+    r.Antes = [c, Depois](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        if (Depois)
+            Depois(ecf);
+    };
+    r.Passos = std::move(Passos);
+    r.Tabela = std::move(Tabela);
+    const double total = std::round((20.00 + c.DescontoSubtotal) * 100) / 100;
+    r.Conferir = [total](const E& a, const E& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001);
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
+    };
+    return r;
+}
+
+} // namespace linharuim
+
+// ARROZ 2 x 10,00 sold, then (the step `Documento`) a discount of 0,004 on it - less than the cent the subtotal shows -,
+// the whole coupon paid in `Forma1` and closed: one coupon of 20,00 paid once, the discount sent once.
+inline TRoteiroLinhaRuim DescontoAbaixoDoCentavoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r = linharuim::arrozNoCupom(c, "desconto do item abaixo do centavo",
+                                                  {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento},
+                                                  std::move(Tabela));
+    r.Executar = [](TVUVuECF& ecf) {
+        ecf.ECF().DescontoAcrescimoItemAnterior(0.004, QStringLiteral("D"), QStringLiteral("$"), 1);
+    };
+    return r;
+}
+
+// A coupon whose consumer is given after its opening (ARROZ 2 x 10,00 sold first): the closing prints it before it
+// closes, a text no read tells - the closing follows whatever became of it. Totalled, paid in `Forma1`, closed: one
+// coupon of 20,00 paid once.
+inline TRoteiroLinhaRuim ConsumidorNoFechamentoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    using P = TPassoCupom;
+    return linharuim::arrozNoCupom(c, "consumidor no fechamento", {P::Totalizacao, P::PagamentoUnico, P::Fechamento},
+                                   std::move(Tabela), [](TVUVuECF& ecf) {
+                                       ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("11122233396"),
+                                                                               QStringLiteral("CLIENTE"), {});
+                                   });
+}
+
+// The last coupon's cancellation asked while its linked receipt is still open (EstornoVinculadoLinhaRuim but for the
+// receipt left open): the printer closes it first, never reporting the coupon cancelled when only it closed.
+inline TRoteiroLinhaRuim CancelamentoComVinculadoAbertoLinhaRuim(const TCupomLinhaRuim& c,
+                                                                 std::vector<TPassoLinhaRuim> Tabela)
+{
+    TRoteiroLinhaRuim r = EstornoVinculadoLinhaRuim(c, std::move(Tabela));
+    r.Nome = "cancelamento do cupom com o vinculado aberto";
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, false); };
+    return r;
+}
+
+// A linked receipt's second copy (or, `Reimpressao`, its reprint) after the last coupon's linked receipt: a document
+// no read tells, unknown after an unclear answer, sent once; the simulated printers count it in "SEGUNDAS VIAS CCD"
+// or "REIMPRESSOES CCD".
+inline TRoteiroLinhaRuim CopiaVinculadoLinhaRuim(const TCupomLinhaRuim& c, bool Reimpressao, const TPontoLinha& Comando,
+                                                 const QString& Verificar)
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = Reimpressao ? "reimpressao do vinculado" : "segunda via do vinculado";
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, true); };
+    r.Passos = {TPassoCupom::Documento};
+    r.Executar = [Reimpressao](TVUVuECF& ecf) {
+        if (Reimpressao)
+            ecf.ECF().ReimpressaoVinculado();
+        else
+            ecf.ECF().SegundaViaVinculado();
+    };
+    r.Tabela = {{.Passo = TPassoCupom::Documento, .Comando = Comando, .Desfecho = TDesfecho::Incerto, .Verificar = Verificar}};
+    const QString contador = Reimpressao ? QStringLiteral("REIMPRESSOES CCD") : QStringLiteral("SEGUNDAS VIAS CCD");
+    r.Conferir = [contador](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        const auto n = [&contador](const TEstadoImpressoraSimulada& e) {
+            const auto i = e.Contadores.find(contador);
+            return i == e.Contadores.end() ? 0 : i->second;
+        };
+        EXPECT_EQ(n(d), n(a) + 1) << "the copy printed once";
+    };
     return r;
 }
 

@@ -614,8 +614,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
                                                          mfd ? cmd(0xEA) : cmd(fs345 ? 0xD0 : 0xFC), cancela, cancela,
                                                          c.Aliquota, c.Forma1))
         r.push_back(RoteiroDocumento(d));
+    r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim(mfd ? cmd(0xE9) : cmd(fs345 ? 0xD1 : 0xFB))));
     if (!mfd)
         return r;
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {cmd(0xD3)}, .FechaRelatorio = {cmd(0xE8)},
+                                                         .CancelaNaoFiscal = {cmd(0xE5)}, .ReducaoZ = {cmd(0xEA)},
+                                                         .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+        r.push_back(RoteiroDocumento(d));
     const std::vector<TPassoLinhaRuim> venderComDesconto = {
         {.Passo = P::Abertura, .Comando = {cmd(0xC8)}},
         {.Passo = P::VendaComDesconto, .Comando = {cmd(0xCF)}},
@@ -668,35 +673,88 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
     }));
     r.push_back(CaixaLinhaRuim(false, {{.Passo = P::Sangria, .Comando = {cmd(0xE3)}}}));
     r.push_back(CaixaLinhaRuim(true, {{.Passo = P::Suprimento, .Comando = {cmd(0xEC)}}}));
+    // A discount worth less than the cent the subtotal shows, and part of an item worth as little cancelled: the
+    // subtotal the same tells nothing, so they are unknown.
+    const QString desconto = QStringLiteral("se o desconto ou acréscimo do item 1 foi registrado");
+    r.push_back(DescontoAbaixoDoCentavoLinhaRuim(c, {
+        {.Passo = P::Documento, .Comando = {cmd(0xCA)}, .Desfecho = D::Incerto, .Verificar = desconto},
+        {.Passo = P::Totalizacao, .Comando = {cmd(0xCE)}},
+        {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+        {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
+    }));
+    {
+        TRoteiroLinhaRuim parcial;
+        parcial.Nome = "cancelamento parcial abaixo do centavo";
+        parcial.Antes = [c](TVUVuECF& ecf) {
+            ecf.AbreCupom();
+            linharuim::vender(ecf, c, "7894", "BALA", 3, 0.01);
+            linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        };
+        parcial.Passos = {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento};
+        parcial.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaItemVendidoParcial(1, 0.4); };
+        parcial.Tabela = {
+            {.Passo = P::Documento, .Comando = {cmd(0xCC)}, .Desfecho = D::Incerto,
+             .Verificar = QStringLiteral("se a quantidade do item 1 foi cancelada")},
+            {.Passo = P::Totalizacao, .Comando = {cmd(0xCE)}},
+            {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+            {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
+        };
+        parcial.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1);
+            EXPECT_NEAR(d.CuponsMemoria.back().Itens.front().Quantidade, 2.6, 0.001) << "the part cancelled once";
+            EXPECT_NEAR(d.CuponsMemoria.back().Pago, d.CuponsMemoria.back().Total, 0.001);
+        };
+        r.push_back(parcial);
+    }
+    // The consumer given after the opening, printed by the closing: a text no read tells, the closing follows.
+    r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {
+        {.Passo = P::Totalizacao, .Comando = {cmd(0xCE)}},
+        {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+        {.Passo = P::Fechamento, .Comando = {cmd(0xF0)}, .Desfecho = D::Feito},
+        {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
+    }));
+    // The linked receipt's second copy and its reprint print a document no read tells: unknown, never sent again.
+    r.push_back(CopiaVinculadoLinhaRuim(c, false, {cmd(0xD8)}, QStringLiteral("se a segunda via")));
+    r.push_back(CopiaVinculadoLinhaRuim(c, true, {cmd(0xD9)}, QStringLiteral("se a reimpressão")));
     return r;
 }
 
-void DocumentosNaLinhaRuim(Familia f)
+// The scripts from `De` up to `Ate`: the detail-memory printers' many in two halves side by side.
+void DocumentosNaLinhaRuim(Familia f, std::size_t De = 0, std::size_t Ate = std::size_t(-1))
 {
     const TCupomLinhaRuim c = LinhaRuimDaruma(f);
-    for (const TRoteiroLinhaRuim& r : DocumentosDaruma(c, f))
-        CorrerRoteiroLinhaRuim<TProtocoloDarumaSimulado>(c, r);
+    CorrerRoteirosLinhaRuim<TProtocoloDarumaSimulado>(c, DocumentosDaruma(c, f), De, Ate);
 }
 
-TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 0, 12); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFDOutros) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 12); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS2000) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS345) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS345); }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
-void LixoNaLinha(Familia f)
+// Random garbage in place of the answers of the coupon's and the documents' memory commands, the reads before them
+// and the table reads, the scripts from `De` up to `Ate`.
+void LixoNaLinha(Familia f, std::size_t De = 0, std::size_t Ate = std::size_t(-1))
 {
     TCupomLinhaRuim c = LinhaRuimDaruma(f);
     c.Passos = CupomDaruma(f);
-    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosDaruma(c, f));
-    // Every answer of garbage without its CR waits out the time-out: the detail-memory printers' many scripts run
-    // fewer times each; the FS-345's unknown steps end a run soon, so it runs more. Some three hundred answers over
-    // the three families.
+    std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosDaruma(c, f), {.SemTextos = true});
+    roteiros = {roteiros.begin() + qsizetype(std::min(De, roteiros.size())),
+                roteiros.begin() + qsizetype(std::min(Ate, roteiros.size()))};
+    // Every answer of garbage without its CR waits out the time-out (the older families' Z its 180 s): once the
+    // printer is identified (whose probe keeps its own pace), the devices' clock runs four times faster still.
+    for (TRoteiroLinhaRuim& r : roteiros)
+        r.Antes = [antes = r.Antes, rapido = RelogioMaisRapido(40)](TVUVuECF& ecf) {
+            rapido(ecf);
+            if (antes)
+                antes(ecf);
+        };
+    // The detail-memory printers' many scripts in two halves side by side.
     const bool mfd = f == TProtocoloDarumaSimulado::MFD;
-    CorrerLixoLinhaRuim<TProtocoloDarumaSimulado>(
-        c, roteiros, {.Voltas = mfd ? 12 : 60, .Respostas = f == TProtocoloDarumaSimulado::FS345 ? 60 : 100});
+    CorrerLixoLinhaRuim<TProtocoloDarumaSimulado>(c, roteiros, {.Voltas = 16, .Respostas = mfd ? 120 : 40});
 }
 
-TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD, 0, 12); }
+TEST(VUVuECFDaruma, LixoNaLinhaMFDDocumentos) { LixoNaLinha(TProtocoloDarumaSimulado::MFD, 12); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS2000) { LixoNaLinha(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS345) { LixoNaLinha(TProtocoloDarumaSimulado::FS345); }
 
@@ -798,6 +856,116 @@ TEST(VUVuECFDaruma, CancelamentosComRespostaPerdidaCortadaOuIlegivel)
                 EXPECT_EQ(e.CuponsFechados, fechado ? 1 : 0);
             }
         }
+}
+
+// A payment the printer refused leaves what this driver paid as it was: the repeat, its answer lost, cut or garbled,
+// is told by the total paid (register 48) and paid once; lost before the printer acts, it is sent once more.
+TEST(VUVuECFDaruma, PagamentoDepoisDeUmRecusadoPagaUmaVez)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    const QByteArray paga = "\x1c" "F\xd1";
+    for (const Resposta::Tipo f : {Resposta::Perdida, Resposta::Cortada, Resposta::Ilegivel, Resposta::Silencio}) {
+        SCOPED_TRACE(int(f));
+        Bancada b;
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+        b.ecf.SubtotalizaCupom();
+        b.impressora.Roteiro({Resposta::Responder, R::RespostaMFD(38, 40, 0), 0, {}, paga});
+        EXPECT_TRUE(falha([&] { b.ecf.EfetuaPagamento(QStringLiteral("02"), 20); }).contains(u"não programada"));
+        b.impressora.FalharResposta(f, paga);
+        EXPECT_EQ(falha([&] { b.ecf.EfetuaPagamento(QStringLiteral("01"), 20); }), QStringLiteral("(nada)"));
+        b.ecf.FechaCupom(QStringLiteral("Volte sempre"));
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+        EXPECT_NEAR(e.CuponsMemoria.back().Pago, 20, 0.001) << "paid once";
+        EXPECT_NEAR(e.Totais.at(QStringLiteral("FP01")), 20, 0.001);
+    }
+}
+
+// A read a conference makes whose answer holds its frame but no number is no counter: read again, then the step is
+// unknown - never "not done", which would sell the first item twice.
+TEST(VUVuECFDaruma, ContadorIlegivelDeixaAVendaIncerta)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    struct Caso {
+        Familia familia;
+        QByteArray venda, leitura, resposta;
+        int leituras;
+    };
+    const QByteArray eb = ":000001000101XY" + QByteArray(13, '0') + QByteArray(30, '0') + "\r";
+    const Caso casos[] = {
+        {R::MFD, "\x1c" "F\xcf", "\x1cR\xc8" "058", R::RespostaRegistrador(58, "0X1"), 3},
+        // The state and the counter are one answer: each try reads it twice.
+        {R::FS2000, "\x1b\xca", "\x1b\xeb", eb, 6},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(int(k.familia));
+        Bancada b(k.familia);
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.impressora.FalharResposta(Resposta::Perdida, k.venda);
+        // The conference's state read goes through; every read of the counter is noise in its frame.
+        for (int i = 0; i < k.leituras; ++i)
+            b.impressora.Roteiro({Resposta::Responder, k.resposta, 0, {}, k.leitura});
+        const QString e = falha([&] {
+            b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+        });
+        EXPECT_TRUE(e.contains(u"não confirmou: venda do item")) << e.toStdString();
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(k.venda)))).size(), 1);
+        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), 1u) << "sold once";
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+    }
+}
+
+// Paper out in the answer to a memory command: the paper-out event, and the command left to its conference - the
+// Leitura X the printer printed before the paper ran out is reported done; the sale it could not make is sent once
+// more, and fails while the paper is out.
+TEST(VUVuECFDaruma, SemPapelNumComandoDeMemoria)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    {
+        Bancada b;
+        b.ativar();
+        const int coo = b.impressora.Estado().COO;
+        Resposta r{Resposta::Responder, R::RespostaMFD(50, 72, 0), 0, [](TEstadoImpressoraSimulada& e) { ++e.COO; },
+                   "\x1c" "F\xeb"};
+        b.impressora.Roteiro(r);
+        EXPECT_EQ(falha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+        EXPECT_EQ(b.semPapel, 1);
+        EXPECT_EQ(b.impressora.Estado().COO, coo + 1) << "printed once";
+    }
+    {
+        Bancada b;
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
+        EXPECT_NE(falha([&] {
+                      b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+                  }),
+                  QStringLiteral("(nada)"));
+        EXPECT_EQ(b.semPapel, 2) << "the sale sent once more, out of paper again";
+        EXPECT_TRUE(b.impressora.Estado().ItensCupom.empty());
+    }
+}
+
+// The whole non-fiscal receipt: a payment the printer refuses is no receipt done - the receipt, surely open, is
+// cancelled and the refusal reaches the caller.
+TEST(VUVuECFDaruma, NaoFiscalCompletoNaoEngoleUmPagamentoRecusado)
+{
+    using R = TProtocoloDarumaSimulado;
+    Bancada b;
+    b.ativar();
+    b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, R::RespostaMFD(38, 40, 0), 0, {}, "\x1c" "F\xe1"});
+    EXPECT_TRUE(falha([&] { b.ecf.ECF().NaoFiscalCompleto(QStringLiteral("01"), 10, QStringLiteral("01"), {}, 0); })
+                    .contains(u"não programada"));
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
+    EXPECT_TRUE(e.DocumentosMemoria.back().Cancelado);
+    EXPECT_EQ(e.Estado, 'L');
 }
 
 // ---- the maker's library ---------------------------------------------------------------------------------------

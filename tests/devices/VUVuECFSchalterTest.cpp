@@ -57,6 +57,7 @@ TEST(VUVuECFSchalter, QuadroCodigosEEstado)
              responder(b, "\xFA", QByteArray(1, char(200)));
              EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("Erro na impressora Schalter (200)"));
          }},
+        // Unclear, a read is asked again: three in a row fail it.
         {"a data answer with a wrong checksum",
          [](Bancada& b) {
              QByteArray r = P::Quadro("\xE0" + QByteArray(69, '0'));
@@ -234,6 +235,23 @@ TEST(VUVuECFSchalter, OperacoesETabelas)
     }
 }
 
+// A sale done whose answer was lost, and the item counter (E8) read back as no number, in a frame that holds, every
+// time: no counter - the sale unknown, never "not done" and sold twice.
+TEST(VUVuECFSchalter, ContadorIlegivelDeixaAVendaIncerta)
+{
+    using R = TImpressoraSimulada::Resposta;
+    Bancada b(ecfSchalter);
+    b.ecf.AbreCupom();
+    b.impressora.Roteiro({R::Padrao, {}, 0, {}, "\xE8"});
+    b.impressora.FalharResposta(R::Perdida, "\xD0");
+    for (int i = 0; i < 3; ++i)
+        responder(b, "\xE8", P::Quadro("\xE8   XY0"));
+    const QString f = MensagemFalha([&] { b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("T01"), 1, 5); });
+    EXPECT_TRUE(f.contains(u"não confirmou: venda do item")) << f.toStdString();
+    EXPECT_EQ(b.impressora.Estado().Itens, 1) << "sold once";
+    EXPECT_TRUE(b.impressora.RoteiroVazio());
+}
+
 TEST(VUVuECFSchalter, CupomInteiro)
 {
     Bancada b(ecfSchalter);
@@ -267,6 +285,8 @@ TCupomLinhaRuim LinhaRuimSchalter()
 }
 
 const QString kPagamento = QStringLiteral("se o pagamento de");
+// The paper fed after a document is closed ("EC"): an answer to it that does not hold leaves the closing done.
+const TPontoLinha kAvanco{"\xEC"};
 
 // An observation's line before the closing ("n"): a text no read tells, never sent again; the closing follows all
 // the same.
@@ -314,6 +334,12 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
     std::vector<TRoteiroLinhaRuim> r;
     for (const TDocumentoLinhaRuim& d : DocumentosPadrao("\x14", "\x13", "\x07", "\xC7"))
         r.push_back(RoteiroDocumento(d));
+    r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim("\x15\x01")));
+    // The state correction (the printer cancels no open non-fiscal receipt).
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"\x07"}, .FechaRelatorio = {"\x06"},
+                                                         .ReducaoZ = {"\x13"},
+                                                         .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+        r.push_back(RoteiroDocumento(d));
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
         {.Passo = C::VendaComDesconto, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
@@ -329,13 +355,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
         {.Passo = C::AberturaVinculado, .Comando = {"\xDE"}},
         {.Passo = C::LinhaVinculado, .Comando = {"n"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}, .Pedido = kAvanco},
     }));
     r.push_back(RelatorioLinhaRuim({
         {.Passo = C::AberturaRelatorio, .Comando = {"\x10"}},
         {.Passo = C::LinhaRelatorio, .Comando = {"n"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}, .Pedido = kAvanco},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
         {.Passo = C::AberturaNaoFiscal, .Comando = {"\x01\x92"}},

@@ -65,6 +65,18 @@ QByteArray TProtocoloDarumaSimulado::RespostaRegistrador(int Registrador, const 
     return ':' + QByteArray(1, char(0xC8)) + n(Registrador, 3) + Valor + CR;
 }
 
+std::optional<QByteArray> TProtocoloDarumaSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                           const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 3 || Base[0] != ':' || !Base.endsWith(CR))
+        return std::nullopt;
+    QByteArray r = Base;
+    r[1] = 'x';
+    return r;
+}
+
 void TProtocoloDarumaSimulado::Iniciar(TEstadoImpressoraSimulada& e)
 {
     e.Formas = {QStringLiteral("DINHEIRO"), QStringLiteral("CARTAO")};
@@ -153,6 +165,12 @@ void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
     e.Estado = 'L';
     e.Itens = 0;
     pago = 0;
+}
+
+void TProtocoloDarumaSimulado::lerMemoriaFiscal(TEstadoImpressoraSimulada& e)
+{
+    ++e.COO;
+    ++e.Contadores[QStringLiteral("LEITURAS MF")];
 }
 
 void TProtocoloDarumaSimulado::reducaoZ(TEstadoImpressoraSimulada& e)
@@ -536,6 +554,16 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
             if (c.size() > 3 && c[3] == '1')
                 return RespostaMFD(0, 0, 0, "LEITURA X\r\n" + QByteArray(1, ESC) + "G1TOTAL" + FF) ;
             return RespostaMFD(0, 0, aviso);
+        case 0xE9:
+            // The fiscal memory's reading printed ('2', '3'): a document of its own.
+            if (c.size() > 3 && (c[3] == '2' || c[3] == '3'))
+                lerMemoriaFiscal(e);
+            return RespostaMFD(0, 0, aviso);
+        case 0xD8:
+        case 0xD9:
+            // A linked receipt's second copy and its reprint.
+            ++e.Contadores[op == 0xD8 ? QStringLiteral("SEGUNDAS VIAS CCD") : QStringLiteral("REIMPRESSOES CCD")];
+            return RespostaMFD(0, 0, aviso);
         default:
             return RespostaMFD(0, 0, aviso);
         }
@@ -656,6 +684,10 @@ QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpresso
     case 0xD0:
         reducaoZ(e);
         return ":" + QByteArray(1, CR);
+    case 0xD1:
+        if (c.size() > 2 && (c[2] == 'x' || c[2] == 'X'))
+            lerMemoriaFiscal(e);
+        return ":" + QByteArray(1, CR);
     case 0xE6: return ":" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;
     default: return ":" + QByteArray(1, CR);
     }
@@ -758,6 +790,10 @@ QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpresso
         return ok;
     case 0xFC:
         reducaoZ(e);
+        return ok;
+    case 0xFB:
+        if (c.size() > 2 && (c[2] == 'x' || c[2] == 'X'))
+            lerMemoriaFiscal(e);
         return ok;
     // The error field is at positions 3-4, the clock the last twelve digits.
     case 0xE6: return ":000" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;

@@ -45,6 +45,19 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloFiscNETSimulado::
     return c;
 }
 
+std::optional<QByteArray> TProtocoloFiscNETSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                            const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    const int a = int(Base.indexOf(';')), z = int(Base.lastIndexOf(';'));
+    if (!Base.startsWith('{') || !Base.endsWith('}') || a < 2 || z <= a)
+        return std::nullopt;
+    if (std::bernoulli_distribution(0.5)(g))
+        return '{' + QByteArray::number(Base.mid(1, a - 1).toInt() % 250 + 1) + Base.mid(a);
+    return Base.left(z + 1) + QByteArray::number(Base.mid(z + 1, Base.size() - z - 2).toInt() + 1) + '}';
+}
+
 QMap<QString, QString> TProtocoloFiscNETSimulado::Parametros(const QString& Quadro)
 {
     QMap<QString, QString> r;
@@ -216,6 +229,8 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         double v = numero(p.value(QStringLiteral("ValorAcrescimo")));
         if (p.contains(QStringLiteral("ValorPercentual")) && item >= 1 && item <= int(e.ItensCupom.size()))
             v = std::round(e.ItensCupom[size_t(item - 1)].Valor * numero(p.value(QStringLiteral("ValorPercentual")))) / 100;
+        // The printer keeps the cent: less than it is nothing.
+        v = std::round(v * 100) / 100;
         if (!e.DescontarItemMemoria(item, -v))
             return erro(8054, "ErroCMDItemInexistente");
         e.Subtotal += v;
@@ -318,6 +333,12 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     }
     if (nome == u"EmiteLeituraX") {
         ++e.COO;
+        return {};
+    }
+    if (nome == u"EmiteLeituraMF" && p.value(QStringLiteral("Destino")) == u"I") {
+        // The fiscal memory's reading printed: a document of its own.
+        ++e.COO;
+        ++e.Contadores[QStringLiteral("LEITURAS MF")];
         return {};
     }
     if (nome == u"AbreGerencial") {

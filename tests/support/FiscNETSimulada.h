@@ -43,6 +43,10 @@ public:
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
     QByteArray Enquadrar(const QByteArray& dados) override { return dados; }
     QByteArray Recusar() override { return "{0;1;;6}"; }
+    // No acknowledgement apart; a wrong frame: another sequence, or a length that is not the text's.
+    int Confirmacao() const override { return 0; }
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
 
     // The parameters of a command frame by name (values without their quotes).
     static QMap<QString, QString> Parametros(const QString& Quadro);

@@ -350,6 +350,10 @@ void TVUVuECFEscECF::LeituraXSerial(QStringList& Linhas)
 void TVUVuECFEscECF::leituraMemoriaFiscal(bool Serial, bool PorData, const QDateTime& DI, const QDateTime& DF, int RI,
                                           int RF, bool Simplificada, QStringList* Linhas)
 {
+    // Printed, the reading is a document of its own: told by the COO, as the X, read before the packet is made.
+    std::function<TVUVuECFConferencia()> conferir;
+    if (!Linhas)
+        conferir = conferirCOO();
     m_comando->Zera(22);
     m_comando->AddParamInteger(Serial ? 1 : 0);
     m_comando->AddParamInteger(Simplificada ? 2 : 1);
@@ -361,9 +365,13 @@ void TVUVuECFEscECF::leituraMemoriaFiscal(bool Serial, bool PorData, const QDate
         m_comando->AddParamInteger(RI);
         m_comando->AddParamInteger(RF);
     }
-    Envia();
-    if (Linhas)
+    if (Linhas) {
+        Envia();
         linhasDaResposta(*Linhas);
+        return;
+    }
+    EnviaMemoria(QStringLiteral("LeituraMemoriaFiscal"), QStringLiteral("se a leitura da memória fiscal foi impressa"),
+                 conferir);
 }
 
 void TVUVuECFEscECF::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,

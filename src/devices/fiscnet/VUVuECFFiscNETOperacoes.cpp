@@ -155,8 +155,11 @@ void TVUVuECFFiscNET::vendeItem(const QString& Codigo, const QString& Descricao,
         }
         throw;
     }
-    if (ValorDescontoAcrescimo > 0)
-        DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+    if (ValorDescontoAcrescimo > 0) {
+        const double item = std::round(Qtd * ValorUnitario * 100) / 100;
+        descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0,
+                     TipoDescontoAcrescimo == u"%" ? item * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo);
+    }
     CupomSubtotalizado = false;
 }
 
@@ -172,7 +175,19 @@ void TVUVuECFFiscNET::VendeItem(const QString& Codigo, const QString& Descricao,
 void TVUVuECFFiscNET::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
                                                     const QString& TipoDescontoAcrescimo, int NumItem)
 {
+    // A percentage of an item this call does not know the worth of.
+    descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, NumItem,
+                 TipoDescontoAcrescimo == u"%" ? -1 : ValorDescontoAcrescimo);
+}
+
+void TVUVuECFFiscNET::descontoItem(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                   const QString& TipoDescontoAcrescimo, int NumItem, double Quanto)
+{
     const double v = DescontoAcrescimo == u"D" ? -ValorDescontoAcrescimo : ValorDescontoAcrescimo;
+    // The subtotal moved, it was done; the same tells nothing of a discount worth less than its cent (or of one
+    // whose worth is not known).
+    const auto mudou = ConferirPelaMudanca([this] { return GetSubTotal(); });
+    const bool conta = Quanto >= 0 && !AbaixoDoCentavo(Quanto);
     ExecutarComandoMemoria(
         QStringLiteral("DescontoAcrescimoItemAnterior"),
         [&] {
@@ -186,7 +201,11 @@ void TVUVuECFFiscNET::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescim
             Envia();
             return QString();
         },
-        ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("os itens do cupom"));
+        [mudou, conta] {
+            const TVUVuECFConferencia c = mudou();
+            return conta || c == TVUVuECFConferencia::Feito ? c : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFFiscNET::CancelaDescontoAcrescimoItem(int NumItem, const QString&)
@@ -274,22 +293,26 @@ void TVUVuECFFiscNET::FechaCupom(const QString& Observacao, int)
         rodape = AjustaLinhas(rodape, Colunas, GetNumMaxLinhasRodape());
     }
     if (!rodape.isEmpty()) {
-        // Printed in the coupon: no read tells it.
-        enviarMemoria(
-            QStringLiteral("texto do rodapé"),
-            [&] {
-                m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
-                m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), rodape);
-            },
-            LinhaNaoConferida, VerificarLinha(rodape.section(u'\n', 0, 0)));
+        // Printed in the coupon before its closing: no read tells it, and the closing follows whatever became of it.
+        LinhaAntesDoFechamento(VerificarLinha(rodape.section(u'\n', 0, 0)), [&] {
+            m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
+            m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), rodape);
+            Envia();
+            return QString();
+        });
     }
     if (!Consumidor().Enviado()) {
+        // Printed in the coupon before its closing: whatever became of it, the closing follows.
         try {
-            m_comando->IniciaComando(QStringLiteral("IdentificaConsumidor"));
-            consumidor();
-            Envia();
+            LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"), [this] {
+                m_comando->IniciaComando(QStringLiteral("IdentificaConsumidor"));
+                consumidor();
+                Envia();
+                return QString();
+            });
             Consumidor().SetEnviado(true);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            GravaLog(QStringLiteral("   IdentificaConsumidor: ") + QString::fromUtf8(e.what()));
         }
     }
     encerrarDocumento(QStringLiteral("FechaCupom"), 5);
@@ -695,29 +718,44 @@ void TVUVuECFFiscNET::CorrigeEstadoErro(bool ReducaoZ)
     }
 }
 
+// The printed reading is a document of its own: the COO it takes tells it, as the X's.
+void TVUVuECFFiscNET::leituraMemoriaFiscal(const std::function<void()>& Faixa, int TempoEspera)
+{
+    enviarMemoria(
+        QStringLiteral("LeituraMemoriaFiscal"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("EmiteLeituraMF"));
+            Faixa();
+            m_comando->TempoEspera = TempoEspera;
+        },
+        conferirCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
+}
+
 void TVUVuECFFiscNET::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    m_comando->IniciaComando(QStringLiteral("EmiteLeituraMF"));
-    m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
-    m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
-    m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-    m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoFinal"), ReducaoFinal);
-    m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoInicial"), ReducaoInicial);
-    m_comando->TempoEspera = ReducaoFinal - ReducaoInicial + 30;
-    Envia();
+    leituraMemoriaFiscal(
+        [&] {
+            m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
+            m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
+            m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
+            m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoFinal"), ReducaoFinal);
+            m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoInicial"), ReducaoInicial);
+        },
+        ReducaoFinal - ReducaoInicial + 30);
 }
 
 void TVUVuECFFiscNET::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                   bool Simplificada)
 {
-    m_comando->IniciaComando(QStringLiteral("EmiteLeituraMF"));
-    m_comando->AdicionaParamDataHora(QStringLiteral("DataFinal"), u'D', DataFinal);
-    m_comando->AdicionaParamDataHora(QStringLiteral("DataInicial"), u'D', DataInicial);
-    m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
-    m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
-    m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-    m_comando->TempoEspera = int(DataInicial.date().daysTo(DataFinal.date())) + 30;
-    Envia();
+    leituraMemoriaFiscal(
+        [&] {
+            m_comando->AdicionaParamDataHora(QStringLiteral("DataFinal"), u'D', DataFinal);
+            m_comando->AdicionaParamDataHora(QStringLiteral("DataInicial"), u'D', DataInicial);
+            m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
+            m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
+            m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
+        },
+        int(DataInicial.date().daysTo(DataFinal.date())) + 30);
 }
 
 void TVUVuECFFiscNET::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,

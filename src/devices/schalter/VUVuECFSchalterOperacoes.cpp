@@ -200,10 +200,10 @@ void TVUVuECFSchalter::VendeItem(const QString& Codigo, const QString& Descricao
     if (ValorDescontoAcrescimo > 0) {
         const qint64 c = TipoDescontoAcrescimo == u"%" ? std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd)
                                                        : std::llround(ValorDescontoAcrescimo * 100);
-        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        const double antes = ExecutarLeitura([this] { return subtotalLido(); });
         memoria(QStringLiteral("desconto no item"),
                 [&] { return Enviar(QStringLiteral("\xD3\x03 ") + QChar(0) + QString(65, u' ') + num(c, 9)); },
-                [=, this] { return conferirValor(antes, GetSubTotal(), -c / 100.0); },
+                [=, this] { return conferirValor(antes, subtotalLido(), -c / 100.0); },
                 QStringLiteral("se o desconto foi lançado no último item"));
     }
 }
@@ -211,11 +211,11 @@ void TVUVuECFSchalter::VendeItem(const QString& Codigo, const QString& Descricao
 void TVUVuECFSchalter::CancelaItemVendido(int NumItem)
 {
     // The item's value leaves the subtotal; a printer refuses an item cancelled twice.
-    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    const double antes = ExecutarLeitura([this] { return subtotalLido(); });
     memoria(QStringLiteral("cancelamento do item"),
             [&] { return Enviar(QStringLiteral("\xD4") + num(NumItem, 4) + QString(30, u' ')); },
             [=, this] {
-                const double agora = GetSubTotal();
+                const double agora = subtotalLido();
                 if (agora < antes - 0.005)
                     return TVUVuECFConferencia::Feito;
                 return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
@@ -241,9 +241,9 @@ void TVUVuECFSchalter::SubtotalizaCupom(double DescontoAcrescimo, const QString&
                                       + num(cents(-DescontoAcrescimo), 10)
                                 : QStringLiteral("\xD9\x01") + QChar(0) + preenche(QStringLiteral("Acrescimo:"), 25)
                                       + num(cents(DescontoAcrescimo), 10);
-        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        const double antes = ExecutarLeitura([this] { return subtotalLido(); });
         memoria(QStringLiteral("desconto ou acréscimo no subtotal"), [&] { return Enviar(cmd); },
-                [=, this] { return conferirValor(antes, GetSubTotal(), DescontoAcrescimo); },
+                [=, this] { return conferirValor(antes, subtotalLido(), DescontoAcrescimo); },
                 QStringLiteral("se o desconto ou acréscimo foi lançado no subtotal do cupom"));
     }
     CacheDadosLeituraX.clear();
@@ -294,7 +294,7 @@ void TVUVuECFSchalter::FechaCupom(const QString& Observacao, int)
     EmPagamento = false;
     TotalPagoLocal = 0;
     CacheDadosLeituraX.clear();
-    PulaLinhas();
+    avancarPapel();
 }
 
 void TVUVuECFSchalter::CancelaCupom(int)
@@ -337,7 +337,7 @@ void TVUVuECFSchalter::CancelaCupom(int)
     CacheDadosLeituraX.clear();
     EmPagamento = false;
     TotalPagoLocal = 0;
-    PulaLinhas();
+    avancarPapel();
     FechaRelatorio();
 }
 
@@ -373,10 +373,10 @@ void TVUVuECFSchalter::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, co
 
 void TVUVuECFSchalter::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs)
 {
-    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    const double antes = ExecutarLeitura([this] { return subtotalLido(); });
     memoria(QStringLiteral("item não fiscal"),
             [&] { return Enviar(QStringLiteral("\xD6") + preenche(Obs, 78) + num(cents(Valor), 9) + CodCNF, 1, 5, true); },
-            [=, this] { return conferirValor(antes, GetSubTotal(), Valor); },
+            [=, this] { return conferirValor(antes, subtotalLido(), Valor); },
             QStringLiteral("se o item foi registrado no comprovante"));
     CacheDadosLeituraX.clear();
 }
@@ -388,7 +388,7 @@ void TVUVuECFSchalter::LeituraX()
     memoria(QStringLiteral("leitura X"), [this] { return Enviar(QStringLiteral("\x14") + operador(), 1, 35, true); },
             [=, this] { return conferirValor(coo, cooLido(), 1); }, QStringLiteral("se a leitura X foi impressa"));
     CacheDadosLeituraX.clear();
-    PulaLinhas();
+    avancarPapel();
 }
 
 void TVUVuECFSchalter::ReducaoZ(const QDateTime&)
@@ -398,7 +398,7 @@ void TVUVuECFSchalter::ReducaoZ(const QDateTime&)
     memoria(QStringLiteral("redução Z"), [this] { return Enviar(QStringLiteral("\x13") + operador(), 1, 45, true); },
             [=, this] { return conferirValor(crz, crzLido(), 1); }, QStringLiteral("se a redução Z foi impressa"));
     CacheDadosLeituraX.clear();
-    PulaLinhas();
+    avancarPapel();
     CancelaVinculosPendentes();
 }
 
@@ -458,13 +458,22 @@ void TVUVuECFSchalter::FechaRelatorio()
     const QChar s = car(Enviar(QStringLiteral("\xDF  "), 8, 0, true), 6);
     if (s == u'Z' || s == u'z' || s == u'|') {
         fechar(10, false);
-        PulaLinhas();
+        avancarPapel();
     }
 }
 
 void TVUVuECFSchalter::PulaLinhas(int NumLinhas)
 {
     Enviar(QStringLiteral("\xEC") + u'1' + num(NumLinhas == 0 ? LinhasEntreCupons : NumLinhas, 2));
+}
+
+void TVUVuECFSchalter::avancarPapel()
+{
+    try {
+        PulaLinhas();
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   avanço do papel depois do documento: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TVUVuECFSchalter::AbreGaveta()
@@ -484,8 +493,11 @@ void TVUVuECFSchalter::MudaHorarioVeraoPara(bool) { MudaHorarioVerao(); }
 
 void TVUVuECFSchalter::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // A linked receipt's step left unknown stops the correction: the operator checks it first.
     try {
         CancelaVinculosPendentes();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const std::exception&) {
     }
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
