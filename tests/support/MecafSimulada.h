@@ -15,6 +15,7 @@ public:
     QByteArray Versao = "V 100  ";
     bool DataComBarras = true;  // register 83 as "dd/mm/yy" (else "ddmmyy")
     bool Verao = false;
+    bool Trunca = false;  // an item's total cut to the cent (else rounded)
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;

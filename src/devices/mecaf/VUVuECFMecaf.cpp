@@ -367,16 +367,20 @@ void TVUVuECFMecaf::MudaArredondamento(bool Arredondar)
     CacheArredonda = u' ';
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFMecaf::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("17") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
-                           int(DataInicial.date().daysTo(DataFinal.date())) + 400);
+    abrirDocumento(QStringLiteral("leitura da memória fiscal"),
+                   QStringLiteral("17") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
+                   int(DataInicial.date().daysTo(DataFinal.date())) + 400,
+                   QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFMecaf::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("18") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4),
-                           ReducaoFinal - ReducaoInicial + 400);
+    abrirDocumento(QStringLiteral("leitura da memória fiscal"),
+                   QStringLiteral("18") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4), ReducaoFinal - ReducaoInicial + 400,
+                   QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFMecaf::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
@@ -517,14 +521,18 @@ void TVUVuECFMecaf::VendeItem(const QString& Codigo, const QString& Descricao, c
         d = preenche(d, 20);
     }
     // The printer keeps no item counter to read: the coupon's subtotal, read before, moved tells the item sold (its
-    // value after the discount, as the printer rounds it, is the printer's own).
+    // value after the discount, as the printer rounds it, is the printer's own) - unless the item is worth less than
+    // the cent the subtotal shows, a discount taking it all included.
+    const double bruto = Qtd * ValorUnitario;
+    const double liquido = bruto - (TipoDescontoAcrescimo == u"%" ? bruto * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo);
+    const bool abaixo = AbaixoDoCentavo(liquido);
     const double antes = ExecutarLeitura([this] { return valorLido(96); });
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("11") + marca + qtd + preco + AliquotaECF + desconto + preenche(Unidade, 2)
                 + preenche(Codigo, 13) + QString::number(n) + d,
             2,
-            [this, antes] {
-                if (!cupomAberto())
+            [this, antes, abaixo] {
+                if (abaixo || !cupomAberto())
                     return TVUVuECFConferencia::Desconhecido;
                 const double agora = valorLido(96);
                 if (agora > antes + 0.005)
@@ -726,7 +734,7 @@ void TVUVuECFMecaf::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGe
 
 void TVUVuECFMecaf::FechaRelatorio()
 {
-    if (hexa(Registro(84), 6) & 0x07)
+    if (ExecutarLeitura([this] { return documentoAberto(); }))
         fecharDocumento(QStringLiteral("fechamento do relatório"), QStringLiteral("21"), 12,
                         QStringLiteral("se o relatório foi fechado"));
 }
