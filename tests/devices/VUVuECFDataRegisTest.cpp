@@ -48,7 +48,7 @@ TEST(VUVuECFDataRegis, QuadroRespostasEEstado)
         {"an ACK whose status is too short to tell the error",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "N", {{"\x06\r", 0}}});
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "R", {{P::Dados('R', "LS"), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "LS", 0, {}, "R"});
              EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }),
                        QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nNão foi possivel detectar o Erro"));
          }},
@@ -62,18 +62,30 @@ TEST(VUVuECFDataRegis, QuadroRespostasEEstado)
              b.ecf.ECF().AbreGaveta();
              EXPECT_EQ(b.semPapel, 1);
          }},
-        {"a data answer that does not echo the command",
+        {"a data answer of another letter or sequence, or a block whose length or checksum fails, is none",
          [](Bancada& b) {
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "d", {{P::Dados('x', "15/03/26"), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }),
-                       QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nResposta do ECF inválida"));
+             const QByteArray dia = "15/03/26 10:00N000100";
+             const auto lida = [&](const QByteArray& Resposta) {
+                 b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "d", {{Resposta, 0}}});
+                 return MensagemFalha([&] { b.ecf.DataHora(); });
+             };
+             const QString invalida = QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nResposta do ECF inválida");
+             EXPECT_EQ(lida(P::Dados('x', dia, drv(b).Sequencia + 1)), invalida) << "another letter";
+             EXPECT_EQ(lida(P::Dados('d', dia, drv(b).Sequencia + 2)), invalida) << "another command's sequence";
+             QByteArray soma = P::Dados('d', dia, drv(b).Sequencia + 1);
+             soma[soma.size() - 3] = char(soma[soma.size() - 3] ^ 1);
+             EXPECT_EQ(lida(soma), invalida) << "a wrong checksum";
+             QByteArray curta = P::Dados('d', dia, drv(b).Sequencia + 1);
+             curta.remove(8, 1);
+             EXPECT_EQ(lida(curta), invalida) << "a block shorter than its length";
+             EXPECT_EQ(lida(P::Dados('d', dia, drv(b).Sequencia + 1)), u"(nada)");
          }},
         {"a subtotal answered T subtracts",
          [](Bancada& b) {
              drv(b).TotalPagoCupom = 10;
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "C", {{P::Dados('C', "T00000000000250"), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "T00000000000250", 0, {}, "C"});
              EXPECT_DOUBLE_EQ(drv(b).GetSubTotal(), 7.5);
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "C", {{P::Dados('C', "S00000000000250"), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "S00000000000250", 0, {}, "C"});
              EXPECT_DOUBLE_EQ(drv(b).GetSubTotal(), 12.5);
          }},
         {"registers of the newer firmware",
