@@ -143,6 +143,7 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
     }
     if (k == "14") {
         if ((s == 'V' || s == 'P') && e.Itens == 0) return erro(51);
+        if (m_documento == 'G' || m_documento == 'V') return erro(22);
         // The last coupon's cancellation prints a document of its own.
         if (s == 'V' || s == 'P') e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
         e.Estado = 'L';

@@ -643,6 +643,9 @@ void TVUVuECFMecaf::cancelar()
 
 void TVUVuECFMecaf::CancelaCupom(int)
 {
+    // A report or linked receipt open is closed first: the cancellation is the coupon's.
+    if (ExecutarLeitura([this] { return bitsDocumento(); }) & 0x03)
+        FechaRelatorio();
     try {
         cancelar();
     } catch (const EVUVuECFEstadoIncerto&) {
@@ -673,15 +676,17 @@ void TVUVuECFMecaf::fecharDocumento(const QString& Nome, const QString& Cmd, int
     memoria(Nome, Cmd, TimeOut, ConferirPeloFechamento([this] { return documentoAberto(); }), Verificar);
 }
 
-bool TVUVuECFMecaf::documentoAberto()
+int TVUVuECFMecaf::bitsDocumento()
 {
     const QString r = Registro(84);
     bool ok = false;
     const int bits = pos(r, 6, 2).toInt(&ok, 16);
     if (!ok)
         throw EVUVuECFSemResposta(QStringLiteral("Registrador 84 da impressora não lido"));
-    return bits & 0x07;
+    return bits;
 }
+
+bool TVUVuECFMecaf::documentoAberto() { return bitsDocumento() & 0x07; }
 
 void TVUVuECFMecaf::AbreNaoFiscal(const QString&, const QString&, const QString&)
 {
