@@ -28,6 +28,8 @@ const char* const kVenda = "w";
 const char* const kPagamento = "xy";
 const char* const kCupom = "wxy";
 const char* const kRelatorio = "}~\x7f";
+// Every character the state query answers.
+const char* const kEstados = "2vwxy|}~\x7f";
 
 const char* const kStatus[][2] = {
     {"\"", "Cancelamento inválido"}, {"#", "Abertura do Dia inválida"}, {"$", "Aliquota inexistente"},
@@ -107,7 +109,8 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     } volta{TamanhoResposta};
     ComandoEnviado.clear();
     RespostaComando.clear();
-    const bool semStatus = cmd == QStringLiteral("23") + X || cmd.startsWith(QLatin1String("27"));
+    const bool estado = cmd == QStringLiteral("23") + X;
+    const bool semStatus = estado || cmd.startsWith(QLatin1String("27"));
     const QString quadro = cmd.isEmpty() ? QString() : b(27) + u'f' + cmd;
     TVUVuDevice& porta = *Device();
     porta.DeadLockTimeOut = 2000;
@@ -127,7 +130,9 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     const QString& r = RespostaComando;
     const QChar status = r.isEmpty() ? QChar(0) : r[0];
     const bool tamanho = semStatus ? r.size() == 1 : r.size() == TamanhoResposta + 1 || (r.size() == 1 && status != u'!');
-    const bool conhecido = semStatus || StatusConhecido(status) || status.unicode() == 0;
+    // The state a conference reads is one of the printer's own characters, never any byte.
+    const bool conhecido = semStatus ? !ComandoMemoria || !estado || (status.unicode() != 0 && std::strchr(kEstados, char(status.unicode())))
+                                     : StatusConhecido(status) || status.unicode() == 0;
     const bool inteira = TamanhoResposta < 0 || (tamanho && conhecido && porta.BytesEsperando() == 0);
     if (!inteira) {
         RespostaIncerta = ComandoMemoria;
@@ -177,6 +182,7 @@ void TVUVuECFUrano::Ativar()
         NumVersao.clear();
         NumECF.clear();
         NumCRO.clear();
+        m_documentoAberto = false;
         IdentificaConsumidorRodape = true;
         if (GetNumVersao().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
@@ -337,18 +343,21 @@ void TVUVuECFUrano::VendeItem(const QString& Codigo, const QString& Descricao, c
     }
     // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than the cent
     // the subtotal can show.
-    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; }
+    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida)
                                                          : peloRegistro(kSubtotal);
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("01") + preenche(Codigo, 13) + preenche(Descricao.left(66), 66) + qtd + preco + AliquotaECF
                 + preenche(Unidade, 2) + marca + X,
             20, conferir, QStringLiteral("se o item \"") + Descricao.trimmed().left(66) + QStringLiteral("\" foi registrado"));
     if (ValorDescontoAcrescimo > 0) {
-        const QString d = TipoDescontoAcrescimo == u"%"
-                              ? num(std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd), 11)
-                              : num(escala(ValorDescontoAcrescimo), 9);
+        const bool percentual = TipoDescontoAcrescimo == u"%";
+        const QString d = percentual ? num(std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd), 11)
+                                     : num(escala(ValorDescontoAcrescimo), 9);
+        // Nor does a discount below the cent move the subtotal.
+        const double valor = percentual ? ValorDescontoAcrescimo * ValorUnitario * Qtd / 100 : ValorDescontoAcrescimo;
         memoria(QStringLiteral("desconto do item"), QStringLiteral("030") + preenche(QStringLiteral("Desconto Aplicado"), 26) + d + X,
-                0, peloRegistro(kSubtotal), QStringLiteral("se o desconto do item foi registrado"));
+                0, AbaixoDoCentavo(valor) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida) : peloRegistro(kSubtotal),
+                QStringLiteral("se o desconto do item foi registrado"));
     }
     TotalPago = 0;
 }
@@ -406,14 +415,19 @@ void TVUVuECFUrano::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFUrano::CancelaCupom(int)
 {
-    const TVUVuECFEstado s = GetEstado();
-    if (s == estLivre)
-        memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("081") + preenche(Operador, 8) + X, 20,
-                peloContador(kCOO), QStringLiteral("se o último cupom foi cancelado"));
-    else if (s == estVenda || s == estPagamento)
+    TVUVuECFEstado s = ExecutarLeitura([this] { return GetEstado(); });
+    // A report or linked receipt open is closed first: the cancellation is the coupon's.
+    if (s == estRelatorio) {
+        FechaRelatorio();
+        s = ExecutarLeitura([this] { return GetEstado(); });
+    }
+    // Anything but a coupon open goes as the last coupon's cancellation, for the printer to take or refuse.
+    if (s == estVenda || s == estPagamento)
         memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("07") + preenche(Operador, 8) + X, 20,
                 pelaSituacao(kLivre, kCupom), QStringLiteral("se o cupom foi cancelado"));
-    FechaRelatorio();
+    else
+        memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("081") + preenche(Operador, 8) + X, 20,
+                peloContador(kCOO), QStringLiteral("se o último cupom foi cancelado"));
     TotalPago = 0;
 }
 
@@ -433,9 +447,24 @@ void TVUVuECFUrano::ReducaoZ(const QDateTime&)
 
 void TVUVuECFUrano::FechaRelatorio()
 {
-    if (GetEstado() == estRelatorio)
-        memoria(QStringLiteral("fechamento do relatório"), QStringLiteral("12") + preenche(Operador, 8) + X, 5,
-                pelaSituacao(kLivre, kRelatorio), QStringLiteral("se o relatório foi fechado"));
+    // A document this driver opened is closed without asking; any other only when the state says one is open.
+    if (!m_documentoAberto && ExecutarLeitura([this] { return GetEstado(); }) != estRelatorio)
+        return;
+    memoria(QStringLiteral("fechamento do relatório"), QStringLiteral("12") + preenche(Operador, 8) + X, 5,
+            pelaSituacao(kLivre, kRelatorio), QStringLiteral("se o relatório foi fechado"));
+    m_documentoAberto = false;
+}
+
+void TVUVuECFUrano::abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut,
+                                   const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    try {
+        memoria(Nome, Cmd, TimeOut, Conferir, Verificar);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        m_documentoAberto = true;
+        throw;
+    }
+    m_documentoAberto = true;
 }
 
 void TVUVuECFUrano::PulaLinhas(int NumLinhas)
@@ -454,8 +483,8 @@ void TVUVuECFUrano::LinhaRelatorioGerencial(const QString& Linha, int)
             grupo += preenche(l[i], Colunas);
         grupo = grupo.leftJustified(480, QChar(0), true);
         // A group of lines shows in no read (the first one opens the report): unknown after an unclear answer.
-        memoria(QStringLiteral("linha do relatório"), QStringLiteral("06") + grupo + X, 35, LinhaNaoConferida,
-                VerificarLinha(l[de]));
+        abrirDocumento(QStringLiteral("linha do relatório"), QStringLiteral("06") + grupo + X, 35, LinhaNaoConferida,
+                       VerificarLinha(l[de]));
     }
 }
 
@@ -465,21 +494,25 @@ void TVUVuECFUrano::AbreCupomVinculado(const QString&, const QString& CodFormaPa
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    memoria(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("4400000001") + X, 0,
-            pelaSituacao(kRelatorio, kLivre), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
+    abrirDocumento(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("4400000001") + X, 0,
+                   pelaSituacao(kRelatorio, kLivre), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFUrano::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
     const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
-    enviar(QStringLiteral("160") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QString(8, u' ') + X, 0,
-           30 * std::max(dias, 1));
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("160") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QString(8, u' ') + X,
+            30 * std::max(dias, 1), peloContador(kCOO), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFUrano::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    enviar(QStringLiteral("161") + QString(12, u' ') + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + X, 0,
-           30 * (ReducaoFinal - ReducaoInicial + 1));
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("161") + QString(12, u' ') + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + X,
+            30 * (ReducaoFinal - ReducaoInicial + 1), peloContador(kCOO),
+            QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFUrano::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,

@@ -112,6 +112,11 @@ private:
     std::function<TVUVuECFConferencia()> peloContador(const QString& Registro);
     // A numeric register the printer must have answered with a number (never 0 for an answer that is none).
     double valorLido(const QString& Registro);
+    // A report's first line or a linked receipt's opening: the document is this driver's to close (unknown ones
+    // too), so its closing needs no state read, whose one character has no check of its own.
+    void abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut,
+                        const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    bool m_documentoAberto = false;
     qint64 m_ultimaChegada = 0;
     int m_tamanhoVisto = 0;
 };
