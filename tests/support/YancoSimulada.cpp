@@ -156,6 +156,12 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("241") || k == "121") { ++e.COO; return ok; }
+    if (k.startsWith("28") && k.size() == 23) {
+        // The fiscal memory's reading printed: a document of its own.
+        ++e.COO;
+        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        return ok;
+    }
     if (k.startsWith("221")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
     if (k.startsWith("080") || k.startsWith("081")) { Verao = k == "081"; return ok; }
     return ok;

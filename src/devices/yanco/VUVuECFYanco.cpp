@@ -324,11 +324,22 @@ QString TVUVuECFYanco::memoria(const QString& Nome, const QString& Comando, int 
         Conferir, Verificar);
 }
 
+QChar TVUVuECFYanco::situacaoCupom()
+{
+    // Character 11 of the status: '2' sale, '4' payment, '0' or '1' no coupon open; any other is no answer.
+    const QString s = status();
+    const QChar c = s.size() >= 11 ? s[10] : QChar();
+    if (c != u'0' && c != u'1' && c != u'2' && c != u'4') {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Estado da impressora ") + ModeloStr + QStringLiteral(" ilegível"));
+    }
+    return c;
+}
+
 std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloCupom(bool Aberto)
 {
-    // Character 11 of the status: '2' sale, '4' payment, anything else no coupon open.
     return [this, Aberto] {
-        const QChar c = car(status(), 11);
+        const QChar c = situacaoCupom();
         const bool aberto = c == u'2' || c == u'4';
         return aberto == Aberto ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
     };
@@ -368,7 +379,7 @@ void TVUVuECFYanco::VendeItem(const QString& Codigo, const QString& Descricao, c
     const QString descricao = preenche(num(ItemAtual, 3) + u' ' + Descricao.left(26), 30);
     // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than the cent
     // the subtotal can show.
-    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; } : peloSubtotal();
+    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida) : peloSubtotal();
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("14") + preenche(Codigo, 13) + descricao + num(std::llround(ValorUnitario * 1000), 9)
                 + num(std::llround(Qtd * 1000), 7) + num(std::llround(Qtd * ValorUnitario * 1000), 12) + AliquotaECF
@@ -383,7 +394,10 @@ void TVUVuECFYanco::VendeItem(const QString& Codigo, const QString& Descricao, c
                                         + (acrescimo ? u'3' : u'1')
                                   : num(std::llround(ValorDescontoAcrescimo * 1000), 12) + QStringLiteral("0000")
                                         + (acrescimo ? u'2' : u'0');
-        memoria(QStringLiteral("desconto/acréscimo do item"), QStringLiteral("18") + campo, 0, peloSubtotal(),
+        // Nor does one below the cent move the subtotal.
+        const double valor = TipoDescontoAcrescimo == u"%" ? ValorDescontoAcrescimo * Qtd * ValorUnitario / 100 : ValorDescontoAcrescimo;
+        memoria(QStringLiteral("desconto/acréscimo do item"), QStringLiteral("18") + campo, 0,
+                AbaixoDoCentavo(valor) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida) : peloSubtotal(),
                 QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(ItemAtual - 1));
     }
 }
@@ -434,7 +448,7 @@ void TVUVuECFYanco::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFYanco::CancelaCupom(int)
 {
-    const QChar c = car(status(), 11);
+    const QChar c = ExecutarLeitura([this] { return situacaoCupom(); });
     // An open coupon is told cancelled by the status, the last one closed by the COO its cancellation takes.
     memoria(QStringLiteral("cancelamento do cupom"), c == u'1' ? QStringLiteral("1E") : QStringLiteral("1D"), 40,
             c == u'2' || c == u'4' ? peloCupom(false) : peloCOO(), QStringLiteral("se o cupom foi cancelado"));
@@ -493,7 +507,7 @@ void TVUVuECFYanco::LinhaCupomVinculado(const QString& Linha)
 // The linked receipt (a sale in the status) closed leaves no coupon open; a report's end shows in no read.
 void TVUVuECFYanco::FechaRelatorio()
 {
-    const bool vinculado = car(status(), 11) == u'2';
+    const bool vinculado = ExecutarLeitura([this] { return situacaoCupom(); }) == u'2';
     memoria(QStringLiteral("fechamento do relatório"),
             vinculado ? QStringLiteral("1600") + QString(168, u' ') : QStringLiteral("2C"), 40,
             vinculado ? peloCupom(false) : std::function<TVUVuECFConferencia()>([] { return TVUVuECFConferencia::Desconhecido; }),
@@ -517,17 +531,20 @@ void TVUVuECFYanco::MudaHorarioVeraoPara(bool EHorarioVerao)
         MudaHorarioVerao();
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFYanco::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("28") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date())
-                               + QStringLiteral("00000000") + u'0',
-                           int(DataInicial.date().daysTo(DataFinal.date())) + 10);
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("28") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QStringLiteral("00000000") + u'0',
+            int(DataInicial.date().daysTo(DataFinal.date())) + 10, peloCOO(),
+            QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFYanco::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("28000000000000") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + u'1',
-                           ReducaoFinal - ReducaoInicial + 10);
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("28000000000000") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + u'1',
+            ReducaoFinal - ReducaoInicial + 10, peloCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFYanco::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas, bool)
