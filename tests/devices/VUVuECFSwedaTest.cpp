@@ -805,6 +805,68 @@ TEST(VUVuECFSweda, CancelamentosNaLinhaRuim)
         CorrerRoteiroLinhaRuim<P>(c, r);
 }
 
+// On a generation-5 printer: the fiscal memory's printed readings by the COO they take; a coupon's cancellation asked
+// with a report open, which closes the report by the printer free again and then cancels the last coupon by its
+// COO; a payment the printer refused, asked again, by the amount paid.
+TEST(VUVuECFSweda, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("16", "15"))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
+                                                                     {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
+    const auto [recusado, pagamento] = PagamentoDepoisDaRecusaLinhaRuim(
+        c, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "1001"}},
+        {{.Passo = C::PagamentoUnico, .Comando = {"1001"}, .Leitura = {"28", 2}}, {.Passo = C::Fechamento, .Comando = {"12"}}});
+    CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
+}
+
+// Reads that hold nothing are never a value: a CRZ that is no number leaves the Z unknown after its answer is lost,
+// sent once (never again as "not done"); an item's discount below the cent, its answer lost, is unknown and not
+// given twice; the closing of a generation-2 linked receipt by "13N" left unknown is said so, never reported done.
+TEST(VUVuECFSweda, LeiturasSemValorNuncaNaoFeito)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const auto semCRZ = P::Campos(".+C0011", 125, {{8, "150326"}, {14, "0100"}, {41, "AB12"}, {125, "G"}});
+    {
+        SCOPED_TRACE("the Z");
+        Bancada b(kST);
+        // The reading's answer lost is waited for its whole time-out.
+        TRelogioAcelerado rapido{200};
+        InstalarRelogioDispositivo(&rapido);
+        for (int i = 0; i < 3; ++i)
+            b.impressora.Roteiro({R::Responder, semCRZ, 0, {}, "271"});
+        b.impressora.FalharResposta(R::Perdida, "14");
+        EXPECT_THROW(b.ecf.ReducaoZ(), EVUVuECFEstadoIncerto);
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^14"))).size(), 1);
+        EXPECT_EQ(b.impressora.Estado().CRZ, 1) << "one Z";
+    }
+    {
+        SCOPED_TRACE("an item's discount below the cent");
+        Bancada b(kST);
+        abrirComItem(b);
+        b.impressora.FalharResposta(R::Perdida, "02");
+        EXPECT_THROW(b.ecf.ECF().DescontoAcrescimoItemAnterior(0.004, QStringLiteral("D"), QStringLiteral("$")),
+                     EVUVuECFEstadoIncerto);
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^02"))).size(), 1);
+    }
+    {
+        SCOPED_TRACE("the 13N closing");
+        Bancada b({'C', "1.1", 2});
+        abrirComItem(b);
+        b.ecf.SubtotalizaCupom(0);
+        b.ecf.EfetuaPagamento(QStringLiteral("02"), 21, {}, true);
+        b.ecf.FechaCupom();
+        b.ecf.AbreCupomVinculado(QStringLiteral("101"), QStringLiteral("02"), 21);
+        b.impressora.FalharResposta(R::Ilegivel, "13N");
+        for (int i = 0; i < 3; ++i)
+            b.impressora.FalharResposta(R::Ilegivel, "271");
+        EXPECT_THROW(b.ecf.FechaRelatorio(), EVUVuECFEstadoIncerto);
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^13N"))).size(), 1);
+    }
+}
+
 TEST(VUVuECFSweda, ReceitasELinhasNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimSweda(kST);
