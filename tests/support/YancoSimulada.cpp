@@ -132,6 +132,7 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k == "1E" || k == "1D") {
+        if (s == 'R') return "43";
         if (s == 'V' || s == 'P') e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
         e.Estado = 'L'; e.Subtotal = 0;
         return ok;

@@ -205,6 +205,7 @@ void TVUVuECFYanco::Ativar()
         CacheNumECF.clear();
         CacheNumCRO.clear();
         CacheNumCRZ.clear();
+        m_documentoAberto = false;
         m_arquivo.Travar(ModeloStr);
         if (EnviaComando(QStringLiteral("1FVUVU")) != u"VUVU")
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
@@ -448,6 +449,10 @@ void TVUVuECFYanco::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFYanco::CancelaCupom(int)
 {
+    // A report or linked receipt this driver opened is closed first: the cancellation is the coupon's (the status
+    // shows no report).
+    if (m_documentoAberto)
+        FechaRelatorio();
     const QChar c = ExecutarLeitura([this] { return situacaoCupom(); });
     // An open coupon is told cancelled by the status, the last one closed by the COO its cancellation takes.
     memoria(QStringLiteral("cancelamento do cupom"), c == u'1' ? QStringLiteral("1E") : QStringLiteral("1D"), 40,
@@ -480,8 +485,19 @@ void TVUVuECFYanco::ReducaoZ(const QDateTime&)
 void TVUVuECFYanco::AbreRelatorioGerencial(int)
 {
     const QString c = car(status(), 3) == u'3' ? QStringLiteral("120") : QStringLiteral("240") + QString(13, u' ');
-    memoria(QStringLiteral("abertura do relatório gerencial"), c, 40,
-            peloCOO(), QStringLiteral("se há um relatório gerencial aberto na impressora"));
+    abrirDocumento(QStringLiteral("abertura do relatório gerencial"), c,
+                   QStringLiteral("se há um relatório gerencial aberto na impressora"));
+}
+
+void TVUVuECFYanco::abrirDocumento(const QString& Nome, const QString& Cmd, const QString& Verificar)
+{
+    try {
+        memoria(Nome, Cmd, 40, peloCOO(), Verificar);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        m_documentoAberto = true;
+        throw;
+    }
+    m_documentoAberto = true;
 }
 
 void TVUVuECFYanco::LinhaRelatorioGerencial(const QString& Linha, int)
@@ -494,8 +510,8 @@ void TVUVuECFYanco::AbreCupomVinculado(const QString&, const QString& CodFormaPa
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    memoria(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("132"), 40,
-            peloCOO(), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
+    abrirDocumento(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("132"),
+                   QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
 void TVUVuECFYanco::LinhaCupomVinculado(const QString& Linha)
@@ -512,6 +528,7 @@ void TVUVuECFYanco::FechaRelatorio()
             vinculado ? QStringLiteral("1600") + QString(168, u' ') : QStringLiteral("2C"), 40,
             vinculado ? peloCupom(false) : std::function<TVUVuECFConferencia()>([] { return TVUVuECFConferencia::Desconhecido; }),
             QStringLiteral("se o relatório foi fechado"));
+    m_documentoAberto = false;
 }
 
 void TVUVuECFYanco::AbreGaveta()

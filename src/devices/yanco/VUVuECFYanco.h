@@ -111,6 +111,10 @@ private:
     void gravaTotalPago();
     QString status();
     double registro(const char* Numero);
+    // A report's or a linked receipt's opening, told by the COO: the document is this driver's to close (unknown ones
+    // too) before a coupon's cancellation, since the status shows no report.
+    void abrirDocumento(const QString& Nome, const QString& Cmd, const QString& Verificar);
+    bool m_documentoAberto = false;
     TArquivoEstadoECF m_arquivo;
 };
 
