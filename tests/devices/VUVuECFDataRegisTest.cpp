@@ -435,6 +435,29 @@ TEST(VUVuECFDataRegis, DocumentosNaLinhaRuim)
     CorrerRoteirosLinhaRuim<P>(c, DocumentosDataRegis(c), 4);
 }
 
+// The fiscal memory's printed readings by the COO they take; a coupon's cancellation asked with a report open, the
+// report closed by the state letter and then the last coupon cancelled by its COO; a payment the printer refused (its
+// status naming the error), asked again, by what is left to pay.
+TEST(VUVuECFDataRegis, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    using R = TImpressoraSimulada::Resposta;
+    const TPontoLinha status{"R"};
+    const TCupomLinhaRuim c = LinhaRuimDataRegis();
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("IN", "iN")) {
+        TRoteiroLinhaRuim r = RoteiroDocumento(d);
+        r.Tabela[0].Leitura = {"d"};
+        r.Tabela[0].Pedido = status;
+        CorrerRoteiroLinhaRuim<P>(c, r);
+    }
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"k"}, .Pedido = status},
+                                                                     {.Passo = C::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
+    const auto [recusado, pagamento] = PagamentoDepoisDaRecusaLinhaRuim(
+        c, {{R::Partes, {}, 0, {}, "D", {{"\x06\r", 0}}}, {R::Responder, "VS N n", 0, {}, "R"}},
+        {{.Passo = C::PagamentoUnico, .Comando = {"D"}, .Leitura = {"C", 2}, .Pedido = status}});
+    CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
+}
+
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
 TEST(VUVuECFDataRegis, LixoNaLinha)
 {

@@ -249,6 +249,26 @@ TEST(VUVuECFMecaf, DocumentosNaLinhaRuim)
     CorrerRoteirosLinhaRuim<P>(c, DocumentosMecaf(c), 4);
 }
 
+// The fiscal memory's printed readings by the COO they take (each waits out its long time-out when its answer is
+// lost: the devices' clock runs faster here); a coupon's cancellation asked with a report open, the report closed by
+// register 84's bits cleared and then the last coupon cancelled by its COO; a payment the printer refused, asked
+// again, by the amount paid.
+TEST(VUVuECFMecaf, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim leituras = LinhaRuimMecaf();
+    leituras.PrepararComponente = RelogioMaisRapido(200);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("17", "18"))
+        CorrerRoteiroLinhaRuim<P>(leituras, RoteiroDocumento(d));
+    const TCupomLinhaRuim c = LinhaRuimMecaf();
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"21"}},
+                                                                     {.Passo = C::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
+    const auto [recusado, pagamento] = PagamentoDepoisDaRecusaLinhaRuim(
+        c, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "07"}},
+        {{.Passo = C::PagamentoUnico, .Comando = {"07"}, .Leitura = {"34M97"}}, {.Passo = C::Fechamento, .Comando = {"08S"}}});
+    CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
+}
+
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
 TEST(VUVuECFMecaf, LixoNaLinha)
 {
