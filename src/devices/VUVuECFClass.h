@@ -180,6 +180,9 @@ public:
     auto ExecutarLeitura(F&& ler, int Vezes = 3) -> decltype(ler());
     bool ComandoMemoria = false;
     bool RespostaIncerta = false;
+    // While a guarded read runs: a read inside it (a conference's, a table's through the component) is part of it,
+    // asked again with it, not on its own.
+    bool LeituraGuardada = false;
     // While `enviar` of ExecutarComandoMemoria runs (not its reads): an answer a driver would take from a read
     // only leniently is unclear here.
     bool AlterandoMemoria = false;
@@ -245,6 +248,10 @@ public:
     enum class TTabelaECF { Aliquotas, TotalizadoresNaoTributados, FormasPagamento, RelatoriosGerenciais,
                             ComprovantesNaoFiscais, UnidadesMedida };
     void DescartarTabela(TTabelaECF Tabela);
+    // A table loaded by `Carregar` through the guarded read (ExecutarLeitura), whoever asks - the first use, the
+    // component's Carrega... for the program: so a driver's frame checks hold for it. A read that still fails
+    // leaves the table unread.
+    void CarregarTabela(TTabelaECF Tabela, const std::function<void()>& Carregar);
     TVUVuECFAliquotas* Aliquotas();
     TVUVuECFTotalizadoresNaoTributados* TotalizadoresNaoTributados();
     TVUVuECFFormasPagamento* FormasPagamento();
@@ -496,9 +503,8 @@ protected:
     virtual TVUVuECF* Componente() const;
     // The component; EVUVuECFErro when there is none.
     TVUVuECF& Dono() const;
-    // Loads a table through the component when it drives this driver, else directly.
-    void CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
-    void carregarTabela(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
+    // Loads a table through the component when it drives this driver, else directly; either way guarded.
+    void CarregarPeloComponente(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
     void AtribuirDispositivo(TVUVuDevice* Dispositivo);
     void MarcarAtivo(bool Valor) { m_ativo = Valor; }
 
@@ -508,6 +514,10 @@ protected:
     void Reporta(const QString& Mensagem);
     // The line LerResposta runs (in or out of a wait window).
     void LeituraDaResposta();
+    // A whole non-fiscal receipt given up after its step failed (`Falha`) while it was surely still open: cancelled,
+    // and EVUVuECFDocumentoCancelado tells the clerk it was not made. A cancellation refused leaves `Falha`, one left
+    // unknown its own question.
+    [[noreturn]] void CancelarNaoFiscalCompleto(std::exception_ptr Falha);
 
 private:
     friend class TVUVuFormMsg;
@@ -563,13 +573,16 @@ public:
 template <typename F>
 auto TVUVuECFClass::ExecutarLeitura(F&& ler, int Vezes) -> decltype(ler())
 {
+    if (LeituraGuardada)
+        return ler();
     for (int vez = 1;; ++vez) {
         struct Volta {
             bool& b;
             bool valor;
             ~Volta() { b = valor; }
-        } volta{ComandoMemoria, ComandoMemoria};
+        } volta{ComandoMemoria, ComandoMemoria}, guardada{LeituraGuardada, false};
         ComandoMemoria = true;
+        LeituraGuardada = true;
         RespostaIncerta = false;
         try {
             return ler();

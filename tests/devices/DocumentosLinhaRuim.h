@@ -25,6 +25,7 @@ struct TDocumentoLinhaRuim {
     // The printer's memory before and after the document: done once.
     std::function<void(const TEstadoImpressoraSimulada&, const TEstadoImpressoraSimulada&)> Conferir;
     QString Verificar;  // a piece of the unknown message
+    std::function<void(TImpressoraSimulada&)> AntesNaImpressora;  // after `Antes`, on the printer itself
 };
 
 namespace linharuim {
@@ -103,6 +104,78 @@ inline std::vector<TDocumentoLinhaRuim> LeiturasMemoriaFiscalLinhaRuim(const QBy
     };
 }
 
+// The commands of the state correction (CorrigeEstadoErro) by their first bytes: the open coupon's cancellation, the
+// management report's closing, the open non-fiscal receipt's cancellation (empty: the make has none) and the Z.
+struct TComandosCorrecaoEstado {
+    TPontoLinha CancelaCupom, FechaRelatorio, CancelaNaoFiscal, ReducaoZ;
+    QString Aliquota = QStringLiteral("T01");
+    QString Forma = QStringLiteral("01");
+    QString CNF = QStringLiteral("01");
+};
+
+// The state correction of each document a printer can be left in, a script of one step each: a coupon left open
+// (one item of 20,00) cancelled - no coupon closed; a management report left open (one line) closed, once; a
+// non-fiscal receipt left open (10,00 of `CNF`) cancelled; the Z owed from a day before (a coupon closed first) made
+// once - never followed by that coupon's cancellation nor by a second Z, whatever became of it.
+inline std::vector<TDocumentoLinhaRuim> CorrecoesEstado(const TComandosCorrecaoEstado& k)
+{
+    using E = TEstadoImpressoraSimulada;
+    const auto corrigir = [](TVUVuECF& ecf) { ecf.CorrigeEstadoErro(); };
+    std::vector<TDocumentoLinhaRuim> r = {
+        {"correcao do cupom aberto", k.CancelaCupom, TDesfecho::Conferido,
+         [k](TVUVuECF& ecf) { linharuim::cupomVendido(ecf, k.Aliquota); }, corrigir,
+         [](const E& a, const E& d) {
+             EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+             EXPECT_EQ(d.CuponsFechados, a.CuponsFechados);
+             EXPECT_TRUE(d.ItensCupom.empty());
+         }},
+        {"correcao do relatorio aberto", k.FechaRelatorio, TDesfecho::Conferido,
+         [](TVUVuECF& ecf) {
+             ecf.AbreRelatorioGerencial();
+             ecf.LinhaRelatorioGerencial(linharuim::kLinhaRelatorio + u'\n');
+         },
+         corrigir,
+         [](const E& a, const E& d) {
+             const auto docs = linharuim::novos(a, d);
+             ASSERT_EQ(docs.size(), 0u) << "a report opened before";
+             ASSERT_FALSE(d.DocumentosMemoria.empty());
+             EXPECT_FALSE(d.DocumentosMemoria.back().Aberto) << "the report left open";
+             EXPECT_EQ(d.DocumentosMemoria.back().Linhas.join(u'\n').count(linharuim::kLinhaRelatorio), 1);
+             EXPECT_EQ(d.Estado, 'L');
+         }},
+        {"correcao da reducao Z pendente", k.ReducaoZ, TDesfecho::Conferido,
+         [k](TVUVuECF& ecf) {
+             linharuim::cupomVendido(ecf, k.Aliquota);
+             ecf.SubtotalizaCupom(0);
+             ecf.EfetuaPagamento(k.Forma, 20.00);
+             ecf.FechaCupom();
+         },
+         corrigir,
+         [](const E& a, const E& d) {
+             EXPECT_EQ(d.CRZ, a.CRZ + 1) << "one Redução Z";
+             EXPECT_EQ(d.ReducoesMemoria.size(), a.ReducoesMemoria.size() + 1);
+             ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size());
+             EXPECT_FALSE(d.CuponsMemoria.back().Cancelado) << "the last coupon sold cancelled";
+         },
+         {}, [](TImpressoraSimulada& i) { i.Alterar([](E& e) { e.Estado = 'Z'; }); }},
+    };
+    if (!k.CancelaNaoFiscal.vazio())
+        r.push_back({"correcao do nao fiscal aberto", k.CancelaNaoFiscal, TDesfecho::Conferido,
+                     [k](TVUVuECF& ecf) {
+                         ecf.AbreNaoFiscal();
+                         ecf.RegistraItemNaoFiscal(k.CNF, 10.00);
+                     },
+                     corrigir,
+                     [](const E& a, const E& d) {
+                         ASSERT_EQ(linharuim::novos(a, d).size(), 0u) << "a receipt opened before";
+                         ASSERT_FALSE(d.DocumentosMemoria.empty());
+                         EXPECT_TRUE(d.DocumentosMemoria.back().Cancelado) << "the receipt not cancelled";
+                         EXPECT_FALSE(d.DocumentosMemoria.back().Aberto);
+                         EXPECT_EQ(d.Estado, 'L');
+                     }});
+    return r;
+}
+
 // A document of the table as a script of one step.
 inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
 {
@@ -113,6 +186,7 @@ inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
     r.Tabela = {{.Passo = TPassoCupom::Documento, .Comando = d.Comando, .Desfecho = d.Desfecho, .Verificar = d.Verificar}};
     r.Conferir = d.Conferir;
     r.Executar = d.Executar;
+    r.AntesNaImpressora = d.AntesNaImpressora;
     return r;
 }
 

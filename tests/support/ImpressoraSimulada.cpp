@@ -55,6 +55,56 @@ private:
 
 } // namespace
 
+std::optional<QByteArray> IProtocoloImpressoraSimulada::Moldar(TFormaLixo Forma, const QByteArray&, const QByteArray& Base,
+                                                               bool, std::mt19937& g)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto aleatorios = [&](int de, int ate) {
+        QByteArray r(std::uniform_int_distribution<int>(de, ate)(g), '\0');
+        for (char& b : r)
+            b = char(byte(g));
+        return r;
+    };
+    switch (Forma) {
+    case TFormaLixo::ConfirmacaoInteira: {
+        const int n = Confirmacao();
+        if (n <= 0 || Base.size() <= n)
+            return std::nullopt;
+        QByteArray r = Base;
+        for (qsizetype i = n; i < r.size(); ++i)
+            r[i] = char(quint8(r[i]) ^ 0xA5);
+        return r;
+    }
+    case TFormaLixo::RecusaNoMeio: {
+        const QByteArray recusa = Recusar();
+        if (recusa.isEmpty())
+            return std::nullopt;
+        return aleatorios(0, 3) + recusa + aleatorios(1, 6);
+    }
+    case TFormaLixo::CodigoSozinho:
+        if (Base.size() <= 1)
+            return std::nullopt;
+        return Base.left(1);
+    case TFormaLixo::Aleatorio:
+    case TFormaLixo::QuadroErrado:
+        break;
+    }
+    return std::nullopt;
+}
+
+const char* NomeFormaLixo(IProtocoloImpressoraSimulada::TFormaLixo Forma)
+{
+    using F = IProtocoloImpressoraSimulada::TFormaLixo;
+    switch (Forma) {
+    case F::Aleatorio: return "aleatorio";
+    case F::ConfirmacaoInteira: return "confirmacao inteira";
+    case F::QuadroErrado: return "quadro errado";
+    case F::RecusaNoMeio: return "recusa no meio";
+    case F::CodigoSozinho: return "codigo sozinho";
+    }
+    return "?";
+}
+
 TImpressoraSimulada::TImpressoraSimulada(int FatorRelogio)
     : TImpressoraSimulada(std::make_unique<TProtocoloTeste>(), FatorRelogio)
 {
@@ -119,9 +169,16 @@ QList<QByteArray> TImpressoraSimulada::Respostas() const
     return m_respostas;
 }
 
+QStringList TImpressoraSimulada::Lixos() const
+{
+    std::lock_guard l(m_mutex);
+    return m_lixos;
+}
+
 void TImpressoraSimulada::LimparComandos()
 {
     std::lock_guard l(m_mutex);
+    m_lixos.clear();
     m_comandos.clear();
     m_quadros.clear();
     m_respostas.clear();
@@ -230,11 +287,30 @@ void TImpressoraSimulada::executar()
                         break;
                     }
                     case Resposta::Lixo: {
-                        // The printer's own answer, when it did the command, never reaches the line.
+                        // The printer's own answer, when it did the command, never reaches the line; a shape the
+                        // protocol has takes it (or the refusal) as its base. A shape that comes out as that very
+                        // answer, or as a refusal of a command done, is no garbage: random bytes go instead.
+                        QByteArray base;
                         if (r.feito)
-                            m_protocolo->Responder(c->comando, m_estado);
-                        if (!r.dados.isEmpty())
-                            trechos.push_back({r.dados, 0});
+                            for (const auto& t : m_protocolo->Responder(c->comando, m_estado))
+                                base += t.bytes;
+                        else
+                            base = m_protocolo->Recusar();
+                        QByteArray lixo = r.dados;
+                        auto forma = IProtocoloImpressoraSimulada::TFormaLixo::Aleatorio;
+                        if (r.forma != forma) {
+                            std::mt19937 g(r.semente);
+                            const auto moldado = m_protocolo->Moldar(r.forma, c->comando, base, r.feito, g);
+                            if (moldado && !moldado->isEmpty() && *moldado != base
+                                && !(r.feito && *moldado == m_protocolo->Recusar())) {
+                                lixo = *moldado;
+                                forma = r.forma;
+                            }
+                        }
+                        m_lixos << QString::fromLatin1(NomeFormaLixo(forma)) + u' '
+                                       + QString::fromLatin1(lixo.toHex(' '));
+                        if (!lixo.isEmpty())
+                            trechos.push_back({lixo, 0});
                         break;
                     }
                     case Resposta::Responder:
