@@ -109,6 +109,7 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     } volta{TamanhoResposta};
     ComandoEnviado.clear();
     RespostaComando.clear();
+    m_recusa = false;
     const bool estado = cmd == QStringLiteral("23") + X;
     const bool semStatus = estado || cmd.startsWith(QLatin1String("27"));
     const QString quadro = cmd.isEmpty() ? QString() : b(27) + u'f' + cmd;
@@ -146,6 +147,7 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
         RespostaIncerta = ComandoMemoria;
     if (!texto.isEmpty()) {
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
+        m_recusa = status != u'W' && !RespostaIncerta;
         if (status != u'W')
             throw EVUVuECFSemResposta(msg);
         SemPapelNaResposta(msg);
@@ -269,7 +271,27 @@ bool TVUVuECFUrano::GetPoucoPapel() { return enviar(QStringLiteral("271") + X) =
 QString TVUVuECFUrano::memoria(const QString& Nome, const QString& Cmd, int TimeOut,
                                const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
 {
-    return ExecutarComandoMemoria(Nome, [&] { return enviar(Cmd, 0, TimeOut); }, Conferir, Verificar);
+    return ExecutarComandoMemoria(Nome, envioDeMemoria(Cmd, TimeOut), Conferir, Verificar);
+}
+
+std::function<QString()> TVUVuECFUrano::envioDeMemoria(const QString& Cmd, int TimeOut)
+{
+    // A refusal is one status character with no check of its own, which noise on the line can be as well: it is
+    // believed only when the printer, read back, did not do the command - then raised as it came, never sent again.
+    auto recusa = std::make_shared<std::exception_ptr>();
+    return [this, Cmd, TimeOut, recusa] {
+        if (*recusa)
+            std::rethrow_exception(*recusa);
+        try {
+            return enviar(Cmd, 0, TimeOut);
+        } catch (const EVUVuECFSemResposta&) {
+            if (!m_recusa)
+                throw;
+            *recusa = std::current_exception();
+            RespostaIncerta = true;
+            throw;
+        }
+    };
 }
 
 std::function<TVUVuECFConferencia()> TVUVuECFUrano::pelaSituacao(const char* Feito, const char* NaoFeito)
@@ -401,13 +423,13 @@ void TVUVuECFUrano::FechaCupom(const QString& Observacao, int)
     // follows whatever became of them.
     const QString doc = Consumidor().Documento().trimmed();
     if (!doc.isEmpty())
-        LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"), [&] {
-            return enviar(QStringLiteral("34") + preenche(QStringLiteral("IDENTIFICACAO DO CONSUMIDOR"), 42)
-                          + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ') + QString(42, u' ') + X);
-        });
+        LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"),
+                               envioDeMemoria(QStringLiteral("34") + preenche(QStringLiteral("IDENTIFICACAO DO CONSUMIDOR"), 42)
+                                                  + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ')
+                                                  + QString(42, u' ') + X,
+                                              0));
     if (!Observacao.trimmed().isEmpty())
-        LinhaAntesDoFechamento(VerificarLinha(Observacao),
-                               [&] { return enviar(QStringLiteral("170") + preenche(Observacao, 192) + X, 0, 10); });
+        LinhaAntesDoFechamento(VerificarLinha(Observacao), envioDeMemoria(QStringLiteral("170") + preenche(Observacao, 192) + X, 10));
     memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("050") + preenche(Operador, 8) + X, 10,
             pelaSituacao(kLivre, kPagamento), QStringLiteral("se o cupom foi fechado"));
     TotalPago = 0;

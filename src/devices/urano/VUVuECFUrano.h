@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace tavoren {
 
 class TVUVuECFUrano : public TVUVuECFClass {
@@ -106,6 +109,8 @@ private:
     // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind.
     QString memoria(const QString& Nome, const QString& Cmd, int TimeOut,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // The send of a memory command, whose refusal is believed only when the printer did not do it.
+    std::function<QString()> envioDeMemoria(const QString& Cmd, int TimeOut);
     // Done while the state character is among `Feito`, not done among `NaoFeito`, otherwise unknown.
     std::function<TVUVuECFConferencia()> pelaSituacao(const char* Feito, const char* NaoFeito);
     std::function<TVUVuECFConferencia()> peloRegistro(const QString& Registro);
@@ -117,6 +122,7 @@ private:
     void abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut,
                         const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
     bool m_documentoAberto = false;
+    bool m_recusa = false;  // the last answer was a refusal's status character
     qint64 m_ultimaChegada = 0;
     int m_tamanhoVisto = 0;
 };
