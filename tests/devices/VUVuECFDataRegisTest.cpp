@@ -62,23 +62,25 @@ TEST(VUVuECFDataRegis, QuadroRespostasEEstado)
              b.ecf.ECF().AbreGaveta();
              EXPECT_EQ(b.semPapel, 1);
          }},
-        {"a data answer of another letter or sequence, or a block whose length or checksum fails, is none",
+        {"a data answer of another letter or sequence, or a block whose length or checksum fails, is none: asked again",
          [](Bancada& b) {
              const QByteArray dia = "15/03/26 10:00N000100";
-             const auto lida = [&](const QByteArray& Resposta) {
+             // How often the date was asked for, read right in the end.
+             const auto pedidos = [&](const QByteArray& Resposta) {
+                 b.impressora.LimparComandos();
                  b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "d", {{Resposta, 0}}});
-                 return MensagemFalha([&] { b.ecf.DataHora(); });
+                 EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+                 return b.comandos(QStringLiteral("d")).size();
              };
-             const QString invalida = QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nResposta do ECF inválida");
-             EXPECT_EQ(lida(P::Dados('x', dia, drv(b).Sequencia + 1)), invalida) << "another letter";
-             EXPECT_EQ(lida(P::Dados('d', dia, drv(b).Sequencia + 2)), invalida) << "another command's sequence";
+             EXPECT_EQ(pedidos(P::Dados('x', dia, drv(b).Sequencia + 1)), 2) << "another letter";
+             EXPECT_EQ(pedidos(P::Dados('d', dia, drv(b).Sequencia + 2)), 2) << "another command's sequence";
              QByteArray soma = P::Dados('d', dia, drv(b).Sequencia + 1);
              soma[soma.size() - 3] = char(soma[soma.size() - 3] ^ 1);
-             EXPECT_EQ(lida(soma), invalida) << "a wrong checksum";
+             EXPECT_EQ(pedidos(soma), 2) << "a wrong checksum";
              QByteArray curta = P::Dados('d', dia, drv(b).Sequencia + 1);
              curta.remove(8, 1);
-             EXPECT_EQ(lida(curta), invalida) << "a block shorter than its length";
-             EXPECT_EQ(lida(P::Dados('d', dia, drv(b).Sequencia + 1)), u"(nada)");
+             EXPECT_EQ(pedidos(curta), 2) << "a block shorter than its length";
+             EXPECT_EQ(pedidos(P::Dados('d', dia, drv(b).Sequencia + 1)), 1);
          }},
         {"a subtotal answered T subtracts",
          [](Bancada& b) {
