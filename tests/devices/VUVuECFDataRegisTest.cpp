@@ -460,12 +460,38 @@ TEST(VUVuECFDataRegis, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaR
     CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
 }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+// Random garbage, and garbage shaped like the protocol's answers (a block whole but for its checksum or sequence
+// among them), in place of the answers of the coupon's and the documents' memory commands, the status "R" asked
+// after them, and table reads; the readings and cancellations (the first four documents, the fiscal memory's
+// readings, the cancellation with a report open), each one step that waits out long time-outs, in a test of their
+// own beside the others.
 TEST(VUVuECFDataRegis, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimDataRegis();
     c.Passos = CupomDataRegis();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosDataRegis(c), {.SemTextos = true}), {.Voltas = 40});
+    std::vector<TRoteiroLinhaRuim> documentos = DocumentosDataRegis(c);
+    documentos.erase(documentos.begin(), documentos.begin() + 4);
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, std::move(documentos), {.SemTextos = true});
+    // Each garbage answer without its CR waits out a time-out: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40});
+}
+
+TEST(VUVuECFDataRegis, LixoNaLinhaLeiturasECancelamentos)
+{
+    const TPontoLinha status{"R"};
+    TCupomLinhaRuim c = LinhaRuimDataRegis();
+    std::vector<TRoteiroLinhaRuim> r = DocumentosDataRegis(c);
+    r.resize(4);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("IN", "iN")) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = {"d"};
+        r.back().Tabela[0].Pedido = status;
+    }
+    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = TPassoCupom::Documento, .Comando = {"k"}, .Pedido = status},
+                                                     {.Passo = TPassoCupom::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 12, .Respostas = 60});
 }
 
 } // namespace

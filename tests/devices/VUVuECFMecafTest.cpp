@@ -269,12 +269,36 @@ TEST(VUVuECFMecaf, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
     CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
 }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+// Random garbage, and garbage shaped like the protocol's answers, in place of the answers of the coupon's and the
+// documents' memory commands and table reads; the readings and cancellations (the first four documents, the fiscal
+// memory's readings, the cancellation with a report open), each one step that waits out long time-outs, in a test
+// of their own beside the others.
 TEST(VUVuECFMecaf, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimMecaf();
     c.Passos = CupomMecaf();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosMecaf(c)), {.Voltas = 60});
+    std::vector<TRoteiroLinhaRuim> documentos = DocumentosMecaf(c);
+    documentos.erase(documentos.begin(), documentos.begin() + 4);
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, std::move(documentos));
+    // Each garbage answer without its ETX waits out a time-out: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60});
+}
+
+TEST(VUVuECFMecaf, LixoNaLinhaLeiturasECancelamentos)
+{
+    TCupomLinhaRuim c = LinhaRuimMecaf();
+    std::vector<TRoteiroLinhaRuim> r = DocumentosMecaf(c);
+    r.resize(4);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("17", "18")) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = {"34M41"};
+    }
+    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = TPassoCupom::Documento, .Comando = {"21"}},
+                                                     {.Passo = TPassoCupom::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
+    // The readings wait out time-outs of minutes: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(60);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 12, .Respostas = 60});
 }
 
 // A payment of more than the coupon's 28,50 gives the change: what was paid is known from the read before the

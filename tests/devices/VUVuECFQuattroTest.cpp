@@ -425,8 +425,10 @@ TEST(VUVuECFQuattro, LeiturasSemValorNuncaNaoFeito)
     }
 }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
-TEST(VUVuECFQuattro, LixoNaLinha)
+// Random garbage, and garbage shaped like the protocol's answers, in place of the answers of the coupon's and the
+// documents' memory commands and table reads; the readings and cancellations, each one step that prints long and
+// waits out long time-outs, in a test of their own beside the others.
+void LixoNaLinha(bool Leituras)
 {
     TCupomLinhaRuim c = LinhaRuimQuattro();
     c.DescontoSubtotal = -1.50;
@@ -439,11 +441,21 @@ TEST(VUVuECFQuattro, LixoNaLinha)
         {.Passo = TPassoCupom::Pagamento2, .Comando = {"10"}},
         {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}},
     };
-    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosQuattro(c));
+    std::vector<TRoteiroLinhaRuim> documentos = DocumentosQuattro(c);
+    std::erase_if(documentos, [&](const TRoteiroLinhaRuim& r) {
+        return (r.Passos == std::vector<TPassoCupom>{TPassoCupom::Documento}) != Leituras;
+    });
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, std::move(documentos), {.Cupom = !Leituras});
     // Each garbage answer without its "}" waits out a time-out: the devices' clock runs faster here.
     c.PrepararComponente = RelogioMaisRapido(30);
-    CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 30, .Respostas = 300});
+    if (Leituras)
+        CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Semente = 2771, .Voltas = 10, .Respostas = 60});
+    else
+        CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 30, .Respostas = 300});
 }
+
+TEST(VUVuECFQuattro, LixoNaLinha) { LixoNaLinha(false); }
+TEST(VUVuECFQuattro, LixoNaLinhaLeiturasECancelamentos) { LixoNaLinha(true); }
 
 // The component's whole non-fiscal receipt (the withdrawal here): a closing the printer may have done, its answer lost
 // and no read answered after it, is left to the operator - never followed by a cancellation, which would take the

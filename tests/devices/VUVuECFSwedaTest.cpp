@@ -932,5 +932,34 @@ TEST(VUVuECFSweda, LixoNaLinha)
     CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 30, .Respostas = 300});
 }
 
+// The same for the one-step documents, each printing long and waiting out long time-outs: the readings (X, Z, the
+// fiscal memory's), both cancellations, the cancellation with a report open, and the cancellations' recoveries (a
+// refused one paid, closed and cancelled again on a generation-3 printer, a linked receipt reversed first on the
+// ST).
+TEST(VUVuECFSweda, LixoNaLinhaLeiturasECancelamentos)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    std::vector<TRoteiroLinhaRuim> r;
+    const char* const leituras[] = {"27H", "271", "28", "27H"};
+    const std::vector<TDocumentoLinhaRuim> padrao = DocumentosPadrao("13N", "14", "05", "05");
+    for (std::size_t i = 0; i < padrao.size(); ++i) {
+        r.push_back(RoteiroDocumento(padrao[i]));
+        r.back().Tabela[0].Leitura = {leituras[i]};
+    }
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("16", "15")) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = {"27H"};
+    }
+    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
+                                                     {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 10, .Respostas = 60});
+    for (auto [cancelamento, roteiro] : CancelamentosSweda()) {
+        cancelamento.PrepararComponente = RelogioMaisRapido(30);
+        CorrerLixoLinhaRuim<P>(cancelamento, {roteiro}, {.Semente = 2772, .Voltas = 10, .Respostas = 10});
+    }
+}
+
 } // namespace
 } // namespace tavoren::test

@@ -328,6 +328,27 @@ TEST(VUVuECFUrano, LixoNaLinhaCupom)
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, {}, {.SemTextos = true}), {.Voltas = 60, .Respostas = 200});
 }
 
+// The readings (X, Z, the fiscal memory's), both cancellations and the cancellation with a report open, one step
+// each, their garbage in a test of their own.
+TEST(VUVuECFUrano, LixoNaLinhaLeiturasECancelamentos)
+{
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    std::vector<TRoteiroLinhaRuim> r;
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("110", "111", "07", "081", QStringLiteral("T01"), QStringLiteral("00"));
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("160", "161"))
+        documentos.push_back(d);
+    for (const TDocumentoLinhaRuim& d : documentos) {
+        r.push_back(RoteiroDocumento(d));
+        const QByteArray k = d.Comando.Inicio;
+        r.back().Tabela[0].Leitura = k == "111" ? TPontoLinha{"2424"} : k == "07" ? TPontoLinha{"23"} : TPontoLinha{"2418"};
+    }
+    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = TPassoCupom::Documento, .Comando = {"12"}},
+                                                     {.Passo = TPassoCupom::Documento, .Comando = {"081"}, .Leitura = {"2418"}}}));
+    // The readings wait out time-outs of minutes: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(60);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 25, .Respostas = 120});
+}
+
 TEST(VUVuECFUrano, LixoNaLinhaDocumentos)
 {
     const TCupomLinhaRuim c = LinhaRuimUrano();

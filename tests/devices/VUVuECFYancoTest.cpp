@@ -271,11 +271,30 @@ TEST(VUVuECFYanco, CancelamentoComRelatorioAbertoFechaOPrimeiro)
     }
 }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+// Random garbage, and garbage shaped like the protocol's answers (a frame whole but for its sum or sequence among
+// them), in place of the answers of the coupon's and the documents' memory commands and table reads; the readings
+// and cancellations, one step each, in a test of their own beside the others.
 TEST(VUVuECFYanco, LixoNaLinha)
 {
     const TCupomLinhaRuim c = LinhaRuimYanco();
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosYanco(c)), {.Voltas = 60});
+}
+
+TEST(VUVuECFYanco, LixoNaLinhaLeiturasECancelamentos)
+{
+    TCupomLinhaRuim c = LinhaRuimYanco();
+    std::vector<TRoteiroLinhaRuim> r;
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("241", "221", "1D", "1D");
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("28", "28"))
+        documentos.push_back(d);
+    for (const TDocumentoLinhaRuim& d : documentos) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = QByteArray(d.Comando.Inicio) == "221" ? TPontoLinha{"2E"} : TPontoLinha{"34077"};
+    }
+    // The open coupon's cancellation reads its status, not the COO.
+    r[2].Tabela[0].Leitura = {"25"};
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 40, .Respostas = 150});
 }
 
 } // namespace

@@ -36,6 +36,23 @@ QByteArray TProtocoloDataRegisSimulado::Dados(char Letra, const QByteArray& d, i
     return r + "\x1a\r";
 }
 
+std::optional<QByteArray> TProtocoloDataRegisSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                                const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (!Base.startsWith(QByteArray("\x08\r\xfe", 3)) || Base.size() < 8)
+        return std::nullopt;
+    QByteArray r = Base;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        r[3] = char(quint8(r[3]) % 250 + 1);  // the next sequence
+    } else {
+        const int n = quint8(r[5]);
+        r[6 + n] = char(quint8(r[6 + n]) ^ 0x5A);
+    }
+    return r;
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloDataRegisSimulado::Extrair(QByteArray& r)
 {
     const int i = int(r.indexOf('\xfe'));

@@ -27,6 +27,11 @@ public:
     // A scripted answer: the data blocks of the command it answers, as the printer sends them.
     QByteArray Enquadrar(const QByteArray& dados) override { return Dados(m_letra, dados, m_sequencia); }
     QByteArray Recusar() override { return "\x15\r"; }
+    // ACK CR, or 0x08 CR before the data blocks.
+    int Confirmacao() const override { return 2; }
+    // A wrong frame: a data block whole but for its checksum, or of another command's sequence.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
     // 0x08 CR, then the blocks of the command of `Letra` and `Sequencia`: 0xFE, the sequence, the letter, the length,
     // the data and their sum; CR between two, SUB CR after the last.
     static QByteArray Dados(char Letra, const QByteArray& Dados, int Sequencia);

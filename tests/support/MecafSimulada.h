@@ -21,6 +21,8 @@ public:
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
     QByteArray Enquadrar(const QByteArray& dados) override { return '\x02' + dados + '\x03'; }
     QByteArray Recusar() override { return "\x02-000002\x03"; }
+    // The answer is its own frame, with no acknowledgement before it.
+    int Confirmacao() const override { return 0; }
 
 private:
     QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e);
