@@ -147,6 +147,9 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
         return ok;
     }
     if (k.startsWith("12")) {
+        // A non-fiscal receipt closes paid only.
+        if (const auto* d = m_naoFiscal ? e.DocumentoAbertoMemoria() : nullptr; d && d->Tipo == 'N' && e.TotalPago + 0.001 < e.Subtotal)
+            return recusa(59);
         if (s == 'R' || s == 'N' || (s == 'P' && m_naoFiscal)) {
             e.Estado = 'L';
             m_naoFiscal = false;

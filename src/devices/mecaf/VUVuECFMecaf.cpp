@@ -217,8 +217,11 @@ TVUVuECFEstado TVUVuECFMecaf::GetEstado()
         Estado = estPagamento;
     else if (a & 0x01)
         Estado = estVenda;
-    else
-        Estado = (hexa(Registro(84), 6) & 0x07) ? estRelatorio : estLivre;
+    else {
+        // Register 84: a non-fiscal receipt open (0x04), a report or linked receipt (0x01, 0x02).
+        const int documento = hexa(Registro(84), 6);
+        Estado = documento & 0x04 ? estNaoFiscal : documento & 0x03 ? estRelatorio : estLivre;
+    }
     return Estado;
 }
 

@@ -264,7 +264,7 @@ TVUVuECFEstado TVUVuECFQuattro::GetEstado()
     if (Estado == estDesconhecido) {
         const QString v = EnviaComando(QStringLiteral("5606"));
         if (v.startsWith(QLatin1String(".+06S")))
-            Estado = car(v, 6) == u'S' ? estVenda : car(v, 7) == u'S' ? estRelatorio : estDesconhecido;
+            Estado = car(v, 6) == u'S' ? estVenda : car(v, 7) == u'S' ? estNaoFiscal : estDesconhecido;
     }
     if (Estado == estDesconhecido && EnviaComando(QStringLiteral("5605")).startsWith(QLatin1String(".+05S")))
         Estado = estRelatorio;
