@@ -460,6 +460,25 @@ TEST(VUVuECFDataRegis, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaR
     CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
 }
 
+// The state correction of each document a printer can be left in (it has no non-fiscal cancellation): the coupon
+// left open paid and cancelled as the last one by its COO, the report closed by the state letter, the Z owed made
+// once by the CRZ.
+TEST(VUVuECFDataRegis, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimDataRegis();
+    std::vector<TDocumentoLinhaRuim> correcoes = CorrecoesEstado({.CancelaCupom = {"F"}, .FechaRelatorio = {"k"}, .ReducaoZ = {"H"},
+                                                                  .Forma = c.Forma1});
+    // The open coupon is closed by its payment before it is cancelled.
+    correcoes[0].Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1);
+        EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon cancelled";
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "paid once";
+    };
+    for (const TDocumentoLinhaRuim& d : correcoes)
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
 // Random garbage, and garbage shaped like the protocol's answers (a block whole but for its checksum or sequence
 // among them), in place of the answers of the coupon's and the documents' memory commands, the status "R" asked
 // after them, and table reads; the readings and cancellations (the first four documents, the fiscal memory's

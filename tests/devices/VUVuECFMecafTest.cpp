@@ -269,6 +269,17 @@ TEST(VUVuECFMecaf, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
     CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
 }
 
+// The state correction of each document a printer can be left in: the coupon left open cancelled by no coupon
+// open, the report closed and the non-fiscal receipt cancelled by register 84's bits cleared, the Z owed made once
+// by the CRZ.
+TEST(VUVuECFMecaf, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimMecaf();
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"14"}, .FechaRelatorio = {"21"}, .CancelaNaoFiscal = {"25"},
+                                                         .ReducaoZ = {"160"}, .Forma = c.Forma1, .CNF = c.CNF}))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
 // Random garbage, and garbage shaped like the protocol's answers, in place of the answers of the coupon's and the
 // documents' memory commands and table reads; the readings and cancellations (the first four documents, the fiscal
 // memory's readings, the cancellation with a report open), each one step that waits out long time-outs, in a test

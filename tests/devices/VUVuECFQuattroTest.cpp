@@ -380,6 +380,16 @@ void DocumentosNaLinhaRuim(bool Leituras)
 TEST(VUVuECFQuattro, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
 TEST(VUVuECFQuattro, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
 
+// The state correction of each document a printer can be left in: the coupon left open and the non-fiscal receipt
+// cancelled by no document left open, the report closed by no report open, the Z owed made once by the CRZ.
+TEST(VUVuECFQuattro, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimQuattro();
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"05"}, .FechaRelatorio = {"08"}, .CancelaNaoFiscal = {"05"},
+                                                         .ReducaoZ = {"14N"}, .CNF = c.CNF}))
+        CorrerRoteiroLinhaRuim<TProtocoloQuattroSimulado>(c, RoteiroDocumento(d));
+}
+
 // A payment the printer refused, asked again: told by the amount paid as any other.
 TEST(VUVuECFQuattro, PagamentoDepoisDaRecusaNaLinhaRuim)
 {

@@ -859,6 +859,19 @@ TEST(VUVuECFSweda, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
     CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
 }
 
+// The state correction of each document a printer can be left in, on the ST: the coupon left open cancelled by the
+// state, the report closed by the printer free again, the non-fiscal receipt, which its closing would not take
+// unpaid, cancelled, and the Z owed made once by the CRZ.
+TEST(VUVuECFSweda, CorrecaoDeEstadoNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    // The Z's lost answer is waited for its whole time-out.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"05"}, .FechaRelatorio = {"12"}, .CancelaNaoFiscal = {"05"},
+                                                         .ReducaoZ = {"14"}}))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
 // Reads that hold nothing are never a value: a CRZ that is no number leaves the Z unknown after its answer is lost,
 // sent once (never again as "not done"); an item's discount below the cent, its answer lost, is unknown and not
 // given twice; the closing of a generation-2 linked receipt by "13N" left unknown is said so, never reported done.

@@ -299,6 +299,17 @@ TEST(VUVuECFUrano, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
     CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
 }
 
+// The state correction of each document a printer can be left in: the coupon and the non-fiscal receipt left open
+// cancelled ("07") by the state, the report closed by the state, the Z owed made once by the CRZ.
+TEST(VUVuECFUrano, CorrecaoDeEstadoNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    c.PrepararComponente = RelogioMaisRapido(30);
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"07"}, .FechaRelatorio = {"12"}, .CancelaNaoFiscal = {"07"},
+                                                         .ReducaoZ = {"111"}, .Forma = c.Forma1}))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
 // The state a conference reads before a report's closing is one of the printer's own characters: a byte that is
 // none, whatever the line made of it, is read again, never taken as "no report open" - the report is closed.
 TEST(VUVuECFUrano, EstadoIlegivelNuncaPulaOFechamento)

@@ -244,6 +244,16 @@ TEST(VUVuECFYanco, LeiturasEPagamentoRecusadoNaLinhaRuim)
     CorrerRoteiroLinhaRuim<P>(c, r);
 }
 
+// The state correction of a coupon left open, cancelled by the status (the status tells no report, no non-fiscal
+// receipt and no Z owed: the other corrections do not apply).
+TEST(VUVuECFYanco, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimYanco();
+    std::vector<TDocumentoLinhaRuim> d = CorrecoesEstado({.CancelaCupom = {"1D"}, .FechaRelatorio = {"2C"}, .ReducaoZ = {"221"}});
+    d.resize(1);
+    CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d.front()));
+}
+
 // A coupon's cancellation asked with a report or a linked receipt this driver opened: the status shows no report,
 // so the driver closes what it opened first ("2C", the linked receipt's "1600") and then cancels the last coupon
 // ("1D") - the coupon cancelled once, the document closed, nothing reported done that the printer did not do.
