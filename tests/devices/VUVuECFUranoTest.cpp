@@ -336,7 +336,10 @@ TEST(VUVuECFUrano, LixoNaLinhaCupom)
 {
     TCupomLinhaRuim c = LinhaRuimUrano();
     c.Passos = CupomUrano();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, {}, {.SemTextos = true}), {.Voltas = 60, .Respostas = 200});
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, {}, {.SemTextos = true});
+    // Every command waits its 300 ms, each table register is read twice: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60, .Respostas = 200});
 }
 
 // The readings (X, Z, the fiscal memory's), both cancellations and the cancellation with a report open, one step
@@ -362,8 +365,10 @@ TEST(VUVuECFUrano, LixoNaLinhaLeiturasECancelamentos)
 
 TEST(VUVuECFUrano, LixoNaLinhaDocumentos)
 {
-    const TCupomLinhaRuim c = LinhaRuimUrano();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosUrano(c), {.Cupom = false, .SemTextos = true}), {.Semente = 2770, .Voltas = 16, .Respostas = 100});
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosUrano(c), {.Cupom = false, .SemTextos = true});
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Semente = 2770, .Voltas = 16, .Respostas = 100});
 }
 
 } // namespace

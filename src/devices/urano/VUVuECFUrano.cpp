@@ -198,6 +198,18 @@ QString TVUVuECFUrano::RetornaInfoECF(const QString& Registrador)
 
 double TVUVuECFUrano::LeValor(const QString& Registro) { return numero(RetornaInfoECF(Registro)); }
 
+QString TVUVuECFUrano::registroDaTabela(const QString& Registro)
+{
+    // The answer has no check of its own, and a table is kept: a register is taken only when read the same twice.
+    const QString r = RetornaInfoECF(Registro);
+    if (RetornaInfoECF(Registro) != r) {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador %1 da impressora ").arg(Registro) + ModeloStr
+                                  + QStringLiteral(" ilegível"));
+    }
+    return r;
+}
+
 TVUVuECFEstado TVUVuECFUrano::GetEstado()
 {
     if (!Ativo()) {
@@ -586,7 +598,7 @@ void TVUVuECFUrano::CarregaAliquotas()
 {
     TVUVuECFClass::CarregaAliquotas();
     for (int i = 0; i < 7; ++i) {
-        const QString r = RetornaInfoECF(num(34 + i, 2));
+        const QString r = registroDaTabela(num(34 + i, 2));
         const double v = numero(r);
         if (v <= 0)
             continue;
@@ -625,7 +637,7 @@ void TVUVuECFUrano::CarregaFormasPagamento()
     TVUVuECFClass::CarregaFormasPagamento();
     try {
         for (int j = 0; j < 10; ++j) {
-            const QString d = RetornaInfoECF(num(42 + j, 2)).left(22).trimmed();
+            const QString d = registroDaTabela(num(42 + j, 2)).left(22).trimmed();
             if (d.isEmpty())
                 continue;
             auto* f = new TVUVuECFFormaPagamento;
@@ -653,7 +665,7 @@ void TVUVuECFUrano::CarregaComprovantesNaoFiscais()
     TVUVuECFClass::CarregaComprovantesNaoFiscais();
     try {
         for (int i = 0; i < 15; ++i) {
-            const QString d = RetornaInfoECF(num(62 + i, 2)).left(22).trimmed();
+            const QString d = registroDaTabela(num(62 + i, 2)).left(22).trimmed();
             if (d.isEmpty())
                 continue;
             auto* c = new TVUVuECFComprovanteNaoFiscal;

@@ -27,6 +27,8 @@ public:
     // "!" or a status character of the printer's table.
     static bool StatusConhecido(QChar Status);
     double LeValor(const QString& Registro);
+    // A register of a table the driver keeps (a rate, a form, a receipt kind), read the same twice.
+    QString registroDaTabela(const QString& Registro);
 
     void Ativar() override;
     QString EnviaComando_ECF(const QString& cmd) override;
