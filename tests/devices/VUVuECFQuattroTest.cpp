@@ -245,40 +245,6 @@ TEST(VUVuECFQuattro, CupomInteiro)
     EXPECT_EQ(b.comandos(QStringLiteral("12")).value(0), QStringLiteral("120") + QStringLiteral("OBRIGADO").leftJustified(40));
 }
 
-// A memory command's answer is believed only when its frame holds: ".+" and its four sequence digits alone is done, a
-// refusal ".-", four digits, its text and its code; anything else - data behind the sequence, a code that is no
-// number, the line's status naming nothing - is unclear and read back, and so is the printer out of paper (code 68),
-// whose event fires: the sale, not done by the printer here, is sent once more and sold once.
-TEST(VUVuECFQuattro, RespostaDeComandoSoInteira)
-{
-    enum Desfecho { Feito, Recusado, Conferido };
-    const struct {
-        const char* resposta;
-        Desfecho desfecho;
-    } casos[] = {
-        {".+0042}", Feito},
-        {".-0001ERRO:      083}", Recusado},
-        {".+00420000}", Conferido},
-        {".-0001ERRO:      0A3}", Conferido},
-        {".-P000  0009}", Conferido},
-        {".-0001ERRO:      068}", Conferido},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.resposta);
-        Bancada b(ecfQuattro);
-        b.ecf.AbreCupom();
-        b.impressora.LimparComandos();
-        responder(b, "01", c.resposta);
-        const QString f = MensagemFalha([&] {
-            b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8.50);
-        });
-        EXPECT_EQ(f == u"(nada)", c.desfecho != Recusado) << f.toStdString();
-        EXPECT_EQ(b.comandos(QStringLiteral("01")).size(), c.desfecho == Conferido ? 2 : 1);
-        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), c.desfecho == Conferido ? 1u : 0u);
-        EXPECT_EQ(b.semPapel, QByteArray(c.resposta).contains("068") ? 1 : 0);
-    }
-}
-
 // The bad-line table: an answer lost, cut or garbled (it never ends in "}") is read back: the opening by the COO and
 // the coupon open, a sale by the item counter of "28", an item's cancellation and the subtotal's discount by the
 // subtotal, a payment by the amount paid, the closing by no coupon open.

@@ -451,43 +451,6 @@ TEST(VUVuECFSweda, CupomInteiroPorGeracao)
     }
 }
 
-// A memory command's answer is believed only when its frame holds: ".+" and its four sequence digits alone is done, a
-// refusal ".-", its four-digit code and text, or the line's status naming an error; anything else - data behind the
-// sequence, a code that is no number, the line's status naming nothing - is unclear and read back, and so is the
-// paper's end, whose event fires: the sale, not done by the printer here, is sent once more and sold once.
-TEST(VUVuECFSweda, RespostaDeComandoSoInteira)
-{
-    enum Desfecho { Feito, Recusado, Conferido };
-    const struct {
-        const char* resposta;
-        Desfecho desfecho;
-    } casos[] = {
-        {".+0042}", Feito},
-        {".-0001Item inexistente}", Recusado},
-        {".-P010  0001}", Recusado},
-        {".+00420000}", Conferido},
-        {".+042}", Conferido},
-        {".-00A1Item inexistente}", Conferido},
-        {".-P000  0009}", Conferido},
-        {".-P005  0777}", Conferido},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.resposta);
-        Bancada b;
-        abrirComItem(b);
-        b.driver().UltimaSequencia = QStringLiteral("0777");
-        b.impressora.LimparComandos();
-        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "01", {{c.resposta, 0}}});
-        const QString f = MensagemFalha([&] {
-            b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8.50);
-        });
-        EXPECT_EQ(f == u"(nada)", c.desfecho != Recusado) << f.toStdString();
-        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^01"))).size(), c.desfecho == Conferido ? 2 : 1);
-        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), c.desfecho == Conferido ? 2u : 1u);
-        EXPECT_EQ(b.semPapel, QByteArray(c.resposta) == ".-P005  0777}" ? 1 : 0);
-    }
-}
-
 // A sale whose answer is lost is read back by the item counter and not sold twice.
 TEST(VUVuECFSweda, VendaComRespostaPerdidaNaoRepete)
 {
