@@ -324,6 +324,14 @@ QString TVUVuECFQuattro::estado28()
     return r;
 }
 
+QString TVUVuECFQuattro::parteDaTabela(const QString& Cmd)
+{
+    const QString r = EnviaComando(Cmd);
+    if (!r.startsWith(QLatin1String(".+T")))
+        ilegivel(QStringLiteral("Tabela"));
+    return r;
+}
+
 bool TVUVuECFQuattro::sinal(const QString& Cmd, int Posicao)
 {
     const QString r = EnviaComando(Cmd);

@@ -140,6 +140,8 @@ private:
     int contador(const QString& Cmd, const QString& OQue);
     int cooLido() { return contador(QStringLiteral("5609"), QStringLiteral("COO")); }
     QString estado28();
+    // A part of a table ("29" and its letter): an answer that is none leaves the table unread, never short.
+    QString parteDaTabela(const QString& Cmd);
     [[noreturn]] void ilegivel(const QString& OQue);
     static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
     void pagar(const QString& CodFormaPagto, double Valor, const QString& Observacao);

@@ -500,18 +500,8 @@ void TVUVuECFQuattro::CancelaImpressaoCheque()
 
 void TVUVuECFQuattro::CarregaAliquotas()
 {
-    QString texto;
-    QString r = EnviaComando(QStringLiteral("293"));
-    if (r.startsWith(QLatin1String(".+T"))) {
-        texto = pos(r, 49, 64);
-        r = EnviaComando(QStringLiteral("294"));
-        if (r.startsWith(QLatin1String(".+T"))) {
-            texto += pos(r, 8, 112);
-            r = EnviaComando(QStringLiteral("295"));
-            if (r.startsWith(QLatin1String(".+T")))
-                texto += pos(r, 8, 64);
-        }
-    }
+    const QString texto = pos(parteDaTabela(QStringLiteral("293")), 49, 64) + pos(parteDaTabela(QStringLiteral("294")), 8, 112)
+                          + pos(parteDaTabela(QStringLiteral("295")), 8, 64);
     TVUVuECFClass::CarregaAliquotas();
     for (int i = 0; i < 15; ++i) {
         const QString e = texto.mid(16 * i, 16);
@@ -585,14 +575,7 @@ TVUVuECFAliquota* TVUVuECFQuattro::AchaICMSAliquotaPorTexto(QString& AliquotaICM
 
 void TVUVuECFQuattro::CarregaFormasPagamento()
 {
-    QString texto;
-    const QString r295 = EnviaComando(QStringLiteral("295"));
-    if (r295.startsWith(QLatin1String(".+T"))) {
-        texto = pos(r295, 72, 45);
-        const QString r296 = EnviaComando(QStringLiteral("296"));
-        if (r296.startsWith(QLatin1String(".+T")))
-            texto += pos(r296, 8, 105);
-    }
+    const QString texto = pos(parteDaTabela(QStringLiteral("295")), 72, 45) + pos(parteDaTabela(QStringLiteral("296")), 8, 105);
     TVUVuECFClass::CarregaFormasPagamento();
     for (int i = 0; i < 10; ++i) {
         QString d = texto.mid(15 * i, 15);

@@ -743,11 +743,11 @@ void TVUVuECFSweda::CarregaAliquotas()
                    : std::vector<std::tuple<QString, int, int>>{{QStringLiteral("293"), 49, 76},
                                                                 {QStringLiteral("294"), 8, 56},
                                                                 {QStringLiteral("295"), 8, 35}};
-        // A part that does not begin as a table ends what is collected.
+        // A part that does not begin as a table leaves the table unread, never short.
         for (const auto& [cmd, de, ate] : partes) {
             const QString r = EnviaComando(cmd);
             if (!r.startsWith(QLatin1String(".+T")))
-                break;
+                ilegivel(QStringLiteral("Tabela"));
             texto += r.mid(de - 1, ate - de + 1);
         }
         for (int i = 0; i < 15; ++i) {
@@ -831,34 +831,29 @@ TVUVuECFAliquota* TVUVuECFSweda::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
 void TVUVuECFSweda::CarregaFormasPagamento()
 {
     QString entradas;
-    bool completo = true;
+    // A part that does not begin as a table leaves the table unread, never short.
     auto parte = [&](const QString& cmd) {
-        const QString r = completo ? EnviaComando(cmd) : QString();
+        const QString r = EnviaComando(cmd);
         if (!r.startsWith(QLatin1String(".+T")))
-            completo = false;
-        return completo ? r : QString();
+            ilegivel(QStringLiteral("Tabela"));
+        return r;
     };
     if (Geracao >= 4) {
         for (const auto& [cmd, de, ate] : std::vector<std::tuple<QString, int, int>>{{QStringLiteral("295"), 36, 83},
                                                                                    {QStringLiteral("296"), 8, 119},
                                                                                    {QStringLiteral("29Q"), 8, 103},
                                                                                    {QStringLiteral("29R"), 8, 71}}) {
-            const QString r = parte(cmd);
-            if (r.isEmpty())
-                break;
-            entradas += r.mid(de - 1, ate - de + 1);
+            entradas += parte(cmd).mid(de - 1, ate - de + 1);
         }
     } else {
         const int f = Geracao <= 1 ? 72 : 36;
         auto flag = [](const QString& r, int pos) { return pos <= r.size() ? r.mid(pos - 1, 1) : QStringLiteral("S"); };
         const QString r1 = parte(QStringLiteral("295"));
-        if (!r1.isEmpty())
-            for (int i = 0; i < 3; ++i)
-                entradas += flag(r1, 81 + i) + r1.mid(f - 1 + 15 * i, 15).leftJustified(15);
+        for (int i = 0; i < 3; ++i)
+            entradas += flag(r1, 81 + i) + r1.mid(f - 1 + 15 * i, 15).leftJustified(15);
         const QString r2 = parte(QStringLiteral("296"));
-        if (!r2.isEmpty())
-            for (int i = 0; i < 7; ++i)
-                entradas += flag(r2, 113 + i) + r2.mid(7 + 15 * i, 15).leftJustified(15);
+        for (int i = 0; i < 7; ++i)
+            entradas += flag(r2, 113 + i) + r2.mid(7 + 15 * i, 15).leftJustified(15);
     }
     TVUVuECFClass::CarregaFormasPagamento();
     for (int i = 0; i < 20; ++i) {
