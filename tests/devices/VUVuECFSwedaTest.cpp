@@ -835,6 +835,38 @@ TEST(VUVuECFSweda, CorrecaoDeEstadoNaLinhaRuim)
         CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
 }
 
+// The driver's own whole non-fiscal receipt (the withdrawal): its opening goes with the first item, so one the
+// printer refused leaves nothing to cancel - no cancellation goes, which with no receipt open would take the last
+// coupon; a receipt that opened and then failed is cancelled, and the clerk told it was not made.
+TEST(VUVuECFSweda, SangriaRecusadaSoCanceladaQuandoAberta)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    const auto sangria = [&](Bancada& b) {
+        b.ecf.ECF().Sangria(10.00, QStringLiteral("Troco"), c.DescricaoSangria, c.DescricaoFormaCaixa, 0);
+    };
+    {
+        SCOPED_TRACE("the opening refused");
+        Bancada b(kST, true);
+        linharuim::cupomPago(b.ecf, c, c.Forma1);
+        b.impressora.LimparComandos();
+        b.impressora.Roteiro({R::Partes, {}, 0, {}, "19", {{".-0001Comando fora de sequencia}", 0}}});
+        EXPECT_THROW(sangria(b), EVUVuECFErro);
+        EXPECT_TRUE(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^05"))).isEmpty());
+        EXPECT_FALSE(b.impressora.Estado().CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+    }
+    {
+        SCOPED_TRACE("the closing refused");
+        Bancada b(kST, true);
+        b.impressora.Roteiro({R::Partes, {}, 0, {}, "12", {{".-0001Pagamento nao efetuado}", 0}}});
+        EXPECT_THROW(sangria(b), EVUVuECFDocumentoCancelado);
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
+        EXPECT_TRUE(e.DocumentosMemoria.back().Cancelado);
+        EXPECT_EQ(e.Estado, 'L');
+    }
+}
+
 // Reads that hold nothing are never a value: a CRZ that is no number leaves the Z unknown after its answer is lost,
 // sent once (never again as "not done"); an item's discount below the cent, its answer lost, is unknown and not
 // given twice; the closing of a generation-2 linked receipt by "13N" left unknown is said so, never reported done.

@@ -37,6 +37,7 @@ public:
     QString CabecalhoVinculado;
     qint64 AguardarAte = 0;      // devices' clock, ms; 0: none
     bool VinculadoAberto = false;
+    bool NaoFiscalAberto = false;  // the whole non-fiscal receipt's opening went through
 
     // The answer as the operation sees it, its error decided: "FIM DE PAPEL" goes to the paper-end event, another
     // error text raises EVUVuECFSemResposta, a paper-low notice only fires the event.

@@ -428,6 +428,7 @@ void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& Codigo, double Valor, c
         // The receipt opens with its first item and prints with the next COO.
         abrirDocumento(QStringLiteral("AbreNaoFiscal"), QStringLiteral("19") + titulo, Tempo(5, 15),
                        QStringLiteral("se o comprovante não fiscal foi aberto"));
+        NaoFiscalAberto = true;
         TotalPagoCupom = -1;
     }
     const QString cmd = QStringLiteral("07") + CodCNF + Quantia(Valor, 12) +
@@ -441,6 +442,7 @@ void TVUVuECFSweda::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
                                       const QString& Obs, int)
 {
     TVUVuECF& ecf = Dono();
+    NaoFiscalAberto = false;
     try {
         ecf.AbreNaoFiscal();
         ecf.RegistraItemNaoFiscal(CodCNF, Valor);
@@ -456,11 +458,11 @@ void TVUVuECFSweda::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
         // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
         throw;
     } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
+        // Cancelled only once this driver opened it: its opening goes with the first item, and a cancellation with no
+        // receipt open takes the last coupon.
+        if (!NaoFiscalAberto)
+            throw;
+        CancelarNaoFiscalCompleto(std::current_exception());
     }
 }
 

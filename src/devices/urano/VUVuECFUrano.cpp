@@ -578,11 +578,7 @@ void TVUVuECFUrano::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
         // What became of the payment or the closing is the operator's to check: nothing is cancelled blind.
         throw;
     } catch (...) {
-        try {
-            c.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
+        CancelarNaoFiscalCompleto(std::current_exception());
     }
 }
 
