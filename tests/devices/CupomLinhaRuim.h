@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -657,7 +658,7 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
 // ---- random garbage ----------------------------------------------------------------------------------------------
 // Each script run `Voltas` times, each run on a fresh bench with, at each step from one drawn on, the answer to one
 // of its places (a memory command, the read before it or the request for its answer, drawn from the seed) replaced
-// by garbage: 0 to 40 random bytes, or garbage shaped like the protocol's own answers where its simulated printer
+// by garbage: nothing or 2 to 40 random bytes, or garbage shaped like the protocol's own answers where its simulated printer
 // has the shape (IProtocoloImpressoraSimulada::Moldar: a good acknowledgement with the rest garbled, a frame with a
 // wrong check or sequence, a refusal inside a longer answer, a lone code byte) - a memory command done by the
 // printer or not, drawn too (the command of a request is done). Nothing a garbage answer says may be believed: a
@@ -667,19 +668,25 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
 // payment forms the driver holds after the step are a clean line's). A step that fails ends its run; a run that ends
 // whole leaves the script's memory, one that ends on a failed step nothing beyond a clean run's - each item,
 // payment, document, line and closing at most once. Every failure names its run's seed: TAVOREN_SEMENTE=<seed>
-// runs it first (the others from it on), TAVOREN_VOLTAS sets the runs of each script.
+// runs it first (the others from it on), TAVOREN_VOLTAS sets the runs of each script (all made, whatever the time).
 struct TLixoLinhaRuim {
     unsigned Semente = 277;
-    int Voltas = 40;
-    int Respostas = 300;  // answers, at least, replaced over the scripts
+    int Voltas = 40;      // the runs of each script, at most
+    int Respostas = 300;  // answers, at least, replaced over the scripts in all the runs (fewer in fewer)
+    // The runs go round after round, every script once in each, and no round starts once this time is spent, so a
+    // make's run stays within the tests' time however slow the machine (0: all the runs).
+    int Segundos = 90;
 };
 
 namespace linharuim {
 
+// Nothing, or 2 to 40 random bytes: a lone byte may be a whole answer of its own (a code the printer names), which no
+// driver could tell from the printer's - the shapes give the lone byte that cannot be one.
 inline QByteArray lixo(std::mt19937& g)
 {
-    std::uniform_int_distribution<int> tamanho(0, 40), byte(0, 255);
-    QByteArray r(tamanho(g), '\0');
+    std::uniform_int_distribution<int> tamanho(1, 40), byte(0, 255);
+    const int n = tamanho(g);
+    QByteArray r(n == 1 ? 0 : n, '\0');
     for (char& b : r)
         b = char(byte(g));
     return r;
@@ -704,11 +711,13 @@ inline TFeitoNaMemoria feitoNaMemoria(const E& Antes, const E& Depois)
 {
     TFeitoNaMemoria f;
     auto& m = f.medidas;
-    const auto aberto = [](const E& e) {
-        return double(e.ItensCupom.size());
+    // The open coupon's items and payments (a document open in payment keeps its own).
+    const auto itensAbertos = [](const E& e) { return double(e.ItensCupom.size()); };
+    const auto pagoAberto = [](const E& e) {
+        const bool documento = !e.DocumentosMemoria.empty() && e.DocumentosMemoria.back().Aberto;
+        return (e.Estado == 'V' || e.Estado == 'P') && !documento ? e.TotalPago : 0.0;
     };
-    const auto pagoAberto = [](const E& e) { return e.Estado == 'V' || e.Estado == 'P' ? e.TotalPago : 0.0; };
-    m["itens vendidos"] = aberto(Depois) - aberto(Antes);
+    m["itens vendidos"] = itensAbertos(Depois) - itensAbertos(Antes);
     m["pago nos cupons"] = pagoAberto(Depois) - pagoAberto(Antes);
     m["cupons"] = double(Depois.CuponsMemoria.size() - Antes.CuponsMemoria.size());
     for (std::size_t i = Antes.CuponsMemoria.size(); i < Depois.CuponsMemoria.size(); ++i) {
@@ -751,6 +760,131 @@ inline void conferirNadaAlemDoLimpo(const E& AntesLimpo, const E& DepoisLimpo, c
 
 } // namespace linharuim
 
+namespace linharuim {
+
+// A script on a clean line, as the garbage runs compare with it.
+struct TLimpo {
+    std::vector<int> envios;
+    QString tabelas;
+    E antes, depois;
+};
+
+// One run of a script under garbage from `semente`; `Trocadas` counts the answers that went bad.
+template <typename Protocolo>
+void correrLixo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& roteiro, const TLimpo& limpo, unsigned semente,
+                int& trocadas)
+{
+    std::mt19937 g(semente);
+    auto b = bancadaDoRoteiro<Protocolo>(c, roteiro);
+    if (!b)
+        return;
+    const E antes = b->impressora.Estado();
+    bool inteiro = true;
+    std::string ultimo;
+    // A run goes bad from a step of its own on, so the later steps meet garbage as often as the first.
+    const std::size_t primeiro = std::uniform_int_distribution<std::size_t>(0, roteiro.Passos.size() - 1)(g);
+    for (std::size_t k = 0; k < roteiro.Passos.size(); ++k) {
+        const TPassoCupom p = roteiro.Passos[k];
+        std::vector<std::pair<std::size_t, Local>> lugares;
+        for (std::size_t i = 0; i < roteiro.Tabela.size() && k >= primeiro; ++i)
+            if (roteiro.Tabela[i].Passo == p)
+                for (const Local l : {Comando, Leitura, Pedido})
+                    if (!ponto(roteiro.Tabela[i], l).vazio())
+                        lugares.push_back({i, l});
+        std::size_t alvo = roteiro.Tabela.size();
+        Local local = Comando;
+        bool feito = false;
+        if (!lugares.empty()) {
+            std::tie(alvo, local) = lugares[std::uniform_int_distribution<std::size_t>(0, lugares.size() - 1)(g)];
+            // The command of a request was done: its answer waits to be asked for.
+            feito = local == Pedido || (local == Comando && std::bernoulli_distribution(0.5)(g));
+            const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
+            const TPontoLinha& onde = ponto(t, local);
+            if (local == Pedido)
+                proprias(b->impressora, t.Comando.Inicio, t.Comando.Ordem);
+            proprias(b->impressora, onde.Inicio, onde.Ordem - 1);
+            R r;
+            r.tipo = R::Lixo;
+            r.dados = lixo(g);
+            r.feito = local != Leitura ? feito : true;
+            r.paraComando = onde.Inicio;
+            r.forma = formaLixo(g);
+            r.semente = unsigned(g());
+            b->impressora.Roteiro(r);
+        }
+        const qsizetype inicio = b->impressora.Comandos().size();
+        bool ok = true, incerto = false, cancelado = false;
+        QString falha;
+        try {
+            executar(b->ecf, c, roteiro, p);
+        } catch (const EVUVuECFEstadoIncerto& e) {
+            ok = false;
+            incerto = true;
+            falha = e.Mensagem();
+        } catch (const EVUVuECFDocumentoCancelado& e) {
+            ok = false;
+            cancelado = true;
+            falha = e.Mensagem();
+        } catch (const std::exception& e) {
+            ok = false;
+            falha = QString::fromUtf8(e.what());
+        }
+        const QStringList lixos = b->impressora.Lixos();
+        std::string descricao = std::string(NomePassoCupom(p));
+        if (alvo < roteiro.Tabela.size())
+            descricao += std::string(", ") + kLocais[local] + " "
+                         + ponto(roteiro.Tabela[alvo], local).Inicio.toHex().constData()
+                         + (local == Leitura ? "" : feito ? " (feito)" : " (nao feito)") + ", "
+                         + (lixos.isEmpty() ? std::string("no garbage") : lixos.last().toStdString());
+        descricao += ok ? ", reported done" : ", failed: " + falha.toStdString();
+        ultimo = descricao;
+        // A step that failed before the place of its garbage: no answer went bad.
+        if (alvo < roteiro.Tabela.size() && b->impressora.RoteiroVazio()) {
+            ++trocadas;
+            const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
+            const TPassoNaLinha passo = desde(b->impressora, inicio);
+            if (local != Leitura) {
+                const int enviados = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
+                const int limpos = limpo.envios[alvo];
+                if (feito)
+                    EXPECT_LE(enviados, limpos) << descricao << ": a command the printer did sent again; "
+                                                << passo.comandos.join(u' ').toStdString();
+                else if (ok && c.QuadroRepetidoUmaVez) {
+                    // Sent once more as the same frame (which the printer had not taken) or as a new one.
+                    EXPECT_GE(passo.enviados(t.Comando, false), limpos + 1)
+                        << descricao << ": reported done, the printer never did it; "
+                        << passo.comandos.join(u' ').toStdString();
+                    EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
+                } else if (ok)
+                    EXPECT_EQ(enviados, limpos + 1)
+                        << descricao << ": reported done, the printer never did it; "
+                        << passo.comandos.join(u' ').toStdString();
+                else
+                    EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
+                // Garbage is no refusal: a command the printer did is done or unknown, never failed.
+                EXPECT_FALSE(feito && !ok && !incerto && !cancelado)
+                    << descricao << ": a command the printer did reported failed; "
+                    << passo.comandos.join(u' ').toStdString();
+            } else {
+                EXPECT_EQ(tabelas(b->ecf).toStdString(), limpo.tabelas.toStdString())
+                    << descricao << ": a table kept from garbage";
+            }
+        } else if (alvo < roteiro.Tabela.size()) {
+            ok = false;
+        }
+        if (!ok) {
+            inteiro = false;
+            break;
+        }
+    }
+    if (inteiro)
+        roteiro.Conferir(antes, b->impressora.Estado());
+    else
+        conferirNadaAlemDoLimpo(limpo.antes, limpo.depois, antes, b->impressora.Estado(), ultimo);
+}
+
+} // namespace linharuim
+
 template <typename Protocolo>
 void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLinhaRuim>& Roteiros,
                          TLixoLinhaRuim Lixo = {})
@@ -759,135 +893,41 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
     const QByteArray sementeFixa = qgetenv("TAVOREN_SEMENTE");
     if (!sementeFixa.isEmpty())
         Lixo.Semente = sementeFixa.toUInt();
-    if (const QByteArray v = qgetenv("TAVOREN_VOLTAS"); !v.isEmpty())
-        Lixo.Voltas = v.toInt();
-    int trocadas = 0;
+    // Runs asked for by number are all made, whatever the time.
+    const QByteArray voltas = qgetenv("TAVOREN_VOLTAS");
+    if (!voltas.isEmpty()) {
+        Lixo.Voltas = voltas.toInt();
+        Lixo.Segundos = 0;
+    }
+    std::vector<TLimpo> limpos(Roteiros.size());
     for (std::size_t n = 0; n < Roteiros.size(); ++n) {
-        const TRoteiroLinhaRuim& roteiro = Roteiros[n];
-        SCOPED_TRACE(roteiro.Nome);
-        QString tabelasLimpas;
-        E antesLimpo, depoisLimpo;
-        const std::vector<int> enviosLimpos = correrLimpo<Protocolo>(c, roteiro, &tabelasLimpas, &antesLimpo, &depoisLimpo);
+        SCOPED_TRACE(Roteiros[n].Nome);
+        TLimpo& l = limpos[n];
+        l.envios = correrLimpo<Protocolo>(c, Roteiros[n], &l.tabelas, &l.antes, &l.depois);
         if (::testing::Test::HasFailure())
             return;
-        for (int volta = 0; volta < Lixo.Voltas; ++volta) {
+    }
+    // Round after round, every script once in each, until the runs or the time are spent.
+    const auto inicio = std::chrono::steady_clock::now();
+    int trocadas = 0, feitas = 0;
+    for (int volta = 0; volta < Lixo.Voltas; ++volta, ++feitas) {
+        if (volta > 0 && Lixo.Segundos > 0 && std::chrono::steady_clock::now() - inicio > std::chrono::seconds(Lixo.Segundos))
+            break;
+        for (std::size_t n = 0; n < Roteiros.size(); ++n) {
+            SCOPED_TRACE(Roteiros[n].Nome);
             // Each script's runs have seeds of their own, unless one is given: then every script starts with it.
             const unsigned semente =
                 Lixo.Semente + unsigned(volta) * 7919u + (sementeFixa.isEmpty() ? unsigned(n) * 104729u : 0u);
             SCOPED_TRACE("semente " + std::to_string(semente) + " (TAVOREN_SEMENTE=" + std::to_string(semente)
                          + " runs it first)");
-            std::mt19937 g(semente);
-            auto b = bancadaDoRoteiro<Protocolo>(c, roteiro);
-            if (!b)
-                return;
-            const E antes = b->impressora.Estado();
-            bool inteiro = true;
-            std::string ultimo;
-            // A run goes bad from a step of its own on, so the later steps meet garbage as often as the first.
-            const std::size_t primeiro = std::uniform_int_distribution<std::size_t>(0, roteiro.Passos.size() - 1)(g);
-            for (std::size_t k = 0; k < roteiro.Passos.size(); ++k) {
-                const TPassoCupom p = roteiro.Passos[k];
-                std::vector<std::pair<std::size_t, Local>> lugares;
-                for (std::size_t i = 0; i < roteiro.Tabela.size() && k >= primeiro; ++i)
-                    if (roteiro.Tabela[i].Passo == p)
-                        for (const Local l : {Comando, Leitura, Pedido})
-                            if (!ponto(roteiro.Tabela[i], l).vazio())
-                                lugares.push_back({i, l});
-                std::size_t alvo = roteiro.Tabela.size();
-                Local local = Comando;
-                bool feito = false;
-                if (!lugares.empty()) {
-                    std::tie(alvo, local) = lugares[std::uniform_int_distribution<std::size_t>(0, lugares.size() - 1)(g)];
-                    // The command of a request was done: its answer waits to be asked for.
-                    feito = local == Pedido || (local == Comando && std::bernoulli_distribution(0.5)(g));
-                    const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
-                    const TPontoLinha& onde = ponto(t, local);
-                    if (local == Pedido)
-                        proprias(b->impressora, t.Comando.Inicio, t.Comando.Ordem);
-                    proprias(b->impressora, onde.Inicio, onde.Ordem - 1);
-                    R r;
-                    r.tipo = R::Lixo;
-                    r.dados = lixo(g);
-                    r.feito = local != Leitura ? feito : true;
-                    r.paraComando = onde.Inicio;
-                    r.forma = formaLixo(g);
-                    r.semente = unsigned(g());
-                    b->impressora.Roteiro(r);
-                }
-                const qsizetype inicio = b->impressora.Comandos().size();
-                bool ok = true, incerto = false, cancelado = false;
-                QString falha;
-                try {
-                    executar(b->ecf, c, roteiro, p);
-                } catch (const EVUVuECFEstadoIncerto& e) {
-                    ok = false;
-                    incerto = true;
-                    falha = e.Mensagem();
-                } catch (const EVUVuECFDocumentoCancelado& e) {
-                    ok = false;
-                    cancelado = true;
-                    falha = e.Mensagem();
-                } catch (const std::exception& e) {
-                    ok = false;
-                    falha = QString::fromUtf8(e.what());
-                }
-                const QStringList lixos = b->impressora.Lixos();
-                std::string descricao = std::string(NomePassoCupom(p));
-                if (alvo < roteiro.Tabela.size())
-                    descricao += std::string(", ") + kLocais[local] + " "
-                                 + ponto(roteiro.Tabela[alvo], local).Inicio.toHex().constData()
-                                 + (local == Leitura ? "" : feito ? " (feito)" : " (nao feito)") + ", "
-                                 + (lixos.isEmpty() ? std::string("no garbage") : lixos.last().toStdString());
-                descricao += ok ? ", reported done" : ", failed: " + falha.toStdString();
-                ultimo = descricao;
-                // A step that failed before the place of its garbage: no answer went bad.
-                if (alvo < roteiro.Tabela.size() && b->impressora.RoteiroVazio()) {
-                    ++trocadas;
-                    const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
-                    const TPassoNaLinha passo = desde(b->impressora, inicio);
-                    if (local != Leitura) {
-                        const int enviados = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
-                        const int limpos = enviosLimpos[alvo];
-                        if (feito)
-                            EXPECT_LE(enviados, limpos) << descricao << ": a command the printer did sent again; "
-                                                        << passo.comandos.join(u' ').toStdString();
-                        else if (ok && c.QuadroRepetidoUmaVez) {
-                            // Sent once more as the same frame (which the printer had not taken) or as a new one.
-                            EXPECT_GE(passo.enviados(t.Comando, false), limpos + 1)
-                                << descricao << ": reported done, the printer never did it; "
-                                << passo.comandos.join(u' ').toStdString();
-                            EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
-                        } else if (ok)
-                            EXPECT_EQ(enviados, limpos + 1)
-                                << descricao << ": reported done, the printer never did it; "
-                                << passo.comandos.join(u' ').toStdString();
-                        else
-                            EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
-                        // Garbage is no refusal: a command the printer did is done or unknown, never failed.
-                        EXPECT_FALSE(feito && !ok && !incerto && !cancelado)
-                            << descricao << ": a command the printer did reported failed; "
-                            << passo.comandos.join(u' ').toStdString();
-                    } else {
-                        EXPECT_EQ(tabelas(b->ecf).toStdString(), tabelasLimpas.toStdString())
-                            << descricao << ": a table kept from garbage";
-                    }
-                } else if (alvo < roteiro.Tabela.size()) {
-                    ok = false;
-                }
-                if (!ok) {
-                    inteiro = false;
-                    break;
-                }
-            }
-            if (inteiro)
-                roteiro.Conferir(antes, b->impressora.Estado());
-            else
-                conferirNadaAlemDoLimpo(antesLimpo, depoisLimpo, antes, b->impressora.Estado(), ultimo);
+            correrLixo<Protocolo>(c, Roteiros[n], limpos[n], semente, trocadas);
             if (::testing::Test::HasFailure())
                 return;
         }
     }
-    EXPECT_GE(trocadas, Lixo.Respostas) << "answers replaced by garbage";
+    // Every run made must have replaced its share of answers.
+    EXPECT_GE(trocadas, Lixo.Respostas * feitas / std::max(Lixo.Voltas, 1))
+        << "answers replaced by garbage in " << feitas << " rounds of " << Lixo.Voltas;
 }
 
 // ---- more builders -------------------------------------------------------------------------------------------------

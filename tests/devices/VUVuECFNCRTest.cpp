@@ -111,7 +111,7 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
         {"an answer of another sequence",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Pacote(0, 7, "001"), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetNumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
          }},
         {"the state by the day, the document and the payment",

@@ -62,7 +62,7 @@ TEST(VUVuECFSchalter, QuadroCodigosEEstado)
              QByteArray r = P::Quadro("\xE0" + QByteArray(69, '0'));
              r[r.size() - 1] = char(r.back() + 1);
              responder(b, "\xE0", r);
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }), kErro + QStringLiteral("CheckSum do Retorno não é válido."));
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetDataHora(); }), kErro + QStringLiteral("CheckSum do Retorno não é válido."));
          }},
         {"73 bytes expected, the code 100 alone ends the read",
          [](Bancada& b) {

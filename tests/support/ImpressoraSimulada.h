@@ -174,6 +174,19 @@ public:
 
 const char* NomeFormaLixo(IProtocoloImpressoraSimulada::TFormaLixo Forma);
 
+// The scripted driver's protocol (DriverECFTeste.h): STX, two letters and fields separated by '|', ETX; the answer
+// STX, its data, ETX, a refusal STX "ERRO:" text ETX, a frame not taken NAK.
+class TProtocoloTesteSimulado : public IProtocoloImpressoraSimulada {
+public:
+    std::optional<Comando> Extrair(QByteArray& recebido) override;
+    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
+    QByteArray Enquadrar(const QByteArray& dados) override;
+    QByteArray Recusar() override;
+
+private:
+    static QByteArray responderPadrao(const QByteArray& comando, TEstadoImpressoraSimulada& e);
+};
+
 class TImpressoraSimulada {
 public:
     struct Resposta {
