@@ -11,6 +11,7 @@
 #include "tests/devices/CupomLinhaRuim.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace tavoren::test {
@@ -101,6 +102,31 @@ inline TDocumentoLinhaRuim LeituraMemoriaFiscalLinhaRuim(const QByteArray& Coman
                 EXPECT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size());
             },
             QStringLiteral("se a leitura da memória fiscal foi impressa")};
+}
+
+// The fiscal memory's printed readings, by dates (the 1st to the 14th of March 2026) and by reductions (1 to 2), by
+// their commands' first bytes: each a document of its own, printed once - the COO moved by one, and the simulated
+// printer's count of readings ("LEITURAS MF") by one.
+inline std::vector<TDocumentoLinhaRuim> LeiturasMemoriaFiscalLinhaRuim(const QByteArray& PorData, const QByteArray& PorReducao)
+{
+    using E = TEstadoImpressoraSimulada;
+    const auto umaVez = [](const E& a, const E& d) {
+        const auto leituras = [](const E& e) {
+            const auto i = e.Contadores.find(QStringLiteral("LEITURAS MF"));
+            return i == e.Contadores.end() ? 0 : i->second;
+        };
+        EXPECT_EQ(leituras(d), leituras(a) + 1) << "one reading printed";
+        EXPECT_EQ(d.COO, a.COO + 1);
+    };
+    return {
+        {"leitura da memoria fiscal por data", {PorData}, TDesfecho::Conferido, {},
+         [](TVUVuECF& ecf) {
+             ecf.ECF().LeituraMemoriaFiscalPorData(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 14), QTime()));
+         },
+         umaVez},
+        {"leitura da memoria fiscal por reducao", {PorReducao}, TDesfecho::Conferido, {},
+         [](TVUVuECF& ecf) { ecf.ECF().LeituraMemoriaFiscalPorReducao(1, 2); }, umaVez},
+    };
 }
 
 // The commands of the state correction (CorrigeEstadoErro) by their first bytes: the open coupon's cancellation, the
@@ -282,6 +308,74 @@ inline TRoteiroLinhaRuim CopiaVinculadoLinhaRuim(const TCupomLinhaRuim& c, bool 
         EXPECT_EQ(n(d), n(a) + 1) << "the copy printed once";
     };
     return r;
+}
+
+// The last coupon (2 × 10,00 paid in `Forma1`) with a management report opened after it and one line, then the
+// coupon's cancellation asked (the step `Documento`): the report closed once, then the coupon cancelled once - never
+// the report left open, nor the coupon reported cancelled untouched.
+inline TRoteiroLinhaRuim CancelamentoNoRelatorioLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = "cancelamento do cupom com um relatorio aberto";
+    r.Antes = [c](TVUVuECF& ecf) {
+        linharuim::cupomPago(ecf, c, c.Forma1);
+        ecf.AbreRelatorioGerencial();
+        ecf.LinhaRelatorioGerencial(linharuim::kLinhaRelatorio + u'\n');
+    };
+    r.Passos = {TPassoCupom::Documento};
+    r.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        ASSERT_FALSE(d.DocumentosMemoria.empty());
+        const auto& relatorio = d.DocumentosMemoria.back();
+        EXPECT_EQ(relatorio.Tipo, 'G');
+        EXPECT_FALSE(relatorio.Aberto) << "the report left open";
+        EXPECT_FALSE(relatorio.Cancelado);
+        EXPECT_EQ(relatorio.Linhas.join(u'\n').count(linharuim::kLinhaRelatorio), 1);
+        ASSERT_EQ(d.CuponsMemoria.size(), 1u);
+        EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon not cancelled";
+        EXPECT_EQ(d.COO, a.COO + 1) << "its cancellation printed once";
+        EXPECT_EQ(d.Estado, 'L') << "the printer left in a document";
+    };
+    return r;
+}
+
+// A payment the printer refused, then asked again: `Recusa` - the answers the printer gives in place of doing the
+// payment, queued before the component's activation - meets the first payment of 20,00 in `Forma1` on a clean line
+// (the coupon of ARROZ 2 × 10,00 opened and totalled), which must fail as a refusal; the script's steps are the
+// payment asked again and the closing, the coupon ending paid once.
+inline std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim> PagamentoDepoisDaRecusaLinhaRuim(
+    TCupomLinhaRuim c, std::vector<TImpressoraSimulada::Resposta> Recusa, std::vector<TPassoLinhaRuim> Tabela)
+{
+    c.PrepararImpressora = [Preparar = c.PrepararImpressora, Recusa](TImpressoraSimulada& i) {
+        if (Preparar)
+            Preparar(i);
+        for (const TImpressoraSimulada::Resposta& r : Recusa)
+            i.Roteiro(r);
+    };
+    TRoteiroLinhaRuim r;
+    r.Nome = "pagamento depois de um recusado";
+    r.Antes = [c](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        ecf.SubtotalizaCupom(0);
+        try {
+            ecf.EfetuaPagamento(c.Forma1, 20.00);
+            ADD_FAILURE() << "a payment the printer refused reported done";
+        } catch (const EVUVuECFEstadoIncerto& e) {
+            ADD_FAILURE() << "a refusal said unknown: " << qPrintable(e.Mensagem());
+        } catch (const std::exception&) {
+        }
+    };
+    r.Passos = {TPassoCupom::PagamentoUnico, TPassoCupom::Fechamento};
+    r.Tabela = std::move(Tabela);
+    r.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001);
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "paid once";
+        EXPECT_EQ(d.Estado, 'L');
+    };
+    return {c, r};
 }
 
 template <typename Protocolo>
