@@ -113,6 +113,33 @@ void TVUVuECFClass::CarregarPeloComponente(TTabelaECF Tabela, void (TVUVuECF::*P
         CarregarTabela(Tabela, [this, Direto] { (this->*Direto)(); });
 }
 
+void TVUVuECFClass::RecarregarTabela(TTabelaECF Tabela)
+{
+    using T = TTabelaECF;
+    switch (Tabela) {
+    case T::Aliquotas:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
+        break;
+    case T::TotalizadoresNaoTributados:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaTotalizadoresNaoTributados,
+                               &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
+        break;
+    case T::FormasPagamento:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
+        break;
+    case T::RelatoriosGerenciais:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
+        break;
+    case T::ComprovantesNaoFiscais:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaComprovantesNaoFiscais,
+                               &TVUVuECFClass::CarregaComprovantesNaoFiscais);
+        break;
+    case T::UnidadesMedida:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
+        break;
+    }
+}
+
 void TVUVuECFClass::CarregarTabela(TTabelaECF Tabela, const std::function<void()>& Carregar)
 {
     try {
@@ -776,42 +803,42 @@ QString TVUVuECFClass::Dinheiro(double Valor)
 TVUVuECFAliquotas* TVUVuECFClass::Aliquotas()
 {
     if (!m_aliquotas)
-        CarregarPeloComponente(TTabelaECF::Aliquotas, &TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
+        RecarregarTabela(TTabelaECF::Aliquotas);
     return m_aliquotas.get();
 }
 
 TVUVuECFTotalizadoresNaoTributados* TVUVuECFClass::TotalizadoresNaoTributados()
 {
     if (!m_totalizadores)
-        CarregarPeloComponente(TTabelaECF::TotalizadoresNaoTributados, &TVUVuECF::CarregaTotalizadoresNaoTributados, &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
+        RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return m_totalizadores.get();
 }
 
 TVUVuECFFormasPagamento* TVUVuECFClass::FormasPagamento()
 {
     if (!m_formasPagamento)
-        CarregarPeloComponente(TTabelaECF::FormasPagamento, &TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     return m_formasPagamento.get();
 }
 
 TVUVuECFRelatoriosGerenciais* TVUVuECFClass::RelatoriosGerenciais()
 {
     if (!m_relatorios)
-        CarregarPeloComponente(TTabelaECF::RelatoriosGerenciais, &TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
+        RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     return m_relatorios.get();
 }
 
 TVUVuECFComprovantesNaoFiscais* TVUVuECFClass::ComprovantesNaoFiscais()
 {
     if (!m_cnfs)
-        CarregarPeloComponente(TTabelaECF::ComprovantesNaoFiscais, &TVUVuECF::CarregaComprovantesNaoFiscais, &TVUVuECFClass::CarregaComprovantesNaoFiscais);
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     return m_cnfs.get();
 }
 
 TVUVuECFUnidadesMedida* TVUVuECFClass::UnidadesMedida()
 {
     if (!m_unidades)
-        CarregarPeloComponente(TTabelaECF::UnidadesMedida, &TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
+        RecarregarTabela(TTabelaECF::UnidadesMedida);
     return m_unidades.get();
 }
 
@@ -1346,21 +1373,29 @@ void TVUVuECFClass::CancelaDescontoAcrescimoItem(int, const QString&)
 void TVUVuECFClass::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                       const QString& Obs, int IndiceBMP)
 {
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] { Dono().FechaNaoFiscal(Obs, IndiceBMP); });
+}
+
+void TVUVuECFClass::NaoFiscalCompletoPorPassos(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                               const std::function<void()>& Fechar, const std::function<bool()>& Aberto)
+{
     Dono().AbreNaoFiscal({}, {}, {});
-    // A step that failed leaves the receipt open, and it is cancelled - except after a payment or a closing left
-    // unknown: the cancellation could pay it again, or take the receipt just printed or the document before it.
+    // After a payment or a closing left unknown the cancellation could pay the receipt again, or take the receipt
+    // just printed or the document before it.
     bool pagando = false;
     try {
         Dono().RegistraItemNaoFiscal(CodCNF, Valor, {});
         Dono().SubtotalizaNaoFiscal(0, {});
         pagando = true;
         Dono().EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
-        Dono().FechaNaoFiscal(Obs, IndiceBMP);
+        Fechar();
     } catch (const EVUVuECFEstadoIncerto&) {
-        if (pagando)
+        if (pagando || (Aberto && !Aberto()))
             throw;
         CancelarNaoFiscalCompleto(std::current_exception());
     } catch (...) {
+        if (Aberto && !Aberto())
+            throw;
         CancelarNaoFiscalCompleto(std::current_exception());
     }
 }

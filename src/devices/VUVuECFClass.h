@@ -252,6 +252,9 @@ public:
     // component's Carrega... for the program: so a driver's frame checks hold for it. A read that still fails
     // leaves the table unread.
     void CarregarTabela(TTabelaECF Tabela, const std::function<void()>& Carregar);
+    // A table loaded again by the driver's own operations (after programming a rate or a form, before reading its
+    // totals) the way its first use loads it: through the component where it drives this driver, else guarded here.
+    void RecarregarTabela(TTabelaECF Tabela);
     TVUVuECFAliquotas* Aliquotas();
     TVUVuECFTotalizadoresNaoTributados* TotalizadoresNaoTributados();
     TVUVuECFFormasPagamento* FormasPagamento();
@@ -518,6 +521,13 @@ protected:
     // and EVUVuECFDocumentoCancelado tells the clerk it was not made. A cancellation refused leaves `Falha`, one left
     // unknown its own question.
     [[noreturn]] void CancelarNaoFiscalCompleto(std::exception_ptr Falha);
+    // The whole non-fiscal receipt by the component's steps - opened, the item, the totalling, the payment and
+    // `Fechar` (a make's own closing) -, every make's: a step that failed leaves the receipt open, and it is cancelled
+    // (CancelarNaoFiscalCompleto) after its item or totalling failed, refused or unknown, and after a payment or a
+    // closing the printer refused; after a payment or a closing left unknown nothing is sent. `Aberto`, for a make
+    // whose receipt opens with its first item, says whether it is surely open: if not, nothing is cancelled.
+    void NaoFiscalCompletoPorPassos(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                    const std::function<void()>& Fechar, const std::function<bool()>& Aberto = {});
 
 private:
     friend class TVUVuFormMsg;

@@ -128,6 +128,8 @@ struct TRoteiroLinhaRuim {
     std::function<void(TVUVuECF&)> Executar;
     // After `Antes`, on the printer itself (the day's closing owed from a day before).
     std::function<void(TImpressoraSimulada&)> AntesNaImpressora;
+    // Before `Antes`, on the printer itself (answers the printer gives to what `Antes` sends).
+    std::function<void(TImpressoraSimulada&)> PrepararImpressora;
 };
 
 inline const char* NomePassoCupom(TPassoCupom p)
@@ -471,6 +473,8 @@ std::unique_ptr<TBancadaECF<Protocolo>> bancadaDoRoteiro(const TCupomLinhaRuim& 
 {
     auto b = bancada<Protocolo>(c);
     try {
+        if (roteiro.PrepararImpressora)
+            roteiro.PrepararImpressora(b->impressora);
         if (roteiro.Antes)
             roteiro.Antes(b->ecf);
         if (roteiro.AntesNaImpressora)
@@ -943,42 +947,73 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
 
 // ---- more builders -------------------------------------------------------------------------------------------------
 
-// ARROZ sold and the coupon totalled with `Desconto` (below 0 a discount); `Executar` (the step `Documento`), then the
-// whole coupon paid in `Forma1` and closed: one coupon at its item's 20,00, paid once.
-inline TRoteiroLinhaRuim CupomTotalizadoLinhaRuim(const TCupomLinhaRuim& c, std::string Nome, double Desconto,
-                                                  std::function<void(TVUVuECF&)> Executar,
-                                                  std::vector<TPassoLinhaRuim> Tabela)
+namespace linharuim {
+
+// A coupon opened with ARROZ 2 x 10,00 sold (then `Depois`), its `Passos` the script's, to close once paid once: at
+// 20,00 with the totalling's discount when the script totals it, else at 20,00 (what `Depois` gave it taken back).
+inline TRoteiroLinhaRuim arrozNoCupom(const TCupomLinhaRuim& c, std::string Nome, std::vector<TPassoCupom> Passos,
+                                      std::vector<TPassoLinhaRuim> Tabela, std::function<void(TVUVuECF&)> Depois = {})
 {
-    using P = TPassoCupom;
     TRoteiroLinhaRuim r;
     r.Nome = std::move(Nome);
-    r.Antes = [c, Desconto](TVUVuECF& ecf) {
+    r.Antes = [c, Depois](TVUVuECF& ecf) {
         ecf.AbreCupom();
-        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-        ecf.SubtotalizaCupom(Desconto);
+        vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        if (Depois)
+            Depois(ecf);
     };
-    r.Passos = {P::Documento, P::PagamentoUnico, P::Fechamento};
-    r.Executar = std::move(Executar);
+    const bool totaliza = std::find(Passos.begin(), Passos.end(), TPassoCupom::Totalizacao) != Passos.end();
+    r.Passos = std::move(Passos);
     r.Tabela = std::move(Tabela);
-    r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
+    const double total = std::round((20.00 + (totaliza ? c.DescontoSubtotal : 0)) * 100) / 100;
+    r.Conferir = [total](const E& a, const E& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
         ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the coupon's total";
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "the payment once";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001) << "the coupon's total";
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
     };
     return r;
 }
 
-// A payment of `Forma1` that failed before anything reached the line (the printer never saw it), then the coupon
-// paid: the payment after the failed one is told against what the printer holds.
-inline TRoteiroLinhaRuim PagamentoAposFalhaLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+} // namespace linharuim
+
+// A payment of 20,00 in `Forma1` that failed (the coupon of ARROZ 2 x 10,00 opened and totalled), then that payment
+// asked again (`PagamentoUnico`) and the coupon closed: paid once, the payment asked again told against what the
+// printer holds. The first fails before anything reaches the line (the printer never saw it), or, given `Recusa` -
+// the printer's answers in place of doing it -, as the printer's refusal; never said unknown.
+inline TRoteiroLinhaRuim PagamentoAposFalhaLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela,
+                                                     std::vector<TImpressoraSimulada::Resposta> Recusa = {})
 {
-    return CupomTotalizadoLinhaRuim(c, "pagamento depois de um que falhou", 0, [c](TVUVuECF& ecf) {
-        TVUVuDevice::DefinirFalhaEscrita([](const QString&) { return true; });
-        struct Volta {
-            ~Volta() { TVUVuDevice::DefinirFalhaEscrita({}); }
-        } volta;
-        EXPECT_THROW(ecf.EfetuaPagamento(c.Forma1, 20.00), EVUVuECFErro) << "a payment that never reached the line";
-    }, std::move(Tabela));
+    using P = TPassoCupom;
+    const bool recusado = !Recusa.empty();
+    TRoteiroLinhaRuim r = linharuim::arrozNoCupom(
+        c, recusado ? "pagamento depois de um recusado" : "pagamento depois de um que falhou",
+        {P::PagamentoUnico, P::Fechamento}, std::move(Tabela), [c, recusado](TVUVuECF& ecf) {
+            ecf.SubtotalizaCupom(0);
+            if (!recusado)
+                TVUVuDevice::DefinirFalhaEscrita([](const QString&) { return true; });
+            struct Volta {
+                bool linhaCortada;
+                ~Volta()
+                {
+                    if (linhaCortada)
+                        TVUVuDevice::DefinirFalhaEscrita({});
+                }
+            } volta{!recusado};
+            try {
+                ecf.EfetuaPagamento(c.Forma1, 20.00);
+                ADD_FAILURE() << "a payment that failed reported done";
+            } catch (const EVUVuECFEstadoIncerto& e) {
+                ADD_FAILURE() << "a payment that failed said unknown: " << qPrintable(e.Mensagem());
+            } catch (const std::exception&) {
+            }
+        });
+    if (recusado)
+        r.PrepararImpressora = [Recusa](TImpressoraSimulada& i) {
+            for (const TImpressoraSimulada::Resposta& k : Recusa)
+                i.Roteiro(k);
+        };
+    return r;
 }
 
 // The withdrawal and the supply, each with the same table of its memory commands (its `Passo` set to the step).
@@ -997,9 +1032,12 @@ inline std::vector<TRoteiroLinhaRuim> CaixasLinhaRuim(const std::vector<TPassoLi
 // The totalling's discount of 1,50 given, then cancelled: the discount given back once.
 inline TRoteiroLinhaRuim CancelamentoDescontoSubtotalLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
 {
-    return CupomTotalizadoLinhaRuim(c, "cancelamento do desconto do subtotal", -1.50,
-                                    [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); },
-                                    std::move(Tabela));
+    using P = TPassoCupom;
+    TRoteiroLinhaRuim r = linharuim::arrozNoCupom(c, "cancelamento do desconto do subtotal",
+                                                  {P::Documento, P::PagamentoUnico, P::Fechamento}, std::move(Tabela),
+                                                  [](TVUVuECF& ecf) { ecf.SubtotalizaCupom(-1.50); });
+    r.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); };
+    return r;
 }
 
 // A preparation of the component that runs the devices' clock `Fator` times faster than the bench's (for the garbage
@@ -1031,11 +1069,8 @@ inline TRoteiroLinhaRuim EstornoVinculadoLinhaRuim(const TCupomLinhaRuim& c, std
     r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
         ASSERT_FALSE(d.CuponsMemoria.empty());
         EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
-        const auto estornos = [](const linharuim::E& e) {
-            const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
-            return i == e.Contadores.end() ? 0 : i->second;
-        };
-        EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
+        const QString estornos = QStringLiteral("ESTORNOS CCD");
+        EXPECT_EQ(d.Contador(estornos), a.Contador(estornos) + 1) << "the linked receipt reversed once";
         EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
         EXPECT_EQ(d.Estado, 'L') << "the printer left in a document";
     };

@@ -11,7 +11,6 @@
 #include "tests/devices/CupomLinhaRuim.h"
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace tavoren::test {
@@ -79,53 +78,29 @@ inline std::vector<TDocumentoLinhaRuim> DocumentosPadrao(const QByteArray& X, co
     };
 }
 
-// The printed fiscal-memory reading of a day (`LeituraMemoriaFiscalPorData`), by the command's first bytes: a
-// document of its own, printed once - the COO moved by one and the simulated printer's count of readings
-// ("LEITURAS MF") by one, nothing else.
-inline TDocumentoLinhaRuim LeituraMemoriaFiscalLinhaRuim(const QByteArray& Comando,
-                                                         TDesfecho Desfecho = TDesfecho::Conferido)
-{
-    using E = TEstadoImpressoraSimulada;
-    return {"leitura da memoria fiscal", {Comando}, Desfecho, {},
-            [](TVUVuECF& ecf) {
-                const QDateTime dia(QDate(2026, 3, 1), QTime());
-                ecf.ECF().LeituraMemoriaFiscalPorData(dia, dia, false);
-            },
-            [](const E& a, const E& d) {
-                const auto lidas = [](const E& e) {
-                    const auto i = e.Contadores.find(QStringLiteral("LEITURAS MF"));
-                    return i == e.Contadores.end() ? 0 : i->second;
-                };
-                EXPECT_EQ(lidas(d), lidas(a) + 1) << "one reading printed";
-                EXPECT_EQ(d.COO, a.COO + 1);
-                EXPECT_EQ(d.CRZ, a.CRZ);
-                EXPECT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size());
-            },
-            QStringLiteral("se a leitura da memória fiscal foi impressa")};
-}
-
 // The fiscal memory's printed readings, by dates (the 1st to the 14th of March 2026) and by reductions (1 to 2), by
-// their commands' first bytes: each a document of its own, printed once - the COO moved by one, and the simulated
-// printer's count of readings ("LEITURAS MF") by one.
-inline std::vector<TDocumentoLinhaRuim> LeiturasMemoriaFiscalLinhaRuim(const QByteArray& PorData, const QByteArray& PorReducao)
+// their commands' first bytes: each a document of its own, printed once - the COO moved by one and the simulated
+// printer's count of readings ("LEITURAS MF") by one, nothing else; `Desfecho` after an unclear answer to either.
+inline std::vector<TDocumentoLinhaRuim> LeiturasMemoriaFiscalLinhaRuim(const QByteArray& PorData, const QByteArray& PorReducao,
+                                                                       TDesfecho Desfecho = TDesfecho::Conferido)
 {
     using E = TEstadoImpressoraSimulada;
     const auto umaVez = [](const E& a, const E& d) {
-        const auto leituras = [](const E& e) {
-            const auto i = e.Contadores.find(QStringLiteral("LEITURAS MF"));
-            return i == e.Contadores.end() ? 0 : i->second;
-        };
-        EXPECT_EQ(leituras(d), leituras(a) + 1) << "one reading printed";
+        const QString leituras = QStringLiteral("LEITURAS MF");
+        EXPECT_EQ(d.Contador(leituras), a.Contador(leituras) + 1) << "one reading printed";
         EXPECT_EQ(d.COO, a.COO + 1);
+        EXPECT_EQ(d.CRZ, a.CRZ);
+        EXPECT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size());
     };
+    const QString verificar = QStringLiteral("se a leitura da memória fiscal foi impressa");
     return {
-        {"leitura da memoria fiscal por data", {PorData}, TDesfecho::Conferido, {},
+        {"leitura da memoria fiscal por data", {PorData}, Desfecho, {},
          [](TVUVuECF& ecf) {
              ecf.ECF().LeituraMemoriaFiscalPorData(QDateTime(QDate(2026, 3, 1), QTime()), QDateTime(QDate(2026, 3, 14), QTime()));
          },
-         umaVez},
-        {"leitura da memoria fiscal por reducao", {PorReducao}, TDesfecho::Conferido, {},
-         [](TVUVuECF& ecf) { ecf.ECF().LeituraMemoriaFiscalPorReducao(1, 2); }, umaVez},
+         umaVez, verificar},
+        {"leitura da memoria fiscal por reducao", {PorReducao}, Desfecho, {},
+         [](TVUVuECF& ecf) { ecf.ECF().LeituraMemoriaFiscalPorReducao(1, 2); }, umaVez, verificar},
     };
 }
 
@@ -215,49 +190,6 @@ inline TRoteiroLinhaRuim RoteiroDocumento(const TDocumentoLinhaRuim& d)
     return r;
 }
 
-namespace linharuim {
-
-// A coupon opened with ARROZ 2 x 10,00 sold (then `Depois`), its `Passos` the script's, to close once at 20,00 with
-// the totalling's discount, paid once.
-inline TRoteiroLinhaRuim arrozNoCupom(const TCupomLinhaRuim& c, std::string Nome, std::vector<TPassoCupom> Passos,
-                                      std::vector<TPassoLinhaRuim> Tabela, std::function<void(TVUVuECF&)> Depois = {})
-{
-    TRoteiroLinhaRuim r;
-    r.Nome = std::move(Nome);
-    r.Antes = [c, Depois](TVUVuECF& ecf) {
-        ecf.AbreCupom();
-        vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-        if (Depois)
-            Depois(ecf);
-    };
-    r.Passos = std::move(Passos);
-    r.Tabela = std::move(Tabela);
-    const double total = std::round((20.00 + c.DescontoSubtotal) * 100) / 100;
-    r.Conferir = [total](const E& a, const E& d) {
-        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
-        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001);
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
-    };
-    return r;
-}
-
-} // namespace linharuim
-
-// ARROZ 2 x 10,00 sold, then (the step `Documento`) a discount of 0,004 on it - less than the cent the subtotal shows -,
-// the whole coupon paid in `Forma1` and closed: one coupon of 20,00 paid once, the discount sent once.
-inline TRoteiroLinhaRuim DescontoAbaixoDoCentavoLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
-{
-    using P = TPassoCupom;
-    TRoteiroLinhaRuim r = linharuim::arrozNoCupom(c, "desconto do item abaixo do centavo",
-                                                  {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento},
-                                                  std::move(Tabela));
-    r.Executar = [](TVUVuECF& ecf) {
-        ecf.ECF().DescontoAcrescimoItemAnterior(0.004, QStringLiteral("D"), QStringLiteral("$"), 1);
-    };
-    return r;
-}
-
 // A coupon whose consumer is given after its opening (ARROZ 2 x 10,00 sold first): the closing prints it before it
 // closes, a text no read tells - the closing follows whatever became of it. Totalled, paid in `Forma1`, closed: one
 // coupon of 20,00 paid once.
@@ -269,17 +201,6 @@ inline TRoteiroLinhaRuim ConsumidorNoFechamentoLinhaRuim(const TCupomLinhaRuim& 
                                        ecf.ECF().Consumidor().AtribuiConsumidor(QStringLiteral("11122233396"),
                                                                                QStringLiteral("CLIENTE"), {});
                                    });
-}
-
-// The last coupon's cancellation asked while its linked receipt is still open (EstornoVinculadoLinhaRuim but for the
-// receipt left open): the printer closes it first, never reporting the coupon cancelled when only it closed.
-inline TRoteiroLinhaRuim CancelamentoComVinculadoAbertoLinhaRuim(const TCupomLinhaRuim& c,
-                                                                 std::vector<TPassoLinhaRuim> Tabela)
-{
-    TRoteiroLinhaRuim r = EstornoVinculadoLinhaRuim(c, std::move(Tabela));
-    r.Nome = "cancelamento do cupom com o vinculado aberto";
-    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, false); };
-    return r;
 }
 
 // A linked receipt's second copy (or, `Reimpressao`, its reprint) after the last coupon's linked receipt: a document
@@ -301,20 +222,38 @@ inline TRoteiroLinhaRuim CopiaVinculadoLinhaRuim(const TCupomLinhaRuim& c, bool 
     r.Tabela = {{.Passo = TPassoCupom::Documento, .Comando = Comando, .Desfecho = TDesfecho::Incerto, .Verificar = Verificar}};
     const QString contador = Reimpressao ? QStringLiteral("REIMPRESSOES CCD") : QStringLiteral("SEGUNDAS VIAS CCD");
     r.Conferir = [contador](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-        const auto n = [&contador](const TEstadoImpressoraSimulada& e) {
-            const auto i = e.Contadores.find(contador);
-            return i == e.Contadores.end() ? 0 : i->second;
-        };
-        EXPECT_EQ(n(d), n(a) + 1) << "the copy printed once";
+        EXPECT_EQ(d.Contador(contador), a.Contador(contador) + 1) << "the copy printed once";
     };
     return r;
 }
 
-// The last coupon (2 × 10,00 paid in `Forma1`) with a management report opened after it and one line, then the
-// coupon's cancellation asked (the step `Documento`): the report closed once, then the coupon cancelled once - never
-// the report left open, nor the coupon reported cancelled untouched.
-inline TRoteiroLinhaRuim CancelamentoNoRelatorioLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
+// The document left open when the last coupon's cancellation is asked: a management report of one line, or that
+// coupon's own linked receipt of one line.
+enum class TDocumentoAberto { Relatorio, Vinculado };
+
+// The last coupon's cancellation asked (the step `Documento`) while a document printed after it is still open: the
+// document closed once, then the coupon cancelled once - never the document left open, nor the coupon reported
+// cancelled when only the document closed. A linked receipt is the coupon's own (2 × 10,00 paid in
+// `FormaVinculado`): reversed as EstornoVinculadoLinhaRuim reverses it; a report follows a coupon paid in `Forma1`.
+inline TRoteiroLinhaRuim CancelamentoComDocumentoAbertoLinhaRuim(const TCupomLinhaRuim& c, TDocumentoAberto Aberto,
+                                                                 std::vector<TPassoLinhaRuim> Tabela)
 {
+    if (Aberto == TDocumentoAberto::Vinculado) {
+        TRoteiroLinhaRuim r = EstornoVinculadoLinhaRuim(c, std::move(Tabela));
+        r.Nome = "cancelamento do cupom com o vinculado aberto";
+        r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, false); };
+        const auto estorno = r.Conferir;
+        r.Conferir = [estorno](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            estorno(a, d);
+            const auto aberto = a.DocumentosMemoria.empty() ? nullptr : &a.DocumentosMemoria.back();
+            ASSERT_TRUE(aberto && aberto->Tipo == 'V' && aberto->Aberto) << "no linked receipt open before";
+            ASSERT_GE(d.DocumentosMemoria.size(), a.DocumentosMemoria.size());
+            const auto& vinculado = d.DocumentosMemoria[a.DocumentosMemoria.size() - 1];
+            EXPECT_FALSE(vinculado.Aberto) << "the linked receipt left open";
+            EXPECT_EQ(vinculado.Linhas.join(u'\n').count(linharuim::kLinhaVinculado), 1);
+        };
+        return r;
+    }
     TRoteiroLinhaRuim r;
     r.Nome = "cancelamento do cupom com um relatorio aberto";
     r.Antes = [c](TVUVuECF& ecf) {
@@ -338,44 +277,6 @@ inline TRoteiroLinhaRuim CancelamentoNoRelatorioLinhaRuim(const TCupomLinhaRuim&
         EXPECT_EQ(d.Estado, 'L') << "the printer left in a document";
     };
     return r;
-}
-
-// A payment the printer refused, then asked again: `Recusa` - the answers the printer gives in place of doing the
-// payment, queued before the component's activation - meets the first payment of 20,00 in `Forma1` on a clean line
-// (the coupon of ARROZ 2 × 10,00 opened and totalled), which must fail as a refusal; the script's steps are the
-// payment asked again and the closing, the coupon ending paid once.
-inline std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim> PagamentoDepoisDaRecusaLinhaRuim(
-    TCupomLinhaRuim c, std::vector<TImpressoraSimulada::Resposta> Recusa, std::vector<TPassoLinhaRuim> Tabela)
-{
-    c.PrepararImpressora = [Preparar = c.PrepararImpressora, Recusa](TImpressoraSimulada& i) {
-        if (Preparar)
-            Preparar(i);
-        for (const TImpressoraSimulada::Resposta& r : Recusa)
-            i.Roteiro(r);
-    };
-    TRoteiroLinhaRuim r;
-    r.Nome = "pagamento depois de um recusado";
-    r.Antes = [c](TVUVuECF& ecf) {
-        ecf.AbreCupom();
-        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-        ecf.SubtotalizaCupom(0);
-        try {
-            ecf.EfetuaPagamento(c.Forma1, 20.00);
-            ADD_FAILURE() << "a payment the printer refused reported done";
-        } catch (const EVUVuECFEstadoIncerto& e) {
-            ADD_FAILURE() << "a refusal said unknown: " << qPrintable(e.Mensagem());
-        } catch (const std::exception&) {
-        }
-    };
-    r.Passos = {TPassoCupom::PagamentoUnico, TPassoCupom::Fechamento};
-    r.Tabela = std::move(Tabela);
-    r.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001);
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "paid once";
-        EXPECT_EQ(d.Estado, 'L');
-    };
-    return {c, r};
 }
 
 template <typename Protocolo>

@@ -586,7 +586,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosBematech(const TCupomLinhaRuim& c, bool
     // The readings with the counters they are told by read before them.
     const QByteArray coo = cmd(30), crz = cmd('#') + char(9);
     std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao(cmd(6), cmd(5), cmd(14), cmd(14));
-    documentos.push_back(LeituraMemoriaFiscalLinhaRuim(cmd(8)));
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim(cmd(8), cmd(8)))
+        documentos.push_back(l);
     for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
         if (d.Comando.Inicio == cmd(6) || d.Comando.Inicio == cmd(8))
@@ -653,6 +654,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosBematech(const TCupomLinhaRuim& c, bool
                 {.Passo = p, .Comando = {cmd('"')}},
             }));
         }
+        // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+        // cancelled - each once.
+        r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                            {{.Passo = P::Documento, .Comando = {cmd(21)}},
+                                                             {.Passo = P::Documento, .Comando = {cmd(14)}}}));
     } else {
         // The older printers print the whole receipt with its closing.
         r.push_back(NaoFiscalLinhaRuim(c, {{.Passo = P::FechamentoNaoFiscal, .Comando = {cmd(25)}}}));

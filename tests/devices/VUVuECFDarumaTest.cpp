@@ -614,7 +614,9 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
                                                          mfd ? cmd(0xEA) : cmd(fs345 ? 0xD0 : 0xFC), cancela, cancela,
                                                          c.Aliquota, c.Forma1))
         r.push_back(RoteiroDocumento(d));
-    r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim(mfd ? cmd(0xE9) : cmd(fs345 ? 0xD1 : 0xFB))));
+    const QByteArray leitura = mfd ? cmd(0xE9) : cmd(fs345 ? 0xD1 : 0xFB);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim(leitura, leitura))
+        r.push_back(RoteiroDocumento(d));
     if (!mfd)
         return r;
     for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {cmd(0xD3)}, .FechaRelatorio = {cmd(0xE8)},
@@ -671,17 +673,16 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
         {.Passo = P::PagamentoNaoFiscal, .Comando = {cmd(0xE1)}},
         {.Passo = P::FechamentoNaoFiscal, .Comando = {cmd(0xE2)}},
     }));
+    // A payment the printer refused leaves what this driver paid as it was: the payment asked again is told by the
+    // total paid (register 48) and paid once.
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+                                                {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}}},
+                                            {{TImpressoraSimulada::Resposta::Responder, R::RespostaMFD(38, 40, 0), 0, {},
+                                              cmd(0xD1)}}));
     r.push_back(CaixaLinhaRuim(false, {{.Passo = P::Sangria, .Comando = {cmd(0xE3)}}}));
     r.push_back(CaixaLinhaRuim(true, {{.Passo = P::Suprimento, .Comando = {cmd(0xEC)}}}));
-    // A discount worth less than the cent the subtotal shows, and part of an item worth as little cancelled: the
-    // subtotal the same tells nothing, so they are unknown.
-    const QString desconto = QStringLiteral("se o desconto ou acréscimo do item 1 foi registrado");
-    r.push_back(DescontoAbaixoDoCentavoLinhaRuim(c, {
-        {.Passo = P::Documento, .Comando = {cmd(0xCA)}, .Desfecho = D::Incerto, .Verificar = desconto},
-        {.Passo = P::Totalizacao, .Comando = {cmd(0xCE)}},
-        {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
-        {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
-    }));
+    // Part of an item worth less than the cent the subtotal shows cancelled: the subtotal the same tells nothing,
+    // so it is unknown.
     {
         TRoteiroLinhaRuim parcial;
         parcial.Nome = "cancelamento parcial abaixo do centavo";
@@ -713,6 +714,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
         {.Passo = P::Fechamento, .Comando = {cmd(0xF0)}, .Desfecho = D::Feito},
         {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
     }));
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = P::Documento, .Comando = {cmd(0xE8)}},
+                                                         {.Passo = P::Documento, .Comando = {cmd(0xD3)}}}));
     // The linked receipt's second copy and its reprint print a document no read tells: unknown, never sent again.
     r.push_back(CopiaVinculadoLinhaRuim(c, false, {cmd(0xD8)}, QStringLiteral("se a segunda via")));
     r.push_back(CopiaVinculadoLinhaRuim(c, true, {cmd(0xD9)}, QStringLiteral("se a reimpressão")));
@@ -757,6 +763,34 @@ TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD,
 TEST(VUVuECFDaruma, LixoNaLinhaMFDDocumentos) { LixoNaLinha(TProtocoloDarumaSimulado::MFD, 12); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS2000) { LixoNaLinha(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS345) { LixoNaLinha(TProtocoloDarumaSimulado::FS345); }
+
+// The older families' totalling, with and without its discount, its answer lost, cut, garbled or garbage of the
+// protocol's shapes (a good ':' with the rest garbled, a frame of the right length with a letter in its error fields,
+// a refusal inside a longer answer): the FS-2000 tells it by its state, reported done or sent once more; the FS-345
+// keeps no payment state, so it is unknown - never a plain failure of a totalling the printer did.
+TEST(VUVuECFDaruma, TotalizacaoDasFamiliasAntigasNaLinhaRuim)
+{
+    using R = TProtocoloDarumaSimulado;
+    using P = TPassoCupom;
+    for (const Familia f : {R::FS2000, R::FS345})
+        for (const double desconto : {0.0, -1.50}) {
+            SCOPED_TRACE(std::string(f == R::FS2000 ? "FS-2000" : "FS-345") + (desconto < 0 ? " com desconto" : ""));
+            TCupomLinhaRuim c = LinhaRuimDaruma(f);
+            c.DescontoSubtotal = desconto;
+            const bool fs345 = f == R::FS345;
+            TRoteiroLinhaRuim r = linharuim::arrozNoCupom(
+                c, "totalizacao", {P::Totalizacao, P::PagamentoUnico, P::Fechamento},
+                {{.Passo = P::Totalizacao, .Comando = {ComandoDaruma(f, fs345 ? 0xF1 : 0xCE)},
+                  .Desfecho = fs345 ? TDesfecho::Incerto : TDesfecho::Conferido,
+                  .Verificar = QStringLiteral("se o cupom foi totalizado")}});
+            CorrerRoteiroLinhaRuim<R>(c, r);
+            r.Antes = [antes = r.Antes, rapido = RelogioMaisRapido(40)](TVUVuECF& ecf) {
+                rapido(ecf);
+                antes(ecf);
+            };
+            CorrerLixoLinhaRuim<R>(c, {r}, {.Voltas = 24, .Respostas = 8});
+        }
+}
 
 // The cancellations under the same rule, in each family, with their answer lost, cut or garbled in turn: an item
 // cancelled, whole or (detail memory) in part, is told by the coupon's subtotal (lower by the item), a coupon cancelled (open, or the last one closed) by
@@ -856,32 +890,6 @@ TEST(VUVuECFDaruma, CancelamentosComRespostaPerdidaCortadaOuIlegivel)
                 EXPECT_EQ(e.CuponsFechados, fechado ? 1 : 0);
             }
         }
-}
-
-// A payment the printer refused leaves what this driver paid as it was: the repeat, its answer lost, cut or garbled,
-// is told by the total paid (register 48) and paid once; lost before the printer acts, it is sent once more.
-TEST(VUVuECFDaruma, PagamentoDepoisDeUmRecusadoPagaUmaVez)
-{
-    using R = TProtocoloDarumaSimulado;
-    using Resposta = TImpressoraSimulada::Resposta;
-    const QByteArray paga = "\x1c" "F\xd1";
-    for (const Resposta::Tipo f : {Resposta::Perdida, Resposta::Cortada, Resposta::Ilegivel, Resposta::Silencio}) {
-        SCOPED_TRACE(int(f));
-        Bancada b;
-        b.ativar();
-        b.ecf.AbreCupom();
-        b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
-        b.ecf.SubtotalizaCupom();
-        b.impressora.Roteiro({Resposta::Responder, R::RespostaMFD(38, 40, 0), 0, {}, paga});
-        EXPECT_TRUE(falha([&] { b.ecf.EfetuaPagamento(QStringLiteral("02"), 20); }).contains(u"não programada"));
-        b.impressora.FalharResposta(f, paga);
-        EXPECT_EQ(falha([&] { b.ecf.EfetuaPagamento(QStringLiteral("01"), 20); }), QStringLiteral("(nada)"));
-        b.ecf.FechaCupom(QStringLiteral("Volte sempre"));
-        const TEstadoImpressoraSimulada e = b.impressora.Estado();
-        ASSERT_EQ(e.CuponsMemoria.size(), 1u);
-        EXPECT_NEAR(e.CuponsMemoria.back().Pago, 20, 0.001) << "paid once";
-        EXPECT_NEAR(e.Totais.at(QStringLiteral("FP01")), 20, 0.001);
-    }
 }
 
 // A read a conference makes whose answer holds its frame but no number is no counter: read again, then the step is

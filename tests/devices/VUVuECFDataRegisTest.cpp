@@ -452,12 +452,14 @@ TEST(VUVuECFDataRegis, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaR
         r.Tabela[0].Pedido = status;
         CorrerRoteiroLinhaRuim<P>(c, r);
     }
-    CorrerRoteiroLinhaRuim<P>(c, CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"k"}, .Pedido = status},
-                                                                     {.Passo = C::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
-    const auto [recusado, pagamento] = PagamentoDepoisDaRecusaLinhaRuim(
-        c, {{R::Partes, {}, 0, {}, "D", {{"\x06\r", 0}}}, {R::Responder, "VS N n", 0, {}, "R"}},
-        {{.Passo = C::PagamentoUnico, .Comando = {"D"}, .Leitura = {"C", 2}, .Pedido = status}});
-    CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"k"}, .Pedido = status},
+                                      {.Passo = C::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
+    CorrerRoteiroLinhaRuim<P>(
+        c, PagamentoAposFalhaLinhaRuim(
+               c, {{.Passo = C::PagamentoUnico, .Comando = {"D"}, .Leitura = {"C", 2}, .Pedido = status}},
+               {{R::Partes, {}, 0, {}, "D", {{"\x06\r", 0}}}, {R::Responder, "VS N n", 0, {}, "R"}}));
 }
 
 // The state correction of each document a printer can be left in (it has no non-fiscal cancellation): the coupon
@@ -507,8 +509,9 @@ TEST(VUVuECFDataRegis, LixoNaLinhaLeiturasECancelamentos)
         r.back().Tabela[0].Leitura = {"d"};
         r.back().Tabela[0].Pedido = status;
     }
-    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = TPassoCupom::Documento, .Comando = {"k"}, .Pedido = status},
-                                                     {.Passo = TPassoCupom::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = TPassoCupom::Documento, .Comando = {"k"}, .Pedido = status},
+                                                         {.Passo = TPassoCupom::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
     c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 12, .Respostas = 60});
 }

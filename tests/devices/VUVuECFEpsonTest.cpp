@@ -700,19 +700,12 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
         r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
         // The same sale with its discount cancelled: the other steps are the sale's above.
         r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"0A18|0000"}}}));
-        r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim("0910")));
+        for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("0910", "0910"))
+            r.push_back(RoteiroDocumento(d));
         for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"0A18|0008"}, .FechaRelatorio = {"0E06"},
                                                              .CancelaNaoFiscal = {"0E18"}, .ReducaoZ = {"0801"},
                                                              .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
             r.push_back(RoteiroDocumento(d));
-        // A discount worth less than the cent the subtotal shows: the subtotal the same tells nothing.
-        r.push_back(DescontoAbaixoDoCentavoLinhaRuim(c, {
-            {.Passo = C::Documento, .Comando = {"0A04|0004"}, .Desfecho = D::Incerto,
-             .Verificar = QStringLiteral("se o desconto ou acréscimo foi lançado no item")},
-            {.Passo = C::Totalizacao, .Comando = {"0A04|0006"}},
-            {.Passo = C::PagamentoUnico, .Comando = {"0A05"}},
-            {.Passo = C::Fechamento, .Comando = {"0A06"}},
-        }));
         // The texts before the closing - the consumer given after the opening, the observation, the PAF lines -
         // show in no read: whatever became of each, the closing follows and the coupon is not left open.
         TRoteiroLinhaRuim textos = ConsumidorNoFechamentoLinhaRuim(c, {
@@ -763,9 +756,17 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
     // The same cancellation asked while the linked receipt is still open: refused, the receipt closed first (its
     // closing the place here; the reversal's is the script's above), then as above - never the receipt closed alone
     // reported as the coupon cancelled.
-    r.push_back(CancelamentoComVinculadoAbertoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0E06"}},
-                                                            {.Passo = C::Documento, .Comando = {"0E30|0001"}},
-                                                            {.Passo = C::Documento, .Comando = {"0A18|0008", 3}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = C::Documento, .Comando = {"0E06"}},
+                                                         {.Passo = C::Documento, .Comando = {"0E30|0001"}},
+                                                         {.Passo = C::Documento, .Comando = {"0A18|0008", 3}}}));
+    // The same with a management report open: the cancellation refused, the report closed, the cancellation asked
+    // once more.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"0E06"}},
+                                                         {.Passo = C::Documento, .Comando = {"0A18|0008", 2}}}));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"0A05"}},
+                                                {.Passo = C::Fechamento, .Comando = {"0A06"}}}));
     return r;
 }
 

@@ -1389,7 +1389,8 @@ TEST(VUVuECFEscECF, CupomNaLinhaRuimEpson) { EscECFNaLinhaRuim(P::Epson); }
 TEST(VUVuECFEscECF, DocumentosNaLinhaRuim)
 {
     std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("14|", "15|", "1F|", "07|");
-    d.push_back(LeituraMemoriaFiscalLinhaRuim("16|"));
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("16|", "16|"))
+        d.push_back(l);
     // The state correction; the printer owes the Z by its register 8.
     for (TDocumentoLinhaRuim& k : CorrecoesEstado({.CancelaCupom = {"1F|"}, .FechaRelatorio = {"0A|"},
                                                    .CancelaNaoFiscal = {"1F|"}, .ReducaoZ = {"15|"}})) {
@@ -1458,9 +1459,17 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     // The same cancellation asked while the linked receipt is still open: the receipt closed first (its closing the
     // place here; the reversal's is the script's above), then as above - never the receipt closed alone reported as
     // the coupon cancelled.
-    r.push_back(CancelamentoComVinculadoAbertoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0A|"}},
-                                                            {.Passo = C::Documento, .Comando = {"0D|"}},
-                                                            {.Passo = C::Documento, .Comando = {"07|"}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = C::Documento, .Comando = {"0A|"}},
+                                                         {.Passo = C::Documento, .Comando = {"0D|"}},
+                                                         {.Passo = C::Documento, .Comando = {"07|"}}}));
+    // The same cancellation with a management report open: the report closed first, then the last coupon cancelled.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"0A|"}, .Pedido = enq},
+                                                         {.Passo = C::Documento, .Comando = {"07|"}}}));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"04|"}, .Desfecho = D::Incerto,
+                                                 .Verificar = kPagamentosEscECF},
+                                                {.Passo = C::Fechamento, .Comando = {"05|"}}}));
     // The consumer given after the opening (149): a text of the closing, which follows whatever became of it.
     r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {
         {.Passo = C::Totalizacao, .Comando = {"1D|"}},

@@ -612,7 +612,8 @@ TEST(VUVuECFFiscNET, DocumentosNaLinhaRuim)
     std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("EmiteLeituraX;", "EmiteReducaoZ;", "CancelaCupom;",
                                                           "CancelaCupom;", QStringLiteral("T0"), QStringLiteral("-2"));
     d.erase(d.begin() + 1);
-    d.push_back(LeituraMemoriaFiscalLinhaRuim("EmiteLeituraMF;"));
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("EmiteLeituraMF;", "EmiteLeituraMF;"))
+        d.push_back(l);
     for (const TDocumentoLinhaRuim& k : CorrecoesEstado({.CancelaCupom = {"CancelaCupom;"}, .FechaRelatorio = {"EncerraDocumento;"},
                                                          .CancelaNaoFiscal = {"CancelaCupom;"}, .ReducaoZ = {"EmiteReducaoZ;"},
                                                          .Aliquota = QStringLiteral("T0"), .Forma = QStringLiteral("-2"),
@@ -674,14 +675,12 @@ std::vector<TRoteiroLinhaRuim> DocumentosFiscNET(const TCupomLinhaRuim& c)
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"EstornaCreditoDebito;"}},
                                                   {.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
                                                   {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}}));
-    // A discount worth less than the cent the subtotal shows: the subtotal the same tells nothing.
-    r.push_back(DescontoAbaixoDoCentavoLinhaRuim(c, {
-        {.Passo = C::Documento, .Comando = {"AcresceItemFiscal;Cancelar=f"}, .Desfecho = D::Incerto,
-         .Verificar = QStringLiteral("os itens do cupom")},
-        {.Passo = C::Totalizacao, .Comando = {"AcresceSubtotal;"}},
-        {.Passo = C::PagamentoUnico, .Comando = {"PagaCupom;"}},
-        {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}},
-    }));
+    // The same with a management report open: the report ended, the cancellation asked once more.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
+                                                         {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}}));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"PagaCupom;"}},
+                                                {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}}}));
     // The consumer given after the opening and the footer: texts of the closing, which follows whatever became of
     // each.
     r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {

@@ -229,11 +229,12 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
     const TPontoLinha subtotal{"2E"}, coo{"67002"};
     std::vector<TRoteiroLinhaRuim> r;
     std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("510", "72", "29", "2A");
-    documentos.push_back(LeituraMemoriaFiscalLinhaRuim("55"));
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("55", "54"))
+        documentos.push_back(l);
     for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
         // The readings with the counters they are told by read before them.
-        if (d.Comando.Inicio == "510" || d.Comando.Inicio == "55")
+        if (d.Comando.Inicio == "510" || d.Comando.Inicio == "55" || d.Comando.Inicio == "54")
             r.back().Tabela[0].Leitura = coo;
         else if (d.Comando.Inicio == "72")
             r.back().Tabela[0].Leitura = {"67001"};
@@ -287,6 +288,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
         const C p = suprimento ? C::Suprimento : C::Sangria;
         r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = p, .Comando = {"41"}, .Leitura = coo}}));
     }
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"58"}},
+                                                         {.Passo = C::Documento, .Comando = {"2A"}}}));
     return r;
 }
 

@@ -261,12 +261,14 @@ TEST(VUVuECFMecaf, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
     for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("17", "18"))
         CorrerRoteiroLinhaRuim<P>(leituras, RoteiroDocumento(d));
     const TCupomLinhaRuim c = LinhaRuimMecaf();
-    CorrerRoteiroLinhaRuim<P>(c, CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"21"}},
-                                                                     {.Passo = C::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
-    const auto [recusado, pagamento] = PagamentoDepoisDaRecusaLinhaRuim(
-        c, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "07"}},
-        {{.Passo = C::PagamentoUnico, .Comando = {"07"}, .Leitura = {"34M97"}}, {.Passo = C::Fechamento, .Comando = {"08S"}}});
-    CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"21"}},
+                                      {.Passo = C::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = C::PagamentoUnico, .Comando = {"07"}, .Leitura = {"34M97"}},
+                                                              {.Passo = C::Fechamento, .Comando = {"08S"}}},
+                                                             {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "07"}}));
 }
 
 // The state correction of each document a printer can be left in: the coupon left open cancelled by no coupon
@@ -305,8 +307,9 @@ TEST(VUVuECFMecaf, LixoNaLinhaLeiturasECancelamentos)
         r.push_back(RoteiroDocumento(d));
         r.back().Tabela[0].Leitura = {"34M41"};
     }
-    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = TPassoCupom::Documento, .Comando = {"21"}},
-                                                     {.Passo = TPassoCupom::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = TPassoCupom::Documento, .Comando = {"21"}},
+                                                         {.Passo = TPassoCupom::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
     // The readings wait out time-outs of minutes: the devices' clock runs faster here.
     c.PrepararComponente = RelogioMaisRapido(60);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 12, .Respostas = 60});

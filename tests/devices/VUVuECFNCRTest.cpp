@@ -370,12 +370,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     const TPontoLinha enq{"ENQ"};
     std::vector<TRoteiroLinhaRuim> r;
     std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("19:", "17:", "37:", "37:");
-    documentos.push_back(LeituraMemoriaFiscalLinhaRuim("25:"));
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("25:", "26:"))
+        documentos.push_back(l);
     for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
         r.back().Tabela[0].Pedido = enq;
         // The readings with the counters they are told by read before them.
-        if (d.Comando.Inicio == "19:" || d.Comando.Inicio == "25:")
+        if (d.Comando.Inicio == "19:" || d.Comando.Inicio == "25:" || d.Comando.Inicio == "26:")
             r.back().Tabela[0].Leitura = {"220:02"};
         else if (d.Comando.Inicio == "17:")
             r.back().Tabela[0].Leitura = {"220:03"};
@@ -429,6 +430,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"21:"}}, {.Comando = {"201:"}}, {.Comando = {"36:"}},
                                                   {.Comando = {"42:"}}, {.Comando = {"22:"}}}))
         r.push_back(std::move(x));
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"22:"}, .Pedido = enq},
+                                                         {.Passo = C::Documento, .Comando = {"37:"}, .Pedido = enq}}));
     return r;
 }
 

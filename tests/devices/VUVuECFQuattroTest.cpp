@@ -326,8 +326,9 @@ std::vector<TRoteiroLinhaRuim> DocumentosQuattro(const TCupomLinhaRuim& c)
     for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"19"}}, {.Comando = {"07"}}, {.Comando = {"10"}}, {.Comando = {"12"}}}))
         r.push_back(std::move(x));
     // A coupon cancelled with a report left open: the cancellation closes it ("08") too.
-    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"05"}},
-                                                     {.Passo = C::Documento, .Comando = {"08"}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"05"}},
+                                                         {.Passo = C::Documento, .Comando = {"08"}}}));
     // The fiscal memory's printed readings by the COO they take.
     for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("16", "15"))
         r.push_back(RoteiroDocumento(d));
@@ -359,11 +360,12 @@ TEST(VUVuECFQuattro, CorrecaoDeEstadoNaLinhaRuim)
 // A payment the printer refused, asked again: told by the amount paid as any other.
 TEST(VUVuECFQuattro, PagamentoDepoisDaRecusaNaLinhaRuim)
 {
-    const auto [c, r] = PagamentoDepoisDaRecusaLinhaRuim(
-        LinhaRuimQuattro(), {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "10"}},
-        {{.Passo = TPassoCupom::PagamentoUnico, .Comando = {"10"}, .Leitura = {"5608"}},
-         {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}}});
-    CorrerRoteiroLinhaRuim<TProtocoloQuattroSimulado>(c, r);
+    const TCupomLinhaRuim c = LinhaRuimQuattro();
+    CorrerRoteiroLinhaRuim<TProtocoloQuattroSimulado>(
+        c, PagamentoAposFalhaLinhaRuim(c,
+                                       {{.Passo = TPassoCupom::PagamentoUnico, .Comando = {"10"}, .Leitura = {"5608"}},
+                                        {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}}},
+                                       {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "10"}}));
 }
 
 // The reads a conference makes hold nothing but their frame's numbers: a COO or a CRZ read before that is none, or

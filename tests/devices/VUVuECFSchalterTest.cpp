@@ -334,7 +334,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
     std::vector<TRoteiroLinhaRuim> r;
     for (const TDocumentoLinhaRuim& d : DocumentosPadrao("\x14", "\x13", "\x07", "\xC7"))
         r.push_back(RoteiroDocumento(d));
-    r.push_back(RoteiroDocumento(LeituraMemoriaFiscalLinhaRuim("\x15\x01")));
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("\x15\x01", "\x15\x02"))
+        r.push_back(RoteiroDocumento(d));
     // The state correction (the printer cancels no open non-fiscal receipt).
     for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"\x07"}, .FechaRelatorio = {"\x06"},
                                                          .ReducaoZ = {"\x13"},
@@ -381,6 +382,14 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
             Observacao(p),
         }));
     }
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"\x06"}, .Pedido = kAvanco},
+                                                         {.Passo = C::Documento, .Comando = {"\xC7"}}}));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"\xD5"}, .Desfecho = D::Incerto,
+                                                 .Verificar = kPagamento},
+                                                {.Passo = C::Fechamento, .Comando = {"\x06"}}}));
     return r;
 }
 

@@ -778,7 +778,8 @@ std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Le
     std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> r;
     if (Leituras) {
         std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("15", "16", "08", "08");
-        documentos.push_back(LeituraMemoriaFiscalLinhaRuim("18|"));
+        for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("18|", "17|"))
+            documentos.push_back(l);
         for (const TDocumentoLinhaRuim& d : documentos) {
             r.push_back({c, RoteiroDocumento(d)});
             // The readings with the counters they are told by read before them.
@@ -843,6 +844,11 @@ std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Le
     for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"20"}}, {.Comando = {"21|"}}, {.Comando = {"64"}},
                                                   {.Comando = {"06|"}}, {.Comando = {"07|"}}}))
         r.push_back({c, std::move(x)});
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back({c, CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                            {{.Passo = C::Documento, .Comando = {"07|"}},
+                                                             {.Passo = C::Documento, .Comando = {"08"}}})});
     return r;
 }
 

@@ -814,12 +814,14 @@ TEST(VUVuECFSweda, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
     const TCupomLinhaRuim c = LinhaRuimSweda(kST);
     for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("16", "15"))
         CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
-    CorrerRoteiroLinhaRuim<P>(c, CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
-                                                                     {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
-    const auto [recusado, pagamento] = PagamentoDepoisDaRecusaLinhaRuim(
-        c, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "1001"}},
-        {{.Passo = C::PagamentoUnico, .Comando = {"1001"}, .Leitura = {"28", 2}}, {.Passo = C::Fechamento, .Comando = {"12"}}});
-    CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
+                                      {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = C::PagamentoUnico, .Comando = {"1001"}, .Leitura = {"28", 2}},
+                                                              {.Passo = C::Fechamento, .Comando = {"12"}}},
+                                                             {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "1001"}}));
 }
 
 // The state correction of each document a printer can be left in, on the ST: the coupon left open cancelled by the
@@ -959,8 +961,9 @@ TEST(VUVuECFSweda, LixoNaLinhaLeiturasECancelamentos)
         r.push_back(RoteiroDocumento(d));
         r.back().Tabela[0].Leitura = {"27H"};
     }
-    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
-                                                     {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
+                                                         {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
     c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 10, .Respostas = 60});
     for (auto [cancelamento, roteiro] : CancelamentosSweda()) {

@@ -291,12 +291,14 @@ TEST(VUVuECFUrano, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
     c.PrepararComponente = RelogioMaisRapido(100);
     for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("160", "161"))
         CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
-    CorrerRoteiroLinhaRuim<P>(c, CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"12"}},
-                                                                     {.Passo = C::Documento, .Comando = {"081"}, .Leitura = {"2418"}}}));
-    const auto [recusado, pagamento] = PagamentoDepoisDaRecusaLinhaRuim(
-        c, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "04"}},
-        {{.Passo = C::PagamentoUnico, .Comando = {"04"}, .Leitura = {"2452"}}, {.Passo = C::Fechamento, .Comando = {"050"}}});
-    CorrerRoteiroLinhaRuim<P>(recusado, pagamento);
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"12"}},
+                                      {.Passo = C::Documento, .Comando = {"081"}, .Leitura = {"2418"}}}));
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = C::PagamentoUnico, .Comando = {"04"}, .Leitura = {"2452"}},
+                                                              {.Passo = C::Fechamento, .Comando = {"050"}}},
+                                                             {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "04"}}));
 }
 
 // The state correction of each document a printer can be left in: the coupon and the non-fiscal receipt left open
@@ -356,8 +358,9 @@ TEST(VUVuECFUrano, LixoNaLinhaLeiturasECancelamentos)
         const QByteArray k = d.Comando.Inicio;
         r.back().Tabela[0].Leitura = k == "111" ? TPontoLinha{"2424"} : k == "07" ? TPontoLinha{"23"} : TPontoLinha{"2418"};
     }
-    r.push_back(CancelamentoNoRelatorioLinhaRuim(c, {{.Passo = TPassoCupom::Documento, .Comando = {"12"}},
-                                                     {.Passo = TPassoCupom::Documento, .Comando = {"081"}, .Leitura = {"2418"}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = TPassoCupom::Documento, .Comando = {"12"}},
+                                                         {.Passo = TPassoCupom::Documento, .Comando = {"081"}, .Leitura = {"2418"}}}));
     // The readings wait out time-outs of minutes: the devices' clock runs faster here.
     c.PrepararComponente = RelogioMaisRapido(60);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 25, .Respostas = 120});

@@ -236,12 +236,13 @@ TEST(VUVuECFYanco, LeiturasEPagamentoRecusadoNaLinhaRuim)
 {
     using D = TDesfecho;
     CorrerDocumentosLinhaRuim<P>(ecfYanco, {}, LeiturasMemoriaFiscalLinhaRuim("28", "28"));
-    const auto [c, r] = PagamentoDepoisDaRecusaLinhaRuim(
-        LinhaRuimYanco(), {{TImpressoraSimulada::Resposta::Responder, "41", 0, {}, "15"}},
-        {{.Passo = TPassoCupom::PagamentoUnico, .Comando = {"15"}, .Desfecho = D::Incerto,
-          .Verificar = QStringLiteral("o total pago do cupom")},
-         {.Passo = TPassoCupom::Fechamento, .Comando = {"1600"}}});
-    CorrerRoteiroLinhaRuim<P>(c, r);
+    const TCupomLinhaRuim c = LinhaRuimYanco();
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = TPassoCupom::PagamentoUnico, .Comando = {"15"},
+                                                               .Desfecho = D::Incerto,
+                                                               .Verificar = QStringLiteral("o total pago do cupom")},
+                                                              {.Passo = TPassoCupom::Fechamento, .Comando = {"1600"}}},
+                                                             {{TImpressoraSimulada::Resposta::Responder, "41", 0, {}, "15"}}));
 }
 
 // The state correction of a coupon left open, cancelled by the status (the status tells no report, no non-fiscal

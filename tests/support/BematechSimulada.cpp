@@ -747,7 +747,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             s.dados = "MEMORIA FISCAL " + c.mid(1, 12) + "\n";
         } else if (!aberto()) {
             // The printed reading: a document of its own.
-            ++e.COO;
+            e.MemorizarLeituraMemoriaFiscal();
             s.imprime = true;
             e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(c.mid(1));
         } else {

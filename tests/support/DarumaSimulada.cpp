@@ -169,8 +169,7 @@ void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
 
 void TProtocoloDarumaSimulado::lerMemoriaFiscal(TEstadoImpressoraSimulada& e)
 {
-    ++e.COO;
-    ++e.Contadores[QStringLiteral("LEITURAS MF")];
+    e.MemorizarLeituraMemoriaFiscal();
 }
 
 void TProtocoloDarumaSimulado::reducaoZ(TEstadoImpressoraSimulada& e)

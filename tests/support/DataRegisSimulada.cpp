@@ -337,8 +337,7 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
     }
     if ((k.startsWith("IN") && k.size() == 14) || (k.startsWith("iN") && k.size() == 10)) {
         // The fiscal memory's reading printed: a document of its own.
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return {};
     }
     if (k.startsWith("G")) {

@@ -556,8 +556,7 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
             return campos({"MEMORIA FISCAL", "BLOCO 1", "S"});
         if (x == "0000" || x == "0001" || x == "0002" || x == "0003") {
             // The fiscal memory's reading printed: a document of its own.
-            ++e.COO;
-            ++e.Contadores[QStringLiteral("LEITURAS MF")];
+            e.MemorizarLeituraMemoriaFiscal();
             return fim();
         }
         if (x.startsWith("000"))

@@ -378,10 +378,10 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
     } else if (CMD == 14 || CMD == 15) {
         // A linked receipt's second copy and its reprint.
         ++e.Contadores[CMD == 14 ? QStringLiteral("SEGUNDAS VIAS CCD") : QStringLiteral("REIMPRESSOES CCD")];
-    } else if (CMD == 20 || CMD == 22) {
+    } else if (CMD == 20) {
         ++e.COO;
-        if (CMD == 22)
-            ++e.Contadores[QStringLiteral("LEITURAS MF")];
+    } else if (CMD == 22) {
+        e.MemorizarLeituraMemoriaFiscal();
     }
     return r;
 }

@@ -337,8 +337,7 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     }
     if (nome == u"EmiteLeituraMF" && p.value(QStringLiteral("Destino")) == u"I") {
         // The fiscal memory's reading printed: a document of its own.
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return {};
     }
     if (nome == u"AbreGerencial") {

@@ -249,7 +249,7 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
     if (k == "510") { ++e.COO; return {}; }
     // The printed fiscal memory reading, a document of its own.
     if (k.startsWith("54") || k.startsWith("55")) {
-        ++e.COO;
+        e.MemorizarLeituraMemoriaFiscal();
         e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(k.mid(2));
         return {};
     }

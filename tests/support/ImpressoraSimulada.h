@@ -126,6 +126,18 @@ struct TEstadoImpressoraSimulada {
     void AbrirDocumentoMemoria(char Tipo);
     TDocumentoMemoria* DocumentoAbertoMemoria();
     void FecharDocumentoMemoria(bool Cancelado = false);
+    // The fiscal memory's reading printed: a document of its own, counted in "LEITURAS MF".
+    void MemorizarLeituraMemoriaFiscal()
+    {
+        ++COO;
+        ++Contadores[QStringLiteral("LEITURAS MF")];
+    }
+    // A counter of the day by name, 0 while none was counted.
+    int Contador(const QString& Nome) const
+    {
+        const auto i = Contadores.find(Nome);
+        return i == Contadores.end() ? 0 : i->second;
+    }
 
     QDateTime Agora() const { return DataHora.isValid() ? DataHora : QDateTime::currentDateTime(); }
 };

@@ -152,8 +152,7 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
     if (k == "150") { ++e.COO; return ok; }
     if ((k.startsWith("17") && k.size() == 14) || (k.startsWith("18") && k.size() == 10)) {
         // The fiscal memory's reading printed: a document of its own.
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return ok;
     }
     if (k == "160") { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }

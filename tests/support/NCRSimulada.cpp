@@ -345,7 +345,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     // The printed fiscal memory reading, a document of its own.
     case 23: case 24: case 25: case 26:
         if (aberto) { erro = Erro(12, 4); return {}; }
-        ++e.COO;
+        e.MemorizarLeituraMemoriaFiscal();
         e.Impresso << "LEITURA DA MEMORIA FISCAL " + QString::fromLatin1(p.join('|'));
         return {};
     case 205: case 206: return {};

@@ -204,8 +204,7 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
     if (k == "13N") { ++e.COO; return ok; }
     if ((k.startsWith("15") && k.size() == 10) || (k.startsWith("16") && k.size() == 14)) {
         // The fiscal memory's reading printed: a document of its own.
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return ok;
     }
     if (k == "14N") { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }

@@ -264,8 +264,7 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
     case 0x15:
         if (k[1] == 3 || k[1] == 4) return "LEITURA DA MEMORIA FISCAL\nCRZ 0001\n\x04";
         // The fiscal memory's reading printed: a document of its own.
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return ok;
     case '"': {
         const int n = k.mid(1, 2).toInt();

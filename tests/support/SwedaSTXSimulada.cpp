@@ -258,7 +258,7 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         ++e.COO;
     } else if ((c == "17" || c == "18") && !comando.contains("|TXT")) {
         // The printed fiscal memory reading, a document of its own.
-        ++e.COO;
+        e.MemorizarLeituraMemoriaFiscal();
         e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(comando.mid(3));
     } else if (c == "16") {
         if (e.Estado == 'Z')

@@ -242,8 +242,7 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
     }
     if ((k.startsWith("15") || k.startsWith("16")) && !k.contains('|')) {
         // The fiscal memory's reading printed: a document of its own.
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return ok;
     }
     if (k == "13N") {

@@ -180,8 +180,7 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
     }
     // The fiscal memory's reading printed ("160" by dates, "161" by reductions): a document of its own.
     if ((k.startsWith("160") || k.startsWith("161")) && k.size() == 28) {
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return "!";
     }
     // A report's line opens the report when the printer is free.

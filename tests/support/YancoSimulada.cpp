@@ -176,8 +176,7 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
     if (k.startsWith("241") || k == "121") { ++e.COO; return ok; }
     if (k.startsWith("28") && k.size() == 23) {
         // The fiscal memory's reading printed: a document of its own.
-        ++e.COO;
-        ++e.Contadores[QStringLiteral("LEITURAS MF")];
+        e.MemorizarLeituraMemoriaFiscal();
         return ok;
     }
     if (k.startsWith("221")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }

@@ -757,7 +757,7 @@ void TVUVuECFBematech::CarregaAliquotas()
 void TVUVuECFBematech::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     CacheTotalizadores.clear();
     int i = 0;
     for (auto* a : *ListaAliquotas())
@@ -767,7 +767,7 @@ void TVUVuECFBematech::LerTotaisAliquota()
 void TVUVuECFBematech::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     enviar(QString(QChar(7)) + num(centavos(Aliquota), 4) + (Tipo.toUpper() == u'S' ? u'1' : u'0'));
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 TVUVuECFAliquota* TVUVuECFBematech::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
@@ -814,7 +814,7 @@ void TVUVuECFBematech::CarregaFormasPagamento()
     }
 }
 
-void TVUVuECFBematech::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
+void TVUVuECFBematech::LerTotaisFormaPagamento() { RecarregarTabela(TTabelaECF::FormasPagamento); }
 
 TVUVuECFFormaPagamento* TVUVuECFBematech::AchaFPGDescricao(const QString& Descricao, bool BuscaExata,
                                                            bool IgnorarCase, bool IgnorarAcentos)
@@ -872,11 +872,11 @@ void TVUVuECFBematech::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFBematech::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFBematech::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFBematech::ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao)
 {
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     Descricao = Descricao.trimmed();
     if (!MFD)
         throw EVUVuECFErro(QStringLiteral("Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"));
@@ -893,7 +893,7 @@ void TVUVuECFBematech::ProgramaRelatorioGerencial(QString& Descricao, const QStr
             throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos RGs"));
     }
     enviar(QStringLiteral("R") + num(posicao, 2) + txt(Descricao, 17));
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 void TVUVuECFBematech::CarregaComprovantesNaoFiscais()
@@ -934,12 +934,12 @@ void TVUVuECFBematech::CarregaComprovantesNaoFiscais()
     }
 }
 
-void TVUVuECFBematech::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+void TVUVuECFBematech::LerTotaisComprovanteNaoFiscal() { RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais); }
 
 void TVUVuECFBematech::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString& Posicao)
 {
     const QString descricao = txt(Descricao, 19);
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     int posicao = Posicao.trimmed().toInt();
     if (posicao < 1 || posicao > 50)
         posicao = ListaComprovantesNaoFiscais()->Count() + 1;
@@ -959,9 +959,9 @@ QString TVUVuECFBematech::GetDadosUltimaReducaoZ()
     IniciaDadosRZ();
     TVUVuECFDadosRZ& rz = DadosReducaoZClass();
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     auto total = [](const QString& d, int de) { return ArredondaMeio(valorBCD(d, de, de + 13), 2); };
     auto inteiro = [](const QString& d, int de, int ate) { return d.mid(de - 1, ate - de + 1).toInt(); };
     QString d;
@@ -992,7 +992,7 @@ QString TVUVuECFBematech::GetDadosUltimaReducaoZ()
         rz.TotalAcrescimos = total(d, 589);
     } else {
         if (!ListaRelatoriosGerenciais())
-            CarregaRelatoriosGerenciais();
+            RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
         rz.DataHoraEmissao = Owner()->DataHoraUltimaReducaoZ();
         ComandoLOG = QStringLiteral("GetDadosUltimaReducaoZ_MFD");
         d = BCDParaTexto(enviar(QStringLiteral("X"), 621, 5));
@@ -1116,31 +1116,21 @@ void TVUVuECFBematech::IdentificaPAF(const QString& NomeVersao, const QString& M
 
 void TVUVuECFBematech::CorrigeEstadoErro(bool ReducaoZ)
 {
-    try {
-        enviar(QStringLiteral("F"));
-        RelogioDispositivo().Pausar(200);
-    } catch (const std::exception&) {
-    }
+    // Each step's failure reaches the caller, a state that does not read included, and nothing is sent after an
+    // unknown one. A coupon the printer still names after the base's correction is opened (refused while one is
+    // open, which is what is wanted) and cancelled: the cancellation's failure is the one told.
+    enviar(QStringLiteral("F"));
+    RelogioDispositivo().Pausar(200);
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    TVUVuECFEstado estado = estDesconhecido;
-    try {
-        estado = GetEstado();
-    } catch (const std::exception&) {
-    }
+    const TVUVuECFEstado estado = GetEstado();
     if (estado == estVenda || estado == estPagamento) {
-        // A step left unknown is reported, and nothing is sent after it.
         try {
             AbreCupom();
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
-        } catch (const std::exception&) {
+        } catch (const EVUVuECFErro&) {
         }
-        try {
-            CancelaCupom(0);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
+        CancelaCupom(0);
     }
 }
 

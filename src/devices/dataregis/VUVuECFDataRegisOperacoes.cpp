@@ -539,7 +539,7 @@ void TVUVuECFDataRegis::CarregaAliquotas()
 
 void TVUVuECFDataRegis::LerTotaisAliquota()
 {
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     if (!Familia34())
         return;
     const QString r = EnviaComando(QStringLiteral("GSN")).mid(229);
@@ -551,7 +551,7 @@ void TVUVuECFDataRegis::LerTotaisAliquota()
 void TVUVuECFDataRegis::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     EnviaComandoComTimeOut(QStringLiteral("Z01") + Tipo.toUpper() + quantia(Aliquota, 4), 20);
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 TVUVuECFAliquota* TVUVuECFDataRegis::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
@@ -614,7 +614,7 @@ void TVUVuECFDataRegis::CarregaFormasPagamento()
     }
 }
 
-void TVUVuECFDataRegis::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
+void TVUVuECFDataRegis::LerTotaisFormaPagamento() { RecarregarTabela(TTabelaECF::FormasPagamento); }
 
 void TVUVuECFDataRegis::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString&)
 {
@@ -660,12 +660,12 @@ void TVUVuECFDataRegis::CarregaComprovantesNaoFiscais()
     }
 }
 
-void TVUVuECFDataRegis::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+void TVUVuECFDataRegis::LerTotaisComprovanteNaoFiscal() { RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais); }
 
 void TVUVuECFDataRegis::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString&)
 {
     EnviaComando(QStringLiteral("e01") + preenche(Descricao, 20) + QStringLiteral("01"));
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 void TVUVuECFDataRegis::CarregaUnidadesMedida()
@@ -696,7 +696,7 @@ void TVUVuECFDataRegis::ProgramaUnidadeMedida(QString& Descricao)
     if (AchaUMDDescricao(d.trimmed()))
         return;
     EnviaComando(QStringLiteral("s01") + d);
-    CarregaUnidadesMedida();
+    RecarregarTabela(TTabelaECF::UnidadesMedida);
 }
 
 } // namespace tavoren

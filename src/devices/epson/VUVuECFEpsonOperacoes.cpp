@@ -495,36 +495,18 @@ void TVUVuECFEpson::CancelaItemNaoFiscal(int NumItem)
 void TVUVuECFEpson::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                       const QString& Obs, int)
 {
-    TVUVuECF& ecf = Dono();
-    try {
-        ecf.AbreNaoFiscal();
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
+    // An observation the printer refuses (0A27) is left out of the closing.
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] {
         try {
-            ecf.SubtotalizaNaoFiscal(0);
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        try {
-            ecf.FechaNaoFiscal(Obs);
+            Dono().FechaNaoFiscal(Obs);
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
         } catch (const std::exception& e) {
             if (!contem(e, "0A27"))
                 throw;
-            ecf.FechaNaoFiscal(QString());
+            Dono().FechaNaoFiscal(QString());
         }
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // The printer may hold the receipt as it is: the operator checks it, nothing is cancelled blind.
-        throw;
-    } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 void TVUVuECFEpson::Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF,
@@ -797,7 +779,7 @@ QString TVUVuECFEpson::GetDadosUltimaReducaoZ()
 {
     IniciaDadosRZ();
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     TVUVuECF& ecf = Dono();
     const QDateTime movimento = ecf.DataMovimento();
     const TVUVuECFEstado estado = ecf.Estado();
@@ -879,14 +861,14 @@ void TVUVuECFEpson::CarregaAliquotas()
     }
 }
 
-void TVUVuECFEpson::LerTotaisAliquota() { CarregaAliquotas(); }
+void TVUVuECFEpson::LerTotaisAliquota() { RecarregarTabela(TTabelaECF::Aliquotas); }
 
 void TVUVuECFEpson::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     comando(QStringLiteral("0540"), Tipo.toUpper() == u'S' ? QStringLiteral("0001") : QStringLiteral("0000"))
         .AddParamInteger(int(std::lround(Aliquota * 100)));
     Envia();
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     LimpaCache();
 }
 
@@ -945,7 +927,7 @@ void TVUVuECFEpson::CarregaFormasPagamento()
 void TVUVuECFEpson::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     for (auto* f : *ListaFormasPagamento()) {
         comando(QStringLiteral("0902"), QStringLiteral("0000")).AddParamString(f->Indice);
         Envia();
@@ -958,7 +940,7 @@ void TVUVuECFEpson::ProgramaFormaPagamento(QString& Descricao, bool PermiteVincu
     int numero = inteiro(Posicao);
     if (numero < 1 || numero > 20) {
         if (!ListaFormasPagamento())
-            CarregaFormasPagamento();
+            RecarregarTabela(TTabelaECF::FormasPagamento);
         numero = 0;
         for (int n = 2; n <= 20 && numero == 0; ++n)
             if (!AchaFPGIndice(QString::number(n)))
@@ -1008,13 +990,13 @@ void TVUVuECFEpson::CarregaComprovantesNaoFiscais()
     }
 }
 
-void TVUVuECFEpson::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+void TVUVuECFEpson::LerTotaisComprovanteNaoFiscal() { RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais); }
 
 void TVUVuECFEpson::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString&)
 {
     comando(QStringLiteral("0572")).AddParamString(Descricao);
     Envia();
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     LimpaCache();
 }
 
@@ -1040,18 +1022,18 @@ void TVUVuECFEpson::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFEpson::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFEpson::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFEpson::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
 {
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     const QString d = Descricao.trimmed().left(15);
     for (auto* r : *ListaRelatoriosGerenciais())
         if (r->Descricao.trimmed().compare(d, Qt::CaseInsensitive) == 0)
             throw EVUVuECFErro(QStringLiteral("Relatório Gerencial (") + Descricao + QStringLiteral(") já existe."));
     comando(QStringLiteral("0570"), QStringLiteral("0000")).AddParamString(d.leftJustified(15, u' '));
     Envia();
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 // ---- the rest --------------------------------------------------------------------------------------------------
@@ -1088,16 +1070,18 @@ void TVUVuECFEpson::CortaPapel(bool)
 
 void TVUVuECFEpson::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // The printer still not free after the base's correction is reset; a state that does not read, or a reset
+    // that fails, reaches the caller - nothing is sent on a state not read. The cache goes whatever happened.
+    struct Limpar {
+        TVUVuECFEpson* ecf;
+        ~Limpar() { ecf->LimpaCache(); }
+    } limpar{this};
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
     if (GetEstado() != estLivre) {
-        try {
-            comando(QStringLiteral("0210"));
-            Envia();
-            RelogioDispositivo().Pausar(500);
-        } catch (const std::exception&) {
-        }
+        comando(QStringLiteral("0210"));
+        Envia();
+        RelogioDispositivo().Pausar(500);
     }
-    LimpaCache();
 }
 
 void TVUVuECFEpson::IdentificaOperador(const QString& Nome)

@@ -266,7 +266,7 @@ TVUVuECFAliquota* TVUVuECFEscECF::AchaICMSAliquotaPorTexto(QString& AliquotaICMS
 void TVUVuECFEscECF::ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao)
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int pos = Posicao.trimmed().toInt(&ok);
     if (!ok) {
@@ -284,7 +284,7 @@ void TVUVuECFEscECF::ProgramaAliquota(double Aliquota, QChar Tipo, const QString
     const double v = std::trunc(std::round(Aliquota * 100 * 1e9) / 1e9);
     m_comando->AddParamString(QString::number(qint64(v)).rightJustified(4, u'0'));
     Envia();
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 // ---- readings --------------------------------------------------------------------------------------------------
@@ -538,7 +538,7 @@ QString TVUVuECFEscECF::GetDadosUltimaReducaoZ()
 {
     IniciaDadosRZ();
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     TVUVuECFDadosRZ& rz = DadosReducaoZClass();
     bool ok = false;
     const int crz = Dono().NumCRZ().trimmed().toInt(&ok);
@@ -704,37 +704,37 @@ double TVUVuECFEscECF::GetTotalTroco() { return registroValor(QStringLiteral("7|
 // The non-taxed totals come from the totalizers read again each time.
 double TVUVuECFEscECF::GetTotalSubstituicaoTributaria()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("F"));
 }
 
 double TVUVuECFEscECF::GetTotalNaoTributado()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("N"));
 }
 
 double TVUVuECFEscECF::GetTotalIsencao()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("I"));
 }
 
 double TVUVuECFEscECF::GetTotalSubstituicaoTributariaISSQN()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("FS"));
 }
 
 double TVUVuECFEscECF::GetTotalNaoTributadoISSQN()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("NS"));
 }
 
 double TVUVuECFEscECF::GetTotalIsencaoISSQN()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("IS"));
 }
 
@@ -788,7 +788,7 @@ int posicaoNova(const QString& Posicao, const QString& UltimoIndice)
 void TVUVuECFEscECF::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     RetornaInfoECF(QStringLiteral("7"));
     const QStringList c = m_resposta->Params;
     for (int i = 0; i + 1 < c.size(); i += 2) {
@@ -815,13 +815,13 @@ void TVUVuECFEscECF::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinc
     m_comando->AddParamString(Descricao);
     m_comando->AddParamInteger(PermiteVinculado ? 1 : 0);
     Envia();
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFEscECF::LerTotaisRelatoriosGerenciais()
 {
     if (!ListaRelatoriosGerenciais())
-        CarregaRelatoriosGerenciais();
+        RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     RetornaInfoECF(QStringLiteral("2"));
     const QStringList c = m_resposta->Params;
     for (int i = 0; i + 1 < c.size(); i += 2)
@@ -845,13 +845,13 @@ void TVUVuECFEscECF::ProgramaRelatorioGerencial(QString& Descricao, const QStrin
     m_comando->AddParamInteger(pos);
     m_comando->AddParamString(Descricao);
     Envia();
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 void TVUVuECFEscECF::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     RetornaInfoECF(QStringLiteral("3"));
     const QStringList c = m_resposta->Params;
     for (int i = 0; i + 2 < c.size(); i += 3)
@@ -878,7 +878,7 @@ void TVUVuECFEscECF::ProgramaComprovanteNaoFiscal(QString& Descricao, const QStr
     m_comando->AddParamString(Descricao);
     m_comando->AddParamString(Tipo == u"-" ? QStringLiteral("S") : QStringLiteral("E"));
     Envia();
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

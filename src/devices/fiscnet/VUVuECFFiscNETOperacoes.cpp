@@ -412,39 +412,16 @@ void TVUVuECFFiscNET::RegistraItemNaoFiscal(const QString& CodCNF, double Valor,
 void TVUVuECFFiscNET::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                         const QString& Obs, int IndiceBMP)
 {
-    TVUVuECF& ecf = Dono();
-    ecf.AbreNaoFiscal();
-    try {
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
+    // A closing the printer refuses with its observation is asked once more without it.
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] {
         try {
-            ecf.SubtotalizaNaoFiscal(0);
+            Dono().FechaNaoFiscal(Obs, IndiceBMP);
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
         } catch (const std::exception&) {
+            Dono().FechaNaoFiscal({}, IndiceBMP);
         }
-        try {
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        try {
-            ecf.FechaNaoFiscal(Obs, IndiceBMP);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-            ecf.FechaNaoFiscal({}, IndiceBMP);
-        }
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // The printer may hold the receipt as it is: the operator checks it, nothing is cancelled blind.
-        throw;
-    } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 int TVUVuECFFiscNET::EstornaCCD(bool EstornarTodos)
@@ -707,14 +684,13 @@ void TVUVuECFFiscNET::MudaHorarioVeraoPara(bool EHorarioVerao)
 
 void TVUVuECFFiscNET::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // The printer still not free after the base's correction is restarted; a state that does not read, or a
+    // restart that fails, reaches the caller - nothing is sent on a state not read.
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    try {
-        if (GetEstado() != estLivre) {
-            m_comando->IniciaComando(QStringLiteral("ReinicializaEquipamento"));
-            Envia();
-            RelogioDispositivo().Pausar(200);
-        }
-    } catch (const std::exception&) {
+    if (GetEstado() != estLivre) {
+        m_comando->IniciaComando(QStringLiteral("ReinicializaEquipamento"));
+        Envia();
+        RelogioDispositivo().Pausar(200);
     }
 }
 
@@ -853,9 +829,9 @@ QString TVUVuECFFiscNET::GetDadosUltimaReducaoZ()
 {
     IniciaDadosRZ();
     if (!ListaAliquotas() || ListaAliquotas()->Count() == 0)
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     if (!ListaComprovantesNaoFiscais() || ListaComprovantesNaoFiscais()->Count() == 0)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     TVUVuECF& ecf = Dono();
     TVUVuECFDadosRZ& rz = DadosReducaoZClass();
     int crz = -1, cro = -1;
@@ -1019,7 +995,7 @@ void TVUVuECFFiscNET::CarregaAliquotas()
 void TVUVuECFFiscNET::LerTotaisAliquota()
 {
     if (!ListaAliquotas() || ListaAliquotas()->Count() == 0)
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     for (auto* a : *ListaAliquotas())
         a->Total = LeValorMoeda(QStringLiteral("TotalDiaValorAliquota[") + a->Indice.trimmed() + u']');
 }
@@ -1120,7 +1096,7 @@ int TVUVuECFFiscNET::baseTotalDia(const QString& Prefixo, int& Base)
 void TVUVuECFFiscNET::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento() || ListaFormasPagamento()->Count() == 0)
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     auto& lista = *ListaFormasPagamento();
     if (lista.Count() == 0)
         return;
@@ -1176,7 +1152,7 @@ void TVUVuECFFiscNET::CarregaComprovantesNaoFiscais()
 void TVUVuECFFiscNET::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais() || ListaComprovantesNaoFiscais()->Count() == 0)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     auto& lista = *ListaComprovantesNaoFiscais();
     if (lista.Count() == 0)
         return;
@@ -1229,7 +1205,7 @@ void TVUVuECFFiscNET::CarregaRelatoriosGerenciais()
 void TVUVuECFFiscNET::LerTotaisRelatoriosGerenciais()
 {
     if (!ListaRelatoriosGerenciais() || ListaRelatoriosGerenciais()->Count() == 0)
-        CarregaRelatoriosGerenciais();
+        RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     for (auto* r : *ListaRelatoriosGerenciais())
         r->Contador = LeValorInteiro(QStringLiteral("CER[") + r->Indice + u']');
 }

@@ -788,10 +788,10 @@ void TVUVuECFICash::CarregaFormasPagamento()
 
 void TVUVuECFICash::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
 {
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
     const QString p = Posicao.trimmed().isEmpty() ? num(FormasPagamento()->Count() + 1, 2) : Posicao.trimmed().rightJustified(2, u'0');
     EnviaComando(QStringLiteral("0A") + p + preenche(Descricao, 15) + (PermiteVinculado ? u'1' : u'0'));
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFICash::CarregaComprovantesNaoFiscais()
@@ -822,7 +822,7 @@ void TVUVuECFICash::ProgramaComprovanteNaoFiscal(QString& Descricao, const QStri
                                                   : Posicao.trimmed().rightJustified(2, u'0');
     const QString t = Tipo.trimmed();
     EnviaComando(QStringLiteral("09") + p + (t.isEmpty() || t == u"+" ? u'1' : u'2') + preenche(Descricao, 15));
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

@@ -784,7 +784,7 @@ void TVUVuECFMecaf::CarregaAliquotas()
 void TVUVuECFMecaf::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     for (auto* a : *ListaAliquotas()) {
         bool ok = false;
         const int k = a->Indice.mid(1, 2).toInt(&ok);
@@ -814,7 +814,7 @@ void TVUVuECFMecaf::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&
 {
     const QString valorTaxa = num(std::llround(Aliquota * 100), 4);
     const bool iss = Tipo.toUpper() == u'S';
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 15) {
@@ -856,7 +856,7 @@ void TVUVuECFMecaf::CarregaFormasPagamento()
 void TVUVuECFMecaf::ProgramaFormaPagamento(QString& Descricao, bool, const QString& Posicao)
 {
     Descricao = preenche(Descricao, 16);
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 15) {
@@ -897,7 +897,7 @@ void TVUVuECFMecaf::CarregaComprovantesNaoFiscais()
 void TVUVuECFMecaf::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString& Posicao)
 {
     Descricao = preenche(Descricao, 16);
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 16 || n > 31) {

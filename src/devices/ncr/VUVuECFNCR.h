@@ -121,8 +121,6 @@ public:
                                   bool ImprimeVinculado = false) override;
     void FechaNaoFiscal(const QString& Observacao = {}, int IndiceBMP = 0) override;
     void CancelaNaoFiscal() override;
-    void NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto, const QString& Obs,
-                           int IndiceBMP = 0) override;
     void AbreGaveta() override;
     void MudaHorarioVerao() override;
     void MudaHorarioVeraoPara(bool EHorarioVerao) override;

@@ -312,33 +312,6 @@ void TVUVuECFNCR::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double 
 void TVUVuECFNCR::FechaNaoFiscal(const QString& Observacao, int) { FechaCupom(Observacao, 0); }
 void TVUVuECFNCR::CancelaNaoFiscal() { CancelaCupom(); }
 
-void TVUVuECFNCR::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
-                                    const QString& Obs, int)
-{
-    TVUVuECF& c = Dono();
-    c.AbreNaoFiscal({}, {}, {});
-    try {
-        c.RegistraItemNaoFiscal(CodCNF, Valor, {});
-        try {
-            c.SubtotalizaNaoFiscal(0, {});
-            c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        c.FechaNaoFiscal(Obs, 0);
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
-        throw;
-    } catch (...) {
-        try {
-            c.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 void TVUVuECFNCR::AbreGaveta() { Enviar(206); }
 void TVUVuECFNCR::MudaHorarioVerao() { MudaHorarioVeraoPara(!GetHorarioVerao()); }
 void TVUVuECFNCR::MudaHorarioVeraoPara(bool EHorarioVerao)
@@ -348,13 +321,12 @@ void TVUVuECFNCR::MudaHorarioVeraoPara(bool EHorarioVerao)
 
 void TVUVuECFNCR::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // The printer still not free after the base's correction is reset; a state that does not read, or a reset
+    // that fails, reaches the caller - nothing is sent on a state not read.
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    try {
-        if (GetEstado() != estLivre) {
-            Enviar(20);
-            RelogioDispositivo().Pausar(500);
-        }
-    } catch (const std::exception&) {
+    if (GetEstado() != estLivre) {
+        Enviar(20);
+        RelogioDispositivo().Pausar(500);
     }
 }
 
@@ -499,12 +471,12 @@ void TVUVuECFNCR::CarregaAliquotas()
     }
 }
 
-void TVUVuECFNCR::LerTotaisAliquota() { CarregaAliquotas(); }
+void TVUVuECFNCR::LerTotaisAliquota() { RecarregarTabela(TTabelaECF::Aliquotas); }
 
 void TVUVuECFNCR::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     Enviar(100, {Tipo.toUpper() == u'T' ? QStringLiteral("1") : QStringLiteral("0"), numero(Aliquota)});
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 void TVUVuECFNCR::CarregaFormasPagamento()
@@ -599,7 +571,7 @@ void TVUVuECFNCR::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString
     if (n == 0)
         throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos Comprovantes Não Fiscais"));
     Enviar(104, {QString::number(n), Descricao});
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

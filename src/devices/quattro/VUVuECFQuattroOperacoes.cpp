@@ -521,7 +521,7 @@ void TVUVuECFQuattro::CarregaAliquotas()
 void TVUVuECFQuattro::LerTotaisAliquota()
 {
     if (!ListaAliquotas() || ListaAliquotas()->Count() == 0)
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     QString texto;
     const std::pair<const char*, int> partes[] = {{"272", 95}, {"273", 8}, {"274", 8}, {"275", 8}};
     for (const auto& [reg, de] : partes) {
@@ -536,7 +536,7 @@ void TVUVuECFQuattro::LerTotaisAliquota()
 
 void TVUVuECFQuattro::ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao)
 {
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 15) {
@@ -594,7 +594,7 @@ void TVUVuECFQuattro::CarregaFormasPagamento()
 void TVUVuECFQuattro::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento() || ListaFormasPagamento()->Count() == 0)
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     QString texto;
     const QString r275 = EnviaComando(QStringLiteral("275"));
     if (r275.startsWith(QLatin1String(".+C")))
@@ -613,7 +613,7 @@ void TVUVuECFQuattro::ProgramaFormaPagamento(QString& Descricao, bool PermiteVin
     EnviaComando(QStringLiteral("37") + Descricao);
     // The printer numbers the forms by their place in its table: the loaded list learns the new one's index
     // from the printer itself.
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFQuattro::CarregaComprovantesNaoFiscais()
@@ -641,7 +641,7 @@ void TVUVuECFQuattro::CarregaComprovantesNaoFiscais()
 void TVUVuECFQuattro::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais() || ListaComprovantesNaoFiscais()->Count() == 0)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     QString texto;
     const std::tuple<const char*, int, int> partes[] = {{"276", 56, 64}, {"277", 8, 112}, {"278", 8, 112}, {"279", 8, 60}};
     for (const auto& [reg, de, n] : partes) {
@@ -665,7 +665,7 @@ void TVUVuECFQuattro::ProgramaComprovanteNaoFiscal(QString& Descricao, const QSt
                                           "\r\n+  Entrada de Recursos\r\n-  Saida de Recursos"));
     EnviaComando(QStringLiteral("38N") + preenche(tipo + Descricao, 15));
     // As with the payment forms, the index is the printer's.
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

@@ -493,13 +493,9 @@ void TVUVuECFSchalter::MudaHorarioVeraoPara(bool) { MudaHorarioVerao(); }
 
 void TVUVuECFSchalter::CorrigeEstadoErro(bool ReducaoZ)
 {
-    // A linked receipt's step left unknown stops the correction: the operator checks it first.
-    try {
-        CancelaVinculosPendentes();
-    } catch (const EVUVuECFEstadoIncerto&) {
-        throw;
-    } catch (const std::exception&) {
-    }
+    // The linked receipts left pending first; a step of theirs that failed or was left unknown stops the
+    // correction and reaches the caller: the operator checks it first.
+    CancelaVinculosPendentes();
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
 }
 
@@ -509,7 +505,7 @@ void TVUVuECFSchalter::CancelaVinculosPendentes()
         return;
     const QStringList linhas = {QStringLiteral("** CANCELANDO VINCULO PENDENTE **")};
     for (int i = 0; i < 30; ++i) {
-        const QString r = Enviar(QStringLiteral("\xE7") + num(i, 2), 67);
+        const QString r = ExecutarLeitura([&] { return Enviar(QStringLiteral("\xE7") + num(i, 2), 67); });
         if (car(r, 4) != u'S')
             continue;
         double v = Numero(pos(r, 8, 20));
@@ -550,7 +546,7 @@ void TVUVuECFSchalter::ProgramaAliquota(double Aliquota, QChar Tipo, const QStri
 {
     const QString valor = num(std::llround(Aliquota * 100), 4);
     const QChar tipo = Tipo.toUpper();
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 15) {
@@ -615,7 +611,7 @@ void TVUVuECFSchalter::CarregaFormasPagamento()
 void TVUVuECFSchalter::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
 {
     Descricao = preenche(Descricao, 20);
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 19) {
@@ -696,7 +692,7 @@ void TVUVuECFSchalter::ProgramaComprovanteNaoFiscal(QString& Descricao, const QS
     QString flags;
     for (QChar l : {u'D', u'A', u'C', u'P', u'V'})
         flags += tipo.contains(l) ? u'S' : u'N';
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 19) {

@@ -441,29 +441,11 @@ void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& Codigo, double Valor, c
 void TVUVuECFSweda::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                       const QString& Obs, int)
 {
-    TVUVuECF& ecf = Dono();
+    // Cancelled only once this driver opened it: its opening goes with the first item, and a cancellation with no
+    // receipt open takes the last coupon.
     NaoFiscalAberto = false;
-    try {
-        ecf.AbreNaoFiscal();
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
-        try {
-            ecf.SubtotalizaNaoFiscal(0);
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        ecf.FechaNaoFiscal(Obs);
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
-        throw;
-    } catch (...) {
-        // Cancelled only once this driver opened it: its opening goes with the first item, and a cancellation with no
-        // receipt open takes the last coupon.
-        if (!NaoFiscalAberto)
-            throw;
-        CancelarNaoFiscalCompleto(std::current_exception());
-    }
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] { Dono().FechaNaoFiscal(Obs); },
+                               [this] { return NaoFiscalAberto; });
 }
 
 TVUVuECFComprovanteNaoFiscal* TVUVuECFSweda::AchaCNFDescricao(const QString& Descricao, bool BuscaExata,
@@ -657,11 +639,9 @@ void TVUVuECFSweda::MudaHorarioVeraoPara(bool EHorarioVerao)
 
 void TVUVuECFSweda::CorrigeEstadoErro(bool ReducaoZ_)
 {
+    // The clock set after the correction; its failure reaches the caller like the correction's own.
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ_);
-    try {
-        EnviaComando(QStringLiteral("35") + AgoraDispositivo().toString(QStringLiteral("hhmmssddMMyy")));
-    } catch (const std::exception&) {
-    }
+    EnviaComando(QStringLiteral("35") + AgoraDispositivo().toString(QStringLiteral("hhmmssddMMyy")));
 }
 
 void TVUVuECFSweda::IdentificaPAF(const QString& NomeVersao, const QString& MD5)
@@ -775,7 +755,7 @@ void TVUVuECFSweda::CarregaAliquotas()
 void TVUVuECFSweda::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     if (Geracao < 2)
         return;
     QString texto;
@@ -792,7 +772,7 @@ void TVUVuECFSweda::LerTotaisAliquota()
 void TVUVuECFSweda::ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao)
 {
     const QChar tipo = Tipo.toUpper() == u'S' ? u'S' : u'T';
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int pos = Posicao.trimmed().toInt(&ok);
     if (!ok || pos < 1 || pos > 15) {
@@ -876,7 +856,7 @@ void TVUVuECFSweda::CarregaFormasPagamento()
 void TVUVuECFSweda::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     if (Geracao < 2)
         return;
     QString texto;
@@ -909,7 +889,7 @@ void TVUVuECFSweda::ProgramaFormaPagamento(QString& Descricao, bool PermiteVincu
     if (Geracao == 5) {
         tabela = nova;
     } else {
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
         bool ok = false;
         const int pos = Posicao.trimmed().toInt(&ok);
         bool posta = false;
@@ -929,7 +909,7 @@ void TVUVuECFSweda::ProgramaFormaPagamento(QString& Descricao, bool PermiteVincu
     EnviaComando(QStringLiteral("39") + tabela);
     // The printer numbers its forms by position: the list is read again rather than guessed.
     ListaFormasPagamento().reset();
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFSweda::CarregaRelatoriosGerenciais()
@@ -968,11 +948,11 @@ void TVUVuECFSweda::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFSweda::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFSweda::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFSweda::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
 {
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     Descricao = Descricao.trimmed();
     if (!MFD)
         throw EVUVuECFErro(QStringLiteral("Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"));
@@ -986,7 +966,7 @@ void TVUVuECFSweda::ProgramaRelatorioGerencial(QString& Descricao, const QString
     if (!livre)
         throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos RGs"));
     EnviaComando(QStringLiteral("32") + padR(Descricao, 15));
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 void TVUVuECFSweda::CarregaComprovantesNaoFiscais()
@@ -1025,7 +1005,7 @@ void TVUVuECFSweda::CarregaComprovantesNaoFiscais()
 TVUVuECFComprovantesNaoFiscais* TVUVuECFSweda::ListaCNFCarregada()
 {
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     if (!ListaComprovantesNaoFiscais())
         throw EVUVuECFErro(QStringLiteral("Não foi possível ler os Comprovantes Não Fiscais da impressora ") +
                            ModeloStr);
@@ -1094,7 +1074,7 @@ void TVUVuECFSweda::ProgramaComprovanteNaoFiscal(QString& Descricao, const QStri
     EnviaComando(QStringLiteral("38N") + tabela);
     // Read the printer's numbering back rather than guess an index for the new entry.
     ListaComprovantesNaoFiscais().reset();
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

@@ -152,8 +152,6 @@ public:
                                   bool ImprimeVinculado) override;
     void FechaNaoFiscal(const QString& Observacao, int IndiceBMP) override;
     void CancelaNaoFiscal() override;
-    void NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto, const QString& Obs,
-                           int IndiceBMP) override;
     void AbreGaveta() override;
     void IdentificaOperador(const QString& Nome) override;
     void IdentificaPAF(const QString& NomeVersao, const QString& MD5) override;

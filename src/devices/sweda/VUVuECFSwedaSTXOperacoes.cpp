@@ -275,38 +275,6 @@ void TVUVuECFSwedaSTX::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, do
 void TVUVuECFSwedaSTX::FechaNaoFiscal(const QString& Observacao, int IndiceBMP) { FechaCupom(Observacao, IndiceBMP); }
 void TVUVuECFSwedaSTX::CancelaNaoFiscal() { CancelaCupom(0); }
 
-void TVUVuECFSwedaSTX::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
-                                         const QString& Obs, int IndiceBMP)
-{
-    TVUVuECF& ecf = Dono();
-    ecf.AbreNaoFiscal();
-    try {
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
-        try {
-            ecf.SubtotalizaNaoFiscal(0);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        try {
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        ecf.FechaNaoFiscal(Obs, IndiceBMP);
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
-        throw;
-    } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 // ---- the rest of the coupon's slots --------------------------------------------------------------------------------
 
 void TVUVuECFSwedaSTX::AbreGaveta()
@@ -504,17 +472,18 @@ void TVUVuECFSwedaSTX::CorrigeEstadoErro(bool ReducaoZ)
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
     if (GetEstado() != estDesconhecido)
         return;
+    // A state the printer names none of asks for an X; refused for the clock (216), the clock is set and the
+    // correction made again. Any other failure reaches the caller, and a reading left unknown is reported: nothing
+    // goes after it.
     try {
         LeituraX();
     } catch (const EVUVuECFEstadoIncerto&) {
-        // A reading left unknown is reported: nothing goes after it.
         throw;
     } catch (const EVUVuECFErro& e) {
         if (!e.Mensagem().contains(QLatin1String("216")))
-            return;
+            throw;
         EnviaComando(QStringLiteral("23|") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));
         TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    } catch (const std::exception&) {
     }
 }
 
@@ -601,7 +570,7 @@ void TVUVuECFSwedaSTX::CarregaAliquotas()
 void TVUVuECFSwedaSTX::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     const QString t = registro(QStringLiteral("D2"), false, true) + registro(QStringLiteral("E2"), false, true);
     int i = 0;
     for (auto* a : *ListaAliquotas())
@@ -642,7 +611,7 @@ void TVUVuECFSwedaSTX::CarregaTotalizadoresNaoTributados()
 void TVUVuECFSwedaSTX::LerTotaisTotalizadoresNaoTributados()
 {
     if (!ListaTotalizadores())
-        CarregaTotalizadoresNaoTributados();
+        RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     const QString d1 = registro(QStringLiteral("D1"), true), e1 = registro(QStringLiteral("E1"), true);
     const std::pair<const char*, int> posicoes[] = {{"F1", 40}, {"F2", 53},  {"F3", 66},  {"N1", 79}, {"N2", 92},
                                                     {"N3", 105}, {"I1", 118}, {"I2", 131}, {"I3", 144}};
@@ -708,7 +677,7 @@ void TVUVuECFSwedaSTX::CarregaFormasPagamento()
 void TVUVuECFSwedaSTX::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     const QString b8 = registro(QStringLiteral("B8"), false, true);
     int i = 0;
     for (auto* f : *ListaFormasPagamento())
@@ -734,7 +703,7 @@ void TVUVuECFSwedaSTX::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFSwedaSTX::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFSwedaSTX::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFSwedaSTX::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
 {
@@ -756,7 +725,7 @@ void TVUVuECFSwedaSTX::CarregaComprovantesNaoFiscais()
 void TVUVuECFSwedaSTX::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     const QString c2 = registro(QStringLiteral("C2")), c8 = registro(QStringLiteral("C8"));
     int i = 0;
     for (auto* n : *ListaComprovantesNaoFiscais()) {

@@ -610,7 +610,7 @@ void TVUVuECFUrano::CarregaAliquotas()
 void TVUVuECFUrano::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     int i = 0;
     for (auto* a : *ListaAliquotas())
         a->Total = LeValor(num(6 + i++, 2));
@@ -650,7 +650,7 @@ void TVUVuECFUrano::CarregaFormasPagamento()
 void TVUVuECFUrano::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     int i = 0;
     for (auto* f : *ListaFormasPagamento())
         f->Total = LeValor(num(52 + i++, 2));

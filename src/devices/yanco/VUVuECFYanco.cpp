@@ -593,7 +593,7 @@ void TVUVuECFYanco::CarregaAliquotas()
 void TVUVuECFYanco::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     int i = 0;
     for (auto* a : *ListaAliquotas())
         a->Total = cem(EnviaComando(QStringLiteral("34") + num(i++ + 54, 3)));
