@@ -567,28 +567,28 @@ void TVUVuECF::CarregaFormasPagamento()
 {
     NomearComando(QStringLiteral("CarregaFormasPagamento"));
     m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::FormasPagamento, [this] { m_ecf->CarregaFormasPagamento(); });
-    decodificarDescricoes(*m_ecf, m_ecf->FormasPagamento());
+    decodificarDescricoes(*m_ecf, m_ecf->ListaFormasPagamento().get());
 }
 
 void TVUVuECF::CarregaRelatoriosGerenciais()
 {
     NomearComando(QStringLiteral("CarregaRelatoriosGerenciais"));
     m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::RelatoriosGerenciais, [this] { m_ecf->CarregaRelatoriosGerenciais(); });
-    decodificarDescricoes(*m_ecf, m_ecf->RelatoriosGerenciais());
+    decodificarDescricoes(*m_ecf, m_ecf->ListaRelatoriosGerenciais().get());
 }
 
 void TVUVuECF::CarregaComprovantesNaoFiscais()
 {
     NomearComando(QStringLiteral("CarregaComprovantesNaoFiscais"));
     m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::ComprovantesNaoFiscais, [this] { m_ecf->CarregaComprovantesNaoFiscais(); });
-    decodificarDescricoes(*m_ecf, m_ecf->ComprovantesNaoFiscais());
+    decodificarDescricoes(*m_ecf, m_ecf->ListaComprovantesNaoFiscais().get());
 }
 
 void TVUVuECF::CarregaUnidadesMedida()
 {
     NomearComando(QStringLiteral("CarregaUnidadesMedida"));
     m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::UnidadesMedida, [this] { m_ecf->CarregaUnidadesMedida(); });
-    decodificarDescricoes(*m_ecf, m_ecf->UnidadesMedida());
+    decodificarDescricoes(*m_ecf, m_ecf->ListaUnidadesMedida().get());
 }
 
 TVUVuECFAliquota* TVUVuECF::AchaICMSAliquota(QString& AliquotaICMS)

@@ -531,6 +531,8 @@ protected:
 
 private:
     friend class TVUVuFormMsg;
+    // The component decodes a table it loaded, without loading it again when the load left it absent.
+    friend class TVUVuECF;
     TVUVuECF* m_owner;
     TVUVuDevice* m_device;
     bool m_ativo = false;

@@ -19,6 +19,7 @@
 #include "tests/support/YancoSimulada.h"
 
 #include <gtest/gtest.h>
+#include <QSet>
 
 namespace tavoren::test {
 namespace {
@@ -96,11 +97,12 @@ void descontar(TVUVuECF& ecf, bool Depois, const QString& Aliquota)
 
 // An item's discount worth less than the cent the subtotal shows, its command (`Desconto`'s first bytes) answered
 // lost, cut or garbled: said unknown, naming `Verificar`, never read back as not done and given again; the item sold
-// once.
+// once. `Envios`: the times a make's transport sends the same frame again by itself (its sequence tells the printer
+// it is the one already done) before its answer is called unclear - each answer fails, and one frame is the discount.
 template <typename Protocolo>
 void DescontoAbaixoDoCentavo(int Modelo, const QByteArray& Desconto, const QString& Verificar, bool Depois,
                              const std::function<void(TImpressoraSimulada&)>& Preparar = {},
-                             const QString& Aliquota = QStringLiteral("T01"), int TimeOut = 0)
+                             const QString& Aliquota = QStringLiteral("T01"), int TimeOut = 0, int Envios = 1)
 {
     for (const auto& f : linharuim::kFalhas) {
         SCOPED_TRACE(f.nome);
@@ -111,14 +113,22 @@ void DescontoAbaixoDoCentavo(int Modelo, const QByteArray& Desconto, const QStri
         b.ecf.Ativar();
         b.ecf.AbreCupom();
         b.impressora.LimparComandos();
-        b.impressora.FalharResposta(f.tipo, Desconto);
+        for (int i = 0; i < Envios; ++i)
+            b.impressora.FalharResposta(f.tipo, Desconto);
         try {
             descontar(b.ecf, Depois, Aliquota);
             ADD_FAILURE() << "a discount no read tells reported done";
         } catch (const EVUVuECFEstadoIncerto& e) {
             EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique ") + Verificar)) << qPrintable(e.Mensagem());
         }
-        EXPECT_EQ(b.comandos(QString::fromLatin1(Desconto)).size(), 1) << "the discount given again";
+        QSet<QByteArray> quadros;
+        const QStringList comandos = b.impressora.Comandos();
+        const QList<QByteArray> enviados = b.impressora.Quadros();
+        for (qsizetype i = 0; i < comandos.size() && i < enviados.size(); ++i)
+            if (comandos[i].startsWith(QString::fromLatin1(Desconto)))
+                quadros.insert(enviados[i]);
+        EXPECT_EQ(b.comandos(QString::fromLatin1(Desconto)).size(), Envios) << "the discount given again";
+        EXPECT_EQ(quadros.size(), 1) << "the discount given again";
         EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), 1u) << "the item sold once";
     }
 }
@@ -160,7 +170,8 @@ TEST(VUVuECFVendaAbaixoDoCentavo, DescontoDesconhecidoNuncaDadoDuasVezes)
         {"Epson",
          [&] {
              DescontoAbaixoDoCentavo<TProtocoloEpsonSimulado>(
-                 ecfEpson, "0A04|0004", QStringLiteral("se o desconto ou acréscimo foi lançado no item"), true);
+                 ecfEpson, "0A04|0004", QStringLiteral("se o desconto ou acréscimo foi lançado no item"), true, {},
+                 QStringLiteral("T01"), 0, 3);
          }},
         {"FiscNET",
          [&] { DescontoAbaixoDoCentavo<TProtocoloFiscNETSimulado>(ecfFiscNET, "AcresceItemFiscal;Cancelar=f", itens, true); }},
