@@ -174,7 +174,8 @@ QString TVUVuECFSchalter::EnviaComando_ECF(const QString& cmd)
     QString texto;
     bool invalida = false;
     if (codigo == ESC) {
-        invalida = MontaComando(r.mid(2, r.size() - 3)) != r || (TamanhoResposta > 1 && r.size() != TamanhoResposta) || sobra;
+        // A command answered by a code (a length of 1) takes no data frame either.
+        invalida = MontaComando(r.mid(2, r.size() - 3)) != r || (TamanhoResposta > 0 && r.size() != TamanhoResposta) || sobra;
         if (invalida)
             texto = QStringLiteral("CheckSum do Retorno não é válido.");
     } else {
@@ -360,7 +361,7 @@ double TVUVuECFSchalter::numeroLido(const QString& Campo, const QString& Nome)
 
 int TVUVuECFSchalter::itensLidos()
 {
-    return int(numeroLido(pos(Enviar(QStringLiteral("\xE8  "), 1), 6, 3), QStringLiteral("contador de itens")));
+    return int(numeroLido(pos(Enviar(QStringLiteral("\xE8  "), 10), 6, 3), QStringLiteral("contador de itens")));
 }
 
 QChar TVUVuECFSchalter::letraEstado() { return car(Status(), 6); }
