@@ -65,6 +65,15 @@ TEST(VUVuECFSchalter, QuadroCodigosEEstado)
              responder(b, "\xE0", r);
              EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetDataHora(); }), kErro + QStringLiteral("CheckSum do Retorno não é válido."));
          }},
+        {"81 on a memory command: the paper-out event, and the sale left to its item counter - not made, sent once more",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             responder(b, "\xD0", QByteArray(1, char(81)));
+             b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("T01"), 1, 5);
+             EXPECT_EQ(b.semPapel, 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("\xD0")).size(), 2);
+             EXPECT_EQ(b.impressora.Estado().Itens, 1);
+         }},
         {"a memory command answered by a data frame, not by a code: unclear, read back - the X not done, sent once more",
          [](Bancada& b) {
              const int coo = b.impressora.Estado().COO;
@@ -405,17 +414,24 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
     return r;
 }
 
-// The readings and cancellations (the first four scripts), and the others, side by side.
+// The readings and cancellations (the first four scripts); the fiscal memory's readings, the state correction, the
+// sale with an item's discount and the linked receipt (the next seven); and the others, side by side.
 TEST(VUVuECFSchalter, LeiturasECancelamentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimSchalter();
     CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 0, 4);
 }
 
+TEST(VUVuECFSchalter, MemoriaFiscalECorrecoesNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimSchalter();
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 4, 11);
+}
+
 TEST(VUVuECFSchalter, DocumentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimSchalter();
-    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 4);
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 11);
 }
 
 // The withdrawal's payment answered unclearly: the printer tells no amount paid, so it is unknown, and nothing is

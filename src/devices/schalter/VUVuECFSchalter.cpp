@@ -223,10 +223,12 @@ bool TVUVuECFSchalter::VerificaFimImpressao(qint64& TempoLimite)
         relogio.Pausar(100);
         return false;
     }
+    // The status asked here is 8 bytes; the command whose printing is awaited keeps the length of its own answer.
     struct Volta {
         int& t;
-        ~Volta() { t = 1; }
-    } volta{TamanhoResposta};
+        int v;
+        ~Volta() { t = v; }
+    } volta{TamanhoResposta, TamanhoResposta};
     TamanhoResposta = 8;
     TVUVuDevice& porta = *Device();
     try {
