@@ -675,12 +675,22 @@ std::vector<TRoteiroLinhaRuim> DocumentosFiscNET(const TCupomLinhaRuim& c)
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"EstornaCreditoDebito;"}},
                                                   {.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
                                                   {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}}));
-    // The same with a management report open: the report ended, the cancellation asked once more.
+    // The same asked with a management report open: the report ended first, then the coupon cancelled; and with the
+    // coupon's linked receipt open: the receipt ended first (its place here; the reversal's are the script's above),
+    // then as above.
     r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
                                                         {{.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
+                                                         {.Passo = C::Documento, .Comando = {"CancelaCupom;"}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
                                                          {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}}));
-    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"PagaCupom;"}},
-                                                {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}}}));
+    // A payment asked again after one that never reached the line, and after one the printer refused.
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"PagaCupom;"}},
+                                                    {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(
+        c, pagamento,
+        {{TImpressoraSimulada::Resposta::Responder, "8011;NomeErro=\"ErroCMDFormaPagamentoIndefinida\"", 0, {}, "PagaCupom;"}}));
     // The consumer given after the opening and the footer: texts of the closing, which follows whatever became of
     // each.
     r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {

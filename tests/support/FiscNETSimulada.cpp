@@ -45,6 +45,14 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloFiscNETSimulado::
     return c;
 }
 
+QByteArray TProtocoloFiscNETSimulado::Enquadrar(const QByteArray& dados)
+{
+    if (dados.startsWith('{'))
+        return dados;
+    const QByteArray corpo = '{' + m_sequencia.toLatin1() + ';' + dados;
+    return corpo + ';' + QByteArray::number(corpo.size()) + '}';
+}
+
 std::optional<QByteArray> TProtocoloFiscNETSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
                                                             const QByteArray& Base, bool Feito, std::mt19937& g)
 {
@@ -292,6 +300,9 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         return {};
     }
     if (nome == u"CancelaCupom") {
+        // Nothing is cancelled from inside a report or a linked receipt.
+        if (EstadoFiscal == 32 || EstadoFiscal == 64)
+            return erro(8001, "ErroCMDEstadoInvalido");
         if (!Vinculados.isEmpty())
             return erro(8086, "ErroCMDCupomComCCD");
         // The open coupon or non-fiscal receipt dropped, or the last coupon cancelled (it stays in the memory,

@@ -41,7 +41,9 @@ public:
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
-    QByteArray Enquadrar(const QByteArray& dados) override { return dados; }
+    // A scripted answer: a whole frame ("{...}") as it is; else its code and parameters ("8011;NomeErro=...") framed
+    // as the answer to the command just received, its sequence and length.
+    QByteArray Enquadrar(const QByteArray& dados) override;
     QByteArray Recusar() override { return "{0;1;;6}"; }
     // No acknowledgement apart; a wrong frame: another sequence, or a length that is not the text's.
     int Confirmacao() const override { return 0; }

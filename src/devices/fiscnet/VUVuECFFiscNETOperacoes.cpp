@@ -321,6 +321,9 @@ void TVUVuECFFiscNET::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFFiscNET::CancelaCupom(int)
 {
+    // The printer cancels nothing from inside a report or linked receipt: one left open is ended first. An ending
+    // left unknown stops here, before anything else is sent - never reported as the coupon cancelled.
+    FechaRelatorio();
     QString falha;
     // A cancellation prints its own document: the COO moved by one with no document open is done; the COO and the
     // state as they were, not done.
@@ -373,7 +376,6 @@ void TVUVuECFFiscNET::CancelaCupom(int)
     if (!falha.isEmpty())
         throw EVUVuECFErro(falha);
     CupomSubtotalizado = false;
-    FechaRelatorio();
 }
 
 // ---- non-fiscal receipts, linked receipts and reports -----------------------------------------------------------
@@ -535,7 +537,7 @@ void TVUVuECFFiscNET::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorio
 
 void TVUVuECFFiscNET::FechaRelatorio()
 {
-    if (GetEstado() != estRelatorio)
+    if (ExecutarLeitura([this] { return GetEstado(); }) != estRelatorio)
         return;
     encerrarDocumento(QStringLiteral("FechaRelatorio"), 5);
 }

@@ -174,7 +174,8 @@ QString TVUVuECFSchalter::EnviaComando_ECF(const QString& cmd)
     QString texto;
     bool invalida = false;
     if (codigo == ESC) {
-        invalida = MontaComando(r.mid(2, r.size() - 3)) != r || (TamanhoResposta > 1 && r.size() != TamanhoResposta) || sobra;
+        // A command answered by a code (a length of 1) takes no data frame either.
+        invalida = MontaComando(r.mid(2, r.size() - 3)) != r || (TamanhoResposta > 0 && r.size() != TamanhoResposta) || sobra;
         if (invalida)
             texto = QStringLiteral("CheckSum do Retorno não é válido.");
     } else {
@@ -222,10 +223,12 @@ bool TVUVuECFSchalter::VerificaFimImpressao(qint64& TempoLimite)
         relogio.Pausar(100);
         return false;
     }
+    // The status asked here is 8 bytes; the command whose printing is awaited keeps the length of its own answer.
     struct Volta {
         int& t;
-        ~Volta() { t = 1; }
-    } volta{TamanhoResposta};
+        int v;
+        ~Volta() { t = v; }
+    } volta{TamanhoResposta, TamanhoResposta};
     TamanhoResposta = 8;
     TVUVuDevice& porta = *Device();
     try {
@@ -360,7 +363,7 @@ double TVUVuECFSchalter::numeroLido(const QString& Campo, const QString& Nome)
 
 int TVUVuECFSchalter::itensLidos()
 {
-    return int(numeroLido(pos(Enviar(QStringLiteral("\xE8  "), 1), 6, 3), QStringLiteral("contador de itens")));
+    return int(numeroLido(pos(Enviar(QStringLiteral("\xE8  "), 10), 6, 3), QStringLiteral("contador de itens")));
 }
 
 QChar TVUVuECFSchalter::letraEstado() { return car(Status(), 6); }

@@ -299,6 +299,10 @@ void TVUVuECFSchalter::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFSchalter::CancelaCupom(int)
 {
+    // The printer cancels no coupon from inside a report or linked receipt: one left open is closed first. A closing
+    // left unknown stops here, before anything else is sent - never reported as the coupon cancelled.
+    if (QStringLiteral("z|").contains(ExecutarLeitura([this] { return letraEstado(); })))
+        FechaRelatorio();
     const TVUVuECFEstado s = GetEstado();
     if (s == estVenda) {
         memoria(QStringLiteral("cancelamento do cupom"),
@@ -338,7 +342,6 @@ void TVUVuECFSchalter::CancelaCupom(int)
     EmPagamento = false;
     TotalPagoLocal = 0;
     avancarPapel();
-    FechaRelatorio();
 }
 
 // ---- non-fiscal, reports, linked receipts -----------------------------------------------------------------------
@@ -455,7 +458,7 @@ void TVUVuECFSchalter::AbreCupomVinculado(const QString& COO, const QString& Cod
 
 void TVUVuECFSchalter::FechaRelatorio()
 {
-    const QChar s = car(Enviar(QStringLiteral("\xDF  "), 8, 0, true), 6);
+    const QChar s = ExecutarLeitura([this] { return car(Enviar(QStringLiteral("\xDF  "), 8, 0, true), 6); });
     if (s == u'Z' || s == u'z' || s == u'|') {
         fechar(10, false);
         avancarPapel();
