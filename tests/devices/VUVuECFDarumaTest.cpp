@@ -994,6 +994,38 @@ TEST(VUVuECFDaruma, NaoFiscalCompletoNaoEngoleUmPagamentoRecusado)
     EXPECT_EQ(e.Estado, 'L');
 }
 
+// The older families' whole non-fiscal receipt, its item refused: the receipt never opened, so nothing is cancelled -
+// a cancellation there takes the last coupon - and the refusal reaches the caller.
+TEST(VUVuECFDaruma, NaoFiscalCompletoDasFamiliasAntigasNaoCancelaOUltimoCupom)
+{
+    using R = TProtocoloDarumaSimulado;
+    struct Caso {
+        Familia familia;
+        const char* forma;
+        QByteArray cancela;
+    };
+    const Caso casos[] = {{R::FS2000, "01", "\x1b\xd3"}, {R::FS345, "A", "\x1b\xce"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(int(k.familia));
+        Bancada b(k.familia);
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+        b.ecf.SubtotalizaCupom();
+        b.ecf.EfetuaPagamento(QLatin1String(k.forma), 20);
+        b.ecf.FechaCupom();
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ":E30\r", 0, {}, "\x1b\xd9"});
+        EXPECT_TRUE(falha([&] {
+                        b.ecf.ECF().NaoFiscalCompleto(QStringLiteral("A"), 10, QLatin1String(k.forma), {}, 0);
+                    }).contains(u"não programado"));
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+        EXPECT_TRUE(b.impressora.Comandos().filter(QString::fromLatin1(k.cancela)).isEmpty()) << "a cancellation sent";
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+        EXPECT_FALSE(e.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+    }
+}
+
 // ---- the maker's library ---------------------------------------------------------------------------------------
 
 // The library's double: the calls with their arguments, the code each returns (by routine, 1 when not set), the

@@ -303,7 +303,13 @@ void TVUVuECFDaruma::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
                       verificar, 5);
     }
     EmPagamento = true;
-    SaldoPagar = GetSubTotal();
+    // The totalling is done: a subtotal that cannot be read leaves the balance unknown, never the totalling failed.
+    try {
+        SaldoPagar = ExecutarLeitura([this] { return GetSubTotal(); });
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   subtotal não lido depois da totalização: ") + QString::fromUtf8(e.what()));
+        SaldoPagar = -987654;
+    }
     CacheRegistradoresF4.clear();
 }
 
@@ -357,7 +363,8 @@ void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
     } else {
         pagar(ESC + (FS2000() ? b(0xCF) : b(0xF2)) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 48)
               + FF);
-        SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
+        if (SaldoPagar != -987654)
+            SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
     }
     EmPagamento = true;
     CacheRegistradoresF4.clear();
@@ -702,7 +709,20 @@ void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, cons
 {
     ValidaIndiceBitmap(IndiceBMP, Obs);
     COOAtual.clear();
-    TVUVuECFClass::NaoFiscalCompleto(CodCNF, Valor, CodFormaPagto, Obs, IndiceBMP);
+    if (MFD) {
+        TVUVuECFClass::NaoFiscalCompleto(CodCNF, Valor, CodFormaPagto, Obs, IndiceBMP);
+        return;
+    }
+    // The older families' receipt opens with its item, and their cancellation takes the last coupon when nothing is
+    // open: the receipt is given up only while the printer surely holds a document open.
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] { Dono().FechaNaoFiscal(Obs, IndiceBMP); }, [this] {
+        try {
+            const int e = ExecutarLeitura([this] { return estadoCupomLido(); });
+            return e == 1 || e == 2;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 void TVUVuECFDaruma::Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
