@@ -681,18 +681,18 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
                                               cmd(0xD1)}}));
     r.push_back(CaixaLinhaRuim(false, {{.Passo = P::Sangria, .Comando = {cmd(0xE3)}}}));
     r.push_back(CaixaLinhaRuim(true, {{.Passo = P::Suprimento, .Comando = {cmd(0xEC)}}}));
-    // Part of an item worth less than the cent the subtotal shows cancelled: the subtotal the same tells nothing,
-    // so it is unknown.
+    // Part of an item worth less than the cent the subtotal shows cancelled (0,6 of 1,4 × 0,01: 0,006, which rounds
+    // to a cent while the item's 0,01 stays 0,01): the subtotal the same tells nothing, so it is unknown.
     {
         TRoteiroLinhaRuim parcial;
         parcial.Nome = "cancelamento parcial abaixo do centavo";
         parcial.Antes = [c](TVUVuECF& ecf) {
             ecf.AbreCupom();
-            linharuim::vender(ecf, c, "7894", "BALA", 3, 0.01);
+            linharuim::vender(ecf, c, "7894", "BALA", 1.4, 0.01);
             linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
         };
         parcial.Passos = {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento};
-        parcial.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaItemVendidoParcial(1, 0.4); };
+        parcial.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaItemVendidoParcial(1, 0.6); };
         parcial.Tabela = {
             {.Passo = P::Documento, .Comando = {cmd(0xCC)}, .Desfecho = D::Incerto,
              .Verificar = QStringLiteral("se a quantidade do item 1 foi cancelada")},
@@ -702,7 +702,7 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
         };
         parcial.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
             ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1);
-            EXPECT_NEAR(d.CuponsMemoria.back().Itens.front().Quantidade, 2.6, 0.001) << "the part cancelled once";
+            EXPECT_NEAR(d.CuponsMemoria.back().Itens.front().Quantidade, 0.8, 0.001) << "the part cancelled once";
             EXPECT_NEAR(d.CuponsMemoria.back().Pago, d.CuponsMemoria.back().Total, 0.001);
         };
         r.push_back(parcial);
@@ -722,10 +722,27 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
     // The linked receipt's second copy and its reprint print a document no read tells: unknown, never sent again.
     r.push_back(CopiaVinculadoLinhaRuim(c, false, {cmd(0xD8)}, QStringLiteral("se a segunda via")));
     r.push_back(CopiaVinculadoLinhaRuim(c, true, {cmd(0xD9)}, QStringLiteral("se a reimpressão")));
+    // The last coupon's cancellation with its linked receipt reversed first: the reversal a document of its own (the
+    // COO moved by one), closed in turn (the second FS 'F' D6; the first finds no receipt open), then the coupon.
+    const std::vector<TPassoLinhaRuim> estorno = {{.Passo = P::Documento, .Comando = {cmd(0xDA)}},
+                                                  {.Passo = P::Documento, .Comando = {cmd(0xD6), 2}},
+                                                  {.Passo = P::Documento, .Comando = {cmd(0xD3)}}};
+    r.push_back(EstornoVinculadoLinhaRuim(c, estorno));
+    // The same with the linked receipt still open: closed first (by the register 56 no longer naming it; that first
+    // FS 'F' D6 the place here, the reversal's closing the script's above), then as above - never the receipt closed
+    // alone reported as the coupon cancelled.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = P::Documento, .Comando = {cmd(0xD6)}},
+                                                         {.Passo = P::Documento, .Comando = {cmd(0xDA)}},
+                                                         {.Passo = P::Documento, .Comando = {cmd(0xD3)}}}));
+    // A payment that never reached the line leaves what this driver paid as it was: asked again, told by the total
+    // paid and paid once.
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+                                                {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}}}));
     return r;
 }
 
-// The scripts from `De` up to `Ate`: the detail-memory printers' many in two halves side by side.
+// The scripts from `De` up to `Ate`: the detail-memory printers' many in three parts side by side.
 void DocumentosNaLinhaRuim(Familia f, std::size_t De = 0, std::size_t Ate = std::size_t(-1))
 {
     const TCupomLinhaRuim c = LinhaRuimDaruma(f);
@@ -733,7 +750,8 @@ void DocumentosNaLinhaRuim(Familia f, std::size_t De = 0, std::size_t Ate = std:
 }
 
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 0, 12); }
-TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFDOutros) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 12); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFDOutros) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 12, 20); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFDUltimos) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 20); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS2000) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS345) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS345); }
 
@@ -788,7 +806,7 @@ TEST(VUVuECFDaruma, TotalizacaoDasFamiliasAntigasNaLinhaRuim)
                 rapido(ecf);
                 antes(ecf);
             };
-            CorrerLixoLinhaRuim<R>(c, {r}, {.Voltas = 24, .Respostas = 8});
+            CorrerLixoLinhaRuim<R>(c, {r}, {.Voltas = 48, .Respostas = 12});
         }
 }
 
@@ -974,6 +992,38 @@ TEST(VUVuECFDaruma, NaoFiscalCompletoNaoEngoleUmPagamentoRecusado)
     ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
     EXPECT_TRUE(e.DocumentosMemoria.back().Cancelado);
     EXPECT_EQ(e.Estado, 'L');
+}
+
+// The older families' whole non-fiscal receipt, its item refused: the receipt never opened, so nothing is cancelled -
+// a cancellation there takes the last coupon - and the refusal reaches the caller.
+TEST(VUVuECFDaruma, NaoFiscalCompletoDasFamiliasAntigasNaoCancelaOUltimoCupom)
+{
+    using R = TProtocoloDarumaSimulado;
+    struct Caso {
+        Familia familia;
+        const char* forma;
+        QByteArray cancela;
+    };
+    const Caso casos[] = {{R::FS2000, "01", "\x1b\xd3"}, {R::FS345, "A", "\x1b\xce"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(int(k.familia));
+        Bancada b(k.familia);
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+        b.ecf.SubtotalizaCupom();
+        b.ecf.EfetuaPagamento(QLatin1String(k.forma), 20);
+        b.ecf.FechaCupom();
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ":E30\r", 0, {}, "\x1b\xd9"});
+        EXPECT_TRUE(falha([&] {
+                        b.ecf.ECF().NaoFiscalCompleto(QStringLiteral("A"), 10, QLatin1String(k.forma), {}, 0);
+                    }).contains(u"não programado"));
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+        EXPECT_TRUE(b.impressora.Comandos().filter(QString::fromLatin1(k.cancela)).isEmpty()) << "a cancellation sent";
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+        EXPECT_FALSE(e.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+    }
 }
 
 // ---- the maker's library ---------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "DarumaSimulada.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavoren::test {
@@ -155,6 +156,15 @@ bool TProtocoloDarumaSimulado::cancelarItem(TEstadoImpressoraSimulada& e, int nu
     return true;
 }
 
+// The older families' totalling (ESC, its byte, then '1' a discount or '3' an increase and its 12 digits of cents):
+// the coupon in payment at its subtotal moved by them.
+void TProtocoloDarumaSimulado::totalizar(TEstadoImpressoraSimulada& e, const QByteArray& c)
+{
+    const double d = c.mid(3, 12).toLongLong() / 100.0;
+    e.Subtotal = std::round((e.Subtotal + (c.size() > 2 && c[2] == '3' ? d : -d)) * 100) / 100;
+    e.Estado = 'P';
+}
+
 void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
 {
     e.TotalPago = pago;
@@ -241,7 +251,9 @@ QByteArray TProtocoloDarumaSimulado::registrador(int r, TEstadoImpressoraSimulad
     case 46: return e.Estado == 'V' || e.Estado == 'P' || e.CuponsFechados > 0 ? "1" : "0";
     case 47: return n(cent(e.Subtotal), 13);
     case 48: return n(cent(pago), 13);
-    case 50: return n(e.COO, 6);
+    case 50:
+        // The COO of the coupon open, else of the last one closed.
+        return n(e.Estado == 'V' || e.Estado == 'P' || e.CuponsMemoria.empty() ? e.COO : e.CuponsMemoria.back().COO, 6);
     case 56:
         return e.Estado == 'V' || e.Estado == 'P' ? "1" : e.Estado == 'N' ? "2" : e.Estado == 'R' ? (documento == 'V' ? "3" : "4") : "0";
     case 57: return e.Estado == 'P' || (e.Estado == 'N' && naoFiscalTotalizado) ? "2" : "1";
@@ -558,6 +570,22 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
             if (c.size() > 3 && (c[3] == '2' || c[3] == '3'))
                 lerMemoriaFiscal(e);
             return RespostaMFD(0, 0, aviso);
+        case 0xDA: {
+            // A linked receipt closed reversed, once: a document of its own (outside the memory of documents),
+            // closed as a linked receipt is.
+            const int coo = c.mid(3, 6).toInt();
+            const auto vinculado = std::find_if(e.DocumentosMemoria.begin(), e.DocumentosMemoria.end(), [coo](const auto& d) {
+                return d.Tipo == 'V' && d.COO == coo && !d.Aberto;
+            });
+            if (e.Estado != 'L' || vinculado == e.DocumentosMemoria.end() || estornados.contains(coo))
+                return RespostaMFD(1, 80, aviso);
+            estornados.insert(coo);
+            ++e.COO;
+            ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
+            e.Estado = 'R';
+            documento = 'V';
+            return RespostaMFD(0, 0, aviso);
+        }
         case 0xD8:
         case 0xD9:
             // A linked receipt's second copy and its reprint.
@@ -642,7 +670,9 @@ QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpresso
         return ":" + QByteArray(1, CR);
     }
     case 0xF1:
-        e.Estado = 'P';
+        if (e.Estado != 'V')
+            return ":E39" + QByteArray(1, CR);
+        totalizar(e, c);
         return ":" + QByteArray(1, CR);
     case 0xF2: {
         pago += c.mid(3, 12).toLongLong() / 100.0;
@@ -754,7 +784,9 @@ QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpresso
         return ok;
     }
     case 0xCE:
-        e.Estado = 'P';
+        if (e.Estado != 'V')
+            return ":E39" + QByteArray(1, CR);
+        totalizar(e, c);
         return ok;
     case 0xCF:
         pago += c.mid(4, 12).toLongLong() / 100.0;

@@ -11,6 +11,8 @@
 
 #include "tests/support/ImpressoraSimulada.h"
 
+#include <QSet>
+
 namespace tavoren::test {
 
 class TProtocoloDarumaSimulado : public IProtocoloImpressoraSimulada {
@@ -48,6 +50,7 @@ private:
     QByteArray fs2000(const QByteArray& c, TEstadoImpressoraSimulada& e);
     void vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco,
                 const QString& codigo = {});
+    void totalizar(TEstadoImpressoraSimulada& e, const QByteArray& c);
     void fechar(TEstadoImpressoraSimulada& e);
     void reducaoZ(TEstadoImpressoraSimulada& e);
     // The fiscal memory's reading printed: a document of its own.
@@ -60,6 +63,7 @@ private:
     double descontoSubtotal = 0;  // the totalling's (below 0 an increase), given back by its cancellation
     char documento = 0;           // in state 'R': 'V' a linked receipt, 'G' a management report
     bool naoFiscalTotalizado = false;
+    QSet<int> estornados;  // the COOs of the linked receipts reversed
 };
 
 } // namespace tavoren::test

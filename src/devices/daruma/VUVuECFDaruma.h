@@ -292,10 +292,10 @@ private:
     std::function<TVUVuECFConferencia()> conferirSubtotal(std::optional<double> Passo = std::nullopt);
     bool emNaoFiscal();
     double totalFormaLido(const QString& Indice);
-    // The items of the open coupon as this driver sold them (-1: not known), what it paid in it (-1: not known, a
-    // payment left unknown) and what each item it sold is worth now and its unit price, by the item's number.
+    // The items of the open coupon as this driver sold them (-1: not known), what it paid in it since it totalled it
+    // (-1: not known - a payment left unknown, a coupon this driver did not total) and what each item it sold is worth now and its unit price, by the item's number.
     int m_itensCupom = -1;
-    double m_pagoCupom = 0;
+    double m_pagoCupom = -1;
     struct TItemVendido {
         double Valor = 0, Preco = 0;
     };

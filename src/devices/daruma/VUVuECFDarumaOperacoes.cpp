@@ -303,7 +303,13 @@ void TVUVuECFDaruma::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
                       verificar, 5);
     }
     EmPagamento = true;
-    SaldoPagar = GetSubTotal();
+    // The totalling is done: a subtotal that cannot be read leaves the balance unknown, never the totalling failed.
+    try {
+        SaldoPagar = ExecutarLeitura([this] { return GetSubTotal(); });
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   subtotal não lido depois da totalização: ") + QString::fromUtf8(e.what()));
+        SaldoPagar = -987654;
+    }
     CacheRegistradoresF4.clear();
 }
 
@@ -357,7 +363,8 @@ void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
     } else {
         pagar(ESC + (FS2000() ? b(0xCF) : b(0xF2)) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 48)
               + FF);
-        SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
+        if (SaldoPagar != -987654)
+            SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
     }
     EmPagamento = true;
     CacheRegistradoresF4.clear();
@@ -421,6 +428,7 @@ void TVUVuECFDaruma::FechaCupom(const QString& Observacao, int IndiceBMP)
     };
     const QString verificar = QStringLiteral("se o cupom foi fechado");
     m_itensCupom = -1;
+    m_pagoCupom = -1;
     if (MFD) {
         texto = ValidaIndiceBitmap(IndiceBMP, Observacao) + texto;
         AguardaImpressao = true;
@@ -447,6 +455,9 @@ void TVUVuECFDaruma::CancelaCupom(int)
         const QString r = enviar(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("046"));
         if (pos(r, 6, 6) == QLatin1String("0"))
             throw EVUVuECFCMDInvalido(QStringLiteral("Não existe documento para cancelar."));
+        // A management report printed after the last coupon closed first (its linked receipts below).
+        if (ExecutarLeitura([this] { return registradorEstado(56); }) == 4)
+            FechaRelatorio();
         try {
             // The linked receipts between the coupon (register 50) and the last document: a counter that cannot be
             // read reverses nothing.
@@ -488,10 +499,13 @@ void TVUVuECFDaruma::CancelaCupom(int)
         COOAtual.clear();
         CCFAtual.clear();
     } else {
+        // A report open closed first: the cancellation takes the last coupon only once the printer is out of it.
+        FechaRelatorio();
         enviarMemoria(QStringLiteral("cancelamento do cupom"), ESC + (FS2000() ? b(0xD3) : b(0xCE)),
                       cancelamentoCupom(), verificarCancelamentoCupom(), 15);
     }
     m_itensCupom = -1;
+    m_pagoCupom = -1;
     ZeraEstadoPagamento();
     FechaRelatorio();
 }
@@ -555,9 +569,10 @@ void TVUVuECFDaruma::CancelaItemVendidoParcial(int NumItem, double Quantidade)
 {
     if (!MFD)
         return;
-    // The part cancelled at the item's unit price; an item this driver did not sell is worth what no one knows.
+    // The part cancelled at the item's unit price, before any rounding: 0,006 may leave the subtotal as it was. An
+    // item this driver did not sell is worth what no one knows.
     const auto item = m_itensVendidos.find(NumItem);
-    const double parte = item != m_itensVendidos.end() ? std::round(Quantidade * item->second.Preco * 100) / 100 : -1;
+    const double parte = item != m_itensVendidos.end() ? Quantidade * item->second.Preco : -1;
     if (item != m_itensVendidos.end())
         item->second.Valor = -1;
     const QString r = enviarMemoria(QStringLiteral("cancelamento parcial do item"),
@@ -694,7 +709,20 @@ void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, cons
 {
     ValidaIndiceBitmap(IndiceBMP, Obs);
     COOAtual.clear();
-    TVUVuECFClass::NaoFiscalCompleto(CodCNF, Valor, CodFormaPagto, Obs, IndiceBMP);
+    if (MFD) {
+        TVUVuECFClass::NaoFiscalCompleto(CodCNF, Valor, CodFormaPagto, Obs, IndiceBMP);
+        return;
+    }
+    // The older families' receipt opens with its item, and their cancellation takes the last coupon when nothing is
+    // open: the receipt is given up only while the printer surely holds a document open.
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] { Dono().FechaNaoFiscal(Obs, IndiceBMP); }, [this] {
+        try {
+            const int e = ExecutarLeitura([this] { return estadoCupomLido(); });
+            return e == 1 || e == 2;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 void TVUVuECFDaruma::Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
