@@ -994,6 +994,32 @@ TEST(VUVuECFDaruma, NaoFiscalCompletoNaoEngoleUmPagamentoRecusado)
     EXPECT_EQ(e.Estado, 'L');
 }
 
+// The last coupon cancelled on a detail-memory printer, then the document state it reads to close a report left
+// after the cancellation that does not read: the cancellation, done, is reported done and the coupon cancelled once.
+TEST(VUVuECFDaruma, CancelamentoFeitoNaoFalhaPeloFechamentoDepois)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    Bancada b;
+    b.ativar();
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+    b.ecf.SubtotalizaCupom();
+    b.ecf.EfetuaPagamento(QStringLiteral("01"), 20);
+    b.ecf.FechaCupom();
+    // The cancellation answered as the printer answers; every read of the state after it noise.
+    b.impressora.Roteiro({Resposta::Padrao, {}, 0, {}, "\x1c" "F\xd3"});
+    for (int i = 0; i < 3; ++i)
+        b.impressora.Roteiro({Resposta::Responder, R::RespostaRegistrador(56, "X"), 0, {}, "\x1cR\xc8" "056"});
+    b.impressora.LimparComandos();
+    EXPECT_EQ(falha([&] { b.ecf.CancelaCupom(); }), QStringLiteral("(nada)"));
+    EXPECT_TRUE(b.impressora.RoteiroVazio());
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+    EXPECT_TRUE(e.CuponsMemoria.back().Cancelado);
+    EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^\\x1cF\\xd3"))).size(), 1);
+}
+
 // The older families' whole non-fiscal receipt, its item refused: the receipt never opened, so nothing is cancelled -
 // a cancellation there takes the last coupon - and the refusal reaches the caller.
 TEST(VUVuECFDaruma, NaoFiscalCompletoDasFamiliasAntigasNaoCancelaOUltimoCupom)

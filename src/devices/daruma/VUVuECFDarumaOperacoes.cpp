@@ -507,7 +507,15 @@ void TVUVuECFDaruma::CancelaCupom(int)
     m_itensCupom = -1;
     m_pagoCupom = -1;
     ZeraEstadoPagamento();
-    FechaRelatorio();
+    // A report the printer may have left after the cancellation is closed; the cancellation is done, so a refusal or
+    // a read that fails here is only logged (an unknown closing is still asked to be verified).
+    try {
+        FechaRelatorio();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   fechamento do relatório após o cancelamento: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 // A cancellation prints a document of its own, whether the coupon was open or the last one closed: done, the COO
