@@ -133,7 +133,7 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
              EXPECT_THROW(b.ecf.FechaRelatorio(), EVUVuECFEstadoIncerto);
              EXPECT_EQ(b.comandos(QStringLiteral("22:")).size(), 1);
              b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'V'; });
-             // "68" and the payments ("224") before the cancellation answer for themselves.
+             // The state ("64") and "68" before the cancellation answer for themselves.
              b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
              b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
              b.impressora.FalharResposta(R::Perdida, "37:");

@@ -218,7 +218,8 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 225: {
         const int i = a(1).toInt();
         if (i < 1 || i > int(Pagamentos.size())) { erro = Erro(3, 2); return {}; }
-        return num(i, 2) + "00" + "2" + Pagamentos[i - 1].first.rightJustified(2, '0') + cent(Pagamentos[i - 1].second, 18);
+        // Kind "2": a payment whose linked receipt was printed and not reversed.
+        return num(i, 2) + "00" + (m_comVinculado.count(i) ? "2" : "1") + Pagamentos[i - 1].first.rightJustified(2, '0') + cent(Pagamentos[i - 1].second, 18);
     }
     case 21:
         if (s != 'L') { erro = Erro(12, 4); return {}; }
@@ -226,6 +227,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.Subtotal = e.TotalPago = 0;
         e.Itens = 0;
         Pagamentos.clear();
+        m_comVinculado.clear();
         ++e.COO;
         m_naoFiscal = e.Estado == 'N';
         if (m_naoFiscal)
@@ -302,7 +304,9 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.MemorizarCupom(e.Subtotal);
         return {};
     case 37:
-        // The last coupon's cancellation prints a document of its own.
+        // Nothing is cancelled inside a report or a linked receipt. The last coupon's cancellation prints a document
+        // of its own.
+        if (s == 'R') { erro = Erro(12, 7); return {}; }
         if (m_naoFiscal) e.FecharDocumentoMemoria(true);
         if (aberto) e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
         m_naoFiscal = false;
@@ -321,11 +325,18 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
             d->Itens.push_back({nome == u"SANGRIA" || nome == u"SUPRIMENTO" ? nome : QString::fromLatin1(a(1)), valor(a(3))});
         return {};
     }
-    // A report, a linked receipt, or the receipt a payment still owes before its coupon is cancelled (211).
+    // A report, or a linked receipt of a payment; the reversal of a payment's linked receipt (211), which its coupon's
+    // cancellation needs first: a document of its own, outside the memory of documents, counted.
     case 28: case 210: case 211:
         if (c == 28 && s != 'L') { erro = Erro(12, 4); return {}; }
+        if (c == 211 && !m_comVinculado.erase(a(1).toInt())) { erro = Erro(3, 2); return {}; }
         e.Estado = 'R';
-        e.AbrirDocumentoMemoria(c == 28 ? 'G' : 'V');
+        if (c == 211)
+            ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
+        else
+            e.AbrirDocumentoMemoria(c == 28 ? 'G' : 'V');
+        if (c == 210)
+            m_comVinculado.insert(a(1).toInt());
         return {};
     case 204:
         e.Impresso << QString::fromLatin1(a(1));

@@ -228,10 +228,17 @@ void TVUVuECFNCR::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFNCR::CancelaCupom(int)
 {
-    Enviar(68);
-    if (Resposta().Campo(1) == u"0")
+    // A report or linked receipt printed after the last coupon is closed first, through its own conference: the
+    // printer cancels nothing inside it. A closing left unknown stops here, so nothing is cancelled blind.
+    if (ExecutarLeitura([this] { return situacao().documento; }) == u"14")
+        fecharDocumento();
+    const QString cancelavel = ExecutarLeitura([this] {
+        Enviar(68);
+        return Resposta().Campo(1);
+    });
+    if (cancelavel == u"0")
         throw EVUVuECFErro(QStringLiteral("Não existe documento para ser cancelado."));
-    const QString seq = AchaSequenciaPagamento();
+    const QString seq = ExecutarLeitura([this] { return AchaSequenciaPagamento(); });
     if (!seq.isEmpty()) {
         enviarMemoria(QStringLiteral("comprovante do pagamento a estornar"), 211, {seq, QStringLiteral("1"), QStringLiteral("0")},
                       [this] {
