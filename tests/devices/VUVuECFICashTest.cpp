@@ -91,6 +91,18 @@ TEST(VUVuECFICash, ProtocoloEOperacoes)
              EXPECT_NE(drv(b).AchaICMSAliquotaPorTexto(t), nullptr);
              EXPECT_EQ(t, QStringLiteral("T18,00%"));
          }},
+        {"the last coupon cancelled with its linked receipt open: the receipt closed first, then the coupon",
+         [](Bancada& b) {
+             TCupomLinhaRuim c;
+             linharuim::vinculadoDoCupom(b.ecf, c, false);
+             b.impressora.LimparComandos();
+             b.ecf.CancelaCupom();
+             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^(43|58|29|2A)"))), QStringList({"43", "2A"}));
+             const TEstadoImpressoraSimulada e = b.impressora.Estado();
+             EXPECT_TRUE(e.CuponsMemoria.back().Cancelado);
+             EXPECT_FALSE(e.DocumentosMemoria.back().Aberto);
+             EXPECT_EQ(e.Estado, 'L');
+         }},
         {"a serial X reading as a long text",
          [](Bancada& b) {
              QStringList l;

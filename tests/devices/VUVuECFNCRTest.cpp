@@ -153,6 +153,17 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
              EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
              EXPECT_EQ(b.comandos(QStringLiteral("19:")).size(), 1);
          }},
+        {"the roll's end answering a reading the printer made: the paper-out event, read back as done",
+         [](Bancada& b) {
+             using R = TImpressoraSimulada::Resposta;
+             const int coo = b.impressora.Estado().COO, leitura = proxima(b) % 255 + 1;
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "ENQ", {{P::Erro(leitura, 19, 21, 64), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+             EXPECT_EQ(b.semPapel, 1);
+             EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("19:")).size(), 1);
+         }},
         {"an answer of another sequence",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Pacote(0, 7, "001"), 0}}});
@@ -435,14 +446,33 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
                                                         {{.Passo = C::Documento, .Comando = {"22:"}, .Pedido = enq},
                                                          {.Passo = C::Documento, .Comando = {"37:"}, .Pedido = enq}}));
+    // The last coupon's cancellation with its linked receipt printed: the receipt reversed ("211", told by "64" in
+    // the reversal) and the reversal closed first; the same asked with the linked receipt still open closes it before
+    // them (its closing the place there, the reversal's this script's).
+    const TPassoLinhaRuim reversao = {.Passo = C::Documento, .Comando = {"211:"}, .Pedido = enq},
+                          cancelamento = {.Passo = C::Documento, .Comando = {"37:"}, .Pedido = enq},
+                          fechamento = {.Passo = C::Documento, .Comando = {"22:"}, .Pedido = enq};
+    r.push_back(EstornoVinculadoLinhaRuim(c, {reversao, fechamento, cancelamento}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado, {fechamento, reversao, cancelamento}));
     return r;
+}
+
+// The readings and cancellations (the first six scripts and the last three), and the others, side by side.
+constexpr std::size_t kLeiturasNCR = 6, kCancelamentosNCR = 3;
+
+TEST(VUVuECFNCR, LeiturasECancelamentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimNCR();
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosNCR(c);
+    CorrerRoteirosLinhaRuim<P>(c, r, 0, kLeiturasNCR);
+    CorrerRoteirosLinhaRuim<P>(c, r, r.size() - kCancelamentosNCR);
 }
 
 TEST(VUVuECFNCR, DocumentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimNCR();
-    for (const TRoteiroLinhaRuim& r : DocumentosNCR(c))
-        CorrerRoteiroLinhaRuim<P>(c, r);
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosNCR(c);
+    CorrerRoteirosLinhaRuim<P>(c, r, kLeiturasNCR, r.size() - kCancelamentosNCR);
 }
 
 // Random garbage in place of the acknowledgements of the memory commands and of the reads and tables before them,

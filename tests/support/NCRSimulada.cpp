@@ -150,11 +150,10 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         return "1" + e.Dia().toString(QStringLiteral("ddMMyy")).toLatin1();
     case 66: return QByteArray(e.PoucoPapel ? "1" : "0") + "0" + (Cheque ? "1" : "0");
     case 67: return "0";
-    // An open coupon, or the last document a coupon not yet cancelled, may be cancelled.
+    // An open coupon, or the last coupon not yet cancelled with nothing after it but reports, linked receipts and
+    // their reversals, may be cancelled.
     case 68:
-        return aberto || (!e.CuponsMemoria.empty() && !e.CuponsMemoria.back().Cancelado && e.CuponsMemoria.back().COO == e.COO)
-                   ? "1"
-                   : "0";
+        return aberto || (m_ultimoCancelavel && !e.CuponsMemoria.empty() && !e.CuponsMemoria.back().Cancelado) ? "1" : "0";
     case 69: {
         double v = 0;
         if (a(1) == "10") v = e.GrandeTotal;
@@ -228,6 +227,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.Itens = 0;
         Pagamentos.clear();
         m_comVinculado.clear();
+        m_ultimoCancelavel = false;
         ++e.COO;
         m_naoFiscal = e.Estado == 'N';
         if (m_naoFiscal)
@@ -302,6 +302,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.GrandeTotal += e.Subtotal;
         ++e.CuponsFechados;
         e.MemorizarCupom(e.Subtotal);
+        m_ultimoCancelavel = true;
         return {};
     case 37:
         // Nothing is cancelled inside a report or a linked receipt. The last coupon's cancellation prints a document
@@ -309,6 +310,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         if (s == 'R') { erro = Erro(12, 7); return {}; }
         if (m_naoFiscal) e.FecharDocumentoMemoria(true);
         if (aberto) e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
+        m_ultimoCancelavel = false;
         m_naoFiscal = false;
         e.Totais["CANCELAMENTOS"] += e.Subtotal;
         e.Estado = 'L';
@@ -331,6 +333,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         if (c == 28 && s != 'L') { erro = Erro(12, 4); return {}; }
         if (c == 211 && !m_comVinculado.erase(a(1).toInt())) { erro = Erro(3, 2); return {}; }
         e.Estado = 'R';
+        ++e.COO;
         if (c == 211)
             ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
         else
@@ -344,12 +347,13 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
             d->Linhas << QString::fromLatin1(a(1)).trimmed();
         return {};
     case 17:
+        m_ultimoCancelavel = false;
         ++e.CRZ;
         ++e.COO;
         e.Estado = 'L';
         e.MemorizarReducaoZ();
         return {};
-    case 18: case 19: ++e.COO; e.Estado = 'L'; return {};
+    case 18: case 19: ++e.COO; e.Estado = 'L'; m_ultimoCancelavel = false; return {};
     case 20: e.Estado = 'L'; return {};
     case 232: e.Impresso << "CHEQUE " + QString::fromLatin1(p.join('|')); return {};
     case 216: return LinhaCMC7;
@@ -357,6 +361,7 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 23: case 24: case 25: case 26:
         if (aberto) { erro = Erro(12, 4); return {}; }
         e.MemorizarLeituraMemoriaFiscal();
+        m_ultimoCancelavel = false;
         e.Impresso << "LEITURA DA MEMORIA FISCAL " + QString::fromLatin1(p.join('|'));
         return {};
     case 205: case 206: return {};

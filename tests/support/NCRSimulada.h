@@ -53,6 +53,7 @@ private:
     int m_iterador = 0;
     bool m_naoFiscal = false;  // the document open is a non-fiscal receipt
     std::set<int> m_comVinculado;  // the payments (from 1) whose linked receipt stands
+    bool m_ultimoCancelavel = false;  // the last coupon closed is the last document but for reports and receipts
 };
 
 } // namespace tavoren::test

@@ -240,10 +240,13 @@ void TVUVuECFNCR::CancelaCupom(int)
         throw EVUVuECFErro(QStringLiteral("Não existe documento para ser cancelado."));
     const QString seq = ExecutarLeitura([this] { return AchaSequenciaPagamento(); });
     if (!seq.isEmpty()) {
+        // The printer, free before it, is in the reversal once it took it.
         enviarMemoria(QStringLiteral("comprovante do pagamento a estornar"), 211, {seq, QStringLiteral("1"), QStringLiteral("0")},
                       [this] {
-                          return situacao().documento == u"14" ? TVUVuECFConferencia::Feito
-                                                               : TVUVuECFConferencia::Desconhecido;
+                          const QString d = situacao().documento;
+                          return d == u"14"   ? TVUVuECFConferencia::Feito
+                                 : d == u"15" ? TVUVuECFConferencia::NaoFeito
+                                              : TVUVuECFConferencia::Desconhecido;
                       },
                       QStringLiteral("se o comprovante do pagamento foi aberto"));
         fecharDocumento();
