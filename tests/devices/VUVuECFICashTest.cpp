@@ -251,8 +251,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
         else if (d.Comando.Inicio == "72")
             r.back().Tabela[0].Leitura = {"67001"};
     }
-    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
-                                                 {.Passo = C::Fechamento, .Comando = {"17"}}}));
+    // A payment asked again after one that never reached the line, and after one the printer refused (its status and
+    // error bytes alone).
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
+                                                    {.Passo = C::Fechamento, .Comando = {"17"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento,
+                                            {{TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "22", {{"\x06", 0}, {"4-", 0}}}}));
     for (const TDocumentoLinhaRuim& d :
          CorrecoesEstado({.CancelaCupom = {"29"}, .FechaRelatorio = {"58"}, .CancelaNaoFiscal = {"38"}, .ReducaoZ = {"72"}}))
         r.push_back(RoteiroDocumento(d));

@@ -392,8 +392,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
         else if (d.Comando.Inicio == "17:")
             r.back().Tabela[0].Leitura = {"220:03"};
     }
-    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"42:"}, .Leitura = {"70:98"}},
-                                                 {.Passo = C::Fechamento, .Comando = {"22:"}}}));
+    // A payment asked again after one that never reached the line, and after one the printer refused (a NAK alone).
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"42:"}, .Leitura = {"70:98"}},
+                                                    {.Passo = C::Fechamento, .Comando = {"22:"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "42:"}}));
     for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"37:"}, .FechaRelatorio = {"22:"},
                                                          .CancelaNaoFiscal = {"37:"}, .ReducaoZ = {"17:"}, .CNF = c.CNF})) {
         r.push_back(RoteiroDocumento(d));
