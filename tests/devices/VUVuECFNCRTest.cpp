@@ -245,6 +245,15 @@ TEST(VUVuECFNCR, CupomEItens)
              b.ecf.SubtotalizaCupom(0);
              EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\d"))), QStringList({"36:"}));
          }},
+        {"an item's discount of 0,006 with no answer: unknown, never given again (the printer may keep it at 0,00)",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.impressora.FalharResposta(TImpressoraSimulada::Resposta::Silencio, "31:");
+             EXPECT_THROW(b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8.5,
+                                          0.006, QStringLiteral("UN"), QStringLiteral("$")),
+                          EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("31:")).size(), 1);
+         }},
         {"a closing observation of four lines sends two",
          [](Bancada& b) {
              b.ecf.AbreCupom();

@@ -66,11 +66,11 @@ TVUVuECFNCR::TSituacao TVUVuECFNCR::situacao()
     return {Resposta().Campo(1), Resposta().Campo(2)};
 }
 
-// A value the printer moved by `Passo` (done) or kept (not done); anything else, or a step too small to tell, is
-// not known.
+// A value the printer moved by `Passo` (done) or kept (not done); anything else, or a step below the cent (which the
+// printer may keep at 0,00), is not known.
 TVUVuECFConferencia TVUVuECFNCR::conferirValor(double Antes, double Agora, double Passo)
 {
-    if (std::abs(Passo) < 0.005)
+    if (AbaixoDoCentavo(std::abs(Passo)))
         return TVUVuECFConferencia::Desconhecido;
     if (std::abs(Agora - (Antes + Passo)) < 0.005)
         return TVUVuECFConferencia::Feito;
