@@ -91,6 +91,18 @@ TEST(VUVuECFICash, ProtocoloEOperacoes)
              EXPECT_NE(drv(b).AchaICMSAliquotaPorTexto(t), nullptr);
              EXPECT_EQ(t, QStringLiteral("T18,00%"));
          }},
+        {"the last coupon cancelled with its linked receipt open: the receipt closed first, then the coupon",
+         [](Bancada& b) {
+             TCupomLinhaRuim c;
+             linharuim::vinculadoDoCupom(b.ecf, c, false);
+             b.impressora.LimparComandos();
+             b.ecf.CancelaCupom();
+             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^(43|58|29|2A)"))), QStringList({"43", "2A"}));
+             const TEstadoImpressoraSimulada e = b.impressora.Estado();
+             EXPECT_TRUE(e.CuponsMemoria.back().Cancelado);
+             EXPECT_FALSE(e.DocumentosMemoria.back().Aberto);
+             EXPECT_EQ(e.Estado, 'L');
+         }},
         {"a serial X reading as a long text",
          [](Bancada& b) {
              QStringList l;
@@ -239,8 +251,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
         else if (d.Comando.Inicio == "72")
             r.back().Tabela[0].Leitura = {"67001"};
     }
-    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
-                                                 {.Passo = C::Fechamento, .Comando = {"17"}}}));
+    // A payment asked again after one that never reached the line, and after one the printer refused (its status and
+    // error bytes alone).
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
+                                                    {.Passo = C::Fechamento, .Comando = {"17"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento,
+                                            {{TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "22", {{"\x06", 0}, {"4-", 0}}}}));
     for (const TDocumentoLinhaRuim& d :
          CorrecoesEstado({.CancelaCupom = {"29"}, .FechaRelatorio = {"58"}, .CancelaNaoFiscal = {"38"}, .ReducaoZ = {"72"}}))
         r.push_back(RoteiroDocumento(d));

@@ -133,7 +133,7 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
              EXPECT_THROW(b.ecf.FechaRelatorio(), EVUVuECFEstadoIncerto);
              EXPECT_EQ(b.comandos(QStringLiteral("22:")).size(), 1);
              b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'V'; });
-             // "68" and the payments ("224") before the cancellation answer for themselves.
+             // The state ("64") and "68" before the cancellation answer for themselves.
              b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
              b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
              b.impressora.FalharResposta(R::Perdida, "37:");
@@ -150,6 +150,17 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
              b.impressora.Roteiro(r);
              const int coo = b.impressora.Estado().COO;
              EXPECT_EQ(MensagemFalha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+             EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("19:")).size(), 1);
+         }},
+        {"the roll's end answering a reading the printer made: the paper-out event, read back as done",
+         [](Bancada& b) {
+             using R = TImpressoraSimulada::Resposta;
+             const int coo = b.impressora.Estado().COO, leitura = proxima(b) % 255 + 1;
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "ENQ", {{P::Erro(leitura, 19, 21, 64), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+             EXPECT_EQ(b.semPapel, 1);
              EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
              EXPECT_EQ(b.comandos(QStringLiteral("19:")).size(), 1);
          }},
@@ -233,6 +244,15 @@ TEST(VUVuECFNCR, CupomEItens)
              b.impressora.LimparComandos();
              b.ecf.SubtotalizaCupom(0);
              EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\d"))), QStringList({"36:"}));
+         }},
+        {"an item's discount of 0,006 with no answer: unknown, never given again (the printer may keep it at 0,00)",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.impressora.FalharResposta(TImpressoraSimulada::Resposta::Silencio, "31:");
+             EXPECT_THROW(b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8.5,
+                                          0.006, QStringLiteral("UN"), QStringLiteral("$")),
+                          EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("31:")).size(), 1);
          }},
         {"a closing observation of four lines sends two",
          [](Bancada& b) {
@@ -381,8 +401,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
         else if (d.Comando.Inicio == "17:")
             r.back().Tabela[0].Leitura = {"220:03"};
     }
-    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"42:"}, .Leitura = {"70:98"}},
-                                                 {.Passo = C::Fechamento, .Comando = {"22:"}}}));
+    // A payment asked again after one that never reached the line, and after one the printer refused (a NAK alone).
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"42:"}, .Leitura = {"70:98"}},
+                                                    {.Passo = C::Fechamento, .Comando = {"22:"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "42:"}}));
     for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"37:"}, .FechaRelatorio = {"22:"},
                                                          .CancelaNaoFiscal = {"37:"}, .ReducaoZ = {"17:"}, .CNF = c.CNF})) {
         r.push_back(RoteiroDocumento(d));
@@ -435,14 +458,33 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
                                                         {{.Passo = C::Documento, .Comando = {"22:"}, .Pedido = enq},
                                                          {.Passo = C::Documento, .Comando = {"37:"}, .Pedido = enq}}));
+    // The last coupon's cancellation with its linked receipt printed: the receipt reversed ("211", told by "64" in
+    // the reversal) and the reversal closed first; the same asked with the linked receipt still open closes it before
+    // them (its closing the place there, the reversal's this script's).
+    const TPassoLinhaRuim reversao = {.Passo = C::Documento, .Comando = {"211:"}, .Pedido = enq},
+                          cancelamento = {.Passo = C::Documento, .Comando = {"37:"}, .Pedido = enq},
+                          fechamento = {.Passo = C::Documento, .Comando = {"22:"}, .Pedido = enq};
+    r.push_back(EstornoVinculadoLinhaRuim(c, {reversao, fechamento, cancelamento}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado, {fechamento, reversao, cancelamento}));
     return r;
+}
+
+// The readings and cancellations (the first six scripts and the last three), and the others, side by side.
+constexpr std::size_t kLeiturasNCR = 6, kCancelamentosNCR = 3;
+
+TEST(VUVuECFNCR, LeiturasECancelamentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimNCR();
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosNCR(c);
+    CorrerRoteirosLinhaRuim<P>(c, r, 0, kLeiturasNCR);
+    CorrerRoteirosLinhaRuim<P>(c, r, r.size() - kCancelamentosNCR);
 }
 
 TEST(VUVuECFNCR, DocumentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimNCR();
-    for (const TRoteiroLinhaRuim& r : DocumentosNCR(c))
-        CorrerRoteiroLinhaRuim<P>(c, r);
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosNCR(c);
+    CorrerRoteirosLinhaRuim<P>(c, r, kLeiturasNCR, r.size() - kCancelamentosNCR);
 }
 
 // Random garbage in place of the acknowledgements of the memory commands and of the reads and tables before them,

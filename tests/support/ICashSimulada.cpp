@@ -190,9 +190,10 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         e.Estado = 'L'; e.GrandeTotal += e.Subtotal; ++e.CuponsFechados; e.MemorizarCupom(e.Subtotal);
         return {};
     }
-    if (k == "29") { e.DescartarCupom(); e.Estado = 'L'; return {}; }
+    // Neither cancellation is taken inside a report or a linked receipt.
+    if (k == "29") { if (s != 'V' && s != 'P') return recusa(); e.DescartarCupom(); e.Estado = 'L'; return {}; }
     // The cancellation of the last coupon prints a document of its own.
-    if (k == "2A") { e.CancelarUltimoCupom(); ++e.COO; return {}; }
+    if (k == "2A") { if (s == 'R') return recusa(); e.CancelarUltimoCupom(); ++e.COO; return {}; }
     if (k == "39") { ++e.COO; return {}; }
     if (k == "30") {
         if (s != 'L') return recusa();

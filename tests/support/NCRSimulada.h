@@ -10,6 +10,7 @@
 
 #include "tests/support/ImpressoraSimulada.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,8 @@ private:
     int m_seq = 0, m_cmd = 0, m_seqRecebida = 0;
     int m_iterador = 0;
     bool m_naoFiscal = false;  // the document open is a non-fiscal receipt
+    std::set<int> m_comVinculado;  // the payments (from 1) whose linked receipt stands
+    bool m_ultimoCancelavel = false;  // the last coupon closed is the last document but for reports and receipts
 };
 
 } // namespace tavoren::test

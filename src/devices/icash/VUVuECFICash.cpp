@@ -520,7 +520,14 @@ void TVUVuECFICash::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFICash::CancelaCupom(int)
 {
-    if (GetEstado() == estLivre)
+    // A report or linked receipt printed after the last coupon is closed first, through its own conference: the
+    // printer cancels no coupon inside it. A closing left unknown stops here, so nothing is cancelled blind.
+    TVUVuECFEstado estado = ExecutarLeitura([this] { return GetEstado(); });
+    if (estado == estRelatorio) {
+        FechaRelatorio();
+        estado = estLivre;
+    }
+    if (estado == estLivre)
         memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("2A"), 20, peloCOO(),
                 QStringLiteral("se o último cupom foi cancelado"));
     else
@@ -667,7 +674,7 @@ void TVUVuECFICash::LinhaCupomVinculado(const QString& Linha) { ImprimirLinhaALi
 
 void TVUVuECFICash::FechaRelatorio()
 {
-    if (GetEstado() != estRelatorio)
+    if (ExecutarLeitura([this] { return GetEstado(); }) != estRelatorio)
         return;
     const bool vinculado = StatusECF != 'B';
     memoria(QStringLiteral("fechamento do relatório"), vinculado ? QStringLiteral("43") : QStringLiteral("58"), 0,

@@ -266,6 +266,7 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
     const IRelogioDispositivo& relogio = RelogioDispositivo();
     const QString pacote = m_comando->MontaPacote();
     QString erro;
+    bool semPapel = false;
     ComandoEnviado.clear();
     RespostaComando.clear();
     m_resposta->Limpar();
@@ -370,6 +371,7 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                         throw EVUVuECFErro(QStringLiteral("Resposta inválida. Comando da resposta diferente do enviado."));
                     erro = QStringLiteral("Erro: ") + num(m_resposta->CodErro[0], 3) + u'/'
                            + num(m_resposta->CodErro[1], 3) + QStringLiteral(" - ") + m_resposta->DescricaoErro();
+                    semPapel = m_resposta->CodErro[0] == 21 && m_resposta->CodErro[1] == 64;
                     break;
                 }
                 falha = primeiro == 0 ? QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (SOH = 0)")
@@ -388,9 +390,13 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
         relogio.Pausar(100);
         porta.Limpar();
     }
-    if (!erro.isEmpty())
-        throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
-                                  + QStringLiteral("\n\n") + erro);
+    if (!erro.isEmpty()) {
+        const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + erro;
+        // The roll's end may come before or after the printer did a memory command: left to its conference.
+        if (semPapel)
+            SemPapelNaResposta(msg);
+        throw EVUVuECFSemResposta(msg);
+    }
     relogio.Pausar(IntervaloAposComando);
     return {};
 }

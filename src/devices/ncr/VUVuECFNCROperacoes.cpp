@@ -66,11 +66,11 @@ TVUVuECFNCR::TSituacao TVUVuECFNCR::situacao()
     return {Resposta().Campo(1), Resposta().Campo(2)};
 }
 
-// A value the printer moved by `Passo` (done) or kept (not done); anything else, or a step too small to tell, is
-// not known.
+// A value the printer moved by `Passo` (done) or kept (not done); anything else, or a step below the cent (which the
+// printer may keep at 0,00), is not known.
 TVUVuECFConferencia TVUVuECFNCR::conferirValor(double Antes, double Agora, double Passo)
 {
-    if (std::abs(Passo) < 0.005)
+    if (AbaixoDoCentavo(std::abs(Passo)))
         return TVUVuECFConferencia::Desconhecido;
     if (std::abs(Agora - (Antes + Passo)) < 0.005)
         return TVUVuECFConferencia::Feito;
@@ -228,15 +228,25 @@ void TVUVuECFNCR::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFNCR::CancelaCupom(int)
 {
-    Enviar(68);
-    if (Resposta().Campo(1) == u"0")
+    // A report or linked receipt printed after the last coupon is closed first, through its own conference: the
+    // printer cancels nothing inside it. A closing left unknown stops here, so nothing is cancelled blind.
+    if (ExecutarLeitura([this] { return situacao().documento; }) == u"14")
+        fecharDocumento();
+    const QString cancelavel = ExecutarLeitura([this] {
+        Enviar(68);
+        return Resposta().Campo(1);
+    });
+    if (cancelavel == u"0")
         throw EVUVuECFErro(QStringLiteral("Não existe documento para ser cancelado."));
-    const QString seq = AchaSequenciaPagamento();
+    const QString seq = ExecutarLeitura([this] { return AchaSequenciaPagamento(); });
     if (!seq.isEmpty()) {
+        // The printer, free before it, is in the reversal once it took it.
         enviarMemoria(QStringLiteral("comprovante do pagamento a estornar"), 211, {seq, QStringLiteral("1"), QStringLiteral("0")},
                       [this] {
-                          return situacao().documento == u"14" ? TVUVuECFConferencia::Feito
-                                                               : TVUVuECFConferencia::Desconhecido;
+                          const QString d = situacao().documento;
+                          return d == u"14"   ? TVUVuECFConferencia::Feito
+                                 : d == u"15" ? TVUVuECFConferencia::NaoFeito
+                                              : TVUVuECFConferencia::Desconhecido;
                       },
                       QStringLiteral("se o comprovante do pagamento foi aberto"));
         fecharDocumento();
