@@ -387,11 +387,13 @@ void TVUVuECF::NomearComando(const QString& Comando, bool SempreNomear)
 
 // ---- information reads -----------------------------------------------------------------------------------------
 
+// Every read of a counter or total the program asks for goes through the guarded read, so a driver's frame checks
+// hold for it and an unclear answer is asked again instead of being taken as a value.
 template <typename R>
 R TVUVuECF::Ler(const QString& Comando, bool SempreNomear, const std::function<R()>& Leitura)
 {
     NomearComando(Comando, SempreNomear);
-    return Leitura();
+    return m_ecf->ExecutarLeitura(Leitura);
 }
 
 #define TAVOREN_LER(Tipo, Nome, Sempre, Expressao)                                                                 \
@@ -459,7 +461,7 @@ double TVUVuECF::GrandeTotal()
         bool v;
         ~Volta() { d.IgnorarErroSemPapel = v; }
     } volta{*m_ecf, ignorar};
-    return ArredondaMeio(m_ecf->GetGrandeTotal(), 2);
+    return ArredondaMeio(m_ecf->ExecutarLeitura([this] { return m_ecf->GetGrandeTotal(); }), 2);
 }
 
 TVUVuECFEstado TVUVuECF::Estado()
@@ -478,7 +480,7 @@ TVUVuECFEstado TVUVuECF::Estado()
             c.m_ecf->IgnorarErroSemPapel = ignorar;
         }
     } fim{*this, ignorar, resposta};
-    resposta = m_ecf->GetEstado();
+    resposta = m_ecf->ExecutarLeitura([this] { return m_ecf->GetEstado(); });
     if (resposta != m_ultimoEstado) {
         const TVUVuECFEstado anterior = m_ultimoEstado;
         m_ultimoEstado = resposta;
@@ -520,48 +522,34 @@ TVUVuECFUnidadesMedida* TVUVuECF::UnidadesMedida()
     return m_ecf->UnidadesMedida();
 }
 
-namespace {
-// A table whose read fails is left unread, never empty, so its next use reads it again.
-template <typename F>
-void carregarTabela(TVUVuECFClass& ecf, TVUVuECFClass::TTabelaECF Tabela, F&& Carregar)
-{
-    try {
-        Carregar();
-    } catch (...) {
-        ecf.DescartarTabela(Tabela);
-        throw;
-    }
-}
-} // namespace
-
 void TVUVuECF::CarregaAliquotas()
 {
     NomearComando(QStringLiteral("CarregaAliquotas"));
-    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::Aliquotas, [this] { m_ecf->CarregaAliquotas(); });
+    m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::Aliquotas, [this] { m_ecf->CarregaAliquotas(); });
 }
 
 void TVUVuECF::CarregaTotalizadoresNaoTributados()
 {
     NomearComando(QStringLiteral("CarregaTotalizadoresNaoTributados"));
-    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::TotalizadoresNaoTributados, [this] { m_ecf->CarregaTotalizadoresNaoTributados(); });
+    m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::TotalizadoresNaoTributados, [this] { m_ecf->CarregaTotalizadoresNaoTributados(); });
 }
 
 void TVUVuECF::LerTotaisAliquota()
 {
     NomearComando(QStringLiteral("LerTotaisAliquota"));
-    m_ecf->LerTotaisAliquota();
+    m_ecf->ExecutarLeitura([this] { m_ecf->LerTotaisAliquota(); });
 }
 
 void TVUVuECF::LerTotaisFormaPagamento()
 {
     NomearComando(QStringLiteral("LerTotaisFormaPagamento"));
-    m_ecf->LerTotaisFormaPagamento();
+    m_ecf->ExecutarLeitura([this] { m_ecf->LerTotaisFormaPagamento(); });
 }
 
 void TVUVuECF::LerTotaisComprovanteNaoFiscal()
 {
     NomearComando(QStringLiteral("LerTotaisComprovanteNaoFiscal"));
-    m_ecf->LerTotaisComprovanteNaoFiscal();
+    m_ecf->ExecutarLeitura([this] { m_ecf->LerTotaisComprovanteNaoFiscal(); });
 }
 
 namespace {
@@ -578,29 +566,29 @@ void decodificarDescricoes(TVUVuECFClass& ecf, Lista* lista)
 void TVUVuECF::CarregaFormasPagamento()
 {
     NomearComando(QStringLiteral("CarregaFormasPagamento"));
-    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::FormasPagamento, [this] { m_ecf->CarregaFormasPagamento(); });
-    decodificarDescricoes(*m_ecf, m_ecf->FormasPagamento());
+    m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::FormasPagamento, [this] { m_ecf->CarregaFormasPagamento(); });
+    decodificarDescricoes(*m_ecf, m_ecf->ListaFormasPagamento().get());
 }
 
 void TVUVuECF::CarregaRelatoriosGerenciais()
 {
     NomearComando(QStringLiteral("CarregaRelatoriosGerenciais"));
-    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::RelatoriosGerenciais, [this] { m_ecf->CarregaRelatoriosGerenciais(); });
-    decodificarDescricoes(*m_ecf, m_ecf->RelatoriosGerenciais());
+    m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::RelatoriosGerenciais, [this] { m_ecf->CarregaRelatoriosGerenciais(); });
+    decodificarDescricoes(*m_ecf, m_ecf->ListaRelatoriosGerenciais().get());
 }
 
 void TVUVuECF::CarregaComprovantesNaoFiscais()
 {
     NomearComando(QStringLiteral("CarregaComprovantesNaoFiscais"));
-    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::ComprovantesNaoFiscais, [this] { m_ecf->CarregaComprovantesNaoFiscais(); });
-    decodificarDescricoes(*m_ecf, m_ecf->ComprovantesNaoFiscais());
+    m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::ComprovantesNaoFiscais, [this] { m_ecf->CarregaComprovantesNaoFiscais(); });
+    decodificarDescricoes(*m_ecf, m_ecf->ListaComprovantesNaoFiscais().get());
 }
 
 void TVUVuECF::CarregaUnidadesMedida()
 {
     NomearComando(QStringLiteral("CarregaUnidadesMedida"));
-    carregarTabela(*m_ecf, TVUVuECFClass::TTabelaECF::UnidadesMedida, [this] { m_ecf->CarregaUnidadesMedida(); });
-    decodificarDescricoes(*m_ecf, m_ecf->UnidadesMedida());
+    m_ecf->CarregarTabela(TVUVuECFClass::TTabelaECF::UnidadesMedida, [this] { m_ecf->CarregaUnidadesMedida(); });
+    decodificarDescricoes(*m_ecf, m_ecf->ListaUnidadesMedida().get());
 }
 
 TVUVuECFAliquota* TVUVuECF::AchaICMSAliquota(QString& AliquotaICMS)

@@ -101,21 +101,49 @@ TVUVuECF& TVUVuECFClass::Dono() const
     return *c;
 }
 
-void TVUVuECFClass::CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)())
+void TVUVuECFClass::CarregarPeloComponente(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(),
+                                           void (TVUVuECFClass::*Direto)())
 {
-    // Through the component when it drives this driver, so the load is named for the log and converted there.
+    // Through the component when it drives this driver, so the load is named for the log and converted there (and
+    // guarded there); else guarded here.
     TVUVuECF* c = Componente();
     if (c && c->UsaDriver(this))
         (c->*PeloComponente)();
     else
-        (this->*Direto)();
+        CarregarTabela(Tabela, [this, Direto] { (this->*Direto)(); });
 }
 
-void TVUVuECFClass::carregarTabela(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(),
-                                   void (TVUVuECFClass::*Direto)())
+void TVUVuECFClass::RecarregarTabela(TTabelaECF Tabela)
+{
+    using T = TTabelaECF;
+    switch (Tabela) {
+    case T::Aliquotas:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
+        break;
+    case T::TotalizadoresNaoTributados:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaTotalizadoresNaoTributados,
+                               &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
+        break;
+    case T::FormasPagamento:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
+        break;
+    case T::RelatoriosGerenciais:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
+        break;
+    case T::ComprovantesNaoFiscais:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaComprovantesNaoFiscais,
+                               &TVUVuECFClass::CarregaComprovantesNaoFiscais);
+        break;
+    case T::UnidadesMedida:
+        CarregarPeloComponente(Tabela, &TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
+        break;
+    }
+}
+
+void TVUVuECFClass::CarregarTabela(TTabelaECF Tabela, const std::function<void()>& Carregar)
 {
     try {
-        ExecutarLeitura([&] { CarregarPeloComponente(PeloComponente, Direto); });
+        ExecutarLeitura(Carregar);
     } catch (...) {
         DescartarTabela(Tabela);
         throw;
@@ -775,42 +803,42 @@ QString TVUVuECFClass::Dinheiro(double Valor)
 TVUVuECFAliquotas* TVUVuECFClass::Aliquotas()
 {
     if (!m_aliquotas)
-        carregarTabela(TTabelaECF::Aliquotas, &TVUVuECF::CarregaAliquotas, &TVUVuECFClass::CarregaAliquotas);
+        RecarregarTabela(TTabelaECF::Aliquotas);
     return m_aliquotas.get();
 }
 
 TVUVuECFTotalizadoresNaoTributados* TVUVuECFClass::TotalizadoresNaoTributados()
 {
     if (!m_totalizadores)
-        carregarTabela(TTabelaECF::TotalizadoresNaoTributados, &TVUVuECF::CarregaTotalizadoresNaoTributados, &TVUVuECFClass::CarregaTotalizadoresNaoTributados);
+        RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return m_totalizadores.get();
 }
 
 TVUVuECFFormasPagamento* TVUVuECFClass::FormasPagamento()
 {
     if (!m_formasPagamento)
-        carregarTabela(TTabelaECF::FormasPagamento, &TVUVuECF::CarregaFormasPagamento, &TVUVuECFClass::CarregaFormasPagamento);
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     return m_formasPagamento.get();
 }
 
 TVUVuECFRelatoriosGerenciais* TVUVuECFClass::RelatoriosGerenciais()
 {
     if (!m_relatorios)
-        carregarTabela(TTabelaECF::RelatoriosGerenciais, &TVUVuECF::CarregaRelatoriosGerenciais, &TVUVuECFClass::CarregaRelatoriosGerenciais);
+        RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     return m_relatorios.get();
 }
 
 TVUVuECFComprovantesNaoFiscais* TVUVuECFClass::ComprovantesNaoFiscais()
 {
     if (!m_cnfs)
-        carregarTabela(TTabelaECF::ComprovantesNaoFiscais, &TVUVuECF::CarregaComprovantesNaoFiscais, &TVUVuECFClass::CarregaComprovantesNaoFiscais);
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     return m_cnfs.get();
 }
 
 TVUVuECFUnidadesMedida* TVUVuECFClass::UnidadesMedida()
 {
     if (!m_unidades)
-        carregarTabela(TTabelaECF::UnidadesMedida, &TVUVuECF::CarregaUnidadesMedida, &TVUVuECFClass::CarregaUnidadesMedida);
+        RecarregarTabela(TTabelaECF::UnidadesMedida);
     return m_unidades.get();
 }
 
@@ -1345,30 +1373,57 @@ void TVUVuECFClass::CancelaDescontoAcrescimoItem(int, const QString&)
 void TVUVuECFClass::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                       const QString& Obs, int IndiceBMP)
 {
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] { Dono().FechaNaoFiscal(Obs, IndiceBMP); });
+}
+
+void TVUVuECFClass::NaoFiscalCompletoPorPassos(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                               const std::function<void()>& Fechar, const std::function<bool()>& Aberto)
+{
     Dono().AbreNaoFiscal({}, {}, {});
-    // The receipt left open by a step that failed, cancelled; a cancellation that fails leaves the first failure.
-    const auto cancelar = [this] {
-        try {
-            Dono().CancelaNaoFiscal();
-        } catch (...) {
-        }
-    };
-    bool fechando = false;
+    // After a payment or a closing left unknown the cancellation could pay the receipt again, or take the receipt
+    // just printed or the document before it.
+    bool pagando = false;
     try {
         Dono().RegistraItemNaoFiscal(CodCNF, Valor, {});
         Dono().SubtotalizaNaoFiscal(0, {});
+        pagando = true;
         Dono().EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
-        fechando = true;
-        Dono().FechaNaoFiscal(Obs, IndiceBMP);
+        Fechar();
     } catch (const EVUVuECFEstadoIncerto&) {
-        // A closing left unknown may have closed the receipt: a cancellation now would take the document before it.
-        if (!fechando)
-            cancelar();
+        if (pagando || (Aberto && !Aberto()))
+            throw;
+        CancelarNaoFiscalCompleto(std::current_exception());
+    } catch (...) {
+        if (Aberto && !Aberto())
+            throw;
+        CancelarNaoFiscalCompleto(std::current_exception());
+    }
+}
+
+void TVUVuECFClass::CancelarNaoFiscalCompleto(std::exception_ptr Falha)
+{
+    // The receipt cancelled, the outcome is certain: the clerk is told it was not made. A cancellation that fails
+    // leaves the first failure, one left unknown its own question.
+    try {
+        Dono().CancelaNaoFiscal();
+    } catch (const EVUVuECFEstadoIncerto&) {
         throw;
     } catch (...) {
-        cancelar();
-        throw;
+        std::rethrow_exception(Falha);
     }
+    QString causa;
+    try {
+        std::rethrow_exception(Falha);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        causa = QStringLiteral("a impressora ") + ModeloStr + QStringLiteral(" não respondeu com clareza");
+    } catch (const EVUVuECFErro& e) {
+        causa = e.Mensagem();
+    } catch (const std::exception& e) {
+        causa = QString::fromUtf8(e.what());
+    }
+    throw EVUVuECFDocumentoCancelado(QStringLiteral("O comprovante não fiscal não foi emitido (") + causa
+                                     + QStringLiteral(") e foi cancelado na impressora ") + ModeloStr
+                                     + QStringLiteral("."));
 }
 
 void TVUVuECFClass::AbreNaoFiscal(const QString&, const QString&, const QString&)
@@ -1486,6 +1541,9 @@ void TVUVuECFClass::RecarregaTabelas()
 
 void TVUVuECFClass::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // Each step here changes the printer's memory: its failure reaches the caller, and after an unknown one nothing
+    // more is sent. A Z that failed is not followed by a coupon's cancellation, which with no coupon open takes the
+    // last one sold, nor by a second Z.
     switch (GetEstado()) {
     case estVenda: case estPagamento:
         CancelaCupom(0);
@@ -1498,17 +1556,8 @@ void TVUVuECFClass::CorrigeEstadoErro(bool ReducaoZ)
             EVUVuECFCMDInvalido(QStringLiteral("Reduçao Z de hoje já emitida, ECF bloqueado até as 00:00"))));
         break;
     case estRequerZ:
-        if (ReducaoZ) {
-            try {
-                this->ReducaoZ(QDateTime::currentDateTime());
-            } catch (...) {
-                CancelaCupom(0);
-                try {
-                    this->ReducaoZ(QDateTime::currentDateTime());
-                } catch (...) {
-                }
-            }
-        }
+        if (ReducaoZ)
+            this->ReducaoZ(QDateTime::currentDateTime());
         break;
     case estRequerX:
         LeituraX();
@@ -1519,21 +1568,35 @@ void TVUVuECFClass::CorrigeEstadoErro(bool ReducaoZ)
     default:
         break;
     }
-    const std::function<void()> tentativas[] = {[this] { FechaNaoFiscal({}, 0); }, [this] { CancelaNaoFiscal(); },
-                                                [this] { FechaRelatorio(); }};
-    for (const auto& tentativa : tentativas) {
-        TVUVuECFEstado estado = estDesconhecido;
+    // A document still open (a receipt the printer would not cancel, a linked receipt it names non-fiscal): closed
+    // or cancelled in turn. Only the document the printer names: a receipt's cancellation, with none open, may take
+    // the last coupon, and nothing is sent on a state that could not be read. A refusal is kept for the caller in
+    // case the document stays open; an unknown step stops here.
+    const auto aberto = [](TVUVuECFEstado e) { return e == estNaoFiscal || e == estRelatorio; };
+    struct TTentativa {
+        bool soNaoFiscal;
+        std::function<void()> enviar;
+    };
+    const TTentativa tentativas[] = {{true, [this] { FechaNaoFiscal({}, 0); }},
+                                     {true, [this] { CancelaNaoFiscal(); }},
+                                     {false, [this] { FechaRelatorio(); }}};
+    std::exception_ptr recusa;
+    for (const TTentativa& t : tentativas) {
+        const TVUVuECFEstado estado = GetEstado();
+        if (!aberto(estado))
+            return;
+        if (t.soNaoFiscal && estado != estNaoFiscal)
+            continue;
         try {
-            estado = GetEstado();
+            t.enviar();
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
         } catch (...) {
-        }
-        if (estado == estLivre)
-            break;
-        try {
-            tentativa();
-        } catch (...) {
+            recusa = std::current_exception();
         }
     }
+    if (recusa && aberto(GetEstado()))
+        std::rethrow_exception(recusa);
 }
 
 void TVUVuECFClass::AjustaImpactoAgulhas(int)

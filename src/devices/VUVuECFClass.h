@@ -180,6 +180,9 @@ public:
     auto ExecutarLeitura(F&& ler, int Vezes = 3) -> decltype(ler());
     bool ComandoMemoria = false;
     bool RespostaIncerta = false;
+    // While a guarded read runs: a read inside it (a conference's, a table's through the component) is part of it,
+    // asked again with it, not on its own.
+    bool LeituraGuardada = false;
     // While `enviar` of ExecutarComandoMemoria runs (not its reads): an answer a driver would take from a read
     // only leniently is unclear here.
     bool AlterandoMemoria = false;
@@ -245,6 +248,13 @@ public:
     enum class TTabelaECF { Aliquotas, TotalizadoresNaoTributados, FormasPagamento, RelatoriosGerenciais,
                             ComprovantesNaoFiscais, UnidadesMedida };
     void DescartarTabela(TTabelaECF Tabela);
+    // A table loaded by `Carregar` through the guarded read (ExecutarLeitura), whoever asks - the first use, the
+    // component's Carrega... for the program: so a driver's frame checks hold for it. A read that still fails
+    // leaves the table unread.
+    void CarregarTabela(TTabelaECF Tabela, const std::function<void()>& Carregar);
+    // A table loaded again by the driver's own operations (after programming a rate or a form, before reading its
+    // totals) the way its first use loads it: through the component where it drives this driver, else guarded here.
+    void RecarregarTabela(TTabelaECF Tabela);
     TVUVuECFAliquotas* Aliquotas();
     TVUVuECFTotalizadoresNaoTributados* TotalizadoresNaoTributados();
     TVUVuECFFormasPagamento* FormasPagamento();
@@ -496,9 +506,8 @@ protected:
     virtual TVUVuECF* Componente() const;
     // The component; EVUVuECFErro when there is none.
     TVUVuECF& Dono() const;
-    // Loads a table through the component when it drives this driver, else directly.
-    void CarregarPeloComponente(void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
-    void carregarTabela(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
+    // Loads a table through the component when it drives this driver, else directly; either way guarded.
+    void CarregarPeloComponente(TTabelaECF Tabela, void (TVUVuECF::*PeloComponente)(), void (TVUVuECFClass::*Direto)());
     void AtribuirDispositivo(TVUVuDevice* Dispositivo);
     void MarcarAtivo(bool Valor) { m_ativo = Valor; }
 
@@ -508,9 +517,22 @@ protected:
     void Reporta(const QString& Mensagem);
     // The line LerResposta runs (in or out of a wait window).
     void LeituraDaResposta();
+    // A whole non-fiscal receipt given up after its step failed (`Falha`) while it was surely still open: cancelled,
+    // and EVUVuECFDocumentoCancelado tells the clerk it was not made. A cancellation refused leaves `Falha`, one left
+    // unknown its own question.
+    [[noreturn]] void CancelarNaoFiscalCompleto(std::exception_ptr Falha);
+    // The whole non-fiscal receipt by the component's steps - opened, the item, the totalling, the payment and
+    // `Fechar` (a make's own closing) -, every make's: a step that failed leaves the receipt open, and it is cancelled
+    // (CancelarNaoFiscalCompleto) after its item or totalling failed, refused or unknown, and after a payment or a
+    // closing the printer refused; after a payment or a closing left unknown nothing is sent. `Aberto`, for a make
+    // whose receipt opens with its first item, says whether it is surely open: if not, nothing is cancelled.
+    void NaoFiscalCompletoPorPassos(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
+                                    const std::function<void()>& Fechar, const std::function<bool()>& Aberto = {});
 
 private:
     friend class TVUVuFormMsg;
+    // The component decodes a table it loaded, without loading it again when the load left it absent.
+    friend class TVUVuECF;
     TVUVuECF* m_owner;
     TVUVuDevice* m_device;
     bool m_ativo = false;
@@ -563,13 +585,16 @@ public:
 template <typename F>
 auto TVUVuECFClass::ExecutarLeitura(F&& ler, int Vezes) -> decltype(ler())
 {
+    if (LeituraGuardada)
+        return ler();
     for (int vez = 1;; ++vez) {
         struct Volta {
             bool& b;
             bool valor;
             ~Volta() { b = valor; }
-        } volta{ComandoMemoria, ComandoMemoria};
+        } volta{ComandoMemoria, ComandoMemoria}, guardada{LeituraGuardada, false};
         ComandoMemoria = true;
+        LeituraGuardada = true;
         RespostaIncerta = false;
         try {
             return ler();

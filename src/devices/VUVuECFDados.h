@@ -39,6 +39,9 @@ class EVUVuECFOcupado : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; 
 // A command that changes the printer's memory lost, cut or garbled its answer, and the printer's state read back
 // cannot tell whether it was done: it was not sent again; the message names what to check on the printer.
 class EVUVuECFEstadoIncerto : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
+// A document given up after a step that failed: it was cancelled in the printer, so it was not made - nothing for the
+// clerk to check.
+class EVUVuECFDocumentoCancelado : public EVUVuECFErro { using EVUVuECFErro::EVUVuECFErro; };
 
 // ---- owning lists ----------------------------------------------------------------------------------------------
 

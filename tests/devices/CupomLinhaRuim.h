@@ -20,6 +20,7 @@
 //
 // CorrerLixoLinhaRuim (below) puts answers of random bytes, from a seed, in place of the answers of the same places.
 
+#include "devices/devicelayer/VUVuDevice.h"
 #include "tests/devices/BancadaECF.h"
 
 #include <QRegularExpression>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -44,6 +46,9 @@ enum class TDesfecho {
     Feito,      // asked again or read back: reported done, its command sent once
     Conferido,  // read back: done when the printer acted; sent once more when it had not
     Incerto,    // nothing tells: EVUVuECFEstadoIncerto, its command sent once
+    // nothing tells, inside the component's whole non-fiscal receipt before its payment: the receipt cancelled and
+    // EVUVuECFDocumentoCancelado said (nothing to check), its command sent once; the operator makes it again
+    Cancelado,
 };
 
 // The steps of the scripts. The coupon: 2 × 10,00 (ARROZ), 1 × 5,00 (CAFE, then cancelled as item 2), 1 × 8,50
@@ -121,6 +126,10 @@ struct TRoteiroLinhaRuim {
     std::vector<TPassoLinhaRuim> Tabela;
     std::function<void(const TEstadoLinhaRuim& Antes, const TEstadoLinhaRuim& Depois)> Conferir;
     std::function<void(TVUVuECF&)> Executar;
+    // After `Antes`, on the printer itself (the day's closing owed from a day before).
+    std::function<void(TImpressoraSimulada&)> AntesNaImpressora;
+    // Before `Antes`, on the printer itself (answers the printer gives to what `Antes` sends).
+    std::function<void(TImpressoraSimulada&)> PrepararImpressora;
 };
 
 inline const char* NomePassoCupom(TPassoCupom p)
@@ -289,11 +298,13 @@ inline std::vector<E::TDocumentoMemoria> novos(const E& Antes, const E& Depois)
 }
 
 // One document of `Tipo` made once and closed, not cancelled, with `Itens` ("SANGRIA:10.00"), `Pago` and `Linha`
-// (when given) printed once in it.
+// (when given) printed once in it - besides, at most, one of the same given up and cancelled before it.
 inline void conferirDocumento(const E& Antes, const E& Depois, char Tipo, const QString& Itens, double Pago,
                               const QString& Linha = {})
 {
-    const auto docs = novos(Antes, Depois);
+    auto docs = novos(Antes, Depois);
+    if (docs.size() == 2 && docs.front().Cancelado && !docs.front().Aberto && docs.front().Tipo == Tipo)
+        docs.erase(docs.begin());
     ASSERT_EQ(docs.size(), 1u) << "one document, " << Tipo;
     const auto& d = docs.front();
     EXPECT_EQ(d.Tipo, Tipo);
@@ -333,6 +344,16 @@ inline void cupomPago(TVUVuECF& ecf, const TCupomLinhaRuim& c, const QString& Fo
     ecf.SubtotalizaCupom(0);
     ecf.EfetuaPagamento(Forma, 20.00);
     ecf.FechaCupom();
+}
+
+// That coupon paid in `FormaVinculado`, then its linked receipt of 10,00 with one line, closed when `Fechar`.
+inline void vinculadoDoCupom(TVUVuECF& ecf, const TCupomLinhaRuim& c, bool Fechar)
+{
+    cupomPago(ecf, c, c.FormaVinculado);
+    ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
+    ecf.LinhaCupomVinculado(kLinhaVinculado + u'\n');
+    if (Fechar)
+        ecf.FechaRelatorio();
 }
 
 } // namespace linharuim
@@ -452,8 +473,12 @@ std::unique_ptr<TBancadaECF<Protocolo>> bancadaDoRoteiro(const TCupomLinhaRuim& 
 {
     auto b = bancada<Protocolo>(c);
     try {
+        if (roteiro.PrepararImpressora)
+            roteiro.PrepararImpressora(b->impressora);
         if (roteiro.Antes)
             roteiro.Antes(b->ecf);
+        if (roteiro.AntesNaImpressora)
+            roteiro.AntesNaImpressora(b->impressora);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "on a clean line: " << e.what();
         return nullptr;
@@ -464,7 +489,8 @@ std::unique_ptr<TBancadaECF<Protocolo>> bancadaDoRoteiro(const TCupomLinhaRuim& 
 // The script on a clean line: each place of the table is there; how often each entry's command goes on the line in
 // its step, and the tables the driver then holds.
 template <typename Protocolo>
-std::vector<int> correrLimpo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& roteiro, QString* Tabelas = nullptr)
+std::vector<int> correrLimpo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& roteiro, QString* Tabelas = nullptr,
+                             E* Antes = nullptr, E* Depois = nullptr)
 {
     const auto& tabela = roteiro.Tabela;
     std::vector<int> envios(tabela.size(), 0);
@@ -501,9 +527,14 @@ std::vector<int> correrLimpo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& 
                 envios[i] = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
         }
     }
-    roteiro.Conferir(antes, b->impressora.Estado());
+    const E depois = b->impressora.Estado();
+    roteiro.Conferir(antes, depois);
     if (Tabelas)
         *Tabelas = tabelas(b->ecf);
+    if (Antes)
+        *Antes = antes;
+    if (Depois)
+        *Depois = depois;
     return envios;
 }
 
@@ -558,10 +589,10 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                             b->impressora.Roteiro(r);
                     }
                     const qsizetype inicio = b->impressora.Comandos().size();
-                    bool incerto = false;
+                    bool incerto = false, cancelado = false;
                     try {
                         executar(b->ecf, c, roteiro, p);
-                        EXPECT_FALSE(aqui && desfecho == TDesfecho::Incerto)
+                        EXPECT_FALSE(aqui && (desfecho == TDesfecho::Incerto || desfecho == TDesfecho::Cancelado))
                             << NomePassoCupom(p) << ": an unknown step reported done";
                     } catch (const EVUVuECFEstadoIncerto& e) {
                         incerto = true;
@@ -569,6 +600,12 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                             << NomePassoCupom(p) << ": said unknown: " << qPrintable(e.Mensagem());
                         EXPECT_TRUE(e.Mensagem().contains(QStringLiteral("verifique ") + alvo.Verificar))
                             << qPrintable(e.Mensagem());
+                    } catch (const EVUVuECFDocumentoCancelado& e) {
+                        // The outcome is certain: nothing for the operator to check.
+                        cancelado = true;
+                        EXPECT_TRUE(aqui && desfecho == TDesfecho::Cancelado)
+                            << NomePassoCupom(p) << ": given up: " << qPrintable(e.Mensagem());
+                        EXPECT_FALSE(e.Mensagem().contains(QStringLiteral("verifique"))) << qPrintable(e.Mensagem());
                     } catch (const std::exception& e) {
                         ADD_FAILURE() << NomePassoCupom(p) << ": reported failed: " << e.what();
                     }
@@ -589,13 +626,20 @@ void CorrerRoteiroLinhaRuim(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& r
                             continue;
                         const bool reenviado = &t == &alvo && local == Comando && f.tipo == R::Silencio
                                                && desfecho == TDesfecho::Conferido;
-                        EXPECT_EQ(passo.enviados(t.Comando, c.QuadroRepetidoUmaVez), enviosLimpos[i] + (reenviado ? 1 : 0))
-                            << NomePassoCupom(p) << " " << t.Comando.Inicio.toHex().constData()
-                            << (reenviado ? ": not done, to be sent once more" : ": sent again") << "; "
-                            << passo.comandos.join(u' ').toStdString();
+                        const int enviados = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
+                        // A document given up sent nothing after the step that failed.
+                        if (cancelado && &t != &alvo)
+                            EXPECT_LE(enviados, enviosLimpos[i]) << NomePassoCupom(p) << " " << t.Comando.Inicio.toHex().constData()
+                                                                 << ": sent again; " << passo.comandos.join(u' ').toStdString();
+                        else
+                            EXPECT_EQ(enviados, enviosLimpos[i] + (reenviado ? 1 : 0))
+                                << NomePassoCupom(p) << " " << t.Comando.Inicio.toHex().constData()
+                                << (reenviado ? ": not done, to be sent once more" : ": sent again") << "; "
+                                << passo.comandos.join(u' ').toStdString();
                     }
-                    // The operator, told to check, finds the step not done and does it again.
-                    if (repetir && !alvo.RepetirIncerto) {
+                    // The operator, told to check, finds the step not done and does it again; told the document
+                    // was given up, makes it again.
+                    if ((repetir && !alvo.RepetirIncerto) || cancelado) {
                         try {
                             executar(b->ecf, c, roteiro, p);
                         } catch (const std::exception& e) {
@@ -628,27 +672,230 @@ void CorrerCupomLinhaRuim(const TCupomLinhaRuim& c)
 
 // ---- random garbage ----------------------------------------------------------------------------------------------
 // Each script run `Voltas` times, each run on a fresh bench with, at each step from one drawn on, the answer to one
-// of its places (a memory command or a read, drawn from the seed) replaced by 0 to 40 random bytes - a memory command done by the
-// printer or not, drawn too. Nothing a garbage answer says may be believed: a step reported done must be done in the
-// printer (a command whose printer did not act is sent once more, else the step is not reported done), a command the
-// printer did is never sent again, and a table read from garbage is never kept (the rates and payment forms the
-// driver holds after the step are a clean line's). A step that fails ends its run; a run that ends whole leaves the
-// script's memory. Every failure names its run's seed; TAVOREN_SEMENTE sets the first.
+// of its places (a memory command, the read before it or the request for its answer, drawn from the seed) replaced
+// by garbage: nothing or 2 to 40 random bytes, or garbage shaped like the protocol's own answers where its simulated printer
+// has the shape (IProtocoloImpressoraSimulada::Moldar: a good acknowledgement with the rest garbled, a frame with a
+// wrong check or sequence, a refusal inside a longer answer, a lone code byte) - a memory command done by the
+// printer or not, drawn too (the command of a request is done). Nothing a garbage answer says may be believed: a
+// step reported done must be done in the printer (a command whose printer did not act is sent once more, else the
+// step is not reported done), a command the printer did is never sent again nor reported failed (only unknown, or
+// the document the component gave up as cancelled), and a table read from garbage is never kept (the rates and
+// payment forms the driver holds after the step are a clean line's). A step that fails ends its run; a run that ends
+// whole leaves the script's memory, one that ends on a failed step nothing beyond a clean run's - each item,
+// payment, document, line and closing at most once. Every failure names its run's seed: TAVOREN_SEMENTE=<seed>
+// runs it first (the others from it on), TAVOREN_VOLTAS sets the runs of each script (all made, whatever the time).
 struct TLixoLinhaRuim {
     unsigned Semente = 277;
-    int Voltas = 40;
-    int Respostas = 300;  // answers, at least, replaced over the scripts
+    int Voltas = 40;      // the runs of each script, at most
+    int Respostas = 300;  // answers, at least, replaced over the scripts in all the runs (fewer in fewer)
+    // The runs go round after round, every script once in each, and no round starts once this time is spent, so a
+    // make's run stays within the tests' time however slow the machine (0: all the runs).
+    int Segundos = 90;
 };
 
 namespace linharuim {
 
+// Nothing, or 2 to 40 random bytes: a lone byte may be a whole answer of its own (a code the printer names), which no
+// driver could tell from the printer's - the shapes give the lone byte that cannot be one.
 inline QByteArray lixo(std::mt19937& g)
 {
-    std::uniform_int_distribution<int> tamanho(0, 40), byte(0, 255);
-    QByteArray r(tamanho(g), '\0');
+    std::uniform_int_distribution<int> tamanho(1, 40), byte(0, 255);
+    const int n = tamanho(g);
+    QByteArray r(n == 1 ? 0 : n, '\0');
     for (char& b : r)
         b = char(byte(g));
     return r;
+}
+
+// Half the garbage random bytes, the other half one of the protocol's shapes.
+inline IProtocoloImpressoraSimulada::TFormaLixo formaLixo(std::mt19937& g)
+{
+    using F = IProtocoloImpressoraSimulada::TFormaLixo;
+    static const F formas[] = {F::Aleatorio, F::Aleatorio, F::Aleatorio, F::Aleatorio,
+                               F::ConfirmacaoInteira, F::QuadroErrado, F::RecusaNoMeio, F::CodigoSozinho};
+    return formas[std::uniform_int_distribution<std::size_t>(0, std::size(formas) - 1)(g)];
+}
+
+// What a script left in the printer's memory since `Antes`, in the measures a step done twice would raise.
+struct TFeitoNaMemoria {
+    std::map<std::string, double> medidas;
+    int cancelados = 0;  // documents and coupons cancelled: each may take a COO of its own
+};
+
+inline TFeitoNaMemoria feitoNaMemoria(const E& Antes, const E& Depois)
+{
+    TFeitoNaMemoria f;
+    auto& m = f.medidas;
+    // The open coupon's items and payments (a document open in payment keeps its own).
+    const auto itensAbertos = [](const E& e) { return double(e.ItensCupom.size()); };
+    const auto pagoAberto = [](const E& e) {
+        const bool documento = !e.DocumentosMemoria.empty() && e.DocumentosMemoria.back().Aberto;
+        return (e.Estado == 'V' || e.Estado == 'P') && !documento ? e.TotalPago : 0.0;
+    };
+    m["itens vendidos"] = itensAbertos(Depois) - itensAbertos(Antes);
+    m["pago nos cupons"] = pagoAberto(Depois) - pagoAberto(Antes);
+    m["cupons"] = double(Depois.CuponsMemoria.size() - Antes.CuponsMemoria.size());
+    for (std::size_t i = Antes.CuponsMemoria.size(); i < Depois.CuponsMemoria.size(); ++i) {
+        const auto& c = Depois.CuponsMemoria[i];
+        m["itens vendidos"] += double(c.Itens.size());
+        m["pago nos cupons"] += c.Pago;
+        f.cancelados += c.Cancelado;
+    }
+    for (std::size_t i = 0; i < Antes.CuponsMemoria.size() && i < Depois.CuponsMemoria.size(); ++i)
+        f.cancelados += Depois.CuponsMemoria[i].Cancelado && !Antes.CuponsMemoria[i].Cancelado;
+    for (const auto& d : novos(Antes, Depois)) {
+        const std::string tipo(1, d.Tipo);
+        m["documentos " + tipo] += 1;
+        m["itens dos documentos " + tipo] += double(d.Itens.size());
+        m["pago nos documentos " + tipo] += d.Pago;
+        m["linhas dos documentos " + tipo] += double(d.Linhas.size());
+        f.cancelados += d.Cancelado;
+    }
+    m["reducoes Z"] = double(Depois.ReducoesMemoria.size() - Antes.ReducoesMemoria.size());
+    m["CRZ"] = Depois.CRZ - Antes.CRZ;
+    m["grande total"] = Depois.GrandeTotal - Antes.GrandeTotal;
+    m["COO"] = Depois.COO - Antes.COO;
+    return f;
+}
+
+// A run that ended on a failed step holds nothing beyond what the whole script holds on a clean line.
+inline void conferirNadaAlemDoLimpo(const E& AntesLimpo, const E& DepoisLimpo, const E& Antes, const E& Depois,
+                                    const std::string& Descricao)
+{
+    const TFeitoNaMemoria limpo = feitoNaMemoria(AntesLimpo, DepoisLimpo), aqui = feitoNaMemoria(Antes, Depois);
+    for (const auto& [nome, valor] : aqui.medidas) {
+        const auto i = limpo.medidas.find(nome);
+        double limite = i == limpo.medidas.end() ? 0 : i->second;
+        if (nome == "COO")
+            limite += std::max(0, aqui.cancelados - limpo.cancelados);
+        EXPECT_LE(valor, limite + 0.005) << Descricao << ": " << nome << " " << valor << ", a clean run's " << limite
+                                         << " - done twice";
+    }
+}
+
+} // namespace linharuim
+
+namespace linharuim {
+
+// A script on a clean line, as the garbage runs compare with it.
+struct TLimpo {
+    std::vector<int> envios;
+    QString tabelas;
+    E antes, depois;
+};
+
+// One run of a script under garbage from `semente`; `Trocadas` counts the answers that went bad.
+template <typename Protocolo>
+void correrLixo(const TCupomLinhaRuim& c, const TRoteiroLinhaRuim& roteiro, const TLimpo& limpo, unsigned semente,
+                int& trocadas)
+{
+    std::mt19937 g(semente);
+    auto b = bancadaDoRoteiro<Protocolo>(c, roteiro);
+    if (!b)
+        return;
+    const E antes = b->impressora.Estado();
+    bool inteiro = true;
+    std::string ultimo;
+    // A run goes bad from a step of its own on, so the later steps meet garbage as often as the first.
+    const std::size_t primeiro = std::uniform_int_distribution<std::size_t>(0, roteiro.Passos.size() - 1)(g);
+    for (std::size_t k = 0; k < roteiro.Passos.size(); ++k) {
+        const TPassoCupom p = roteiro.Passos[k];
+        std::vector<std::pair<std::size_t, Local>> lugares;
+        for (std::size_t i = 0; i < roteiro.Tabela.size() && k >= primeiro; ++i)
+            if (roteiro.Tabela[i].Passo == p)
+                for (const Local l : {Comando, Leitura, Pedido})
+                    if (!ponto(roteiro.Tabela[i], l).vazio())
+                        lugares.push_back({i, l});
+        std::size_t alvo = roteiro.Tabela.size();
+        Local local = Comando;
+        bool feito = false;
+        if (!lugares.empty()) {
+            std::tie(alvo, local) = lugares[std::uniform_int_distribution<std::size_t>(0, lugares.size() - 1)(g)];
+            // The command of a request was done: its answer waits to be asked for.
+            feito = local == Pedido || (local == Comando && std::bernoulli_distribution(0.5)(g));
+            const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
+            const TPontoLinha& onde = ponto(t, local);
+            if (local == Pedido)
+                proprias(b->impressora, t.Comando.Inicio, t.Comando.Ordem);
+            proprias(b->impressora, onde.Inicio, onde.Ordem - 1);
+            R r;
+            r.tipo = R::Lixo;
+            r.dados = lixo(g);
+            r.feito = local != Leitura ? feito : true;
+            r.paraComando = onde.Inicio;
+            r.forma = formaLixo(g);
+            r.semente = unsigned(g());
+            b->impressora.Roteiro(r);
+        }
+        const qsizetype inicio = b->impressora.Comandos().size();
+        bool ok = true, incerto = false, cancelado = false;
+        QString falha;
+        try {
+            executar(b->ecf, c, roteiro, p);
+        } catch (const EVUVuECFEstadoIncerto& e) {
+            ok = false;
+            incerto = true;
+            falha = e.Mensagem();
+        } catch (const EVUVuECFDocumentoCancelado& e) {
+            ok = false;
+            cancelado = true;
+            falha = e.Mensagem();
+        } catch (const std::exception& e) {
+            ok = false;
+            falha = QString::fromUtf8(e.what());
+        }
+        const QStringList lixos = b->impressora.Lixos();
+        std::string descricao = std::string(NomePassoCupom(p));
+        if (alvo < roteiro.Tabela.size())
+            descricao += std::string(", ") + kLocais[local] + " "
+                         + ponto(roteiro.Tabela[alvo], local).Inicio.toHex().constData()
+                         + (local == Leitura ? "" : feito ? " (feito)" : " (nao feito)") + ", "
+                         + (lixos.isEmpty() ? std::string("no garbage") : lixos.last().toStdString());
+        descricao += ok ? ", reported done" : ", failed: " + falha.toStdString();
+        ultimo = descricao;
+        // A step that failed before the place of its garbage: no answer went bad.
+        if (alvo < roteiro.Tabela.size() && b->impressora.RoteiroVazio()) {
+            ++trocadas;
+            const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
+            const TPassoNaLinha passo = desde(b->impressora, inicio);
+            if (local != Leitura) {
+                const int enviados = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
+                const int limpos = limpo.envios[alvo];
+                if (feito)
+                    EXPECT_LE(enviados, limpos) << descricao << ": a command the printer did sent again; "
+                                                << passo.comandos.join(u' ').toStdString();
+                else if (ok && c.QuadroRepetidoUmaVez) {
+                    // Sent once more as the same frame (which the printer had not taken) or as a new one.
+                    EXPECT_GE(passo.enviados(t.Comando, false), limpos + 1)
+                        << descricao << ": reported done, the printer never did it; "
+                        << passo.comandos.join(u' ').toStdString();
+                    EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
+                } else if (ok)
+                    EXPECT_EQ(enviados, limpos + 1)
+                        << descricao << ": reported done, the printer never did it; "
+                        << passo.comandos.join(u' ').toStdString();
+                else
+                    EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
+                // Garbage is no refusal: a command the printer did is done or unknown, never failed.
+                EXPECT_FALSE(feito && !ok && !incerto && !cancelado)
+                    << descricao << ": a command the printer did reported failed; "
+                    << passo.comandos.join(u' ').toStdString();
+            } else {
+                EXPECT_EQ(tabelas(b->ecf).toStdString(), limpo.tabelas.toStdString())
+                    << descricao << ": a table kept from garbage";
+            }
+        } else if (alvo < roteiro.Tabela.size()) {
+            ok = false;
+        }
+        if (!ok) {
+            inteiro = false;
+            break;
+        }
+    }
+    if (inteiro)
+        roteiro.Conferir(antes, b->impressora.Estado());
+    else
+        conferirNadaAlemDoLimpo(limpo.antes, limpo.depois, antes, b->impressora.Estado(), ultimo);
 }
 
 } // namespace linharuim
@@ -658,107 +905,116 @@ void CorrerLixoLinhaRuim(const TCupomLinhaRuim& c, const std::vector<TRoteiroLin
                          TLixoLinhaRuim Lixo = {})
 {
     using namespace linharuim;
-    if (const QByteArray s = qgetenv("TAVOREN_SEMENTE"); !s.isEmpty())
-        Lixo.Semente = s.toUInt();
-    int trocadas = 0;
+    const QByteArray sementeFixa = qgetenv("TAVOREN_SEMENTE");
+    if (!sementeFixa.isEmpty())
+        Lixo.Semente = sementeFixa.toUInt();
+    // Runs asked for by number are all made, whatever the time.
+    const QByteArray voltas = qgetenv("TAVOREN_VOLTAS");
+    if (!voltas.isEmpty()) {
+        Lixo.Voltas = voltas.toInt();
+        Lixo.Segundos = 0;
+    }
+    std::vector<TLimpo> limpos(Roteiros.size());
     for (std::size_t n = 0; n < Roteiros.size(); ++n) {
-        const TRoteiroLinhaRuim& roteiro = Roteiros[n];
-        SCOPED_TRACE(roteiro.Nome);
-        QString tabelasLimpas;
-        const std::vector<int> enviosLimpos = correrLimpo<Protocolo>(c, roteiro, &tabelasLimpas);
+        SCOPED_TRACE(Roteiros[n].Nome);
+        TLimpo& l = limpos[n];
+        l.envios = correrLimpo<Protocolo>(c, Roteiros[n], &l.tabelas, &l.antes, &l.depois);
         if (::testing::Test::HasFailure())
             return;
-        for (int volta = 0; volta < Lixo.Voltas; ++volta) {
-            const unsigned semente = Lixo.Semente + unsigned(volta) * 7919u + unsigned(n) * 104729u;
-            SCOPED_TRACE("semente " + std::to_string(semente) + " (TAVOREN_SEMENTE=" + std::to_string(Lixo.Semente)
-                         + ", volta " + std::to_string(volta) + ")");
-            std::mt19937 g(semente);
-            auto b = bancadaDoRoteiro<Protocolo>(c, roteiro);
-            if (!b)
-                return;
-            const E antes = b->impressora.Estado();
-            bool inteiro = true;
-            // A run goes bad from a step of its own on, so the later steps meet garbage as often as the first.
-            const std::size_t primeiro = std::uniform_int_distribution<std::size_t>(0, roteiro.Passos.size() - 1)(g);
-            for (std::size_t k = 0; k < roteiro.Passos.size(); ++k) {
-                const TPassoCupom p = roteiro.Passos[k];
-                std::vector<std::pair<std::size_t, Local>> lugares;
-                for (std::size_t i = 0; i < roteiro.Tabela.size() && k >= primeiro; ++i)
-                    if (roteiro.Tabela[i].Passo == p)
-                        for (const Local l : {Comando, Leitura})
-                            if (!ponto(roteiro.Tabela[i], l).vazio())
-                                lugares.push_back({i, l});
-                std::size_t alvo = roteiro.Tabela.size();
-                Local local = Comando;
-                bool feito = false;
-                if (!lugares.empty()) {
-                    std::tie(alvo, local) = lugares[std::uniform_int_distribution<std::size_t>(0, lugares.size() - 1)(g)];
-                    feito = local == Comando && std::bernoulli_distribution(0.5)(g);
-                    const TPontoLinha& onde = ponto(roteiro.Tabela[alvo], local);
-                    proprias(b->impressora, onde.Inicio, onde.Ordem - 1);
-                    R r;
-                    r.tipo = R::Lixo;
-                    r.dados = lixo(g);
-                    r.feito = feito;
-                    r.paraComando = onde.Inicio;
-                    b->impressora.Roteiro(r);
-                }
-                const qsizetype inicio = b->impressora.Comandos().size();
-                bool ok = true;
-                QString falha;
-                try {
-                    executar(b->ecf, c, roteiro, p);
-                } catch (const std::exception& e) {
-                    ok = false;
-                    falha = QString::fromUtf8(e.what());
-                }
-                const std::string descricao = std::string(NomePassoCupom(p)) + (feito ? " (feito)" : " (nao feito)")
-                                              + (ok ? ", reported done" : ", failed: " + falha.toStdString());
-                // A step that failed before the place of its garbage: no answer went bad.
-                if (alvo < roteiro.Tabela.size() && b->impressora.RoteiroVazio()) {
-                    ++trocadas;
-                    const TPassoLinhaRuim& t = roteiro.Tabela[alvo];
-                    const TPassoNaLinha passo = desde(b->impressora, inicio);
-                    if (local == Comando) {
-                        const int enviados = passo.enviados(t.Comando, c.QuadroRepetidoUmaVez);
-                        const int limpos = enviosLimpos[alvo];
-                        if (feito)
-                            EXPECT_LE(enviados, limpos) << descricao << ": a command the printer did sent again; "
-                                                        << passo.comandos.join(u' ').toStdString();
-                        else if (ok && c.QuadroRepetidoUmaVez) {
-                            // Sent once more as the same frame (which the printer had not taken) or as a new one.
-                            EXPECT_GE(passo.enviados(t.Comando, false), limpos + 1)
-                                << descricao << ": reported done, the printer never did it; "
-                                << passo.comandos.join(u' ').toStdString();
-                            EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
-                        } else if (ok)
-                            EXPECT_EQ(enviados, limpos + 1)
-                                << descricao << ": reported done, the printer never did it; "
-                                << passo.comandos.join(u' ').toStdString();
-                        else
-                            EXPECT_LE(enviados, limpos + 1) << descricao << ": sent again twice";
-                    } else {
-                        EXPECT_EQ(tabelas(b->ecf).toStdString(), tabelasLimpas.toStdString())
-                            << descricao << ": a table kept from garbage";
-                    }
-                } else if (alvo < roteiro.Tabela.size()) {
-                    ok = false;
-                }
-                if (!ok) {
-                    inteiro = false;
-                    break;
-                }
-            }
-            if (inteiro)
-                roteiro.Conferir(antes, b->impressora.Estado());
+    }
+    // Round after round, every script once in each, until the runs or the time are spent.
+    const auto inicio = std::chrono::steady_clock::now();
+    int trocadas = 0, feitas = 0;
+    for (int volta = 0; volta < Lixo.Voltas; ++volta, ++feitas) {
+        if (volta > 0 && Lixo.Segundos > 0 && std::chrono::steady_clock::now() - inicio > std::chrono::seconds(Lixo.Segundos))
+            break;
+        for (std::size_t n = 0; n < Roteiros.size(); ++n) {
+            SCOPED_TRACE(Roteiros[n].Nome);
+            // Each script's runs have seeds of their own, unless one is given: then every script starts with it.
+            const unsigned semente =
+                Lixo.Semente + unsigned(volta) * 7919u + (sementeFixa.isEmpty() ? unsigned(n) * 104729u : 0u);
+            SCOPED_TRACE("semente " + std::to_string(semente) + " (TAVOREN_SEMENTE=" + std::to_string(semente)
+                         + " runs it first)");
+            correrLixo<Protocolo>(c, Roteiros[n], limpos[n], semente, trocadas);
             if (::testing::Test::HasFailure())
                 return;
         }
     }
-    EXPECT_GE(trocadas, Lixo.Respostas) << "answers replaced by garbage";
+    // Every run made must have replaced its share of answers.
+    EXPECT_GE(trocadas, Lixo.Respostas * feitas / std::max(Lixo.Voltas, 1))
+        << "answers replaced by garbage in " << feitas << " rounds of " << Lixo.Voltas;
 }
 
 // ---- more builders -------------------------------------------------------------------------------------------------
+
+namespace linharuim {
+
+// A coupon opened with ARROZ 2 x 10,00 sold (then `Depois`), its `Passos` the script's, to close once paid once: at
+// 20,00 with the totalling's discount when the script totals it, else at 20,00 (what `Depois` gave it taken back).
+inline TRoteiroLinhaRuim arrozNoCupom(const TCupomLinhaRuim& c, std::string Nome, std::vector<TPassoCupom> Passos,
+                                      std::vector<TPassoLinhaRuim> Tabela, std::function<void(TVUVuECF&)> Depois = {})
+{
+    TRoteiroLinhaRuim r;
+    r.Nome = std::move(Nome);
+    r.Antes = [c, Depois](TVUVuECF& ecf) {
+        ecf.AbreCupom();
+        vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        if (Depois)
+            Depois(ecf);
+    };
+    const bool totaliza = std::find(Passos.begin(), Passos.end(), TPassoCupom::Totalizacao) != Passos.end();
+    r.Passos = std::move(Passos);
+    r.Tabela = std::move(Tabela);
+    const double total = std::round((20.00 + (totaliza ? c.DescontoSubtotal : 0)) * 100) / 100;
+    r.Conferir = [total](const E& a, const E& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1) << "one coupon closed";
+        EXPECT_NEAR(d.CuponsMemoria.back().Total, total, 0.001) << "the coupon's total";
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, total, 0.001) << "the payment once";
+    };
+    return r;
+}
+
+} // namespace linharuim
+
+// A payment of 20,00 in `Forma1` that failed (the coupon of ARROZ 2 x 10,00 opened and totalled), then that payment
+// asked again (`PagamentoUnico`) and the coupon closed: paid once, the payment asked again told against what the
+// printer holds. The first fails before anything reaches the line (the printer never saw it), or, given `Recusa` -
+// the printer's answers in place of doing it -, as the printer's refusal; never said unknown.
+inline TRoteiroLinhaRuim PagamentoAposFalhaLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela,
+                                                     std::vector<TImpressoraSimulada::Resposta> Recusa = {})
+{
+    using P = TPassoCupom;
+    const bool recusado = !Recusa.empty();
+    TRoteiroLinhaRuim r = linharuim::arrozNoCupom(
+        c, recusado ? "pagamento depois de um recusado" : "pagamento depois de um que falhou",
+        {P::PagamentoUnico, P::Fechamento}, std::move(Tabela), [c, recusado](TVUVuECF& ecf) {
+            ecf.SubtotalizaCupom(0);
+            if (!recusado)
+                TVUVuDevice::DefinirFalhaEscrita([](const QString&) { return true; });
+            struct Volta {
+                bool linhaCortada;
+                ~Volta()
+                {
+                    if (linhaCortada)
+                        TVUVuDevice::DefinirFalhaEscrita({});
+                }
+            } volta{!recusado};
+            try {
+                ecf.EfetuaPagamento(c.Forma1, 20.00);
+                ADD_FAILURE() << "a payment that failed reported done";
+            } catch (const EVUVuECFEstadoIncerto& e) {
+                ADD_FAILURE() << "a payment that failed said unknown: " << qPrintable(e.Mensagem());
+            } catch (const std::exception&) {
+            }
+        });
+    if (recusado)
+        r.PrepararImpressora = [Recusa](TImpressoraSimulada& i) {
+            for (const TImpressoraSimulada::Resposta& k : Recusa)
+                i.Roteiro(k);
+        };
+    return r;
+}
 
 // The withdrawal and the supply, each with the same table of its memory commands (its `Passo` set to the step).
 inline std::vector<TRoteiroLinhaRuim> CaixasLinhaRuim(const std::vector<TPassoLinhaRuim>& Tabela)
@@ -773,26 +1029,14 @@ inline std::vector<TRoteiroLinhaRuim> CaixasLinhaRuim(const std::vector<TPassoLi
     return r;
 }
 
-// ARROZ sold, the totalling's discount of 1,50 given, then cancelled (the step `Documento`), the whole coupon paid in
-// `Forma1` and closed: the coupon closes at its item's 20,00, paid once.
+// The totalling's discount of 1,50 given, then cancelled: the discount given back once.
 inline TRoteiroLinhaRuim CancelamentoDescontoSubtotalLinhaRuim(const TCupomLinhaRuim& c, std::vector<TPassoLinhaRuim> Tabela)
 {
     using P = TPassoCupom;
-    TRoteiroLinhaRuim r;
-    r.Nome = "cancelamento do desconto do subtotal";
-    r.Antes = [c](TVUVuECF& ecf) {
-        ecf.AbreCupom();
-        linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
-        ecf.SubtotalizaCupom(-1.50);
-    };
-    r.Passos = {P::Documento, P::PagamentoUnico, P::Fechamento};
+    TRoteiroLinhaRuim r = linharuim::arrozNoCupom(c, "cancelamento do desconto do subtotal",
+                                                  {P::Documento, P::PagamentoUnico, P::Fechamento}, std::move(Tabela),
+                                                  [](TVUVuECF& ecf) { ecf.SubtotalizaCupom(-1.50); });
     r.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaDescontoAcrescimoSubTotal(u'D'); };
-    r.Tabela = std::move(Tabela);
-    r.Conferir = [](const linharuim::E&, const linharuim::E& d) {
-        ASSERT_EQ(d.CuponsMemoria.size(), 1u);
-        EXPECT_NEAR(d.CuponsMemoria.back().Total, 20.00, 0.001) << "the discount given back once";
-        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001);
-    };
     return r;
 }
 
@@ -818,31 +1062,24 @@ inline TRoteiroLinhaRuim EstornoVinculadoLinhaRuim(const TCupomLinhaRuim& c, std
 {
     TRoteiroLinhaRuim r;
     r.Nome = "cancelamento do cupom com o vinculado estornado";
-    r.Antes = [c](TVUVuECF& ecf) {
-        linharuim::cupomPago(ecf, c, c.FormaVinculado);
-        ecf.AbreCupomVinculado(ecf.NumCupom(), c.FormaVinculado, 10.00);
-        ecf.LinhaCupomVinculado(linharuim::kLinhaVinculado + u'\n');
-        ecf.FechaRelatorio();
-    };
+    r.Antes = [c](TVUVuECF& ecf) { linharuim::vinculadoDoCupom(ecf, c, true); };
     r.Passos = {TPassoCupom::Documento};
     r.Executar = [](TVUVuECF& ecf) { ecf.CancelaCupom(); };
     r.Tabela = std::move(Tabela);
     r.Conferir = [](const linharuim::E& a, const linharuim::E& d) {
         ASSERT_FALSE(d.CuponsMemoria.empty());
         EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
-        const auto estornos = [](const linharuim::E& e) {
-            const auto i = e.Contadores.find(QStringLiteral("ESTORNOS CCD"));
-            return i == e.Contadores.end() ? 0 : i->second;
-        };
-        EXPECT_EQ(estornos(d), estornos(a) + 1) << "the linked receipt reversed once";
+        const QString estornos = QStringLiteral("ESTORNOS CCD");
+        EXPECT_EQ(d.Contador(estornos), a.Contador(estornos) + 1) << "the linked receipt reversed once";
         EXPECT_EQ(d.COO, a.COO + 2) << "the reversal and the cancellation printed once each";
         EXPECT_EQ(d.Estado, 'L') << "the printer left in a document";
     };
     return r;
 }
 
-// What a make's garbage run takes: the whole coupon (its table the make's `Passos`) with `Cupom`; of the documents,
-// those of more than one step. With `SemTextos`, a text a closing does not wait for - a command whose entry is
+// What a make's garbage run takes: the whole coupon (its table the make's `Passos`) with `Cupom`, and every document
+// with a place in its table - the one-step ones too (the readings, the cancellations, the withdrawal and the supply,
+// the linked receipt's reversal). With `SemTextos`, a text a closing does not wait for - a command whose entry is
 // `Feito`: the step goes on and is reported done whatever became of the text - is left out, since garbage in its
 // place leaves a done step with a text perhaps missing (a make whose exchange sends a garbled frame again keeps them).
 struct TOpcoesRoteirosDoLixo {
@@ -857,7 +1094,7 @@ inline std::vector<TRoteiroLinhaRuim> RoteirosDoLixo(const TCupomLinhaRuim& c, s
     if (Opcoes.Cupom)
         r.push_back(RoteiroCupom(c));
     for (TRoteiroLinhaRuim& d : Documentos)
-        if (d.Passos.size() > 1)
+        if (!d.Tabela.empty())
             r.push_back(std::move(d));
     if (Opcoes.SemTextos)
         for (TRoteiroLinhaRuim& d : r)

@@ -265,15 +265,6 @@ TEST(BematechProtocolo, Casos)
                  EXPECT_EQ(e.Mensagem(), QStringLiteral("Erro retornado pela Impressora: Bematech\r\n\r\nCupom aberto\r\n"));
              }
          }},
-        {"paper out: the paper-out handling instead of the text", false,
-         [&](Bancada& b) {
-             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
-             EXPECT_THROW(b.ecf.LeituraX(), EVUVuECFSemPapel);
-             int semPapel = 0;
-             b.ecf.SetOnErrorSemPapel([&](TVUVuECFClass*) { ++semPapel; });
-             EXPECT_NO_THROW(b.ecf.LeituraX());
-             EXPECT_EQ(semPapel, 1);
-         }},
         {"ETX among the last bytes, then more within a second", true,
          [&](Bancada& b) {
              TImpressoraSimulada::Resposta r;
@@ -360,6 +351,48 @@ TEST(BematechProtocolo, Casos)
         b.ativar();
         c.executar(b);
     }
+}
+
+// Out of paper in the answer to a memory command: the paper-out event, and the step left to its conference. A
+// reading the printer printed before the paper ran out is done (handler or not); one it never printed is sent once
+// more after the event put paper in, and without a handler ends with the printer's paper-out.
+TEST(BematechProtocolo, PaperOutLeavesAReadingToItsConference)
+{
+    struct Caso {
+        const char* nome;
+        bool nada;         // out of paper before the printer acted: nothing printed
+        bool manipulador;  // the paper-out event is handled, and puts paper in
+        int leituras, enviados;
+        bool falha;
+    };
+    const Caso casos[] = {
+        {"printed, then out of paper, no handler", false, false, 1, 1, false},
+        {"printed, then out of paper, the event handled", false, true, 1, 1, false},
+        {"nothing printed, the event puts paper in", true, true, 1, 2, false},
+        {"nothing printed, no handler", true, false, 0, 2, true},
+    };
+    for (const bool estendido : {true, false})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.nome) + (estendido ? ", extended status" : ", older printer"));
+            Bancada b(estendido, estendido);
+            b.ativar();
+            b.impressora.AlterarProtocolo<TProtocoloBematechSimulado>([&](auto& p) { p.NadaSemPapel = c.nada; });
+            b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
+            int eventos = 0;
+            if (c.manipulador)
+                b.ecf.SetOnErrorSemPapel([&](TVUVuECFClass*) {
+                    ++eventos;
+                    b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = false; });
+                });
+            const int coo = b.impressora.Estado().COO;
+            if (c.falha)
+                EXPECT_THROW(b.ecf.LeituraX(), EVUVuECFSemPapel);
+            else
+                EXPECT_NO_THROW(b.ecf.LeituraX());
+            EXPECT_EQ(b.impressora.Estado().COO, coo + c.leituras);
+            EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x06$"))).size(), c.enviados);
+            EXPECT_EQ(eventos, c.manipulador ? 1 : 0);
+        }
 }
 
 // The three sale commands and their fields.
@@ -550,8 +583,27 @@ std::vector<TRoteiroLinhaRuim> DocumentosBematech(const TCupomLinhaRuim& c, bool
     const char venda = estendido ? '?' : 9;
     const D fechamento = estendido ? D::Conferido : D::Incerto;
     std::vector<TRoteiroLinhaRuim> r;
-    for (const TDocumentoLinhaRuim& d : DocumentosPadrao(cmd(6), cmd(5), cmd(14), cmd(14)))
+    // The readings with the counters they are told by read before them.
+    const QByteArray coo = cmd(30), crz = cmd('#') + char(9);
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao(cmd(6), cmd(5), cmd(14), cmd(14));
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim(cmd(8), cmd(8)))
+        documentos.push_back(l);
+    for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
+        if (d.Comando.Inicio == cmd(6) || d.Comando.Inicio == cmd(8))
+            r.back().Tabela[0].Leitura = {coo};
+        else if (d.Comando.Inicio == cmd(5))
+            r.back().Tabela[0].Leitura = {crz};
+    }
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = P::PagamentoUnico, .Comando = {cmd('H')}},
+                                                 {.Passo = P::Fechamento, .Comando = {cmd('"')}}}));
+    // The state correction: the open coupon cancelled, the report closed and the receipt cancelled where register 65
+    // names them (an older printer names neither: its report and its collected receipt are left out), the Z owed.
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {cmd(14)}, .FechaRelatorio = {cmd(21)},
+                                                         .CancelaNaoFiscal = {estendido ? cmd('Q') : QByteArray()},
+                                                         .ReducaoZ = {cmd(5)}}))
+        if (estendido || d.Comando.Inicio != cmd(21))
+            r.push_back(RoteiroDocumento(d));
     const std::vector<TPassoLinhaRuim> venderComDesconto = {
         {.Passo = P::Abertura, .Comando = {cmd(0)}},
         {.Passo = P::VendaComDesconto, .Comando = {cmd(venda)}},
@@ -602,6 +654,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosBematech(const TCupomLinhaRuim& c, bool
                 {.Passo = p, .Comando = {cmd('"')}},
             }));
         }
+        // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+        // cancelled - each once.
+        r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                            {{.Passo = P::Documento, .Comando = {cmd(21)}},
+                                                             {.Passo = P::Documento, .Comando = {cmd(14)}}}));
     } else {
         // The older printers print the whole receipt with its closing.
         r.push_back(NaoFiscalLinhaRuim(c, {{.Passo = P::FechamentoNaoFiscal, .Comando = {cmd(25)}}}));
@@ -702,6 +759,88 @@ TEST(BematechRespostaIncerta, NotDoneSentOnceMoreUnknownNeverResentReadings)
             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x06"))).size(), 1);
             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x05"))).size(), 1);
         }
+    }
+}
+
+// A status the frame does not vouch for is never the printer's refusal: an older printer's two status bytes (no code,
+// no check) and a status with bytes behind it send the printer back to its item counter. A sale the printer did is
+// reported done and sold once - the detail-memory sale's "unknown command" included, whose other form goes only for
+// a sale the counter says was not made; a refusal the printer did state is read back, sent once more and reported.
+TEST(BematechRespostaIncerta, AStatusNotVouchedForIsReadBack)
+{
+    using R = TImpressoraSimulada::Resposta;
+    struct Caso {
+        const char* nome;
+        bool estendido;
+        QByteArray resposta;  // in place of the sale's answer; empty: the printer's own
+        bool feito;           // the printer sold the item
+        const char* aliquota;
+        int vendas, itens;
+        bool falha;
+    };
+    const Caso casos[] = {
+        {"older printer, a garbled status behind a good acknowledgement", false, bytes({6, 0x10, 0x01}), true, "01", 1, 1,
+         false},
+        {"older printer, a refusal the printer stated", false, {}, false, "09", 2, 0, true},
+        {"extended status, a refusal with bytes behind it", true, bytes({6, 0x01, 0, 4, 0, 0x41, 0x42}), true, "01", 1, 1,
+         false},
+        {"detail memory, a garbled status that reads as an unknown command", true, bytes({6, 0x04, 0, 1, 0}), true, "01",
+         1, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(c.estendido, c.estendido);
+        b.ativar();
+        const bool detalhe = c.resposta.startsWith(bytes({6, 0x04}));
+        b.ecf.SetArredondaItemMFD(detalhe);
+        b.ecf.AbreCupom();
+        const char venda = detalhe ? '>' : c.estendido ? '?' : 9;
+        if (!c.resposta.isEmpty()) {
+            R r;
+            r.tipo = R::Lixo;
+            r.dados = c.resposta;
+            r.feito = c.feito;
+            r.paraComando = QByteArray(1, c.estendido ? 28 : 27) + venda;
+            b.impressora.Roteiro(r);
+        }
+        b.impressora.LimparComandos();
+        const QString falha = MensagemFalha([&] {
+            b.driver().VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QLatin1String(c.aliquota), 1, 5.00, 0,
+                                 QStringLiteral("UN"), QStringLiteral("$"), QStringLiteral("D"), 0);
+        });
+        if (c.falha)
+            EXPECT_TRUE(falha.contains(QStringLiteral("Alíquota não programada"))) << qPrintable(falha);
+        else
+            EXPECT_EQ(falha, QStringLiteral("(nada)"));
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+        EXPECT_EQ(b.impressora.Estado().Itens, c.itens);
+        const QRegularExpression vendas(QStringLiteral("^(\\?|>I|\\x09)"));
+        EXPECT_EQ(b.comandos().filter(vendas).size(), c.vendas) << qPrintable(b.comandos().join(u' '));
+    }
+}
+
+// An older printer's cancellation closes blind the linked receipt it may have left open: its refusal (nothing was
+// open) is believed and the cancellation reported done, but a closing whose answer was lost is reported, not
+// swallowed - the cancellation itself done once either way.
+TEST(BematechCupom, ClosingAfterAnOlderPrintersCancellationReportsAnUnknownClosing)
+{
+    using R = TImpressoraSimulada::Resposta;
+    for (const bool perdida : {false, true}) {
+        SCOPED_TRACE(perdida ? "the closing's answer lost" : "the closing refused");
+        Bancada b(false, false);
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 1, 5.00);
+        if (perdida)
+            b.impressora.FalharResposta(R::Perdida, QByteArray(1, 27) + char(21));
+        const QString falha = MensagemFalha([&] { b.ecf.CancelaCupom(); });
+        if (perdida)
+            EXPECT_TRUE(falha.contains(QStringLiteral("verifique se o relatório foi fechado"))) << qPrintable(falha);
+        else
+            EXPECT_EQ(falha, QStringLiteral("(nada)"));
+        EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x0e$"))).size(), 1);
+        EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\x15$"))).size(), 1);
+        EXPECT_EQ(b.impressora.Estado().Estado, 'L');
     }
 }
 

@@ -614,8 +614,15 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
                                                          mfd ? cmd(0xEA) : cmd(fs345 ? 0xD0 : 0xFC), cancela, cancela,
                                                          c.Aliquota, c.Forma1))
         r.push_back(RoteiroDocumento(d));
+    const QByteArray leitura = mfd ? cmd(0xE9) : cmd(fs345 ? 0xD1 : 0xFB);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim(leitura, leitura))
+        r.push_back(RoteiroDocumento(d));
     if (!mfd)
         return r;
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {cmd(0xD3)}, .FechaRelatorio = {cmd(0xE8)},
+                                                         .CancelaNaoFiscal = {cmd(0xE5)}, .ReducaoZ = {cmd(0xEA)},
+                                                         .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+        r.push_back(RoteiroDocumento(d));
     const std::vector<TPassoLinhaRuim> venderComDesconto = {
         {.Passo = P::Abertura, .Comando = {cmd(0xC8)}},
         {.Passo = P::VendaComDesconto, .Comando = {cmd(0xCF)}},
@@ -666,39 +673,142 @@ std::vector<TRoteiroLinhaRuim> DocumentosDaruma(const TCupomLinhaRuim& c, Famili
         {.Passo = P::PagamentoNaoFiscal, .Comando = {cmd(0xE1)}},
         {.Passo = P::FechamentoNaoFiscal, .Comando = {cmd(0xE2)}},
     }));
+    // A payment the printer refused leaves what this driver paid as it was: the payment asked again is told by the
+    // total paid (register 48) and paid once.
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+                                                {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}}},
+                                            {{TImpressoraSimulada::Resposta::Responder, R::RespostaMFD(38, 40, 0), 0, {},
+                                              cmd(0xD1)}}));
     r.push_back(CaixaLinhaRuim(false, {{.Passo = P::Sangria, .Comando = {cmd(0xE3)}}}));
     r.push_back(CaixaLinhaRuim(true, {{.Passo = P::Suprimento, .Comando = {cmd(0xEC)}}}));
+    // Part of an item worth less than the cent the subtotal shows cancelled (0,6 of 1,4 × 0,01: 0,006, which rounds
+    // to a cent while the item's 0,01 stays 0,01): the subtotal the same tells nothing, so it is unknown.
+    {
+        TRoteiroLinhaRuim parcial;
+        parcial.Nome = "cancelamento parcial abaixo do centavo";
+        parcial.Antes = [c](TVUVuECF& ecf) {
+            ecf.AbreCupom();
+            linharuim::vender(ecf, c, "7894", "BALA", 1.4, 0.01);
+            linharuim::vender(ecf, c, "7891", "ARROZ", 2, 10.00);
+        };
+        parcial.Passos = {P::Documento, P::Totalizacao, P::PagamentoUnico, P::Fechamento};
+        parcial.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaItemVendidoParcial(1, 0.6); };
+        parcial.Tabela = {
+            {.Passo = P::Documento, .Comando = {cmd(0xCC)}, .Desfecho = D::Incerto,
+             .Verificar = QStringLiteral("se a quantidade do item 1 foi cancelada")},
+            {.Passo = P::Totalizacao, .Comando = {cmd(0xCE)}},
+            {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+            {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
+        };
+        parcial.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+            ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1);
+            EXPECT_NEAR(d.CuponsMemoria.back().Itens.front().Quantidade, 0.8, 0.001) << "the part cancelled once";
+            EXPECT_NEAR(d.CuponsMemoria.back().Pago, d.CuponsMemoria.back().Total, 0.001);
+        };
+        r.push_back(parcial);
+    }
+    // The consumer given after the opening, printed by the closing: a text no read tells, the closing follows.
+    r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {
+        {.Passo = P::Totalizacao, .Comando = {cmd(0xCE)}},
+        {.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+        {.Passo = P::Fechamento, .Comando = {cmd(0xF0)}, .Desfecho = D::Feito},
+        {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}},
+    }));
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = P::Documento, .Comando = {cmd(0xE8)}},
+                                                         {.Passo = P::Documento, .Comando = {cmd(0xD3)}}}));
+    // The linked receipt's second copy and its reprint print a document no read tells: unknown, never sent again.
+    r.push_back(CopiaVinculadoLinhaRuim(c, false, {cmd(0xD8)}, QStringLiteral("se a segunda via")));
+    r.push_back(CopiaVinculadoLinhaRuim(c, true, {cmd(0xD9)}, QStringLiteral("se a reimpressão")));
+    // The last coupon's cancellation with its linked receipt reversed first: the reversal a document of its own (the
+    // COO moved by one), closed in turn (the second FS 'F' D6; the first finds no receipt open), then the coupon.
+    const std::vector<TPassoLinhaRuim> estorno = {{.Passo = P::Documento, .Comando = {cmd(0xDA)}},
+                                                  {.Passo = P::Documento, .Comando = {cmd(0xD6), 2}},
+                                                  {.Passo = P::Documento, .Comando = {cmd(0xD3)}}};
+    r.push_back(EstornoVinculadoLinhaRuim(c, estorno));
+    // The same with the linked receipt still open: closed first (by the register 56 no longer naming it; that first
+    // FS 'F' D6 the place here, the reversal's closing the script's above), then as above - never the receipt closed
+    // alone reported as the coupon cancelled.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = P::Documento, .Comando = {cmd(0xD6)}},
+                                                         {.Passo = P::Documento, .Comando = {cmd(0xDA)}},
+                                                         {.Passo = P::Documento, .Comando = {cmd(0xD3)}}}));
+    // A payment that never reached the line leaves what this driver paid as it was: asked again, told by the total
+    // paid and paid once.
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = P::PagamentoUnico, .Comando = {cmd(0xD1)}},
+                                                {.Passo = P::Fechamento, .Comando = {cmd(0xD2)}}}));
     return r;
 }
 
-void DocumentosNaLinhaRuim(Familia f)
+// The scripts from `De` up to `Ate`: the detail-memory printers' many in three parts side by side.
+void DocumentosNaLinhaRuim(Familia f, std::size_t De = 0, std::size_t Ate = std::size_t(-1))
 {
     const TCupomLinhaRuim c = LinhaRuimDaruma(f);
-    for (const TRoteiroLinhaRuim& r : DocumentosDaruma(c, f))
-        CorrerRoteiroLinhaRuim<TProtocoloDarumaSimulado>(c, r);
+    CorrerRoteirosLinhaRuim<TProtocoloDarumaSimulado>(c, DocumentosDaruma(c, f), De, Ate);
 }
 
-TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFD) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 0, 12); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFDOutros) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 12, 20); }
+TEST(VUVuECFDaruma, DocumentosNaLinhaRuimMFDUltimos) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::MFD, 20); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS2000) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, DocumentosNaLinhaRuimFS345) { DocumentosNaLinhaRuim(TProtocoloDarumaSimulado::FS345); }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
-void LixoNaLinha(Familia f)
+// Random garbage in place of the answers of the coupon's and the documents' memory commands, the reads before them
+// and the table reads, the scripts from `De` up to `Ate`.
+void LixoNaLinha(Familia f, std::size_t De = 0, std::size_t Ate = std::size_t(-1))
 {
     TCupomLinhaRuim c = LinhaRuimDaruma(f);
     c.Passos = CupomDaruma(f);
-    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosDaruma(c, f));
-    // Every answer of garbage without its CR waits out the time-out: the detail-memory printers' many scripts run
-    // fewer times each; the FS-345's unknown steps end a run soon, so it runs more. Some three hundred answers over
-    // the three families.
+    std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosDaruma(c, f), {.SemTextos = true});
+    roteiros = {roteiros.begin() + qsizetype(std::min(De, roteiros.size())),
+                roteiros.begin() + qsizetype(std::min(Ate, roteiros.size()))};
+    // Every answer of garbage without its CR waits out the time-out (the older families' Z its 180 s): once the
+    // printer is identified (whose probe keeps its own pace), the devices' clock runs four times faster still.
+    for (TRoteiroLinhaRuim& r : roteiros)
+        r.Antes = [antes = r.Antes, rapido = RelogioMaisRapido(40)](TVUVuECF& ecf) {
+            rapido(ecf);
+            if (antes)
+                antes(ecf);
+        };
+    // The detail-memory printers' many scripts in two halves side by side.
     const bool mfd = f == TProtocoloDarumaSimulado::MFD;
-    CorrerLixoLinhaRuim<TProtocoloDarumaSimulado>(
-        c, roteiros, {.Voltas = mfd ? 12 : 60, .Respostas = f == TProtocoloDarumaSimulado::FS345 ? 60 : 100});
+    CorrerLixoLinhaRuim<TProtocoloDarumaSimulado>(c, roteiros, {.Voltas = 16, .Respostas = mfd ? 120 : 40});
 }
 
-TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD); }
+TEST(VUVuECFDaruma, LixoNaLinhaMFD) { LixoNaLinha(TProtocoloDarumaSimulado::MFD, 0, 12); }
+TEST(VUVuECFDaruma, LixoNaLinhaMFDDocumentos) { LixoNaLinha(TProtocoloDarumaSimulado::MFD, 12); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS2000) { LixoNaLinha(TProtocoloDarumaSimulado::FS2000); }
 TEST(VUVuECFDaruma, LixoNaLinhaFS345) { LixoNaLinha(TProtocoloDarumaSimulado::FS345); }
+
+// The older families' totalling, with and without its discount, its answer lost, cut, garbled or garbage of the
+// protocol's shapes (a good ':' with the rest garbled, a frame of the right length with a letter in its error fields,
+// a refusal inside a longer answer): the FS-2000 tells it by its state, reported done or sent once more; the FS-345
+// keeps no payment state, so it is unknown - never a plain failure of a totalling the printer did.
+TEST(VUVuECFDaruma, TotalizacaoDasFamiliasAntigasNaLinhaRuim)
+{
+    using R = TProtocoloDarumaSimulado;
+    using P = TPassoCupom;
+    for (const Familia f : {R::FS2000, R::FS345})
+        for (const double desconto : {0.0, -1.50}) {
+            SCOPED_TRACE(std::string(f == R::FS2000 ? "FS-2000" : "FS-345") + (desconto < 0 ? " com desconto" : ""));
+            TCupomLinhaRuim c = LinhaRuimDaruma(f);
+            c.DescontoSubtotal = desconto;
+            const bool fs345 = f == R::FS345;
+            TRoteiroLinhaRuim r = linharuim::arrozNoCupom(
+                c, "totalizacao", {P::Totalizacao, P::PagamentoUnico, P::Fechamento},
+                {{.Passo = P::Totalizacao, .Comando = {ComandoDaruma(f, fs345 ? 0xF1 : 0xCE)},
+                  .Desfecho = fs345 ? TDesfecho::Incerto : TDesfecho::Conferido,
+                  .Verificar = QStringLiteral("se o cupom foi totalizado")}});
+            CorrerRoteiroLinhaRuim<R>(c, r);
+            r.Antes = [antes = r.Antes, rapido = RelogioMaisRapido(40)](TVUVuECF& ecf) {
+                rapido(ecf);
+                antes(ecf);
+            };
+            CorrerLixoLinhaRuim<R>(c, {r}, {.Voltas = 48, .Respostas = 12});
+        }
+}
 
 // The cancellations under the same rule, in each family, with their answer lost, cut or garbled in turn: an item
 // cancelled, whole or (detail memory) in part, is told by the coupon's subtotal (lower by the item), a coupon cancelled (open, or the last one closed) by
@@ -798,6 +908,148 @@ TEST(VUVuECFDaruma, CancelamentosComRespostaPerdidaCortadaOuIlegivel)
                 EXPECT_EQ(e.CuponsFechados, fechado ? 1 : 0);
             }
         }
+}
+
+// A read a conference makes whose answer holds its frame but no number is no counter: read again, then the step is
+// unknown - never "not done", which would sell the first item twice.
+TEST(VUVuECFDaruma, ContadorIlegivelDeixaAVendaIncerta)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    struct Caso {
+        Familia familia;
+        QByteArray venda, leitura, resposta;
+        int leituras;
+    };
+    const QByteArray eb = ":000001000101XY" + QByteArray(13, '0') + QByteArray(30, '0') + "\r";
+    const Caso casos[] = {
+        {R::MFD, "\x1c" "F\xcf", "\x1cR\xc8" "058", R::RespostaRegistrador(58, "0X1"), 3},
+        // The state and the counter are one answer: each try reads it twice.
+        {R::FS2000, "\x1b\xca", "\x1b\xeb", eb, 6},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(int(k.familia));
+        Bancada b(k.familia);
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.impressora.FalharResposta(Resposta::Perdida, k.venda);
+        // The conference's state read goes through; every read of the counter is noise in its frame.
+        for (int i = 0; i < k.leituras; ++i)
+            b.impressora.Roteiro({Resposta::Responder, k.resposta, 0, {}, k.leitura});
+        const QString e = falha([&] {
+            b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+        });
+        EXPECT_TRUE(e.contains(u"não confirmou: venda do item")) << e.toStdString();
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(k.venda)))).size(), 1);
+        EXPECT_EQ(b.impressora.Estado().ItensCupom.size(), 1u) << "sold once";
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+    }
+}
+
+// Paper out in the answer to a memory command: the paper-out event, and the command left to its conference - the
+// Leitura X the printer printed before the paper ran out is reported done; the sale it could not make is sent once
+// more, and fails while the paper is out.
+TEST(VUVuECFDaruma, SemPapelNumComandoDeMemoria)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    {
+        Bancada b;
+        b.ativar();
+        const int coo = b.impressora.Estado().COO;
+        Resposta r{Resposta::Responder, R::RespostaMFD(50, 72, 0), 0, [](TEstadoImpressoraSimulada& e) { ++e.COO; },
+                   "\x1c" "F\xeb"};
+        b.impressora.Roteiro(r);
+        EXPECT_EQ(falha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+        EXPECT_EQ(b.semPapel, 1);
+        EXPECT_EQ(b.impressora.Estado().COO, coo + 1) << "printed once";
+    }
+    {
+        Bancada b;
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
+        EXPECT_NE(falha([&] {
+                      b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+                  }),
+                  QStringLiteral("(nada)"));
+        EXPECT_EQ(b.semPapel, 2) << "the sale sent once more, out of paper again";
+        EXPECT_TRUE(b.impressora.Estado().ItensCupom.empty());
+    }
+}
+
+// The whole non-fiscal receipt: a payment the printer refuses is no receipt done - the receipt, surely open, is
+// cancelled and the refusal reaches the caller.
+TEST(VUVuECFDaruma, NaoFiscalCompletoNaoEngoleUmPagamentoRecusado)
+{
+    using R = TProtocoloDarumaSimulado;
+    Bancada b;
+    b.ativar();
+    b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, R::RespostaMFD(38, 40, 0), 0, {}, "\x1c" "F\xe1"});
+    EXPECT_TRUE(falha([&] { b.ecf.ECF().NaoFiscalCompleto(QStringLiteral("01"), 10, QStringLiteral("01"), {}, 0); })
+                    .contains(u"não programada"));
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
+    EXPECT_TRUE(e.DocumentosMemoria.back().Cancelado);
+    EXPECT_EQ(e.Estado, 'L');
+}
+
+// The last coupon cancelled on a detail-memory printer, then the document state it reads to close a report left
+// after the cancellation that does not read: the cancellation, done, is reported done and the coupon cancelled once.
+TEST(VUVuECFDaruma, CancelamentoFeitoNaoFalhaPeloFechamentoDepois)
+{
+    using R = TProtocoloDarumaSimulado;
+    using Resposta = TImpressoraSimulada::Resposta;
+    Bancada b;
+    b.ativar();
+    b.ecf.AbreCupom();
+    b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+    b.ecf.SubtotalizaCupom();
+    b.ecf.EfetuaPagamento(QStringLiteral("01"), 20);
+    b.ecf.FechaCupom();
+    // The cancellation answered as the printer answers; every read of the state after it noise.
+    b.impressora.Roteiro({Resposta::Padrao, {}, 0, {}, "\x1c" "F\xd3"});
+    for (int i = 0; i < 3; ++i)
+        b.impressora.Roteiro({Resposta::Responder, R::RespostaRegistrador(56, "X"), 0, {}, "\x1cR\xc8" "056"});
+    b.impressora.LimparComandos();
+    EXPECT_EQ(falha([&] { b.ecf.CancelaCupom(); }), QStringLiteral("(nada)"));
+    EXPECT_TRUE(b.impressora.RoteiroVazio());
+    const TEstadoImpressoraSimulada e = b.impressora.Estado();
+    ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+    EXPECT_TRUE(e.CuponsMemoria.back().Cancelado);
+    EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^\\x1cF\\xd3"))).size(), 1);
+}
+
+// The older families' whole non-fiscal receipt, its item refused: the receipt never opened, so nothing is cancelled -
+// a cancellation there takes the last coupon - and the refusal reaches the caller.
+TEST(VUVuECFDaruma, NaoFiscalCompletoDasFamiliasAntigasNaoCancelaOUltimoCupom)
+{
+    using R = TProtocoloDarumaSimulado;
+    struct Caso {
+        Familia familia;
+        const char* forma;
+        QByteArray cancela;
+    };
+    const Caso casos[] = {{R::FS2000, "01", "\x1b\xd3"}, {R::FS345, "A", "\x1b\xce"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(int(k.familia));
+        Bancada b(k.familia);
+        b.ativar();
+        b.ecf.AbreCupom();
+        b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ARROZ"), QStringLiteral("18"), 2, 10);
+        b.ecf.SubtotalizaCupom();
+        b.ecf.EfetuaPagamento(QLatin1String(k.forma), 20);
+        b.ecf.FechaCupom();
+        b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, ":E30\r", 0, {}, "\x1b\xd9"});
+        EXPECT_TRUE(falha([&] {
+                        b.ecf.ECF().NaoFiscalCompleto(QStringLiteral("A"), 10, QLatin1String(k.forma), {}, 0);
+                    }).contains(u"não programado"));
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+        EXPECT_TRUE(b.impressora.Comandos().filter(QString::fromLatin1(k.cancela)).isEmpty()) << "a cancellation sent";
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+        EXPECT_FALSE(e.CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+    }
 }
 
 // ---- the maker's library ---------------------------------------------------------------------------------------

@@ -48,7 +48,7 @@ TEST(VUVuECFDataRegis, QuadroRespostasEEstado)
         {"an ACK whose status is too short to tell the error",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "N", {{"\x06\r", 0}}});
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "R", {{P::Dados('R', "LS"), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "LS", 0, {}, "R"});
              EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }),
                        QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nNão foi possivel detectar o Erro"));
          }},
@@ -62,18 +62,32 @@ TEST(VUVuECFDataRegis, QuadroRespostasEEstado)
              b.ecf.ECF().AbreGaveta();
              EXPECT_EQ(b.semPapel, 1);
          }},
-        {"a data answer that does not echo the command",
+        {"a data answer of another letter or sequence, or a block whose length or checksum fails, is none: asked again",
          [](Bancada& b) {
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "d", {{P::Dados('x', "15/03/26"), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }),
-                       QStringLiteral("Erro retornado pela Impressora: DataRegis\n\nResposta do ECF inválida"));
+             const QByteArray dia = "15/03/26 10:00N000100";
+             // How often the date was asked for, read right in the end.
+             const auto pedidos = [&](const QByteArray& Resposta) {
+                 b.impressora.LimparComandos();
+                 b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "d", {{Resposta, 0}}});
+                 EXPECT_EQ(b.ecf.DataHora(), QDateTime(QDate(2026, 3, 15), QTime(10, 0)));
+                 return b.comandos(QStringLiteral("d")).size();
+             };
+             EXPECT_EQ(pedidos(P::Dados('x', dia, drv(b).Sequencia + 1)), 2) << "another letter";
+             EXPECT_EQ(pedidos(P::Dados('d', dia, drv(b).Sequencia + 2)), 2) << "another command's sequence";
+             QByteArray soma = P::Dados('d', dia, drv(b).Sequencia + 1);
+             soma[soma.size() - 3] = char(soma[soma.size() - 3] ^ 1);
+             EXPECT_EQ(pedidos(soma), 2) << "a wrong checksum";
+             QByteArray curta = P::Dados('d', dia, drv(b).Sequencia + 1);
+             curta.remove(8, 1);
+             EXPECT_EQ(pedidos(curta), 2) << "a block shorter than its length";
+             EXPECT_EQ(pedidos(P::Dados('d', dia, drv(b).Sequencia + 1)), 1);
          }},
         {"a subtotal answered T subtracts",
          [](Bancada& b) {
              drv(b).TotalPagoCupom = 10;
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "C", {{P::Dados('C', "T00000000000250"), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "T00000000000250", 0, {}, "C"});
              EXPECT_DOUBLE_EQ(drv(b).GetSubTotal(), 7.5);
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "C", {{P::Dados('C', "S00000000000250"), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Responder, "S00000000000250", 0, {}, "C"});
              EXPECT_DOUBLE_EQ(drv(b).GetSubTotal(), 12.5);
          }},
         {"registers of the newer firmware",
@@ -423,12 +437,83 @@ TEST(VUVuECFDataRegis, DocumentosNaLinhaRuim)
     CorrerRoteirosLinhaRuim<P>(c, DocumentosDataRegis(c), 4);
 }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+// The fiscal memory's printed readings by the COO they take; a coupon's cancellation asked with a report open, the
+// report closed by the state letter and then the last coupon cancelled by its COO; a payment the printer refused (its
+// status naming the error), asked again, by what is left to pay.
+TEST(VUVuECFDataRegis, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    using R = TImpressoraSimulada::Resposta;
+    const TPontoLinha status{"R"};
+    const TCupomLinhaRuim c = LinhaRuimDataRegis();
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("IN", "iN")) {
+        TRoteiroLinhaRuim r = RoteiroDocumento(d);
+        r.Tabela[0].Leitura = {"d"};
+        r.Tabela[0].Pedido = status;
+        CorrerRoteiroLinhaRuim<P>(c, r);
+    }
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"k"}, .Pedido = status},
+                                      {.Passo = C::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
+    CorrerRoteiroLinhaRuim<P>(
+        c, PagamentoAposFalhaLinhaRuim(
+               c, {{.Passo = C::PagamentoUnico, .Comando = {"D"}, .Leitura = {"C", 2}, .Pedido = status}},
+               {{R::Partes, {}, 0, {}, "D", {{"\x06\r", 0}}}, {R::Responder, "VS N n", 0, {}, "R"}}));
+}
+
+// The state correction of each document a printer can be left in (it has no non-fiscal cancellation): the coupon
+// left open paid and cancelled as the last one by its COO, the report closed by the state letter, the Z owed made
+// once by the CRZ.
+TEST(VUVuECFDataRegis, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimDataRegis();
+    std::vector<TDocumentoLinhaRuim> correcoes = CorrecoesEstado({.CancelaCupom = {"F"}, .FechaRelatorio = {"k"}, .ReducaoZ = {"H"},
+                                                                  .Forma = c.Forma1});
+    // The open coupon is closed by its payment before it is cancelled.
+    correcoes[0].Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
+        EXPECT_EQ(d.Estado, 'L') << "the coupon left open";
+        ASSERT_EQ(d.CuponsMemoria.size(), a.CuponsMemoria.size() + 1);
+        EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon cancelled";
+        EXPECT_NEAR(d.CuponsMemoria.back().Pago, 20.00, 0.001) << "paid once";
+    };
+    for (const TDocumentoLinhaRuim& d : correcoes)
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
+// Random garbage, and garbage shaped like the protocol's answers (a block whole but for its checksum or sequence
+// among them), in place of the answers of the coupon's and the documents' memory commands, the status "R" asked
+// after them, and table reads; the readings and cancellations (the first four documents, the fiscal memory's
+// readings, the cancellation with a report open), each one step that waits out long time-outs, in a test of their
+// own beside the others.
 TEST(VUVuECFDataRegis, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimDataRegis();
     c.Passos = CupomDataRegis();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosDataRegis(c), {.SemTextos = true}), {.Voltas = 40});
+    std::vector<TRoteiroLinhaRuim> documentos = DocumentosDataRegis(c);
+    documentos.erase(documentos.begin(), documentos.begin() + 4);
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, std::move(documentos), {.SemTextos = true});
+    // Each garbage answer without its CR waits out a time-out: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 40});
+}
+
+TEST(VUVuECFDataRegis, LixoNaLinhaLeiturasECancelamentos)
+{
+    const TPontoLinha status{"R"};
+    TCupomLinhaRuim c = LinhaRuimDataRegis();
+    std::vector<TRoteiroLinhaRuim> r = DocumentosDataRegis(c);
+    r.resize(4);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("IN", "iN")) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = {"d"};
+        r.back().Tabela[0].Pedido = status;
+    }
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = TPassoCupom::Documento, .Comando = {"k"}, .Pedido = status},
+                                                         {.Passo = TPassoCupom::Documento, .Comando = {"F"}, .Leitura = {"d"}, .Pedido = status}}));
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 12, .Respostas = 60});
 }
 
 } // namespace

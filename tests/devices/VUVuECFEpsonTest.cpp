@@ -579,6 +579,48 @@ TEST(VUVuECFEpson, RespostaPerdidaNaoVendeDuasVezes)
     }
 }
 
+// Paper out ("0304") in the answer to a memory command: the paper-out event, and the command left to its conference
+// - the Leitura X the printer printed before the paper ran out is reported done; the sale it could not make is sent
+// once more (a frame of its own) and fails while the paper is out.
+TEST(VUVuECFEpson, SemPapelNumComandoDeMemoria)
+{
+    using R = TImpressoraSimulada::Resposta;
+    {
+        Bancada k;
+        const int coo = k.impressora.Estado().COO;
+        k.impressora.Roteiro({R::Responder, "0000|C000|0304", 0, [](TEstadoImpressoraSimulada& e) { ++e.COO; }, "0802"});
+        EXPECT_EQ(MensagemFalha([&] { k.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+        EXPECT_EQ(k.semPapel, 1);
+        EXPECT_EQ(k.impressora.Estado().COO, coo + 1) << "printed once";
+    }
+    {
+        Bancada k;
+        k.ecf.AbreCupom();
+        k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
+        EXPECT_TRUE(MensagemFalha([&] { k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5); })
+                        .contains(u"0304"));
+        EXPECT_EQ(k.semPapel, 2);
+        EXPECT_EQ(k.impressora.Estado().Itens, 0);
+    }
+}
+
+// A sale done whose three answers were lost, and the item counter read back as no number in a frame that holds: no
+// counter - the sale unknown, never "not done" and sold twice.
+TEST(VUVuECFEpson, ContadorIlegivelDeixaAVendaIncerta)
+{
+    using R = TImpressoraSimulada::Resposta;
+    Bancada k;
+    k.ecf.AbreCupom();
+    k.impressora.Roteiro({R::Padrao, {}, 0, {}, "0903"});
+    for (int i = 0; i < 3; ++i)
+        k.impressora.FalharResposta(R::Perdida, "0A02");
+    k.impressora.Roteiro({R::Responder, "0000|C001|0000|XY", 0, {}, "0903"});
+    const QString f = MensagemFalha([&] { k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("18"), 1, 5); });
+    EXPECT_TRUE(f.contains(u"não confirmou: venda do item")) << f.toStdString();
+    EXPECT_EQ(k.impressora.Estado().Itens, 1) << "sold once";
+    EXPECT_TRUE(k.impressora.RoteiroVazio());
+}
+
 // The bench of the bad-line tables: the printer's rates, its payment forms (the second and third allow a linked
 // receipt) and its non-fiscal kinds (the supply is its "FUNDO DE TROCO", the third a kind of its own).
 TCupomLinhaRuim LinhaRuimEpson()
@@ -658,6 +700,27 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
         r.push_back(VendaComDescontoLinhaRuim(c, false, venda));
         // The same sale with its discount cancelled: the other steps are the sale's above.
         r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"0A18|0000"}}}));
+        for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("0910", "0910"))
+            r.push_back(RoteiroDocumento(d));
+        for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"0A18|0008"}, .FechaRelatorio = {"0E06"},
+                                                             .CancelaNaoFiscal = {"0E18"}, .ReducaoZ = {"0801"},
+                                                             .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+            r.push_back(RoteiroDocumento(d));
+        // The texts before the closing - the consumer given after the opening, the observation, the PAF lines -
+        // show in no read: whatever became of each, the closing follows and the coupon is not left open.
+        TRoteiroLinhaRuim textos = ConsumidorNoFechamentoLinhaRuim(c, {
+            {.Passo = C::Totalizacao, .Comando = {"0A04|0006"}},
+            {.Passo = C::PagamentoUnico, .Comando = {"0A05"}},
+            {.Passo = C::Fechamento, .Comando = {"0A20|0002"}, .Desfecho = D::Feito},
+            {.Passo = C::Fechamento, .Comando = {"0A22"}, .Desfecho = D::Feito},
+            {.Passo = C::Fechamento, .Comando = {"0A23"}, .Desfecho = D::Feito},
+            {.Passo = C::Fechamento, .Comando = {"0A06"}},
+        });
+        textos.Antes = [antes = textos.Antes](TVUVuECF& ecf) {
+            ecf.ECF().IdentificaPAF(QStringLiteral("TAVOREN 1.0"), QStringLiteral("MD5 DO PAF"));
+            antes(ecf);
+        };
+        r.push_back(textos);
         return r;
     }
     r.push_back(VinculadoLinhaRuim(c, {
@@ -690,6 +753,20 @@ std::vector<TRoteiroLinhaRuim> DocumentosEpson(const TCupomLinhaRuim& c, bool Fo
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0E30|0001"}},
                                                   {.Passo = C::Documento, .Comando = {"0E06"}},
                                                   {.Passo = C::Documento, .Comando = {"0A18|0008", 2}}}));
+    // The same cancellation asked while the linked receipt is still open: refused, the receipt closed first (its
+    // closing the place here; the reversal's is the script's above), then as above - never the receipt closed alone
+    // reported as the coupon cancelled.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = C::Documento, .Comando = {"0E06"}},
+                                                         {.Passo = C::Documento, .Comando = {"0E30|0001"}},
+                                                         {.Passo = C::Documento, .Comando = {"0A18|0008", 3}}}));
+    // The same with a management report open: the cancellation refused, the report closed, the cancellation asked
+    // once more.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"0E06"}},
+                                                         {.Passo = C::Documento, .Comando = {"0A18|0008", 2}}}));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"0A05"}},
+                                                {.Passo = C::Fechamento, .Comando = {"0A06"}}}));
     return r;
 }
 

@@ -674,7 +674,8 @@ TEST(VUVuECFEscECF, Documentos)
          QStringLiteral("610d0a620a/61622020" "0a63646566" "0a67202020" "00;"
                         "610a621b0a/61620a636465660a6700;"
                         "610a621b0a/61620a636465660a6700")},
-        {"cancelar com um relatório aberto só o fecha",
+        // Never the report closed alone reported as the coupon cancelled: the last coupon is then cancelled itself.
+        {"cancelar com um relatório aberto o fecha e cancela o último cupom",
          [] {
              Bancada k;
              k.protocolo([](P& p) { p.Situacao = 31; });
@@ -685,7 +686,7 @@ TEST(VUVuECFEscECF, Documentos)
                      r << c;
              return r.join(u',');
          },
-         QStringLiteral("0A|1|")},
+         QStringLiteral("0A|1|,07|100|")},
         {"o operador que a impressora já tem não é enviado",
          [] {
              QStringList r;
@@ -1159,6 +1160,23 @@ TEST(VUVuECFEscECF, TagsDoComponenteNoRelatorio)
     EXPECT_FALSE(papel.contains(u'<')) << "a tag printed as text: " << qPrintable(papel);
 }
 
+// Paper out (category 12) in the answer to a memory command: the paper-out event, and the command left to its
+// conference - the Leitura X the printer did not print is sent once more and printed once, never reported done.
+TEST(VUVuECFEscECF, SemPapelNumComandoDeMemoria)
+{
+    Bancada k;
+    const int coo = k.impressora.Estado().COO;
+    TImpressoraSimulada::Resposta r;
+    r.tipo = TImpressoraSimulada::Resposta::Partes;
+    r.partes = {{QByteArray("\x15\x0C\x01\x00\x00\x00", 6), 0}};
+    r.paraComando = "14|";
+    k.impressora.Roteiro(r);
+    EXPECT_EQ(MensagemFalha([&] { k.driver().LeituraX(); }), QStringLiteral("(nada)"));
+    EXPECT_EQ(k.semPapel, 1);
+    EXPECT_EQ(k.impressora.Estado().COO, coo + 1) << "printed once";
+    EXPECT_EQ(k.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^14\\|"))).size(), 2);
+}
+
 TEST(VUVuECFEscECF, RespostaPerdidaNaoReenviaAsCegas)
 {
     // The opening done and its answer lost: told by the document state, nothing sent again.
@@ -1193,6 +1211,8 @@ TEST(VUVuECFEscECF, RespostaQueNaoSeSustentaNaoEhRecusaNemVenda)
         {"NAK com bytes a mais", QByteArray("\x15\x05\x07\x00\x00\x00\x41\x42", 8), "não confirmou: VendeItem"},
         {"NAK de categoria que não existe", QByteArray("\x15\xC8\x01\x00\x00\x00", 6), "não confirmou: VendeItem"},
         {"DC1 com bytes a mais", QByteArray("\x11\x00\x00\x00\x00\x00\x11\x00", 8), "não confirmou: VendeItem"},
+        // Busy before the acknowledgement: the printer may have taken the packet, which is not written again.
+        {"DC1 antes do ACK", QByteArray("\x11\x00\x00\x00\x00\x00", 6), "não confirmou: VendeItem"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1368,7 +1388,17 @@ TEST(VUVuECFEscECF, CupomNaLinhaRuimEpson) { EscECFNaLinhaRuim(P::Epson); }
 // one's by the COO its cancellation takes (an Epson-made printer).
 TEST(VUVuECFEscECF, DocumentosNaLinhaRuim)
 {
-    CorrerDocumentosLinhaRuim<P>(ecfEscECF, {}, DocumentosPadrao("14|", "15|", "1F|", "07|"));
+    std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("14|", "15|", "1F|", "07|");
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("16|", "16|"))
+        d.push_back(l);
+    // The state correction; the printer owes the Z by its register 8.
+    for (TDocumentoLinhaRuim& k : CorrecoesEstado({.CancelaCupom = {"1F|"}, .FechaRelatorio = {"0A|"},
+                                                   .CancelaNaoFiscal = {"1F|"}, .ReducaoZ = {"15|"}})) {
+        if (k.Comando.Inicio == "15|")
+            k.AntesNaImpressora = [](TImpressoraSimulada& i) { i.AlterarProtocolo<P>([](P& p) { p.SituacaoZ = 2; }); };
+        d.push_back(k);
+    }
+    CorrerDocumentosLinhaRuim<P>(ecfEscECF, {}, d);
 }
 
 // The documents besides the coupon, on an Epson-made printer: every document that prints - a report, a linked
@@ -1380,6 +1410,8 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
 {
     using C = TPassoCupom;
     using D = TDesfecho;
+    // The status asked for the answer of a document's opening or closing: the block that says done or refused.
+    const TPontoLinha enq{"ENQ"};
     std::vector<TRoteiroLinhaRuim> r;
     {
         TRoteiroLinhaRuim desconto = VendaComDescontoLinhaRuim(c, false, {
@@ -1401,46 +1433,53 @@ std::vector<TRoteiroLinhaRuim> DocumentosEscECF(const TCupomLinhaRuim& c)
     r.push_back(VendaComDescontoLinhaRuim(c, true, {{.Passo = C::CancelamentoDescontoItem, .Comando = {"1C|"},
                                                      .Desfecho = D::Incerto, .Verificar = kItensEscECF}}));
     r.push_back(VinculadoLinhaRuim(c, {
-        {.Passo = C::AberturaVinculado, .Comando = {"08|"}},
+        {.Passo = C::AberturaVinculado, .Comando = {"08|"}, .Pedido = enq},
         {.Passo = C::LinhaVinculado, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaVinculado)},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}, .Pedido = enq},
     }));
     r.push_back(RelatorioLinhaRuim({
-        {.Passo = C::AberturaRelatorio, .Comando = {"0C|"}},
+        {.Passo = C::AberturaRelatorio, .Comando = {"0C|"}, .Pedido = enq},
         {.Passo = C::LinhaRelatorio, .Comando = {"09|"}, .Desfecho = D::Incerto, .Verificar = TVUVuECFClass::VerificarLinha(linharuim::kLinhaRelatorio)},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"0A|"}, .Pedido = enq},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
-        {.Passo = C::AberturaNaoFiscal, .Comando = {"10|"}},
+        {.Passo = C::AberturaNaoFiscal, .Comando = {"10|"}, .Pedido = enq},
         {.Passo = C::ItemNaoFiscal, .Comando = {"11|"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("os itens do comprovante")},
         {.Passo = C::PagamentoNaoFiscal, .Comando = {"04|"}, .Desfecho = D::Incerto, .Verificar = kPagamentosEscECF},
-        {.Passo = C::FechamentoNaoFiscal, .Comando = {"12|"}},
+        {.Passo = C::FechamentoNaoFiscal, .Comando = {"12|"}, .Pedido = enq},
     }));
-    r.push_back(CaixaLinhaRuim(false, {{.Passo = C::Sangria, .Comando = {"17|"}}}));
-    r.push_back(CaixaLinhaRuim(true, {{.Passo = C::Suprimento, .Comando = {"17|"}}}));
+    r.push_back(CaixaLinhaRuim(false, {{.Passo = C::Sangria, .Comando = {"17|"}, .Pedido = enq}}));
+    r.push_back(CaixaLinhaRuim(true, {{.Passo = C::Suprimento, .Comando = {"17|"}, .Pedido = enq}}));
     // The linked receipt reversed and closed first (the reversal of the COO before it, the coupon's, is refused
     // and ends the reversals), then the cancellation.
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"0D|"}},
                                                   {.Passo = C::Documento, .Comando = {"0A|"}},
                                                   {.Passo = C::Documento, .Comando = {"07|"}}}));
+    // The same cancellation asked while the linked receipt is still open: the receipt closed first (its closing the
+    // place here; the reversal's is the script's above), then as above - never the receipt closed alone reported as
+    // the coupon cancelled.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = C::Documento, .Comando = {"0A|"}},
+                                                         {.Passo = C::Documento, .Comando = {"0D|"}},
+                                                         {.Passo = C::Documento, .Comando = {"07|"}}}));
+    // The same cancellation with a management report open: the report closed first, then the last coupon cancelled.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"0A|"}, .Pedido = enq},
+                                                         {.Passo = C::Documento, .Comando = {"07|"}}}));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"04|"}, .Desfecho = D::Incerto,
+                                                 .Verificar = kPagamentosEscECF},
+                                                {.Passo = C::Fechamento, .Comando = {"05|"}}}));
+    // The consumer given after the opening (149): a text of the closing, which follows whatever became of it.
+    r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {
+        {.Passo = C::Totalizacao, .Comando = {"1D|"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"04|"}, .Desfecho = D::Incerto, .Verificar = kPagamentosEscECF},
+        {.Passo = C::Fechamento, .Comando = {"95|"}, .Desfecho = D::Feito},
+        {.Passo = C::Fechamento, .Comando = {"05|"}},
+    }));
     // A linked receipt's second copy and its reprint: a document no read tells, unknown, sent once.
-    for (const bool reimpressao : {false, true}) {
-        TRoteiroLinhaRuim copia;
-        copia.Nome = reimpressao ? "reimpressao do vinculado" : "segunda via do vinculado";
-        copia.Passos = {C::Documento};
-        copia.Executar = [reimpressao](TVUVuECF& ecf) {
-            if (reimpressao)
-                ecf.ECF().ReimpressaoVinculado();
-            else
-                ecf.ECF().SegundaViaVinculado();
-        };
-        copia.Tabela = {{.Passo = C::Documento, .Comando = {reimpressao ? "0F|" : "0E|"}, .Desfecho = D::Incerto,
-                         .Verificar = reimpressao ? QStringLiteral("se a reimpressão do comprovante vinculado")
-                                                  : QStringLiteral("se a segunda via do comprovante vinculado")}};
-        copia.Conferir = [](const linharuim::E&, const linharuim::E&) {};
-        r.push_back(copia);
-    }
+    r.push_back(CopiaVinculadoLinhaRuim(c, false, {"0E|"}, QStringLiteral("se a segunda via do comprovante vinculado")));
+    r.push_back(CopiaVinculadoLinhaRuim(c, true, {"0F|"}, QStringLiteral("se a reimpressão do comprovante vinculado")));
     return r;
 }
 
@@ -1457,7 +1496,9 @@ TEST(VUVuECFEscECF, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimEscECF();
     c.Passos = CupomEscECF();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosEscECF(c)), {.Voltas = 50, .Respostas = 300});
+    // Each garbage answer without an end waits out the time-out: the devices' clock three times faster.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosEscECF(c), {.SemTextos = true}), {.Voltas = 50, .Respostas = 300});
 }
 
 } // namespace

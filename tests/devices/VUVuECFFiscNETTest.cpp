@@ -525,7 +525,8 @@ TEST(VUVuECFFiscNET, ArquivosPelasBibliotecasDoFabricante)
 // before the frame: not believed, the printer is read back (the item counter as it was) and the sale sent once more.
 TEST(VUVuECFFiscNET, RespostaQueNaoSeSustentaNaoEhVenda)
 {
-    for (const char* resposta : {"{0;0;;5}", "xx{0;0;;5}"}) {
+    // The last: the paper's end in a frame of another sequence, which is no paper's end either.
+    for (const char* resposta : {"{0;0;;5}", "xx{0;0;;5}", "{0;7003;NomeErro=\"ErroCMDSemPapel\";32}"}) {
         SCOPED_TRACE(resposta);
         Bancada k;
         k.ecf.AbreCupom();
@@ -537,7 +538,19 @@ TEST(VUVuECFFiscNET, RespostaQueNaoSeSustentaNaoEhVenda)
                   QStringLiteral("(nada)"));
         EXPECT_EQ(k.enviados(QStringLiteral("VendeItem")).size(), 2);
         EXPECT_EQ(k.impressora.Estado().Itens, 1);
+        EXPECT_EQ(k.semPapel, 0);
     }
+    // The paper's end in a frame that holds: the paper-out event, and the sale the printer did not make told by the
+    // item counter and sent once more.
+    Bancada k;
+    k.ecf.AbreCupom();
+    k.protocolo([](P& p) { p.Roteiro.push_back({QStringLiteral("VendeItem"), 7003, QStringLiteral("ErroCMDSemPapel")}); });
+    k.impressora.LimparComandos();
+    EXPECT_EQ(MensagemFalha([&] { k.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("P"), QStringLiteral("T0"), 1, 1); }),
+              QStringLiteral("(nada)"));
+    EXPECT_EQ(k.semPapel, 1);
+    EXPECT_EQ(k.enviados(QStringLiteral("VendeItem")).size(), 2);
+    EXPECT_EQ(k.impressora.Estado().Itens, 1);
 }
 
 // The bench of the bad-line tables: its rates, its payment forms and its non-fiscal kinds (the third a kind of its
@@ -599,6 +612,14 @@ TEST(VUVuECFFiscNET, DocumentosNaLinhaRuim)
     std::vector<TDocumentoLinhaRuim> d = DocumentosPadrao("EmiteLeituraX;", "EmiteReducaoZ;", "CancelaCupom;",
                                                           "CancelaCupom;", QStringLiteral("T0"), QStringLiteral("-2"));
     d.erase(d.begin() + 1);
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("EmiteLeituraMF;", "EmiteLeituraMF;"))
+        d.push_back(l);
+    for (const TDocumentoLinhaRuim& k : CorrecoesEstado({.CancelaCupom = {"CancelaCupom;"}, .FechaRelatorio = {"EncerraDocumento;"},
+                                                         .CancelaNaoFiscal = {"CancelaCupom;"}, .ReducaoZ = {"EmiteReducaoZ;"},
+                                                         .Aliquota = QStringLiteral("T0"), .Forma = QStringLiteral("-2"),
+                                                         .CNF = QStringLiteral("1")}))
+        if (k.Comando.Inicio != "EmiteReducaoZ;")
+            d.push_back(k);
     CorrerDocumentosLinhaRuim<P>(ecfFiscNET, {}, d);
 }
 
@@ -654,6 +675,31 @@ std::vector<TRoteiroLinhaRuim> DocumentosFiscNET(const TCupomLinhaRuim& c)
     r.push_back(EstornoVinculadoLinhaRuim(c, {{.Passo = C::Documento, .Comando = {"EstornaCreditoDebito;"}},
                                                   {.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
                                                   {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}}));
+    // The same asked with a management report open: the report ended first, then the coupon cancelled; and with the
+    // coupon's linked receipt open: the receipt ended first (its place here; the reversal's are the script's above),
+    // then as above.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
+                                                         {.Passo = C::Documento, .Comando = {"CancelaCupom;"}}}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado,
+                                                        {{.Passo = C::Documento, .Comando = {"EncerraDocumento;"}},
+                                                         {.Passo = C::Documento, .Comando = {"CancelaCupom;", 2}}}));
+    // A payment asked again after one that never reached the line, and after one the printer refused.
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"PagaCupom;"}},
+                                                    {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(
+        c, pagamento,
+        {{TImpressoraSimulada::Resposta::Responder, "8011;NomeErro=\"ErroCMDFormaPagamentoIndefinida\"", 0, {}, "PagaCupom;"}}));
+    // The consumer given after the opening and the footer: texts of the closing, which follows whatever became of
+    // each.
+    r.push_back(ConsumidorNoFechamentoLinhaRuim(c, {
+        {.Passo = C::Totalizacao, .Comando = {"AcresceSubtotal;"}},
+        {.Passo = C::PagamentoUnico, .Comando = {"PagaCupom;"}},
+        {.Passo = C::Fechamento, .Comando = {"ImprimeTexto;"}, .Desfecho = D::Feito},
+        {.Passo = C::Fechamento, .Comando = {"IdentificaConsumidor;"}, .Desfecho = D::Feito},
+        {.Passo = C::Fechamento, .Comando = {"EncerraDocumento;"}},
+    }));
     return r;
 }
 
@@ -669,7 +715,9 @@ TEST(VUVuECFFiscNET, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimFiscNET();
     c.Passos = CupomFiscNET();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosFiscNET(c)), {.Voltas = 24, .Respostas = 300});
+    // Each garbage answer without an end waits out the time-out: the devices' clock three times faster.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosFiscNET(c), {.SemTextos = true}), {.Voltas = 24, .Respostas = 300});
 }
 
 } // namespace

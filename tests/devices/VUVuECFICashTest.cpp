@@ -91,6 +91,18 @@ TEST(VUVuECFICash, ProtocoloEOperacoes)
              EXPECT_NE(drv(b).AchaICMSAliquotaPorTexto(t), nullptr);
              EXPECT_EQ(t, QStringLiteral("T18,00%"));
          }},
+        {"the last coupon cancelled with its linked receipt open: the receipt closed first, then the coupon",
+         [](Bancada& b) {
+             TCupomLinhaRuim c;
+             linharuim::vinculadoDoCupom(b.ecf, c, false);
+             b.impressora.LimparComandos();
+             b.ecf.CancelaCupom();
+             EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^(43|58|29|2A)"))), QStringList({"43", "2A"}));
+             const TEstadoImpressoraSimulada e = b.impressora.Estado();
+             EXPECT_TRUE(e.CuponsMemoria.back().Cancelado);
+             EXPECT_FALSE(e.DocumentosMemoria.back().Aberto);
+             EXPECT_EQ(e.Estado, 'L');
+         }},
         {"a serial X reading as a long text",
          [](Bancada& b) {
              QStringList l;
@@ -102,6 +114,54 @@ TEST(VUVuECFICash, ProtocoloEOperacoes)
         SCOPED_TRACE(c.nome);
         Bancada b(ecfICash);
         c.corpo(b);
+    }
+}
+
+// An answer is believed only whole: the status and error bytes alone end the answer of a command without data or a
+// refusal, never a data answer still coming; a counter the answer does not hold as a number is never read as 0, so a
+// reading whose COO cannot be read back is said unknown, not done.
+TEST(VUVuECFICash, RespostaSoInteira)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const QByteArray coo = P::Resposta('0', ' ', "000100000100");
+    struct Caso {
+        const char* nome;
+        std::function<void(Bancada&)> corpo;
+    };
+    const Caso casos[] = {
+        {"a data answer in pieces, the first its two bytes: the rest waited for",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "67002", {{"\x06", 0}, {coo.left(2), 0}, {coo.mid(2), 500}}});
+             EXPECT_EQ(b.ecf.NumCupom(), QStringLiteral("000100"));
+         }},
+        {"a data answer that stops at its two bytes: no value, never 0",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "2E", {{"\x06", 0}, {"2 ", 0}}});
+             EXPECT_THROW(drv(b).GetSubTotal(), EVUVuECFErro);
+         }},
+        {"a refusal is the two bytes alone",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "67002", {{"\x06", 0}, {"0,", 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumCupom(); }),
+                       QStringLiteral("Erro retornado pela Impressora: ICash\r\n\r\nErro..: Erro de Sequencia de Operação"
+                                      "\r\nStatus: Em período de vendas"));
+         }},
+        {"a Leitura X whose COO is read back as no number: unknown, not sent again",
+         [&](Bancada& b) {
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "67002"});
+             b.impressora.FalharResposta(R::Perdida, "510");
+             for (int i = 0; i < 3; ++i)
+                 b.impressora.Roteiro({R::Responder, "ABCDEFGHIJKL", 0, {}, "67002"});
+             EXPECT_THROW(b.ecf.LeituraX(), EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("510")).size(), 1);
+             EXPECT_EQ(b.impressora.Estado().COO, 101);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfICash);
+        c.corpo(b);
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
     }
 }
 
@@ -180,8 +240,38 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
     using D = TDesfecho;
     const TPontoLinha subtotal{"2E"}, coo{"67002"};
     std::vector<TRoteiroLinhaRuim> r;
-    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("510", "72", "29", "2A"))
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("510", "72", "29", "2A");
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("55", "54"))
+        documentos.push_back(l);
+    for (const TDocumentoLinhaRuim& d : documentos) {
         r.push_back(RoteiroDocumento(d));
+        // The readings with the counters they are told by read before them.
+        if (d.Comando.Inicio == "510" || d.Comando.Inicio == "55" || d.Comando.Inicio == "54")
+            r.back().Tabela[0].Leitura = coo;
+        else if (d.Comando.Inicio == "72")
+            r.back().Tabela[0].Leitura = {"67001"};
+    }
+    // A payment asked again after one that never reached the line, and after one the printer refused (its status and
+    // error bytes alone).
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"22"}, .Leitura = {"2E", 2}},
+                                                    {.Passo = C::Fechamento, .Comando = {"17"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento,
+                                            {{TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "22", {{"\x06", 0}, {"4-", 0}}}}));
+    for (const TDocumentoLinhaRuim& d :
+         CorrecoesEstado({.CancelaCupom = {"29"}, .FechaRelatorio = {"58"}, .CancelaNaoFiscal = {"38"}, .ReducaoZ = {"72"}}))
+        r.push_back(RoteiroDocumento(d));
+    {
+        // A coupon of the consumer's: the identification, a text of the closing, goes at its opening.
+        TRoteiroLinhaRuim consumidor = VendaComDescontoLinhaRuim(c, false, {
+            {.Passo = C::Documento, .Comando = {"200"}},
+            {.Passo = C::Documento, .Comando = {"2C"}, .Desfecho = D::Feito},
+        });
+        consumidor.Nome = "cupom do consumidor";
+        consumidor.Passos.front() = C::Documento;
+        consumidor.Executar = [](TVUVuECF& ecf) { ecf.AbreCupom(QStringLiteral("12345678909")); };
+        r.push_back(consumidor);
+    }
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"200"}},
         {.Passo = C::VendaComDesconto, .Comando = {"21"}, .Leitura = subtotal},
@@ -215,6 +305,11 @@ std::vector<TRoteiroLinhaRuim> DocumentosICash(const TCupomLinhaRuim& c)
         const C p = suprimento ? C::Suprimento : C::Sangria;
         r.push_back(CaixaLinhaRuim(suprimento, {{.Passo = p, .Comando = {"41"}, .Leitura = coo}}));
     }
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"58"}},
+                                                         {.Passo = C::Documento, .Comando = {"2A"}}}));
     return r;
 }
 
@@ -229,6 +324,7 @@ TEST(VUVuECFICash, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimICash();
     c.Passos = CupomICash();
+    c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosICash(c), {.SemTextos = true}), {.Voltas = 100});
 }
 

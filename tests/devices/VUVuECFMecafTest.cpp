@@ -249,12 +249,70 @@ TEST(VUVuECFMecaf, DocumentosNaLinhaRuim)
     CorrerRoteirosLinhaRuim<P>(c, DocumentosMecaf(c), 4);
 }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+// The fiscal memory's printed readings by the COO they take (each waits out its long time-out when its answer is
+// lost: the devices' clock runs faster here); a coupon's cancellation asked with a report open, the report closed by
+// register 84's bits cleared and then the last coupon cancelled by its COO; a payment the printer refused, asked
+// again, by the amount paid.
+TEST(VUVuECFMecaf, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim leituras = LinhaRuimMecaf();
+    leituras.PrepararComponente = RelogioMaisRapido(200);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("17", "18"))
+        CorrerRoteiroLinhaRuim<P>(leituras, RoteiroDocumento(d));
+    const TCupomLinhaRuim c = LinhaRuimMecaf();
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"21"}},
+                                      {.Passo = C::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = C::PagamentoUnico, .Comando = {"07"}, .Leitura = {"34M97"}},
+                                                              {.Passo = C::Fechamento, .Comando = {"08S"}}},
+                                                             {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "07"}}));
+}
+
+// The state correction of each document a printer can be left in: the coupon left open cancelled by no coupon
+// open, the report closed and the non-fiscal receipt cancelled by register 84's bits cleared, the Z owed made once
+// by the CRZ.
+TEST(VUVuECFMecaf, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimMecaf();
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"14"}, .FechaRelatorio = {"21"}, .CancelaNaoFiscal = {"25"},
+                                                         .ReducaoZ = {"160"}, .Forma = c.Forma1, .CNF = c.CNF}))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
+// Random garbage, and garbage shaped like the protocol's answers, in place of the answers of the coupon's and the
+// documents' memory commands and table reads; the readings and cancellations (the first four documents, the fiscal
+// memory's readings, the cancellation with a report open), each one step that waits out long time-outs, in a test
+// of their own beside the others.
 TEST(VUVuECFMecaf, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimMecaf();
     c.Passos = CupomMecaf();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosMecaf(c)), {.Voltas = 60});
+    std::vector<TRoteiroLinhaRuim> documentos = DocumentosMecaf(c);
+    documentos.erase(documentos.begin(), documentos.begin() + 4);
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, std::move(documentos));
+    // Each garbage answer without its ETX waits out a time-out: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60});
+}
+
+TEST(VUVuECFMecaf, LixoNaLinhaLeiturasECancelamentos)
+{
+    TCupomLinhaRuim c = LinhaRuimMecaf();
+    std::vector<TRoteiroLinhaRuim> r = DocumentosMecaf(c);
+    r.resize(4);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("17", "18")) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = {"34M41"};
+    }
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = TPassoCupom::Documento, .Comando = {"21"}},
+                                                         {.Passo = TPassoCupom::Documento, .Comando = {"14"}, .Leitura = {"34M41"}}}));
+    // The readings wait out time-outs of minutes: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(60);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 12, .Respostas = 60});
 }
 
 // A payment of more than the coupon's 28,50 gives the change: what was paid is known from the read before the

@@ -17,6 +17,13 @@ using Bancada = TBancadaECF<P>;
 
 QByteArray bytes(const QString& t) { return t.toLatin1(); }
 
+// The sequence of the driver's next packet.
+int proxima(Bancada& b)
+{
+    const int s = b.driver<TVUVuECFNCR>().Comando().Sequencia;
+    return s >= 255 ? 1 : s + 1;
+}
+
 TEST(VUVuECFNCR, PacotesEChecksums)
 {
     TVUVuECFNCRComando c;
@@ -100,18 +107,67 @@ TEST(VUVuECFNCR, TrocaComAImpressora)
          }},
         {"a CAN pair the printer names, and one it does not",
          [](Bancada& b) {
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(12, 15), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b), 7, 12, 15), 0}}});
              EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nErro: 012/015 - O comando enviado "
                                       "não pode ser executado pois o ECF está em repouso."));
-             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(99, 200), 0}}});
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b), 7, 99, 200), 0}}});
              EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nErro: 099/200 - "));
+         }},
+        {"a CAN of another command is no refusal: the answer asked for again; of another sequence, not this one's",
+         [](Bancada& b) {
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b), 12, 12, 15), 0}}});
+             EXPECT_EQ(b.ecf.NumECF(), QStringLiteral("001"));
+             EXPECT_EQ(b.impressora.Comandos().count(QStringLiteral("ENQ")), 2);
+             b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Erro(proxima(b) - 1, 7, 12, 15), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetNumECF(); }),
+                       QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
+         }},
+        {"a closing or a cancellation whose state read back names nothing known: unknown, not sent again",
+         [](Bancada& b) {
+             using R = TImpressoraSimulada::Resposta;
+             b.ecf.AbreRelatorioGerencial();
+             b.impressora.FalharResposta(R::Perdida, "22:");
+             b.impressora.Roteiro({R::Responder, "9900000000", 0, {}, "ENQ"});
+             EXPECT_THROW(b.ecf.FechaRelatorio(), EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("22:")).size(), 1);
+             b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'V'; });
+             // The state ("64") and "68" before the cancellation answer for themselves.
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+             b.impressora.FalharResposta(R::Perdida, "37:");
+             b.impressora.Roteiro({R::Responder, "5", 0, {}, "ENQ"});
+             EXPECT_THROW(b.ecf.CancelaCupom(), EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("37:")).size(), 1);
+         }},
+        {"busy where a done reading's acknowledgement goes: read back, never sent again",
+         [](Bancada& b) {
+             TImpressoraSimulada::Resposta r;
+             r.tipo = TImpressoraSimulada::Resposta::Lixo;
+             r.dados = QByteArray(1, char(17));
+             r.paraComando = "19:";
+             b.impressora.Roteiro(r);
+             const int coo = b.impressora.Estado().COO;
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+             EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("19:")).size(), 1);
+         }},
+        {"the roll's end answering a reading the printer made: the paper-out event, read back as done",
+         [](Bancada& b) {
+             using R = TImpressoraSimulada::Resposta;
+             const int coo = b.impressora.Estado().COO, leitura = proxima(b) % 255 + 1;
+             b.impressora.Roteiro({R::Padrao, {}, 0, {}, "ENQ"});
+             b.impressora.Roteiro({R::Partes, {}, 0, {}, "ENQ", {{P::Erro(leitura, 19, 21, 64), 0}}});
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.LeituraX(); }), QStringLiteral("(nada)"));
+             EXPECT_EQ(b.semPapel, 1);
+             EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("19:")).size(), 1);
          }},
         {"an answer of another sequence",
          [](Bancada& b) {
              b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "ENQ", {{P::Pacote(0, 7, "001"), 0}}});
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.NumECF(); }),
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetNumECF(); }),
                        QStringLiteral("Erro retornado pela Impressora: NCR 7167/7197\n\nSequencia de Resposta diferente da enviada"));
          }},
         {"the state by the day, the document and the payment",
@@ -188,6 +244,15 @@ TEST(VUVuECFNCR, CupomEItens)
              b.impressora.LimparComandos();
              b.ecf.SubtotalizaCupom(0);
              EXPECT_EQ(b.comandos().filter(QRegularExpression(QStringLiteral("^\\d"))), QStringList({"36:"}));
+         }},
+        {"an item's discount of 0,006 with no answer: unknown, never given again (the printer may keep it at 0,00)",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             b.impressora.FalharResposta(TImpressoraSimulada::Resposta::Silencio, "31:");
+             EXPECT_THROW(b.ecf.VendeItem(QStringLiteral("7892"), QStringLiteral("FEIJAO"), QStringLiteral("T01"), 1, 8.5,
+                                          0.006, QStringLiteral("UN"), QStringLiteral("$")),
+                          EVUVuECFEstadoIncerto);
+             EXPECT_EQ(b.comandos(QStringLiteral("31:")).size(), 1);
          }},
         {"a closing observation of four lines sends two",
          [](Bancada& b) {
@@ -267,14 +332,11 @@ TEST(VUVuECFNCR, CupomInteiro)
 // asked for again (ENQ); a lost or garbled acknowledgement is read back: the opening by the COO and the document
 // open, a sale, an item's cancellation and the subtotal's discount by the subtotal read before, the totalling and
 // the closing by the document's state, a payment by the amount paid read before.
-TEST(VUVuECFNCR, CupomNaLinhaRuim)
+std::vector<TPassoLinhaRuim> CupomNCR()
 {
     using C = TPassoCupom;
     const TPontoLinha enq{"ENQ"};
-    TCupomLinhaRuim c;
-    c.Modelo = ecfNCR;
-    c.DescontoSubtotal = -1.50;
-    c.Passos = {
+    return {
         {.Passo = C::Abertura, .Comando = {"21:"}, .Leitura = {"220:02"}, .Pedido = enq},
         {.Passo = C::Venda1, .Comando = {"30:"}, .Leitura = {"70:95"}, .Pedido = enq},
         {.Passo = C::Venda2, .Comando = {"30:"}, .Leitura = {"70:95"}, .Pedido = enq},
@@ -291,6 +353,14 @@ TEST(VUVuECFNCR, CupomNaLinhaRuim)
         {.Passo = C::Venda1, .Leitura = {"160:"}},
         {.Passo = C::Pagamento1, .Leitura = {"167:"}},
     };
+}
+
+TEST(VUVuECFNCR, CupomNaLinhaRuim)
+{
+    TCupomLinhaRuim c;
+    c.Modelo = ecfNCR;
+    c.DescontoSubtotal = -1.50;
+    c.Passos = CupomNCR();
     CorrerCupomLinhaRuim<P>(c);
 }
 
@@ -319,7 +389,25 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     using D = TDesfecho;
     const TPontoLinha enq{"ENQ"};
     std::vector<TRoteiroLinhaRuim> r;
-    for (const TDocumentoLinhaRuim& d : DocumentosPadrao("19:", "17:", "37:", "37:")) {
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("19:", "17:", "37:", "37:");
+    for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("25:", "26:"))
+        documentos.push_back(l);
+    for (const TDocumentoLinhaRuim& d : documentos) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Pedido = enq;
+        // The readings with the counters they are told by read before them.
+        if (d.Comando.Inicio == "19:" || d.Comando.Inicio == "25:" || d.Comando.Inicio == "26:")
+            r.back().Tabela[0].Leitura = {"220:02"};
+        else if (d.Comando.Inicio == "17:")
+            r.back().Tabela[0].Leitura = {"220:03"};
+    }
+    // A payment asked again after one that never reached the line, and after one the printer refused (a NAK alone).
+    const std::vector<TPassoLinhaRuim> pagamento = {{.Passo = C::PagamentoUnico, .Comando = {"42:"}, .Leitura = {"70:98"}},
+                                                    {.Passo = C::Fechamento, .Comando = {"22:"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento, {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "42:"}}));
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"37:"}, .FechaRelatorio = {"22:"},
+                                                         .CancelaNaoFiscal = {"37:"}, .ReducaoZ = {"17:"}, .CNF = c.CNF})) {
         r.push_back(RoteiroDocumento(d));
         r.back().Tabela[0].Pedido = enq;
     }
@@ -365,22 +453,49 @@ std::vector<TRoteiroLinhaRuim> DocumentosNCR(const TCupomLinhaRuim& c)
     for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"21:"}}, {.Comando = {"201:"}}, {.Comando = {"36:"}},
                                                   {.Comando = {"42:"}}, {.Comando = {"22:"}}}))
         r.push_back(std::move(x));
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"22:"}, .Pedido = enq},
+                                                         {.Passo = C::Documento, .Comando = {"37:"}, .Pedido = enq}}));
+    // The last coupon's cancellation with its linked receipt printed: the receipt reversed ("211", told by "64" in
+    // the reversal) and the reversal closed first; the same asked with the linked receipt still open closes it before
+    // them (its closing the place there, the reversal's this script's).
+    const TPassoLinhaRuim reversao = {.Passo = C::Documento, .Comando = {"211:"}, .Pedido = enq},
+                          cancelamento = {.Passo = C::Documento, .Comando = {"37:"}, .Pedido = enq},
+                          fechamento = {.Passo = C::Documento, .Comando = {"22:"}, .Pedido = enq};
+    r.push_back(EstornoVinculadoLinhaRuim(c, {reversao, fechamento, cancelamento}));
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Vinculado, {fechamento, reversao, cancelamento}));
     return r;
+}
+
+// The readings and cancellations (the first six scripts and the last three), and the others, side by side.
+constexpr std::size_t kLeiturasNCR = 6, kCancelamentosNCR = 3;
+
+TEST(VUVuECFNCR, LeiturasECancelamentosNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimNCR();
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosNCR(c);
+    CorrerRoteirosLinhaRuim<P>(c, r, 0, kLeiturasNCR);
+    CorrerRoteirosLinhaRuim<P>(c, r, r.size() - kCancelamentosNCR);
 }
 
 TEST(VUVuECFNCR, DocumentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimNCR();
-    for (const TRoteiroLinhaRuim& r : DocumentosNCR(c))
-        CorrerRoteiroLinhaRuim<P>(c, r);
+    const std::vector<TRoteiroLinhaRuim> r = DocumentosNCR(c);
+    CorrerRoteirosLinhaRuim<P>(c, r, kLeiturasNCR, r.size() - kCancelamentosNCR);
 }
 
-// Random garbage in place of the acknowledgements of the memory commands and of the reads and tables before them.
+// Random garbage in place of the acknowledgements of the memory commands and of the reads and tables before them,
+// over the coupon and the documents.
 TEST(VUVuECFNCR, LixoNaLinha)
 {
     TCupomLinhaRuim c = LinhaRuimNCR();
     c.DescontoSubtotal = -1.50;
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosNCR(c), {.Cupom = false}), {.Voltas = 40, .Respostas = 300});
+    c.Passos = CupomNCR();
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosNCR(c)), {.Voltas = 40, .Respostas = 300});
 }
 
 // A CAN of the printer is five bytes and comes only when asked for: garbage that starts with CAN after a sale the

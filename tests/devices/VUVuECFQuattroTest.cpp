@@ -325,27 +325,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosQuattro(const TCupomLinhaRuim& c)
     }));
     for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"19"}}, {.Comando = {"07"}}, {.Comando = {"10"}}, {.Comando = {"12"}}}))
         r.push_back(std::move(x));
-    {
-        // A coupon cancelled with a report left open: the cancellation closes it ("08") too.
-        TRoteiroLinhaRuim cancela;
-        cancela.Nome = "cancelamento com relatorio aberto";
-        cancela.Antes = [c](TVUVuECF& ecf) {
-            linharuim::cupomPago(ecf, c, c.Forma1);
-            ecf.AbreRelatorioGerencial();
-        };
-        cancela.Passos = {C::Documento};
-        cancela.Executar = [](TVUVuECF& ecf) { ecf.ECF().CancelaCupom(); };
-        cancela.Tabela = {{.Passo = C::Documento, .Comando = {"05"}}, {.Passo = C::Documento, .Comando = {"08"}}};
-        cancela.Conferir = [](const TEstadoImpressoraSimulada& a, const TEstadoImpressoraSimulada& d) {
-            ASSERT_EQ(d.CuponsMemoria.size(), 1u);
-            EXPECT_TRUE(d.CuponsMemoria.back().Cancelado) << "the coupon cancelled";
-            EXPECT_EQ(d.COO, a.COO + 1) << "its cancellation printed once";
-            ASSERT_EQ(d.DocumentosMemoria.size(), 1u);
-            EXPECT_FALSE(d.DocumentosMemoria.back().Aberto) << "the report closed";
-            EXPECT_EQ(d.Estado, 'L');
-        };
-        r.push_back(cancela);
-    }
+    // A coupon cancelled with a report left open: the cancellation closes it ("08") too.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"05"}},
+                                                         {.Passo = C::Documento, .Comando = {"08"}}}));
+    // The fiscal memory's printed readings by the COO they take.
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("16", "15"))
+        r.push_back(RoteiroDocumento(d));
     return r;
 }
 
@@ -361,8 +347,66 @@ void DocumentosNaLinhaRuim(bool Leituras)
 TEST(VUVuECFQuattro, LeiturasECancelamentosNaLinhaRuim) { DocumentosNaLinhaRuim(true); }
 TEST(VUVuECFQuattro, DocumentosNaLinhaRuim) { DocumentosNaLinhaRuim(false); }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
-TEST(VUVuECFQuattro, LixoNaLinha)
+// The state correction of each document a printer can be left in: the coupon left open and the non-fiscal receipt
+// cancelled by no document left open, the report closed by no report open, the Z owed made once by the CRZ.
+TEST(VUVuECFQuattro, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimQuattro();
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"05"}, .FechaRelatorio = {"08"}, .CancelaNaoFiscal = {"05"},
+                                                         .ReducaoZ = {"14N"}, .CNF = c.CNF}))
+        CorrerRoteiroLinhaRuim<TProtocoloQuattroSimulado>(c, RoteiroDocumento(d));
+}
+
+// A payment the printer refused, asked again: told by the amount paid as any other.
+TEST(VUVuECFQuattro, PagamentoDepoisDaRecusaNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimQuattro();
+    CorrerRoteiroLinhaRuim<TProtocoloQuattroSimulado>(
+        c, PagamentoAposFalhaLinhaRuim(c,
+                                       {{.Passo = TPassoCupom::PagamentoUnico, .Comando = {"10"}, .Leitura = {"5608"}},
+                                        {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}}},
+                                       {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "10"}}));
+}
+
+// The reads a conference makes hold nothing but their frame's numbers: a COO or a CRZ read before that is none, or
+// an item counter read after the sale that is none, leaves the command unknown after its answer is lost - sent
+// once, never again as "not done".
+TEST(VUVuECFQuattro, LeiturasSemValorNuncaNaoFeito)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const struct {
+        const char* nome;
+        QByteArray leitura, resposta, comando;
+        bool depois;
+        std::function<void(TVUVuECF&)> executar;
+    } casos[] = {
+        {"the X by a COO of no digits", "5609", ".+09AB12}", "13N", false, [](TVUVuECF& ecf) { ecf.LeituraX(); }},
+        {"the Z by a CRZ cut short", "5601", ".+0100}", "14N", false, [](TVUVuECF& ecf) { ecf.ReducaoZ(); }},
+        {"the sale by an item counter of no digits", "28", ".+AB12!}", "01", true,
+         [](TVUVuECF& ecf) {
+             ecf.AbreCupom();
+             ecf.VendeItem(QStringLiteral("7891"), QStringLiteral("ARROZ"), QStringLiteral("T01"), 1, 5.00);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Bancada b(ecfQuattro);
+        if (c.depois)
+            b.impressora.FalharResposta(R::Perdida, c.comando);
+        for (int i = 0; i < 3; ++i)
+            responder(b, c.leitura, c.resposta);
+        if (!c.depois)
+            b.impressora.FalharResposta(R::Perdida, c.comando);
+        EXPECT_THROW(c.executar(b.ecf), EVUVuECFEstadoIncerto);
+        EXPECT_EQ(b.comandos(QString::fromLatin1(c.comando)).size(), 1) << "sent again";
+        EXPECT_TRUE(b.impressora.RoteiroVazio());
+    }
+}
+
+// Random garbage, and garbage shaped like the protocol's answers, in place of the answers of the coupon's and the
+// documents' memory commands and table reads; the readings and cancellations, each one step that prints long and
+// waits out long time-outs, in a test of their own beside the others.
+void LixoNaLinha(bool Leituras)
 {
     TCupomLinhaRuim c = LinhaRuimQuattro();
     c.DescontoSubtotal = -1.50;
@@ -375,11 +419,21 @@ TEST(VUVuECFQuattro, LixoNaLinha)
         {.Passo = TPassoCupom::Pagamento2, .Comando = {"10"}},
         {.Passo = TPassoCupom::Fechamento, .Comando = {"12"}},
     };
-    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosQuattro(c));
+    std::vector<TRoteiroLinhaRuim> documentos = DocumentosQuattro(c);
+    std::erase_if(documentos, [&](const TRoteiroLinhaRuim& r) {
+        return (r.Passos == std::vector<TPassoCupom>{TPassoCupom::Documento}) != Leituras;
+    });
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, std::move(documentos), {.Cupom = !Leituras});
     // Each garbage answer without its "}" waits out a time-out: the devices' clock runs faster here.
     c.PrepararComponente = RelogioMaisRapido(30);
-    CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 30, .Respostas = 300});
+    if (Leituras)
+        CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Semente = 2771, .Voltas = 10, .Respostas = 60});
+    else
+        CorrerLixoLinhaRuim<TProtocoloQuattroSimulado>(c, roteiros, {.Voltas = 30, .Respostas = 300});
 }
+
+TEST(VUVuECFQuattro, LixoNaLinha) { LixoNaLinha(false); }
+TEST(VUVuECFQuattro, LixoNaLinhaLeiturasECancelamentos) { LixoNaLinha(true); }
 
 // The component's whole non-fiscal receipt (the withdrawal here): a closing the printer may have done, its answer lost
 // and no read answered after it, is left to the operator - never followed by a cancellation, which would take the

@@ -57,12 +57,30 @@ TEST(VUVuECFSchalter, QuadroCodigosEEstado)
              responder(b, "\xFA", QByteArray(1, char(200)));
              EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().AbreGaveta(); }), kErro + QStringLiteral("Erro na impressora Schalter (200)"));
          }},
+        // Unclear, a read is asked again: three in a row fail it.
         {"a data answer with a wrong checksum",
          [](Bancada& b) {
              QByteArray r = P::Quadro("\xE0" + QByteArray(69, '0'));
              r[r.size() - 1] = char(r.back() + 1);
              responder(b, "\xE0", r);
-             EXPECT_EQ(MensagemFalha([&] { b.ecf.DataHora(); }), kErro + QStringLiteral("CheckSum do Retorno não é válido."));
+             EXPECT_EQ(MensagemFalha([&] { b.ecf.ECF().GetDataHora(); }), kErro + QStringLiteral("CheckSum do Retorno não é válido."));
+         }},
+        {"81 on a memory command: the paper-out event, and the sale left to its item counter - not made, sent once more",
+         [](Bancada& b) {
+             b.ecf.AbreCupom();
+             responder(b, "\xD0", QByteArray(1, char(81)));
+             b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("T01"), 1, 5);
+             EXPECT_EQ(b.semPapel, 1);
+             EXPECT_EQ(b.comandos(QStringLiteral("\xD0")).size(), 2);
+             EXPECT_EQ(b.impressora.Estado().Itens, 1);
+         }},
+        {"a memory command answered by a data frame, not by a code: unclear, read back - the X not done, sent once more",
+         [](Bancada& b) {
+             const int coo = b.impressora.Estado().COO;
+             responder(b, "\x14", P::Quadro("\x14" "0000"));
+             b.ecf.LeituraX();
+             EXPECT_EQ(b.comandos(QStringLiteral("\x14")).size(), 2);
+             EXPECT_EQ(b.impressora.Estado().COO, coo + 1);
          }},
         {"73 bytes expected, the code 100 alone ends the read",
          [](Bancada& b) {
@@ -234,6 +252,23 @@ TEST(VUVuECFSchalter, OperacoesETabelas)
     }
 }
 
+// A sale done whose answer was lost, and the item counter (E8) read back as no number, in a frame that holds, every
+// time: no counter - the sale unknown, never "not done" and sold twice.
+TEST(VUVuECFSchalter, ContadorIlegivelDeixaAVendaIncerta)
+{
+    using R = TImpressoraSimulada::Resposta;
+    Bancada b(ecfSchalter);
+    b.ecf.AbreCupom();
+    b.impressora.Roteiro({R::Padrao, {}, 0, {}, "\xE8"});
+    b.impressora.FalharResposta(R::Perdida, "\xD0");
+    for (int i = 0; i < 3; ++i)
+        responder(b, "\xE8", P::Quadro("\xE8   XY0"));
+    const QString f = MensagemFalha([&] { b.ecf.VendeItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("T01"), 1, 5); });
+    EXPECT_TRUE(f.contains(u"não confirmou: venda do item")) << f.toStdString();
+    EXPECT_EQ(b.impressora.Estado().Itens, 1) << "sold once";
+    EXPECT_TRUE(b.impressora.RoteiroVazio());
+}
+
 TEST(VUVuECFSchalter, CupomInteiro)
 {
     Bancada b(ecfSchalter);
@@ -267,6 +302,8 @@ TCupomLinhaRuim LinhaRuimSchalter()
 }
 
 const QString kPagamento = QStringLiteral("se o pagamento de");
+// The paper fed after a document is closed ("EC"): an answer to it that does not hold leaves the closing done.
+const TPontoLinha kAvanco{"\xEC"};
 
 // An observation's line before the closing ("n"): a text no read tells, never sent again; the closing follows all
 // the same.
@@ -314,6 +351,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
     std::vector<TRoteiroLinhaRuim> r;
     for (const TDocumentoLinhaRuim& d : DocumentosPadrao("\x14", "\x13", "\x07", "\xC7"))
         r.push_back(RoteiroDocumento(d));
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("\x15\x01", "\x15\x02"))
+        r.push_back(RoteiroDocumento(d));
+    // The state correction (the printer cancels no open non-fiscal receipt).
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"\x07"}, .FechaRelatorio = {"\x06"},
+                                                         .ReducaoZ = {"\x13"},
+                                                         .Aliquota = c.Aliquota, .Forma = c.Forma1, .CNF = c.CNF}))
+        r.push_back(RoteiroDocumento(d));
     r.push_back(VendaComDescontoLinhaRuim(c, false, {
         {.Passo = C::Abertura, .Comando = {"\x01\x92"}},
         {.Passo = C::VendaComDesconto, .Comando = {"\xD0"}, .Leitura = {"\xE8"}},
@@ -329,13 +373,13 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
         {.Passo = C::AberturaVinculado, .Comando = {"\xDE"}},
         {.Passo = C::LinhaVinculado, .Comando = {"n"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("se a linha \"COMPROVANTE DO CARTAO\" foi impressa")},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}, .Pedido = kAvanco},
     }));
     r.push_back(RelatorioLinhaRuim({
         {.Passo = C::AberturaRelatorio, .Comando = {"\x10"}},
         {.Passo = C::LinhaRelatorio, .Comando = {"n"}, .Desfecho = D::Incerto,
          .Verificar = QStringLiteral("se a linha \"RELATORIO DO CAIXA\" foi impressa")},
-        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}},
+        {.Passo = C::FechamentoRelatorio, .Comando = {"\x06"}, .Pedido = kAvanco},
     }));
     r.push_back(NaoFiscalLinhaRuim(c, {
         {.Passo = C::AberturaNaoFiscal, .Comando = {"\x01\x92"}},
@@ -355,20 +399,66 @@ std::vector<TRoteiroLinhaRuim> DocumentosSchalter(const TCupomLinhaRuim& c)
             Observacao(p),
         }));
     }
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"\x06"}, .Pedido = kAvanco},
+                                                         {.Passo = C::Documento, .Comando = {"\xC7"}}}));
+    // A payment asked again after one that never reached the line, and after one the printer refused (126).
+    const std::vector<TPassoLinhaRuim> pagamento = {
+        {.Passo = C::PagamentoUnico, .Comando = {"\xD5"}, .Desfecho = D::Incerto, .Verificar = kPagamento},
+        {.Passo = C::Fechamento, .Comando = {"\x06"}}};
+    r.push_back(PagamentoAposFalhaLinhaRuim(c, pagamento));
+    r.push_back(PagamentoAposFalhaLinhaRuim(
+        c, pagamento, {{TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "\xD5", {{QByteArray(1, char(126)), 0}}}}));
     return r;
 }
 
-// The readings and cancellations (the first four scripts), and the others, side by side.
+// The readings and cancellations (the first four scripts); the fiscal memory's readings, the state correction, the
+// sale with an item's discount and the linked receipt (the next seven); and the others, side by side.
 TEST(VUVuECFSchalter, LeiturasECancelamentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimSchalter();
     CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 0, 4);
 }
 
+TEST(VUVuECFSchalter, MemoriaFiscalECorrecoesNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimSchalter();
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 4, 11);
+}
+
 TEST(VUVuECFSchalter, DocumentosNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimSchalter();
-    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 4);
+    CorrerRoteirosLinhaRuim<P>(c, DocumentosSchalter(c), 11);
+}
+
+// The withdrawal's payment answered unclearly: the printer tells no amount paid, so it is unknown, and nothing is
+// sent after it - neither its closing nor a cancellation, which on this printer pays what is due first: paid once.
+TEST(VUVuECFSchalter, PagamentoIncertoDaSangriaNaoEhPagoDeNovo)
+{
+    using R = TImpressoraSimulada::Resposta;
+    for (const R::Tipo falha : {R::Perdida, R::Cortada, R::Ilegivel}) {
+        SCOPED_TRACE(int(falha));
+        Bancada b(ecfSchalter);
+        b.impressora.FalharResposta(falha, "\xD5");
+        const QString f = MensagemFalha([&] {
+            b.ecf.ECF().Sangria(10.00, QStringLiteral("Troco"), QStringLiteral("SANGRIA"), QStringLiteral("DINHEIRO"), 0);
+        });
+        EXPECT_TRUE(f.contains(u"não confirmou: pagamento")) << f.toStdString();
+        const QStringList enviados = b.impressora.Comandos();
+        qsizetype pago = 0;
+        while (pago < enviados.size() && !enviados[pago].startsWith(u'\xD5'))
+            ++pago;
+        ASSERT_LT(pago, enviados.size()) << "no payment sent";
+        // Only the state and the subtotal read after it.
+        for (const QString& k : enviados.mid(pago + 1))
+            EXPECT_TRUE(k.startsWith(u'\xDF') || k.startsWith(u'\xE0')) << "sent after the payment: " << k.toLatin1().toHex().constData();
+        const auto& d = b.impressora.Estado().DocumentosMemoria;
+        ASSERT_FALSE(d.empty());
+        EXPECT_NEAR(d.back().Pago, 10.00, 0.001) << "paid once";
+    }
 }
 
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads: a code

@@ -311,6 +311,59 @@ TEST(VUVuECFSwedaSTX, ProtocoloRegistrosEEstado)
     });
 }
 
+// A Leitura X out of paper, done before the paper ran out or (`Nada`) not at all, the paper-out event putting paper
+// in: the failure, the COO moved, the readings sent and the events.
+QString leituraXSemPapel(bool Nada)
+{
+    Bancada k;
+    k.protocolo([Nada](P& p) { p.NadaSemPapel = Nada; });
+    k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = true; });
+    k.ecf.SetOnErrorSemPapel([&](TVUVuECFClass*) {
+        ++k.semPapel;
+        k.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.SemPapel = false; });
+    });
+    const int coo = k.impressora.Estado().COO;
+    const QString f = MensagemFalha([&] { k.ecf.LeituraX(); });
+    return f + u';' + QString::number(k.impressora.Estado().COO - coo) + u';' + k.enviados(QStringLiteral("15")) + u';'
+           + QString::number(k.semPapel);
+}
+
+// An answer is believed only whole and of its own command: a change of state ("!") of another sequence is stale,
+// never the answer; a COO the printer's register does not hold as a number is no COO; out of paper in the answer to a
+// memory command, the paper-out event and the command left to its conference - a reading printed before the paper
+// ran out is done, one never printed is sent once more after the event put paper in.
+TEST(VUVuECFSwedaSTX, SoARespostaInteiraESemPapel)
+{
+    rodar({
+        {"um \"!\" de outra sequência antes da resposta é velho",
+         [] {
+             Bancada k;
+             const int seq = k.driver().Sequencia + 1;
+             k.protocolo([seq](P& p) { p.Ruido = P::Bloco(seq == 43 ? 254 : seq - 1, "11", '!', "0002", {}); });
+             return MensagemFalha([&] { k.driver().EnviaComando(QStringLiteral("11")); });
+         },
+         QStringLiteral("(nada)")},
+        {"leitura X de resposta perdida com o COO ilegível depois: não se sabe, nada vai de novo",
+         [] {
+             Bancada k;
+             k.ecf.ECF().GetNumCupom();
+             k.impressora.FalharResposta(TImpressoraSimulada::Resposta::Perdida, "15");
+             k.protocolo([](P& p) {
+                 for (int i = 0; i < 3; ++i)
+                     p.Roteiro.push_back({"0000", "0001000000000000000000000000000000XXXXXX", '+', "34|A4"});
+             });
+             const QString f = MensagemFalha([&] { k.ecf.LeituraX(); });
+             return QString::number(f.contains(QStringLiteral("verifique se a Leitura X foi emitida"))) + u';'
+                    + k.enviados(QStringLiteral("15"));
+         },
+         QStringLiteral("1;15")},
+        {"sem papel depois da leitura X: feita, enviada uma vez", [] { return leituraXSemPapel(false); },
+         QStringLiteral("(nada);1;15;1")},
+        {"sem papel antes da leitura X, o evento põe papel: enviada mais uma vez, impressa uma",
+         [] { return leituraXSemPapel(true); }, QStringLiteral("(nada);1;15,15;1")},
+    });
+}
+
 TEST(VUVuECFSwedaSTX, DocumentosLeiturasETabelas)
 {
     rodar({
@@ -724,7 +777,20 @@ std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Le
     const TCupomLinhaRuim c = LinhaRuimSTX();
     std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> r;
     if (Leituras) {
-        for (const TDocumentoLinhaRuim& d : DocumentosPadrao("15", "16", "08", "08"))
+        std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("15", "16", "08", "08");
+        for (const TDocumentoLinhaRuim& l : LeiturasMemoriaFiscalLinhaRuim("18|", "17|"))
+            documentos.push_back(l);
+        for (const TDocumentoLinhaRuim& d : documentos) {
+            r.push_back({c, RoteiroDocumento(d)});
+            // The readings with the counters they are told by read before them.
+            if (d.Comando.Inicio != "08")
+                r.back().second.Tabela[0].Leitura = {"34|A4"};
+        }
+        // The amount paid is read with the subtotal the script pays (one "34|L1", kept).
+        r.push_back({c, PagamentoAposFalhaLinhaRuim(c, {{.Passo = C::PagamentoUnico, .Comando = {"06|"}},
+                                                         {.Passo = C::Fechamento, .Comando = {"07|"}}})});
+        for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"08"}, .FechaRelatorio = {"07|"},
+                                                             .CancelaNaoFiscal = {"08"}, .ReducaoZ = {"16"}}))
             r.push_back({c, RoteiroDocumento(d)});
         TRoteiroLinhaRuim estorno;
         estorno.Nome = "cancelamento com o vinculado estornado";
@@ -778,6 +844,11 @@ std::vector<std::pair<TCupomLinhaRuim, TRoteiroLinhaRuim>> DocumentosSTX(bool Le
     for (TRoteiroLinhaRuim& x : CaixasLinhaRuim({{.Comando = {"20"}}, {.Comando = {"21|"}}, {.Comando = {"64"}},
                                                   {.Comando = {"06|"}}, {.Comando = {"07|"}}}))
         r.push_back({c, std::move(x)});
+    // The last coupon's cancellation asked with a management report open: the report closed first, then the coupon
+    // cancelled - each once.
+    r.push_back({c, CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                            {{.Passo = C::Documento, .Comando = {"07|"}},
+                                                             {.Passo = C::Documento, .Comando = {"08"}}})});
     return r;
 }
 

@@ -805,6 +805,115 @@ TEST(VUVuECFSweda, CancelamentosNaLinhaRuim)
         CorrerRoteiroLinhaRuim<P>(c, r);
 }
 
+// On a generation-5 printer: the fiscal memory's printed readings by the COO they take; a coupon's cancellation asked
+// with a report open, which closes the report by the printer free again and then cancels the last coupon by its
+// COO; a payment the printer refused, asked again, by the amount paid.
+TEST(VUVuECFSweda, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    const TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("16", "15"))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
+                                      {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = C::PagamentoUnico, .Comando = {"1001"}, .Leitura = {"28", 2}},
+                                                              {.Passo = C::Fechamento, .Comando = {"12"}}},
+                                                             {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "1001"}}));
+}
+
+// The state correction of each document a printer can be left in, on the ST: the coupon left open cancelled by the
+// state, the report closed by the printer free again, the non-fiscal receipt, which its closing would not take
+// unpaid, cancelled, and the Z owed made once by the CRZ.
+TEST(VUVuECFSweda, CorrecaoDeEstadoNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    // The Z's lost answer is waited for its whole time-out.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"05"}, .FechaRelatorio = {"12"}, .CancelaNaoFiscal = {"05"},
+                                                         .ReducaoZ = {"14"}}))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
+// The driver's own whole non-fiscal receipt (the withdrawal): its opening goes with the first item, so one the
+// printer refused leaves nothing to cancel - no cancellation goes, which with no receipt open would take the last
+// coupon; a receipt that opened and then failed is cancelled, and the clerk told it was not made.
+TEST(VUVuECFSweda, SangriaRecusadaSoCanceladaQuandoAberta)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    const auto sangria = [&](Bancada& b) {
+        b.ecf.ECF().Sangria(10.00, QStringLiteral("Troco"), c.DescricaoSangria, c.DescricaoFormaCaixa, 0);
+    };
+    {
+        SCOPED_TRACE("the opening refused");
+        Bancada b(kST, true);
+        linharuim::cupomPago(b.ecf, c, c.Forma1);
+        b.impressora.LimparComandos();
+        b.impressora.Roteiro({R::Partes, {}, 0, {}, "19", {{".-0001Comando fora de sequencia}", 0}}});
+        EXPECT_THROW(sangria(b), EVUVuECFErro);
+        EXPECT_TRUE(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^05"))).isEmpty());
+        EXPECT_FALSE(b.impressora.Estado().CuponsMemoria.back().Cancelado) << "the last coupon cancelled";
+    }
+    {
+        SCOPED_TRACE("the closing refused");
+        Bancada b(kST, true);
+        b.impressora.Roteiro({R::Partes, {}, 0, {}, "12", {{".-0001Pagamento nao efetuado}", 0}}});
+        EXPECT_THROW(sangria(b), EVUVuECFDocumentoCancelado);
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
+        EXPECT_TRUE(e.DocumentosMemoria.back().Cancelado);
+        EXPECT_EQ(e.Estado, 'L');
+    }
+}
+
+// Reads that hold nothing are never a value: a CRZ that is no number leaves the Z unknown after its answer is lost,
+// sent once (never again as "not done"); an item's discount below the cent, its answer lost, is unknown and not
+// given twice; the closing of a generation-2 linked receipt by "13N" left unknown is said so, never reported done.
+TEST(VUVuECFSweda, LeiturasSemValorNuncaNaoFeito)
+{
+    using R = TImpressoraSimulada::Resposta;
+    const auto semCRZ = P::Campos(".+C0011", 125, {{8, "150326"}, {14, "0100"}, {41, "AB12"}, {125, "G"}});
+    {
+        SCOPED_TRACE("the Z");
+        Bancada b(kST);
+        // The reading's answer lost is waited for its whole time-out.
+        TRelogioAcelerado rapido{200};
+        InstalarRelogioDispositivo(&rapido);
+        for (int i = 0; i < 3; ++i)
+            b.impressora.Roteiro({R::Responder, semCRZ, 0, {}, "271"});
+        b.impressora.FalharResposta(R::Perdida, "14");
+        EXPECT_THROW(b.ecf.ReducaoZ(), EVUVuECFEstadoIncerto);
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^14"))).size(), 1);
+        EXPECT_EQ(b.impressora.Estado().CRZ, 1) << "one Z";
+    }
+    {
+        SCOPED_TRACE("an item's discount below the cent");
+        Bancada b(kST);
+        abrirComItem(b);
+        b.impressora.FalharResposta(R::Perdida, "02");
+        EXPECT_THROW(b.ecf.ECF().DescontoAcrescimoItemAnterior(0.004, QStringLiteral("D"), QStringLiteral("$")),
+                     EVUVuECFEstadoIncerto);
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^02"))).size(), 1);
+    }
+    {
+        SCOPED_TRACE("the 13N closing");
+        Bancada b({'C', "1.1", 2});
+        abrirComItem(b);
+        b.ecf.SubtotalizaCupom(0);
+        b.ecf.EfetuaPagamento(QStringLiteral("02"), 21, {}, true);
+        b.ecf.FechaCupom();
+        b.ecf.AbreCupomVinculado(QStringLiteral("101"), QStringLiteral("02"), 21);
+        b.impressora.FalharResposta(R::Ilegivel, "13N");
+        for (int i = 0; i < 3; ++i)
+            b.impressora.FalharResposta(R::Ilegivel, "271");
+        EXPECT_THROW(b.ecf.FechaRelatorio(), EVUVuECFEstadoIncerto);
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^13N"))).size(), 1);
+    }
+}
+
 TEST(VUVuECFSweda, ReceitasELinhasNaLinhaRuim)
 {
     const TCupomLinhaRuim c = LinhaRuimSweda(kST);
@@ -831,6 +940,36 @@ TEST(VUVuECFSweda, LixoNaLinha)
     // Each garbage answer without its "}" waits out a time-out: the devices' clock runs faster here.
     c.PrepararComponente = RelogioMaisRapido(30);
     CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 30, .Respostas = 300});
+}
+
+// The same for the one-step documents, each printing long and waiting out long time-outs: the readings (X, Z, the
+// fiscal memory's), both cancellations, the cancellation with a report open, and the cancellations' recoveries (a
+// refused one paid, closed and cancelled again on a generation-3 printer, a linked receipt reversed first on the
+// ST).
+TEST(VUVuECFSweda, LixoNaLinhaLeiturasECancelamentos)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim c = LinhaRuimSweda(kST);
+    std::vector<TRoteiroLinhaRuim> r;
+    const char* const leituras[] = {"27H", "271", "28", "27H"};
+    const std::vector<TDocumentoLinhaRuim> padrao = DocumentosPadrao("13N", "14", "05", "05");
+    for (std::size_t i = 0; i < padrao.size(); ++i) {
+        r.push_back(RoteiroDocumento(padrao[i]));
+        r.back().Tabela[0].Leitura = {leituras[i]};
+    }
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("16", "15")) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = {"27H"};
+    }
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = C::Documento, .Comando = {"12"}, .Leitura = {"28"}},
+                                                         {.Passo = C::Documento, .Comando = {"05"}, .Leitura = {"27H"}}}));
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 10, .Respostas = 60});
+    for (auto [cancelamento, roteiro] : CancelamentosSweda()) {
+        cancelamento.PrepararComponente = RelogioMaisRapido(30);
+        CorrerLixoLinhaRuim<P>(cancelamento, {roteiro}, {.Semente = 2772, .Voltas = 10, .Respostas = 10});
+    }
 }
 
 } // namespace

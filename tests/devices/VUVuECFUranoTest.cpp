@@ -281,6 +281,55 @@ TEST(VUVuECFUrano, NaoFiscalNaLinhaRuim) { DocumentoNaLinhaRuim(3); }
 TEST(VUVuECFUrano, SangriaNaLinhaRuim) { DocumentoNaLinhaRuim(4); }
 TEST(VUVuECFUrano, SuprimentoNaLinhaRuim) { DocumentoNaLinhaRuim(5); }
 
+// The fiscal memory's printed readings by the COO they take (a day and a reduction, each waiting its time-out when
+// its answer is lost); a coupon's cancellation asked with a report open, the report closed by the state and then the
+// last coupon cancelled by its COO; a payment the printer refused, asked again, by its form's day total.
+TEST(VUVuECFUrano, LeiturasCancelamentoNoRelatorioEPagamentoRecusadoNaLinhaRuim)
+{
+    using C = TPassoCupom;
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    c.PrepararComponente = RelogioMaisRapido(100);
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("160", "161"))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+    CorrerRoteiroLinhaRuim<P>(c, CancelamentoComDocumentoAbertoLinhaRuim(
+                                     c, TDocumentoAberto::Relatorio,
+                                     {{.Passo = C::Documento, .Comando = {"12"}},
+                                      {.Passo = C::Documento, .Comando = {"081"}, .Leitura = {"2418"}}}));
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = C::PagamentoUnico, .Comando = {"04"}, .Leitura = {"2452"}},
+                                                              {.Passo = C::Fechamento, .Comando = {"050"}}},
+                                                             {{TImpressoraSimulada::Resposta::NAK, {}, 0, {}, "04"}}));
+}
+
+// The state correction of each document a printer can be left in: the coupon and the non-fiscal receipt left open
+// cancelled ("07") by the state, the report closed by the state, the Z owed made once by the CRZ.
+TEST(VUVuECFUrano, CorrecaoDeEstadoNaLinhaRuim)
+{
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    c.PrepararComponente = RelogioMaisRapido(30);
+    for (const TDocumentoLinhaRuim& d : CorrecoesEstado({.CancelaCupom = {"07"}, .FechaRelatorio = {"12"}, .CancelaNaoFiscal = {"07"},
+                                                         .ReducaoZ = {"111"}, .Forma = c.Forma1}))
+        CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d));
+}
+
+// The state a conference reads before a report's closing is one of the printer's own characters: a byte that is
+// none, whatever the line made of it, is read again, never taken as "no report open" - the report is closed.
+TEST(VUVuECFUrano, EstadoIlegivelNuncaPulaOFechamento)
+{
+    TBancadaECF<P> b(ecfUrano);
+    b.ecf.SetIntervaloAposComando(0);
+    b.ecf.LinhaRelatorioGerencial(QStringLiteral("RELATORIO DO CAIXA\n"));
+    // The driver, knowing the report its line opened, closes it without asking.
+    b.ecf.FechaRelatorio();
+    EXPECT_EQ(b.impressora.Estado().Estado, 'L');
+    // A report it did not open (a program started again) is asked for: a garbled state is asked again.
+    b.impressora.Alterar([](TEstadoImpressoraSimulada& e) { e.Estado = 'R'; });
+    b.impressora.Roteiro({TImpressoraSimulada::Resposta::Partes, {}, 0, {}, "23", {{"\xd8", 0}}});
+    b.ecf.FechaRelatorio();
+    EXPECT_EQ(b.impressora.Estado().Estado, 'L') << "the report left open";
+    EXPECT_EQ(b.comandos(QStringLiteral("12")).size(), 2);
+}
+
 // Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads: the
 // answer has no check of its own, so it holds only at its length, with a status character the printer sends. The
 // scripts of more than one step only (a run meets garbage once a step), in two tests side by side, since every
@@ -289,13 +338,40 @@ TEST(VUVuECFUrano, LixoNaLinhaCupom)
 {
     TCupomLinhaRuim c = LinhaRuimUrano();
     c.Passos = CupomUrano();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, {}, {.SemTextos = true}), {.Voltas = 60, .Respostas = 200});
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, {}, {.SemTextos = true});
+    // Every command waits its 300 ms, each table register is read twice: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Voltas = 60, .Respostas = 200});
+}
+
+// The readings (X, Z, the fiscal memory's), both cancellations and the cancellation with a report open, one step
+// each, their garbage in a test of their own.
+TEST(VUVuECFUrano, LixoNaLinhaLeiturasECancelamentos)
+{
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    std::vector<TRoteiroLinhaRuim> r;
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("110", "111", "07", "081", QStringLiteral("T01"), QStringLiteral("00"));
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("160", "161"))
+        documentos.push_back(d);
+    for (const TDocumentoLinhaRuim& d : documentos) {
+        r.push_back(RoteiroDocumento(d));
+        const QByteArray k = d.Comando.Inicio;
+        r.back().Tabela[0].Leitura = k == "111" ? TPontoLinha{"2424"} : k == "07" ? TPontoLinha{"23"} : TPontoLinha{"2418"};
+    }
+    r.push_back(CancelamentoComDocumentoAbertoLinhaRuim(c, TDocumentoAberto::Relatorio,
+                                                        {{.Passo = TPassoCupom::Documento, .Comando = {"12"}},
+                                                         {.Passo = TPassoCupom::Documento, .Comando = {"081"}, .Leitura = {"2418"}}}));
+    // The readings wait out time-outs of minutes: the devices' clock runs faster here.
+    c.PrepararComponente = RelogioMaisRapido(60);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 25, .Respostas = 120});
 }
 
 TEST(VUVuECFUrano, LixoNaLinhaDocumentos)
 {
-    const TCupomLinhaRuim c = LinhaRuimUrano();
-    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosUrano(c), {.Cupom = false, .SemTextos = true}), {.Semente = 2770, .Voltas = 16, .Respostas = 100});
+    TCupomLinhaRuim c = LinhaRuimUrano();
+    const std::vector<TRoteiroLinhaRuim> roteiros = RoteirosDoLixo(c, DocumentosUrano(c), {.Cupom = false, .SemTextos = true});
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, roteiros, {.Semente = 2770, .Voltas = 16, .Respostas = 100});
 }
 
 } // namespace

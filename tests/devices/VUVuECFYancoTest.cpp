@@ -10,6 +10,8 @@
 #include "tests/support/FalhaTeste.h"
 #include "tests/support/YancoSimulada.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace tavoren::test {
@@ -228,11 +230,82 @@ TEST(VUVuECFYanco, OutrosDocumentosNaLinhaRuim)
     CorrerRoteirosLinhaRuim<P>(c, DocumentosYanco(c));
 }
 
-// Random garbage in place of the answers of the coupon's and the documents' memory commands and table reads.
+// The fiscal memory's printed readings by the COO they take; a payment the printer refused (code 41), asked again:
+// unknown after an unclear answer, as any payment here, and paid once.
+TEST(VUVuECFYanco, LeiturasEPagamentoRecusadoNaLinhaRuim)
+{
+    using D = TDesfecho;
+    CorrerDocumentosLinhaRuim<P>(ecfYanco, {}, LeiturasMemoriaFiscalLinhaRuim("28", "28"));
+    const TCupomLinhaRuim c = LinhaRuimYanco();
+    CorrerRoteiroLinhaRuim<P>(c, PagamentoAposFalhaLinhaRuim(c,
+                                                             {{.Passo = TPassoCupom::PagamentoUnico, .Comando = {"15"},
+                                                               .Desfecho = D::Incerto,
+                                                               .Verificar = QStringLiteral("o total pago do cupom")},
+                                                              {.Passo = TPassoCupom::Fechamento, .Comando = {"1600"}}},
+                                                             {{TImpressoraSimulada::Resposta::Responder, "41", 0, {}, "15"}}));
+}
+
+// The state correction of a coupon left open, cancelled by the status (the status tells no report, no non-fiscal
+// receipt and no Z owed: the other corrections do not apply).
+TEST(VUVuECFYanco, CorrecaoDeEstadoNaLinhaRuim)
+{
+    const TCupomLinhaRuim c = LinhaRuimYanco();
+    std::vector<TDocumentoLinhaRuim> d = CorrecoesEstado({.CancelaCupom = {"1D"}, .FechaRelatorio = {"2C"}, .ReducaoZ = {"221"}});
+    d.resize(1);
+    CorrerRoteiroLinhaRuim<P>(c, RoteiroDocumento(d.front()));
+}
+
+// A coupon's cancellation asked with a report or a linked receipt this driver opened: the status shows no report,
+// so the driver closes what it opened first ("2C", the linked receipt's "1600") and then cancels the last coupon
+// ("1D") - the coupon cancelled once, the document closed, nothing reported done that the printer did not do.
+TEST(VUVuECFYanco, CancelamentoComRelatorioAbertoFechaOPrimeiro)
+{
+    for (const bool vinculado : {false, true}) {
+        SCOPED_TRACE(vinculado ? "vinculado" : "relatorio");
+        Bancada b(ecfYanco);
+        b.ecf.SetIntervaloAposComando(0);
+        linharuim::cupomPago(b.ecf, LinhaRuimYanco(), QStringLiteral("02"));
+        if (vinculado)
+            b.ecf.AbreCupomVinculado(b.ecf.NumCupom(), QStringLiteral("02"), 10.00);
+        else
+            b.ecf.AbreRelatorioGerencial();
+        b.impressora.LimparComandos();
+        b.ecf.CancelaCupom();
+        EXPECT_EQ(b.impressora.Comandos().filter(QRegularExpression(QStringLiteral("^(2C|1600|1D|1E)"))),
+                  QStringList({vinculado ? QStringLiteral("1600").leftJustified(172) : QStringLiteral("2C"), QStringLiteral("1D")}));
+        const TEstadoImpressoraSimulada e = b.impressora.Estado();
+        ASSERT_EQ(e.CuponsMemoria.size(), 1u);
+        EXPECT_TRUE(e.CuponsMemoria.back().Cancelado);
+        ASSERT_EQ(e.DocumentosMemoria.size(), 1u);
+        EXPECT_FALSE(e.DocumentosMemoria.back().Aberto);
+        EXPECT_EQ(e.Estado, 'L');
+    }
+}
+
+// Random garbage, and garbage shaped like the protocol's answers (a frame whole but for its sum or sequence among
+// them), in place of the answers of the coupon's and the documents' memory commands and table reads; the readings
+// and cancellations, one step each, in a test of their own beside the others.
 TEST(VUVuECFYanco, LixoNaLinha)
 {
     const TCupomLinhaRuim c = LinhaRuimYanco();
     CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, DocumentosYanco(c)), {.Voltas = 60});
+}
+
+TEST(VUVuECFYanco, LixoNaLinhaLeiturasECancelamentos)
+{
+    TCupomLinhaRuim c = LinhaRuimYanco();
+    std::vector<TRoteiroLinhaRuim> r;
+    std::vector<TDocumentoLinhaRuim> documentos = DocumentosPadrao("241", "221", "1D", "1D");
+    for (const TDocumentoLinhaRuim& d : LeiturasMemoriaFiscalLinhaRuim("28", "28"))
+        documentos.push_back(d);
+    for (const TDocumentoLinhaRuim& d : documentos) {
+        r.push_back(RoteiroDocumento(d));
+        r.back().Tabela[0].Leitura = QByteArray(d.Comando.Inicio) == "221" ? TPontoLinha{"2E"} : TPontoLinha{"34077"};
+    }
+    // The open coupon's cancellation reads its status, not the COO.
+    r[2].Tabela[0].Leitura = {"25"};
+    c.PrepararComponente = RelogioMaisRapido(30);
+    CorrerLixoLinhaRuim<P>(c, RoteirosDoLixo(c, std::move(r), {.Cupom = false}), {.Semente = 2771, .Voltas = 40, .Respostas = 150});
 }
 
 } // namespace

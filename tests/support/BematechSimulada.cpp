@@ -197,7 +197,11 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             d->Linhas << QString::fromLatin1(texto);
     };
 
-    switch (k) {
+    // Out of paper before it acts, the printer does nothing but the reads: its status alone says so.
+    const bool leitura = k == 19 || k == '#' || k == 29 || k == 30;
+    switch (e.SemPapel && NadaSemPapel && !leitura ? -1 : k) {
+    case -1:
+        break;
     case 19:
         if (!Estendido && aberto())
             s.st1 |= 0x02;
@@ -211,7 +215,9 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
             break;
         }
         const QDateTime agora = e.Agora();
-        const QDate movimento = e.DataMovimento.isValid() ? e.DataMovimento : agora.date();
+        // A Z owed: the movement of the day before.
+        const QDate movimento = e.Estado == 'Z' ? agora.date().addDays(-1)
+                                : e.DataMovimento.isValid() ? e.DataMovimento : agora.date();
         const QList<QString> formas = e.Formas;
         switch (r) {
         case 0: s.dados = texto(e.NumSerie, 15); break;
@@ -739,8 +745,13 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloBematechSimulado::Re
         if (c.endsWith('r') || c.endsWith('R')) {
             s.variavel = true;
             s.dados = "MEMORIA FISCAL " + c.mid(1, 12) + "\n";
-        } else {
+        } else if (!aberto()) {
+            // The printed reading: a document of its own.
+            e.MemorizarLeituraMemoriaFiscal();
             s.imprime = true;
+            e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(c.mid(1));
+        } else {
+            recusar(7, 0x02);
         }
         break;
     case '9':

@@ -25,6 +25,8 @@ public:
     bool RecusaVendaMFD = false;
     // The acknowledgement of each frame (255 is also an acknowledgement).
     int Ack = 6;
+    // Out of paper (the state's `SemPapel`), a command is not done at all; else the printer runs out while it prints.
+    bool NadaSemPapel = false;
 
     void Iniciar(TEstadoImpressoraSimulada& e) override;
     std::optional<Comando> Extrair(QByteArray& recebido) override;

@@ -1,5 +1,6 @@
 #include "DarumaSimulada.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavoren::test {
@@ -63,6 +64,18 @@ QByteArray TProtocoloDarumaSimulado::RespostaMFD(int Erro, int Extendido, int Av
 QByteArray TProtocoloDarumaSimulado::RespostaRegistrador(int Registrador, const QByteArray& Valor)
 {
     return ':' + QByteArray(1, char(0xC8)) + n(Registrador, 3) + Valor + CR;
+}
+
+std::optional<QByteArray> TProtocoloDarumaSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                           const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 3 || Base[0] != ':' || !Base.endsWith(CR))
+        return std::nullopt;
+    QByteArray r = Base;
+    r[1] = 'x';
+    return r;
 }
 
 void TProtocoloDarumaSimulado::Iniciar(TEstadoImpressoraSimulada& e)
@@ -143,6 +156,15 @@ bool TProtocoloDarumaSimulado::cancelarItem(TEstadoImpressoraSimulada& e, int nu
     return true;
 }
 
+// The older families' totalling (ESC, its byte, then '1' a discount or '3' an increase and its 12 digits of cents):
+// the coupon in payment at its subtotal moved by them.
+void TProtocoloDarumaSimulado::totalizar(TEstadoImpressoraSimulada& e, const QByteArray& c)
+{
+    const double d = c.mid(3, 12).toLongLong() / 100.0;
+    e.Subtotal = std::round((e.Subtotal + (c.size() > 2 && c[2] == '3' ? d : -d)) * 100) / 100;
+    e.Estado = 'P';
+}
+
 void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
 {
     e.TotalPago = pago;
@@ -153,6 +175,11 @@ void TProtocoloDarumaSimulado::fechar(TEstadoImpressoraSimulada& e)
     e.Estado = 'L';
     e.Itens = 0;
     pago = 0;
+}
+
+void TProtocoloDarumaSimulado::lerMemoriaFiscal(TEstadoImpressoraSimulada& e)
+{
+    e.MemorizarLeituraMemoriaFiscal();
 }
 
 void TProtocoloDarumaSimulado::reducaoZ(TEstadoImpressoraSimulada& e)
@@ -224,7 +251,9 @@ QByteArray TProtocoloDarumaSimulado::registrador(int r, TEstadoImpressoraSimulad
     case 46: return e.Estado == 'V' || e.Estado == 'P' || e.CuponsFechados > 0 ? "1" : "0";
     case 47: return n(cent(e.Subtotal), 13);
     case 48: return n(cent(pago), 13);
-    case 50: return n(e.COO, 6);
+    case 50:
+        // The COO of the coupon open, else of the last one closed.
+        return n(e.Estado == 'V' || e.Estado == 'P' || e.CuponsMemoria.empty() ? e.COO : e.CuponsMemoria.back().COO, 6);
     case 56:
         return e.Estado == 'V' || e.Estado == 'P' ? "1" : e.Estado == 'N' ? "2" : e.Estado == 'R' ? (documento == 'V' ? "3" : "4") : "0";
     case 57: return e.Estado == 'P' || (e.Estado == 'N' && naoFiscalTotalizado) ? "2" : "1";
@@ -536,6 +565,32 @@ QByteArray TProtocoloDarumaSimulado::mfd(const QByteArray& c, TEstadoImpressoraS
             if (c.size() > 3 && c[3] == '1')
                 return RespostaMFD(0, 0, 0, "LEITURA X\r\n" + QByteArray(1, ESC) + "G1TOTAL" + FF) ;
             return RespostaMFD(0, 0, aviso);
+        case 0xE9:
+            // The fiscal memory's reading printed ('2', '3'): a document of its own.
+            if (c.size() > 3 && (c[3] == '2' || c[3] == '3'))
+                lerMemoriaFiscal(e);
+            return RespostaMFD(0, 0, aviso);
+        case 0xDA: {
+            // A linked receipt closed reversed, once: a document of its own (outside the memory of documents),
+            // closed as a linked receipt is.
+            const int coo = c.mid(3, 6).toInt();
+            const auto vinculado = std::find_if(e.DocumentosMemoria.begin(), e.DocumentosMemoria.end(), [coo](const auto& d) {
+                return d.Tipo == 'V' && d.COO == coo && !d.Aberto;
+            });
+            if (e.Estado != 'L' || vinculado == e.DocumentosMemoria.end() || estornados.contains(coo))
+                return RespostaMFD(1, 80, aviso);
+            estornados.insert(coo);
+            ++e.COO;
+            ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
+            e.Estado = 'R';
+            documento = 'V';
+            return RespostaMFD(0, 0, aviso);
+        }
+        case 0xD8:
+        case 0xD9:
+            // A linked receipt's second copy and its reprint.
+            ++e.Contadores[op == 0xD8 ? QStringLiteral("SEGUNDAS VIAS CCD") : QStringLiteral("REIMPRESSOES CCD")];
+            return RespostaMFD(0, 0, aviso);
         default:
             return RespostaMFD(0, 0, aviso);
         }
@@ -615,7 +670,9 @@ QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpresso
         return ":" + QByteArray(1, CR);
     }
     case 0xF1:
-        e.Estado = 'P';
+        if (e.Estado != 'V')
+            return ":E39" + QByteArray(1, CR);
+        totalizar(e, c);
         return ":" + QByteArray(1, CR);
     case 0xF2: {
         pago += c.mid(3, 12).toLongLong() / 100.0;
@@ -655,6 +712,10 @@ QByteArray TProtocoloDarumaSimulado::antiga(const QByteArray& c, TEstadoImpresso
     }
     case 0xD0:
         reducaoZ(e);
+        return ":" + QByteArray(1, CR);
+    case 0xD1:
+        if (c.size() > 2 && (c[2] == 'x' || c[2] == 'X'))
+            lerMemoriaFiscal(e);
         return ":" + QByteArray(1, CR);
     case 0xE6: return ":" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;
     default: return ":" + QByteArray(1, CR);
@@ -723,7 +784,9 @@ QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpresso
         return ok;
     }
     case 0xCE:
-        e.Estado = 'P';
+        if (e.Estado != 'V')
+            return ":E39" + QByteArray(1, CR);
+        totalizar(e, c);
         return ok;
     case 0xCF:
         pago += c.mid(4, 12).toLongLong() / 100.0;
@@ -758,6 +821,10 @@ QByteArray TProtocoloDarumaSimulado::fs2000(const QByteArray& c, TEstadoImpresso
         return ok;
     case 0xFC:
         reducaoZ(e);
+        return ok;
+    case 0xFB:
+        if (c.size() > 2 && (c[2] == 'x' || c[2] == 'X'))
+            lerMemoriaFiscal(e);
         return ok;
     // The error field is at positions 3-4, the clock the last twelve digits.
     case 0xE6: return ":000" + e.Agora().toString(QStringLiteral("ddMMyyhhmmss")).toLatin1() + CR;

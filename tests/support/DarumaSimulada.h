@@ -11,6 +11,8 @@
 
 #include "tests/support/ImpressoraSimulada.h"
 
+#include <QSet>
+
 namespace tavoren::test {
 
 class TProtocoloDarumaSimulado : public IProtocoloImpressoraSimulada {
@@ -27,6 +29,11 @@ public:
     // A scripted answer goes on the line as it is given.
     QByteArray Enquadrar(const QByteArray& dados) override { return dados; }
     QByteArray Recusar() override { return ":E16\r"; }
+    // The answers acknowledge nothing apart; a wrong frame is ':' to its CR with a letter where a digit of its fields
+    // (or a register's mark) goes.
+    int Confirmacao() const override { return 0; }
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
 
     // The frame a driver must send for a command, for tests.
     static QByteArray Quadro(const QByteArray& Comando);
@@ -43,8 +50,11 @@ private:
     QByteArray fs2000(const QByteArray& c, TEstadoImpressoraSimulada& e);
     void vender(TEstadoImpressoraSimulada& e, const QString& aliquota, double qtd, double preco,
                 const QString& codigo = {});
+    void totalizar(TEstadoImpressoraSimulada& e, const QByteArray& c);
     void fechar(TEstadoImpressoraSimulada& e);
     void reducaoZ(TEstadoImpressoraSimulada& e);
+    // The fiscal memory's reading printed: a document of its own.
+    void lerMemoriaFiscal(TEstadoImpressoraSimulada& e);
     // An item of the open coupon cancelled (its number from 1) and the value it had; false when there is none or
     // it was cancelled already.
     bool cancelarItem(TEstadoImpressoraSimulada& e, int numero, double& valor);
@@ -53,6 +63,7 @@ private:
     double descontoSubtotal = 0;  // the totalling's (below 0 an increase), given back by its cancellation
     char documento = 0;           // in state 'R': 'V' a linked receipt, 'G' a management report
     bool naoFiscalTotalizado = false;
+    QSet<int> estornados;  // the COOs of the linked receipts reversed
 };
 
 } // namespace tavoren::test

@@ -20,9 +20,37 @@ QByteArray TProtocoloDataRegisSimulado::Familia() const
     return f == "06" ? QByteArray("05") : f;
 }
 
-QByteArray TProtocoloDataRegisSimulado::Dados(char Letra, const QByteArray& d)
+QByteArray TProtocoloDataRegisSimulado::Dados(char Letra, const QByteArray& d, int Sequencia)
 {
-    return QByteArray("\x08\r\xfe\x01", 4) + Letra + char(d.size() & 0xFF) + d + "\x1a\r";
+    // Blocks of up to 255 bytes, each with the sum of its letter, length and data.
+    QByteArray r("\x08\r", 2);
+    for (qsizetype de = 0; de == 0 || de < d.size(); de += 255) {
+        const QByteArray bloco = d.mid(de, 255);
+        int soma = quint8(Letra) + int(bloco.size());
+        for (char c : bloco)
+            soma += quint8(c);
+        if (de > 0)
+            r += '\r';
+        r += QByteArray(1, '\xfe') + char(Sequencia) + Letra + char(bloco.size()) + bloco + char(soma & 0xFF);
+    }
+    return r + "\x1a\r";
+}
+
+std::optional<QByteArray> TProtocoloDataRegisSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                                const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (!Base.startsWith(QByteArray("\x08\r\xfe", 3)) || Base.size() < 8)
+        return std::nullopt;
+    QByteArray r = Base;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        r[3] = char(quint8(r[3]) % 250 + 1);  // the next sequence
+    } else {
+        const int n = quint8(r[5]);
+        r[6 + n] = char(quint8(r[6 + n]) ^ 0x5A);
+    }
+    return r;
 }
 
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloDataRegisSimulado::Extrair(QByteArray& r)
@@ -45,6 +73,8 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloDataRegisSimulado
         soma += quint8(r[k]);
     c.valido = (soma & 0xFF) == quint8(r[4 + l]);
     c.comando = r.mid(2, 1) + r.mid(4, l);
+    m_sequencia = quint8(r[1]);
+    m_letra = r[2];
     r.remove(0, 5 + l);
     return c;
 }
@@ -55,7 +85,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloDataRegisSimulado::R
     bool ehDado = false;
     const QByteArray d = dados(k, e, ehDado);
     if (ehDado)
-        return {{Dados(k[0], d), 0}};
+        return {{Dados(k[0], d, m_sequencia), 0}};
     return {{"\x06\r", 0}};
 }
 
@@ -217,7 +247,7 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
         const double desconto = r.right(4).toInt() / 10000.0;
         const double preco = r.mid(r.size() - 13, 9).toLongLong() / (c == 'a' || c == 'w' ? 1000.0 : 100.0);
         const double qtd = r.mid(r.size() - 19, 6).toLongLong() / 1000.0;
-        double total = std::round(qtd * preco * 100) / 100;
+        double total = (Trunca ? std::floor(qtd * preco * 100 + 1e-6) : std::round(qtd * preco * 100)) / 100;
         total -= std::round(total * desconto * 100) / 100;
         ++e.Itens;
         e.Subtotal += total;
@@ -270,6 +300,8 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
         return {};
     }
     if (c == 'F') {
+        if (e.Estado == 'R')
+            return erro('N');
         // The last coupon's cancellation prints a document of its own.
         if (e.Estado == 'V' || e.Estado == 'P') {
             e.DescartarCupom();
@@ -301,6 +333,11 @@ QByteArray TProtocoloDataRegisSimulado::dados(const QByteArray& k, TEstadoImpres
             return erro('N');
         e.Estado = 'L';
         e.FecharDocumentoMemoria();
+        return {};
+    }
+    if ((k.startsWith("IN") && k.size() == 14) || (k.startsWith("iN") && k.size() == 10)) {
+        // The fiscal memory's reading printed: a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
         return {};
     }
     if (k.startsWith("G")) {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace tavoren::test {
 
 namespace {
@@ -58,16 +60,70 @@ QString TVUVuECFTeste::EnviaComando_ECF(const QString& cmd)
     ComandoEnviado = quadro;
     while (!TransmitirComando(quadro)) {
     }
-    LerResposta();
+    try {
+        LerResposta();
+    } catch (const EVUVuECFErro&) {
+        RespostaIncerta = ComandoMemoria;
+        throw;
+    }
     const QString r = RespostaComando;
-    if (r.startsWith(NAK))
+    // Under a memory command or a guarded read an answer is believed only whole: a NAK alone, or STX, its data
+    // and ETX with nothing around them.
+    const auto incerta = [this] {
+        RespostaIncerta = true;
+        return EVUVuECFSemResposta(QStringLiteral("Resposta inválida da impressora ") + ModeloStr);
+    };
+    if (r.startsWith(NAK)) {
+        if (ComandoMemoria && (r.size() > 1 || RecusaComRuido(true)))
+            throw incerta();
         throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não reconheceu o Comando"));
+    }
     const int inicio = int(r.indexOf(STX)), fim = int(r.lastIndexOf(ETX));
+    if (ComandoMemoria && (inicio != 0 || fim != r.size() - 1 || r.count(STX) != 1 || r.count(ETX) != 1 || r.contains(NAK)))
+        throw incerta();
     const QString dados = inicio >= 0 && fim > inicio ? r.mid(inicio + 1, fim - inicio - 1) : QString();
     if (dados.startsWith(QLatin1String("ERRO:")))
         throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
                                   + QStringLiteral("\r\n\r\n") + dados.mid(5));
     return dados;
+}
+
+QString TVUVuECFTeste::Memoria(const QString& Nome, const QString& Comando,
+                               const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    return ExecutarComandoMemoria(Nome, [&] { return EnviaComando(Comando); }, Conferir, Verificar);
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFTeste::PeloCOO()
+{
+    return ConferirPeloContador([this] { return numeroLido(QStringLiteral("CO")); });
+}
+
+std::function<TVUVuECFConferencia()> TVUVuECFTeste::PeloEstado(const QString& Aberto)
+{
+    return ConferirPeloFechamento([this, Aberto] { return Aberto.contains(estadoLido()); });
+}
+
+QChar TVUVuECFTeste::estadoLido()
+{
+    const QString e = EnviaComando(QStringLiteral("ES"));
+    if (e.size() != 1)
+        throw EVUVuECFSemResposta(QStringLiteral("Estado ilegível da impressora ") + ModeloStr);
+    return e[0];
+}
+
+int TVUVuECFTeste::numeroLido(const QString& Comando)
+{
+    return qRound(valorLido(Comando));
+}
+
+double TVUVuECFTeste::valorLido(const QString& Comando)
+{
+    bool ok = false;
+    const double v = EnviaComando(Comando).toDouble(&ok);
+    if (!ok)
+        throw EVUVuECFSemResposta(QStringLiteral("Valor ilegível da impressora ") + ModeloStr);
+    return v;
 }
 
 bool TVUVuECFTeste::VerificaFimLeitura(QString& Retorno, qint64&)
@@ -158,7 +214,8 @@ void TVUVuECFTeste::AbreCupom()
 {
     Chamadas << QStringLiteral("AbreCupom");
     TVUVuECFConsumidor& c = Consumidor();
-    EnviaComando(QStringLiteral("AC|") + c.Documento() + u'|' + c.Nome() + u'|' + c.Endereco());
+    Memoria(QStringLiteral("abertura do cupom"), QStringLiteral("AC|") + c.Documento() + u'|' + c.Nome() + u'|' + c.Endereco(),
+            PeloCOO(), QStringLiteral("se o cupom foi aberto"));
 }
 
 void TVUVuECFTeste::VendeItem(const QString& Codigo, const QString& Descricao, const QString& AliquotaECF, double Qtd,
@@ -166,100 +223,128 @@ void TVUVuECFTeste::VendeItem(const QString& Codigo, const QString& Descricao, c
                               const QString& TipoDescontoAcrescimo, const QString& DescontoAcrescimo, int)
 {
     Chamadas << QStringLiteral("VendeItem ") + Codigo;
-    EnviaComando(QStringLiteral("VI|") + Codigo + u'|' + Descricao + u'|' + AliquotaECF + u'|' + numero(Qtd) + u'|'
-                 + numero(ValorUnitario) + u'|' + numero(ValorDescontoAcrescimo) + u'|' + Unidade + u'|'
-                 + TipoDescontoAcrescimo + u'|' + DescontoAcrescimo);
+    Memoria(QStringLiteral("venda do item"),
+            QStringLiteral("VI|") + Codigo + u'|' + Descricao + u'|' + AliquotaECF + u'|' + numero(Qtd) + u'|'
+                + numero(ValorUnitario) + u'|' + numero(ValorDescontoAcrescimo) + u'|' + Unidade + u'|'
+                + TipoDescontoAcrescimo + u'|' + DescontoAcrescimo,
+            ConferirPeloContador([this] { return numeroLido(QStringLiteral("UI")); }),
+            QStringLiteral("se o item ") + Codigo + QStringLiteral(" foi vendido"));
 }
 
 void TVUVuECFTeste::SubtotalizaCupom(double DescontoAcrescimo, const QString& MensagemRodape)
 {
     Chamadas << QStringLiteral("SubtotalizaCupom");
-    EnviaComando(QStringLiteral("SC|") + numero(DescontoAcrescimo) + u'|' + MensagemRodape);
+    Memoria(QStringLiteral("totalização"), QStringLiteral("SC|") + numero(DescontoAcrescimo) + u'|' + MensagemRodape,
+            PeloEstado(QStringLiteral("V")), QStringLiteral("se o cupom foi totalizado"));
 }
 
 void TVUVuECFTeste::EfetuaPagamento(const QString& CodFormaPagto, double Valor, const QString&, bool, int)
 {
     Chamadas << QStringLiteral("EfetuaPagamento ") + CodFormaPagto;
-    EnviaComando(QStringLiteral("PG|") + CodFormaPagto + u'|' + numero(Valor));
+    Memoria(QStringLiteral("pagamento"), QStringLiteral("PG|") + CodFormaPagto + u'|' + numero(Valor),
+            ConferirPelaMudanca([this] { return valorLido(QStringLiteral("TP")); }),
+            QStringLiteral("se o pagamento de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado"));
 }
 
 void TVUVuECFTeste::FechaCupom(const QString& Observacao, int)
 {
     Chamadas << QStringLiteral("FechaCupom");
-    EnviaComando(QStringLiteral("FC|") + Observacao);
+    Memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("FC|") + Observacao, PeloEstado(QStringLiteral("VP")),
+            QStringLiteral("se o cupom foi fechado"));
     Consumidor().SetEnviado(true);
 }
 
 void TVUVuECFTeste::CancelaCupom(int)
 {
     Chamadas << QStringLiteral("CancelaCupom");
-    EnviaComando(QStringLiteral("CC"));
+    // The open coupon by the state, the last one closed by the COO its cancellation takes.
+    const bool aberto = QStringLiteral("VP").contains(ExecutarLeitura([this] { return estadoLido(); }));
+    Memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("CC"),
+            aberto ? PeloEstado(QStringLiteral("VP")) : PeloCOO(), QStringLiteral("se o cupom foi cancelado"));
 }
 
 void TVUVuECFTeste::AbreNaoFiscal(const QString&, const QString&, const QString&)
 {
     Chamadas << QStringLiteral("AbreNaoFiscal");
-    EnviaComando(QStringLiteral("AN"));
+    Memoria(QStringLiteral("abertura do comprovante não fiscal"), QStringLiteral("AN"), PeloCOO(),
+            QStringLiteral("se o comprovante não fiscal foi aberto"));
 }
 
 void TVUVuECFTeste::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString&)
 {
     Chamadas << QStringLiteral("RegistraItemNaoFiscal ") + CodCNF;
-    EnviaComando(QStringLiteral("RN|") + CodCNF + u'|' + numero(Valor));
+    Memoria(QStringLiteral("item não fiscal"), QStringLiteral("RN|") + CodCNF + u'|' + numero(Valor),
+            ConferirPelaMudanca([this] { return valorLido(QStringLiteral("ST")); }),
+            QStringLiteral("se o item não fiscal foi registrado"));
+}
+
+void TVUVuECFTeste::SubtotalizaNaoFiscal(double, const QString&)
+{
+    Chamadas << QStringLiteral("SubtotalizaNaoFiscal");
+    // No read tells a receipt totalled.
+    Memoria(QStringLiteral("totalização do comprovante não fiscal"), QStringLiteral("SN"), LinhaNaoConferida,
+            QStringLiteral("se o comprovante não fiscal foi totalizado"));
 }
 
 void TVUVuECFTeste::FechaNaoFiscal(const QString& Observacao, int)
 {
     Chamadas << QStringLiteral("FechaNaoFiscal");
-    EnviaComando(QStringLiteral("FN|") + Observacao);
+    Memoria(QStringLiteral("fechamento do comprovante não fiscal"), QStringLiteral("FN|") + Observacao,
+            PeloEstado(QStringLiteral("N")), QStringLiteral("se o comprovante não fiscal foi fechado"));
 }
 
 void TVUVuECFTeste::CancelaNaoFiscal()
 {
     Chamadas << QStringLiteral("CancelaNaoFiscal");
-    EnviaComando(QStringLiteral("XN"));
+    Memoria(QStringLiteral("cancelamento do comprovante não fiscal"), QStringLiteral("XN"), PeloEstado(QStringLiteral("N")),
+            QStringLiteral("se o comprovante não fiscal foi cancelado"));
 }
 
 void TVUVuECFTeste::AbreRelatorioGerencial(int Indice)
 {
     Chamadas << QStringLiteral("AbreRelatorioGerencial");
-    EnviaComando(QStringLiteral("RG|") + QString::number(Indice));
+    Memoria(QStringLiteral("abertura do relatório gerencial"), QStringLiteral("RG|") + QString::number(Indice), PeloCOO(),
+            QStringLiteral("se o relatório gerencial foi aberto"));
 }
 
 void TVUVuECFTeste::LinhaRelatorioGerencial(const QString& Linha, int)
 {
     Chamadas << QStringLiteral("LinhaRelatorioGerencial");
-    EnviaComando(QStringLiteral("LR|") + Linha);
+    Memoria(QStringLiteral("linha do relatório"), QStringLiteral("LR|") + Linha, LinhaNaoConferida, VerificarLinha(Linha));
 }
 
 void TVUVuECFTeste::AbreCupomVinculado(const QString& COO, const QString& CodFormaPagto, const QString&, double Valor)
 {
     Chamadas << QStringLiteral("AbreCupomVinculado");
-    EnviaComando(QStringLiteral("AV|") + COO + u'|' + CodFormaPagto + u'|' + numero(Valor));
+    Memoria(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("AV|") + COO + u'|' + CodFormaPagto + u'|' + numero(Valor),
+            PeloCOO(), QStringLiteral("se o cupom vinculado foi aberto"));
 }
 
 void TVUVuECFTeste::LinhaCupomVinculado(const QString& Linha)
 {
     Chamadas << QStringLiteral("LinhaCupomVinculado");
-    EnviaComando(QStringLiteral("LV|") + Linha);
+    Memoria(QStringLiteral("linha do vinculado"), QStringLiteral("LV|") + Linha, LinhaNaoConferida, VerificarLinha(Linha));
 }
 
 void TVUVuECFTeste::FechaRelatorio()
 {
     Chamadas << QStringLiteral("FechaRelatorio");
-    EnviaComando(QStringLiteral("FR"));
+    Memoria(QStringLiteral("fechamento do relatório"), QStringLiteral("FR"), PeloEstado(QStringLiteral("R")),
+            QStringLiteral("se o relatório foi fechado"));
 }
 
 void TVUVuECFTeste::LeituraX()
 {
     Chamadas << QStringLiteral("LeituraX");
-    EnviaComando(QStringLiteral("LX"));
+    Memoria(QStringLiteral("leitura X"), QStringLiteral("LX"), PeloCOO(), QStringLiteral("se a leitura X foi impressa"));
 }
 
 void TVUVuECFTeste::ReducaoZ(const QDateTime&)
 {
     Chamadas << QStringLiteral("ReducaoZ");
-    EnviaComando(QStringLiteral("RZ"));
+    Memoria(QStringLiteral("redução Z"), QStringLiteral("RZ"),
+            ConferirPeloContador([this] { return numeroLido(QStringLiteral("CZ")); }),
+            QStringLiteral("se a redução Z foi impressa"));
 }
 
 } // namespace tavoren::test

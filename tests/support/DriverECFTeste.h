@@ -1,6 +1,7 @@
 #pragma once
 // A fiscal printer driver that speaks the simulated printer's protocol (ImpressoraSimulada.h): each command is
-// STX, two letters and fields separated by '|', ETX; each answer STX, data, ETX, a NAK, or STX "ERRO:" text ETX.
+// STX, two letters and fields separated by '|', ETX; each answer STX, data, ETX, a NAK, or STX "ERRO:" text ETX -
+// under a memory command or a guarded read believed only whole.
 // Registered in the component's model table as ecfTeste, so tests drive the component and its base over a
 // pseudo-terminal as the program would drive a printer.
 
@@ -65,6 +66,7 @@ public:
     void CancelaCupom(int NumCOO) override;
     void AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, const QString& Endereco) override;
     void RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs) override;
+    void SubtotalizaNaoFiscal(double DescontoAcrescimo, const QString& MensagemRodape) override;
     void FechaNaoFiscal(const QString& Observacao, int IndiceBMP) override;
     void CancelaNaoFiscal() override;
     void AbreRelatorioGerencial(int Indice) override;
@@ -75,6 +77,22 @@ public:
     void FechaRelatorio() override;
     void LeituraX() override;
     void ReducaoZ(const QDateTime& DataHora) override;
+
+private:
+    // Each command that changes the printer's memory goes through ExecutarComandoMemoria, told by what the
+    // protocol reads: the openings, the readings and the last coupon's cancellation by the COO ("CO"), a sale by the
+    // item counter ("UI"), a payment by the amount paid ("TP"), a non-fiscal item by the subtotal ("ST"), the
+    // totalling, the closings and an open document's cancellation by the state ("ES") out of it, the Z by the CRZ
+    // ("CZ"); a line and the non-fiscal totalling are unknown.
+    QString Memoria(const QString& Nome, const QString& Comando, const std::function<TVUVuECFConferencia()>& Conferir,
+                    const QString& Verificar);
+    std::function<TVUVuECFConferencia()> PeloCOO();
+    // Done once the state is none of `Aberto`.
+    std::function<TVUVuECFConferencia()> PeloEstado(const QString& Aberto);
+    // The reads the conferences make: a state letter, a counter, a value - an answer that is none fails.
+    QChar estadoLido();
+    int numeroLido(const QString& Comando);
+    double valorLido(const QString& Comando);
 };
 
 } // namespace tavoren::test

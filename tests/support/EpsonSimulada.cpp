@@ -120,6 +120,24 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloEpsonSimulado::Respo
     return {{QByteArray(1, ACK) + m_ultima, e.ImpressaoMs}};
 }
 
+std::optional<QByteArray> TProtocoloEpsonSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                          const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 8 || Base[0] != ACK || Base[1] != STX)
+        return std::nullopt;
+    QByteArray q = Base.mid(1);
+    if (std::bernoulli_distribution(0.5)(g)) {
+        const quint8 s = quint8(q[1]);
+        q[1] = char(s <= 0x81 ? 0xFF : s - 1);
+        q = q.left(q.size() - 4) + CheckSum(q.left(q.size() - 4)).right(4);
+    } else {
+        q[q.size() - 1] = q[q.size() - 1] == '0' ? '1' : '0';
+    }
+    return QByteArray(1, ACK) + q;
+}
+
 QByteArray TProtocoloEpsonSimulado::Enquadrar(const QByteArray& dados)
 {
     const QList<QByteArray> f = dados.split('|');
@@ -536,6 +554,11 @@ TProtocoloEpsonSimulado::TResposta TProtocoloEpsonSimulado::Executar(const QByte
     if (c == "0910") {
         if (x == "0008" || x == "0009" || x == "000A" || x == "000B")
             return campos({"MEMORIA FISCAL", "BLOCO 1", "S"});
+        if (x == "0000" || x == "0001" || x == "0002" || x == "0003") {
+            // The fiscal memory's reading printed: a document of its own.
+            e.MemorizarLeituraMemoriaFiscal();
+            return fim();
+        }
         if (x.startsWith("000"))
             return campos({"BLOCO 2", "N"});
         return fim();

@@ -40,6 +40,10 @@ public:
     // fields), acknowledged and framed with the sequence of the command it answers.
     QByteArray Enquadrar(const QByteArray& dados) override;
     QByteArray Recusar() override { return QByteArray(1, '\x15'); }
+    // A wrong frame: the acknowledgement and the answer's frame with its checksum or (checked again) its sequence
+    // wrong.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
 
     // The answer of the printer to a command in the text form.
     TResposta Executar(const QByteArray& comando, TEstadoImpressoraSimulada& e);

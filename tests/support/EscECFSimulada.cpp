@@ -55,6 +55,23 @@ QByteArray TProtocoloEscECFSimulado::Bloco(int SEQ, int CMD, int EXT, int CAT, c
     return b;
 }
 
+std::optional<QByteArray> TProtocoloEscECFSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                           const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 12 || Base[0] != SOH)
+        return std::nullopt;
+    QByteArray b = Base;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        b[1] = char(quint8(b[1]) + 1);
+        b[b.size() - 1] = char(soma(b, 1, int(b.size()) - 2));
+    } else {
+        b[b.size() - 1] = char(quint8(b[b.size() - 1]) + 1);
+    }
+    return b;
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloEscECFSimulado::Extrair(QByteArray& recebido)
 {
     while (!recebido.isEmpty()) {
@@ -358,8 +375,13 @@ TProtocoloEscECFSimulado::TResultado TProtocoloEscECFSimulado::Executar(int CMD,
         e.MemorizarReducaoZ();
     } else if ((CMD == 20 || CMD == 22) && Params.value(0) == "1") {
         r.Campos = Leitura;
-    } else if (CMD == 20 || CMD == 22) {
+    } else if (CMD == 14 || CMD == 15) {
+        // A linked receipt's second copy and its reprint.
+        ++e.Contadores[CMD == 14 ? QStringLiteral("SEGUNDAS VIAS CCD") : QStringLiteral("REIMPRESSOES CCD")];
+    } else if (CMD == 20) {
         ++e.COO;
+    } else if (CMD == 22) {
+        e.MemorizarLeituraMemoriaFiscal();
     }
     return r;
 }

@@ -63,6 +63,9 @@ public:
     // A scripted answer goes on the line as it stands.
     QByteArray Enquadrar(const QByteArray& dados) override { return dados; }
     QByteArray Recusar() override { return QByteArray("\x15\x0F\x02\x00\x00\x00", 6); }
+    // A wrong frame: a status block with its sum or (summed again) its sequence wrong.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
 
     TResultado Executar(int CMD, int EXT, const QList<QByteArray>& Params, TEstadoImpressoraSimulada& e);
     // The library's form: "1A|16|5|" in, "CAT|RET1|RET2|RET3|RET4|fields|" out.

@@ -45,6 +45,27 @@ std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloFiscNETSimulado::
     return c;
 }
 
+QByteArray TProtocoloFiscNETSimulado::Enquadrar(const QByteArray& dados)
+{
+    if (dados.startsWith('{'))
+        return dados;
+    const QByteArray corpo = '{' + m_sequencia.toLatin1() + ';' + dados;
+    return corpo + ';' + QByteArray::number(corpo.size()) + '}';
+}
+
+std::optional<QByteArray> TProtocoloFiscNETSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                            const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    const int a = int(Base.indexOf(';')), z = int(Base.lastIndexOf(';'));
+    if (!Base.startsWith('{') || !Base.endsWith('}') || a < 2 || z <= a)
+        return std::nullopt;
+    if (std::bernoulli_distribution(0.5)(g))
+        return '{' + QByteArray::number(Base.mid(1, a - 1).toInt() % 250 + 1) + Base.mid(a);
+    return Base.left(z + 1) + QByteArray::number(Base.mid(z + 1, Base.size() - z - 2).toInt() + 1) + '}';
+}
+
 QMap<QString, QString> TProtocoloFiscNETSimulado::Parametros(const QString& Quadro)
 {
     QMap<QString, QString> r;
@@ -216,6 +237,8 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         double v = numero(p.value(QStringLiteral("ValorAcrescimo")));
         if (p.contains(QStringLiteral("ValorPercentual")) && item >= 1 && item <= int(e.ItensCupom.size()))
             v = std::round(e.ItensCupom[size_t(item - 1)].Valor * numero(p.value(QStringLiteral("ValorPercentual")))) / 100;
+        // The printer keeps the cent: less than it is nothing.
+        v = std::round(v * 100) / 100;
         if (!e.DescontarItemMemoria(item, -v))
             return erro(8054, "ErroCMDItemInexistente");
         e.Subtotal += v;
@@ -277,6 +300,9 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
         return {};
     }
     if (nome == u"CancelaCupom") {
+        // Nothing is cancelled from inside a report or a linked receipt.
+        if (EstadoFiscal == 32 || EstadoFiscal == 64)
+            return erro(8001, "ErroCMDEstadoInvalido");
         if (!Vinculados.isEmpty())
             return erro(8086, "ErroCMDCupomComCCD");
         // The open coupon or non-fiscal receipt dropped, or the last coupon cancelled (it stays in the memory,
@@ -318,6 +344,11 @@ QString TProtocoloFiscNETSimulado::responder(const QString& nome, const QMap<QSt
     }
     if (nome == u"EmiteLeituraX") {
         ++e.COO;
+        return {};
+    }
+    if (nome == u"EmiteLeituraMF" && p.value(QStringLiteral("Destino")) == u"I") {
+        // The fiscal memory's reading printed: a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
         return {};
     }
     if (nome == u"AbreGerencial") {

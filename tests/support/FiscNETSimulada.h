@@ -41,8 +41,14 @@ public:
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
-    QByteArray Enquadrar(const QByteArray& dados) override { return dados; }
+    // A scripted answer: a whole frame ("{...}") as it is; else its code and parameters ("8011;NomeErro=...") framed
+    // as the answer to the command just received, its sequence and length.
+    QByteArray Enquadrar(const QByteArray& dados) override;
     QByteArray Recusar() override { return "{0;1;;6}"; }
+    // No acknowledgement apart; a wrong frame: another sequence, or a length that is not the text's.
+    int Confirmacao() const override { return 0; }
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
 
     // The parameters of a command frame by name (values without their quotes).
     static QMap<QString, QString> Parametros(const QString& Quadro);

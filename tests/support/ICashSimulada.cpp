@@ -33,6 +33,19 @@ QByteArray TProtocoloICashSimulado::Resposta(char Status, char Erro, const QByte
     return QByteArray(1, Status) + Erro + q + char(soma / 256) + char(soma % 256);
 }
 
+std::optional<QByteArray> TProtocoloICashSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                          const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    // The acknowledgement, the status and error bytes, then a frame: only a frame has a sum.
+    if (Base.size() <= 3)
+        return std::nullopt;
+    QByteArray r = Base;
+    r[r.size() - 1] = char(quint8(r.back()) + std::uniform_int_distribution<int>(1, 255)(g));
+    return r;
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloICashSimulado::Extrair(QByteArray& r)
 {
     while (!r.isEmpty() && r[0] != '\x02') {
@@ -177,9 +190,10 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         e.Estado = 'L'; e.GrandeTotal += e.Subtotal; ++e.CuponsFechados; e.MemorizarCupom(e.Subtotal);
         return {};
     }
-    if (k == "29") { e.DescartarCupom(); e.Estado = 'L'; return {}; }
+    // Neither cancellation is taken inside a report or a linked receipt.
+    if (k == "29") { if (s != 'V' && s != 'P') return recusa(); e.DescartarCupom(); e.Estado = 'L'; return {}; }
     // The cancellation of the last coupon prints a document of its own.
-    if (k == "2A") { e.CancelarUltimoCupom(); ++e.COO; return {}; }
+    if (k == "2A") { if (s == 'R') return recusa(); e.CancelarUltimoCupom(); ++e.COO; return {}; }
     if (k == "39") { ++e.COO; return {}; }
     if (k == "30") {
         if (s != 'L') return recusa();
@@ -234,6 +248,12 @@ QByteArray TProtocoloICashSimulado::responder(const QByteArray& k, TEstadoImpres
         return {};
     }
     if (k == "510") { ++e.COO; return {}; }
+    // The printed fiscal memory reading, a document of its own.
+    if (k.startsWith("54") || k.startsWith("55")) {
+        e.MemorizarLeituraMemoriaFiscal();
+        e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(k.mid(2));
+        return {};
+    }
     if (k.startsWith("72")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return {}; }
     if (k == "71") { Verao = !Verao; return {}; }
     if (k == "650" || k == "660") { longo = true; return "00000LEITURA X\r\nTOTAL 0,00\r\n"; }

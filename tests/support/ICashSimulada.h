@@ -22,6 +22,9 @@ public:
     QByteArray Enquadrar(const QByteArray& dados) override { return Resposta('0', ' ', dados); }
     QByteArray Recusar() override { return QByteArray(1, char(21)); }
     static QByteArray Resposta(char Status, char Erro, const QByteArray& Dados);
+    // A frame of the right length with a wrong sum: a data answer's last byte changed.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
 
 private:
     QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e, char& erro, bool& longo);

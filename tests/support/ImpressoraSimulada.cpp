@@ -23,40 +23,86 @@ QByteArray numero(double v)
     return QByteArray::number(v, 'f', 2);
 }
 
-// The scripted driver's protocol: STX, two letters and fields separated by '|', ETX.
-class TProtocoloTeste : public IProtocoloImpressoraSimulada {
-public:
-    std::optional<Comando> Extrair(QByteArray& recebido) override
-    {
-        const qsizetype inicio = recebido.indexOf(STX);
-        if (inicio < 0) {
-            recebido.clear();
-            return std::nullopt;
-        }
-        const qsizetype fim = recebido.indexOf(ETX, inicio + 1);
-        if (fim < 0)
-            return std::nullopt;
-        Comando c;
-        c.comando = recebido.mid(inicio + 1, fim - inicio - 1);
-        c.quadro = recebido.mid(inicio, fim - inicio + 1);
-        recebido.remove(0, fim + 1);
-        return c;
-    }
-    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override
-    {
-        return {{Enquadrar(responderPadrao(comando, e)), 0}};
-    }
-    QByteArray Enquadrar(const QByteArray& dados) override { return STX + dados + ETX; }
-    QByteArray Recusar() override { return QByteArray(1, kNAK); }
-
-private:
-    static QByteArray responderPadrao(const QByteArray& comando, TEstadoImpressoraSimulada& e);
-};
-
 } // namespace
 
+std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloTesteSimulado::Extrair(QByteArray& recebido)
+{
+    const qsizetype inicio = recebido.indexOf(STX);
+    if (inicio < 0) {
+        recebido.clear();
+        return std::nullopt;
+    }
+    const qsizetype fim = recebido.indexOf(ETX, inicio + 1);
+    if (fim < 0)
+        return std::nullopt;
+    Comando c;
+    c.comando = recebido.mid(inicio + 1, fim - inicio - 1);
+    c.quadro = recebido.mid(inicio, fim - inicio + 1);
+    recebido.remove(0, fim + 1);
+    return c;
+}
+
+std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloTesteSimulado::Responder(const QByteArray& comando,
+                                                                                    TEstadoImpressoraSimulada& e)
+{
+    return {{Enquadrar(responderPadrao(comando, e)), 0}};
+}
+
+QByteArray TProtocoloTesteSimulado::Enquadrar(const QByteArray& dados) { return STX + dados + ETX; }
+QByteArray TProtocoloTesteSimulado::Recusar() { return QByteArray(1, kNAK); }
+
+std::optional<QByteArray> IProtocoloImpressoraSimulada::Moldar(TFormaLixo Forma, const QByteArray&, const QByteArray& Base,
+                                                               bool, std::mt19937& g)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto aleatorios = [&](int de, int ate) {
+        QByteArray r(std::uniform_int_distribution<int>(de, ate)(g), '\0');
+        for (char& b : r)
+            b = char(byte(g));
+        return r;
+    };
+    switch (Forma) {
+    case TFormaLixo::ConfirmacaoInteira: {
+        const int n = Confirmacao();
+        if (n <= 0 || Base.size() <= n)
+            return std::nullopt;
+        QByteArray r = Base;
+        for (qsizetype i = n; i < r.size(); ++i)
+            r[i] = char(quint8(r[i]) ^ 0xA5);
+        return r;
+    }
+    case TFormaLixo::RecusaNoMeio: {
+        const QByteArray recusa = Recusar();
+        if (recusa.isEmpty())
+            return std::nullopt;
+        return aleatorios(0, 3) + recusa + aleatorios(1, 6);
+    }
+    case TFormaLixo::CodigoSozinho:
+        if (Base.size() <= 1)
+            return std::nullopt;
+        return Base.left(1);
+    case TFormaLixo::Aleatorio:
+    case TFormaLixo::QuadroErrado:
+        break;
+    }
+    return std::nullopt;
+}
+
+const char* NomeFormaLixo(IProtocoloImpressoraSimulada::TFormaLixo Forma)
+{
+    using F = IProtocoloImpressoraSimulada::TFormaLixo;
+    switch (Forma) {
+    case F::Aleatorio: return "aleatorio";
+    case F::ConfirmacaoInteira: return "confirmacao inteira";
+    case F::QuadroErrado: return "quadro errado";
+    case F::RecusaNoMeio: return "recusa no meio";
+    case F::CodigoSozinho: return "codigo sozinho";
+    }
+    return "?";
+}
+
 TImpressoraSimulada::TImpressoraSimulada(int FatorRelogio)
-    : TImpressoraSimulada(std::make_unique<TProtocoloTeste>(), FatorRelogio)
+    : TImpressoraSimulada(std::make_unique<TProtocoloTesteSimulado>(), FatorRelogio)
 {
 }
 
@@ -119,9 +165,16 @@ QList<QByteArray> TImpressoraSimulada::Respostas() const
     return m_respostas;
 }
 
+QStringList TImpressoraSimulada::Lixos() const
+{
+    std::lock_guard l(m_mutex);
+    return m_lixos;
+}
+
 void TImpressoraSimulada::LimparComandos()
 {
     std::lock_guard l(m_mutex);
+    m_lixos.clear();
     m_comandos.clear();
     m_quadros.clear();
     m_respostas.clear();
@@ -230,11 +283,30 @@ void TImpressoraSimulada::executar()
                         break;
                     }
                     case Resposta::Lixo: {
-                        // The printer's own answer, when it did the command, never reaches the line.
+                        // The printer's own answer, when it did the command, never reaches the line; a shape the
+                        // protocol has takes it (or the refusal) as its base. A shape that comes out as that very
+                        // answer, or as a refusal of a command done, is no garbage: random bytes go instead.
+                        QByteArray base;
                         if (r.feito)
-                            m_protocolo->Responder(c->comando, m_estado);
-                        if (!r.dados.isEmpty())
-                            trechos.push_back({r.dados, 0});
+                            for (const auto& t : m_protocolo->Responder(c->comando, m_estado))
+                                base += t.bytes;
+                        else
+                            base = m_protocolo->Recusar();
+                        QByteArray lixo = r.dados;
+                        auto forma = IProtocoloImpressoraSimulada::TFormaLixo::Aleatorio;
+                        if (r.forma != forma) {
+                            std::mt19937 g(r.semente);
+                            const auto moldado = m_protocolo->Moldar(r.forma, c->comando, base, r.feito, g);
+                            if (moldado && !moldado->isEmpty() && *moldado != base
+                                && !(r.feito && *moldado == m_protocolo->Recusar())) {
+                                lixo = *moldado;
+                                forma = r.forma;
+                            }
+                        }
+                        m_lixos << QString::fromLatin1(NomeFormaLixo(forma)) + u' '
+                                       + QString::fromLatin1(lixo.toHex(' '));
+                        if (!lixo.isEmpty())
+                            trechos.push_back({lixo, 0});
                         break;
                     }
                     case Resposta::Responder:
@@ -265,7 +337,7 @@ void TImpressoraSimulada::executar()
 }
 
 // The printer's own answers to the scripted driver's commands: two letters, then fields separated by '|'.
-QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoImpressoraSimulada& e)
+QByteArray TProtocoloTesteSimulado::responderPadrao(const QByteArray& comando, TEstadoImpressoraSimulada& e)
 {
     const QList<QByteArray> f = comando.split('|');
     const QByteArray c = f.value(0);
@@ -322,6 +394,7 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
         ++e.CCF;
         e.Itens = 0;
         e.Subtotal = e.TotalPago = 0;
+        e.DescartarCupom();
         return {};
     }
     if (c == "VI") {
@@ -333,6 +406,7 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
         total += arg(9) == "A" ? valor : -valor;
         e.Subtotal += total;
         ++e.Itens;
+        e.MemorizarItem(QString::fromLatin1(arg(3)), qtd, total, QString::fromLatin1(arg(1)));
         return {};
     }
     if (c == "SC") {
@@ -342,7 +416,15 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
         e.Estado = 'P';
         return {};
     }
+    if (c == "SN")
+        return e.Estado == 'N' ? QByteArray() : erro("Comprovante nao aberto");
     if (c == "PG") {
+        if (e.Estado == 'N') {
+            e.TotalPago += arg(2).toDouble();
+            if (auto* d = e.DocumentoAbertoMemoria())
+                d->Pago += arg(2).toDouble();
+            return {};
+        }
         if (e.Estado != 'P')
             return erro("Cupom nao subtotalizado");
         e.TotalPago += arg(2).toDouble();
@@ -355,42 +437,76 @@ QByteArray TProtocoloTeste::responderPadrao(const QByteArray& comando, TEstadoIm
         ++e.CuponsFechados;
         e.GrandeTotal += e.Subtotal;
         e.VendaBruta += e.Subtotal;
+        e.MemorizarCupom(e.Subtotal);
         return {};
     }
     if (c == "CC") {
-        if (e.Estado == 'V' || e.Estado == 'P' || e.Estado == 'L')
+        // The open coupon given up; with none open, the last one closed cancelled by a document of its own.
+        if (e.Estado == 'V' || e.Estado == 'P') {
             e.Estado = 'L';
+            e.DescartarCupom();
+        } else if (e.Estado == 'L' && !e.CuponsMemoria.empty() && !e.CuponsMemoria.back().Cancelado) {
+            ++e.COO;
+            e.CancelarUltimoCupom();
+        }
         return {};
     }
     if (c == "RG" || c == "AV") {
         e.Estado = 'R';
         ++e.COO;
+        e.AbrirDocumentoMemoria(c == "RG" ? 'G' : 'V');
+        return {};
+    }
+    if (c == "LR" || c == "LV") {
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Linhas << QString::fromLatin1(comando.mid(3));
         return {};
     }
     if (c == "FR") {
         if (e.Estado != 'R')
             return erro("Relatorio nao aberto");
         e.Estado = 'L';
+        e.FecharDocumentoMemoria();
         return {};
     }
     if (c == "AN") {
         e.Estado = 'N';
         ++e.COO;
         e.Subtotal = e.TotalPago = 0;
+        e.AbrirDocumentoMemoria('N');
         return {};
     }
     if (c == "RN") {
+        if (e.Estado != 'N')
+            return erro("Comprovante nao aberto");
         e.Subtotal += arg(2).toDouble();
+        // The withdrawal's and the supply's items by their names, any other by the receipt kind's index.
+        const int i = arg(1).toInt();
+        const QString nome = i >= 1 && i <= e.CNFs.size() && (e.CNFs[i - 1] == QLatin1String("SANGRIA")
+                                                              || e.CNFs[i - 1] == QLatin1String("SUPRIMENTO"))
+                                 ? e.CNFs[i - 1]
+                                 : QString::fromLatin1(arg(1));
+        if (auto* d = e.DocumentoAbertoMemoria())
+            d->Itens.push_back({nome, arg(2).toDouble()});
         return {};
     }
     if (c == "FN" || c == "XN") {
+        if (e.Estado != 'N')
+            return erro("Comprovante nao aberto");
+        if (c == "FN" && e.TotalPago + 0.001 < e.Subtotal)
+            return erro("Pagamento incompleto");
         e.Estado = 'L';
+        e.FecharDocumentoMemoria(c == "XN");
         return {};
     }
     if (c == "RZ") {
-        e.Estado = 'B';
+        // A day's closing: the day it closes is over (a Z owed from a day before frees the printer for today).
+        if (e.Estado != 'L' && e.Estado != 'Z')
+            return erro("Documento aberto");
+        e.Estado = e.Estado == 'Z' ? 'L' : 'B';
         ++e.COO;
         ++e.CRZ;
+        e.MemorizarReducaoZ();
         return {};
     }
     if (c == "LX") {

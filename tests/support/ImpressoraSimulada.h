@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -125,6 +126,18 @@ struct TEstadoImpressoraSimulada {
     void AbrirDocumentoMemoria(char Tipo);
     TDocumentoMemoria* DocumentoAbertoMemoria();
     void FecharDocumentoMemoria(bool Cancelado = false);
+    // The fiscal memory's reading printed: a document of its own, counted in "LEITURAS MF".
+    void MemorizarLeituraMemoriaFiscal()
+    {
+        ++COO;
+        ++Contadores[QStringLiteral("LEITURAS MF")];
+    }
+    // A counter of the day by name, 0 while none was counted.
+    int Contador(const QString& Nome) const
+    {
+        const auto i = Contadores.find(Nome);
+        return i == Contadores.end() ? 0 : i->second;
+    }
 
     QDateTime Agora() const { return DataHora.isValid() ? DataHora : QDateTime::currentDateTime(); }
 };
@@ -154,6 +167,36 @@ public:
     // A scripted answer's data as they go on the line, and the refusal of a frame.
     virtual QByteArray Enquadrar(const QByteArray& dados) = 0;
     virtual QByteArray Recusar() = 0;
+
+    // ---- garbage shaped like the protocol's answers (the garbage runs, CupomLinhaRuim.h) ----
+    // The shapes: a good acknowledgement with the rest garbled, a frame of the right length whose check or
+    // sequence is wrong, a refusal inside a longer answer, a lone code byte where more must follow.
+    enum class TFormaLixo { Aleatorio, ConfirmacaoInteira, QuadroErrado, RecusaNoMeio, CodigoSozinho };
+    // Garbage of `Forma` in place of `Base`: the printer's own answer to `comando` when it did the command
+    // (`Feito`), else its refusal (Recusar). What comes back must be an answer no printer of the protocol sends whole
+    // - one a driver believes is garbage believed; none when the protocol has no such shape (random bytes go
+    // instead). The defaults: the acknowledgement (`Confirmacao` bytes) kept and every later byte XOR 0xA5; the
+    // refusal with random bytes around it; the first byte of an answer of more; no wrong frame (a protocol with a
+    // check or a sequence gives its own).
+    virtual std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base,
+                                             bool Feito, std::mt19937& g);
+    // The bytes an answer starts with that acknowledge the frame (0: none).
+    virtual int Confirmacao() const { return 1; }
+};
+
+const char* NomeFormaLixo(IProtocoloImpressoraSimulada::TFormaLixo Forma);
+
+// The scripted driver's protocol (DriverECFTeste.h): STX, two letters and fields separated by '|', ETX; the answer
+// STX, its data, ETX, a refusal STX "ERRO:" text ETX, a frame not taken NAK.
+class TProtocoloTesteSimulado : public IProtocoloImpressoraSimulada {
+public:
+    std::optional<Comando> Extrair(QByteArray& recebido) override;
+    std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
+    QByteArray Enquadrar(const QByteArray& dados) override;
+    QByteArray Recusar() override;
+
+private:
+    static QByteArray responderPadrao(const QByteArray& comando, TEstadoImpressoraSimulada& e);
 };
 
 class TImpressoraSimulada {
@@ -173,6 +216,9 @@ public:
         QByteArray paraComando;
         std::vector<IProtocoloImpressoraSimulada::Trecho> partes;
         bool feito = true;         // Lixo: the printer did the command
+        // Lixo: garbage shaped by the protocol (Moldar, from `semente`) in place of `dados`, when it has the shape.
+        IProtocoloImpressoraSimulada::TFormaLixo forma = IProtocoloImpressoraSimulada::TFormaLixo::Aleatorio;
+        unsigned semente = 0;
     };
 
     // `FatorRelogio`: how much faster the devices' clock of the test runs, for the printer's pauses.
@@ -205,6 +251,8 @@ public:
     QList<QByteArray> Quadros() const;
     // What the printer wrote back to each of them, in the same order.
     QList<QByteArray> Respostas() const;
+    // The garbage written in place of answers (Resposta::Lixo), each as its shape and bytes: "recusa no meio 15 7f".
+    QStringList Lixos() const;
     void LimparComandos();
     // The state under the printer's lock.
     void Alterar(const std::function<void(TEstadoImpressoraSimulada&)>& f);
@@ -233,6 +281,7 @@ private:
     QStringList m_comandos;
     QList<QByteArray> m_quadros;
     QList<QByteArray> m_respostas;
+    QStringList m_lixos;
     TEstadoImpressoraSimulada m_estado;
     std::atomic<bool> m_parar{false};
     std::thread m_thread;

@@ -102,7 +102,7 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
         const double preco = k.mid(de + tq, 11).toLongLong() / (h ? 1000.0 : 100.0);
         // The discount goes with the sale: "%" and the rate in hundredths, or "&" and the cents.
         const QByteArray d = k.mid(de + tq + 14);
-        const double bruto = std::round(qtd * preco * 100) / 100;
+        const double bruto = (Trunca ? std::floor(qtd * preco * 100 + 1e-6) : std::round(qtd * preco * 100)) / 100;
         const double desconto = d.startsWith('%') ? std::round(bruto * d.mid(1, 4).toInt()) / 10000.0
                                                   : d.mid(1, 15).toLongLong() / 100.0;
         const double total = bruto;
@@ -143,12 +143,18 @@ QByteArray TProtocoloMecafSimulado::responder(const QByteArray& k, TEstadoImpres
     }
     if (k == "14") {
         if ((s == 'V' || s == 'P') && e.Itens == 0) return erro(51);
+        if (m_documento == 'G' || m_documento == 'V') return erro(22);
         // The last coupon's cancellation prints a document of its own.
         if (s == 'V' || s == 'P') e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
         e.Estado = 'L';
         return ok;
     }
     if (k == "150") { ++e.COO; return ok; }
+    if ((k.startsWith("17") && k.size() == 14) || (k.startsWith("18") && k.size() == 10)) {
+        // The fiscal memory's reading printed: a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
+        return ok;
+    }
     if (k == "160") { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
     if (k == "151" || k == "20" || k == "22") {
         if (s != 'L') return erro(23);

@@ -15,11 +15,14 @@ public:
     QByteArray Versao = "V 100  ";
     bool DataComBarras = true;  // register 83 as "dd/mm/yy" (else "ddmmyy")
     bool Verao = false;
+    bool Trunca = false;  // an item's total cut to the cent (else rounded)
 
     std::optional<Comando> Extrair(QByteArray& recebido) override;
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
     QByteArray Enquadrar(const QByteArray& dados) override { return '\x02' + dados + '\x03'; }
     QByteArray Recusar() override { return "\x02-000002\x03"; }
+    // The answer is its own frame, with no acknowledgement before it.
+    int Confirmacao() const override { return 0; }
 
 private:
     QByteArray responder(const QByteArray& k, TEstadoImpressoraSimulada& e);

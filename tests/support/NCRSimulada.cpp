@@ -43,6 +43,22 @@ QByteArray TProtocoloNCRSimulado::Pacote(int Seq, int Cmd, const QByteArray& Dad
 
 QByteArray TProtocoloNCRSimulado::Enquadrar(const QByteArray& d) { return Pacote(m_seq, m_cmd, d); }
 
+std::optional<QByteArray> TProtocoloNCRSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                        const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 6 || Base[0] != '\x01')
+        return std::nullopt;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        QByteArray r = Base;
+        r[r.size() - 1] = char(quint8(r.back()) + std::uniform_int_distribution<int>(1, 255)(g));
+        return r;
+    }
+    const int seq = quint8(Base[1]);
+    return Pacote(seq >= 255 ? 1 : seq + 1, quint8(Base[2]), Base.mid(5, Base.size() - 6));
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloNCRSimulado::Extrair(QByteArray& r)
 {
     while (!r.isEmpty()) {
@@ -94,7 +110,7 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloNCRSimulado::Respond
         p.removeLast();
     QByteArray erro;
     const QByteArray d = dados(m_cmd, p, e, erro);
-    m_pendente = erro.isEmpty() ? Pacote(m_seq, m_cmd, d) : erro;
+    m_pendente = erro.isEmpty() ? Pacote(m_seq, m_cmd, d) : Erro(m_seq, m_cmd, quint8(erro[3]), quint8(erro[4]));
     return {{QByteArray(1, char(6)), 0}};
 }
 
@@ -134,11 +150,10 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         return "1" + e.Dia().toString(QStringLiteral("ddMMyy")).toLatin1();
     case 66: return QByteArray(e.PoucoPapel ? "1" : "0") + "0" + (Cheque ? "1" : "0");
     case 67: return "0";
-    // An open coupon, or the last document a coupon not yet cancelled, may be cancelled.
+    // An open coupon, or the last coupon not yet cancelled with nothing after it but reports, linked receipts and
+    // their reversals, may be cancelled.
     case 68:
-        return aberto || (!e.CuponsMemoria.empty() && !e.CuponsMemoria.back().Cancelado && e.CuponsMemoria.back().COO == e.COO)
-                   ? "1"
-                   : "0";
+        return aberto || (m_ultimoCancelavel && !e.CuponsMemoria.empty() && !e.CuponsMemoria.back().Cancelado) ? "1" : "0";
     case 69: {
         double v = 0;
         if (a(1) == "10") v = e.GrandeTotal;
@@ -202,7 +217,8 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
     case 225: {
         const int i = a(1).toInt();
         if (i < 1 || i > int(Pagamentos.size())) { erro = Erro(3, 2); return {}; }
-        return num(i, 2) + "00" + "2" + Pagamentos[i - 1].first.rightJustified(2, '0') + cent(Pagamentos[i - 1].second, 18);
+        // Kind "2": a payment whose linked receipt was printed and not reversed.
+        return num(i, 2) + "00" + (m_comVinculado.count(i) ? "2" : "1") + Pagamentos[i - 1].first.rightJustified(2, '0') + cent(Pagamentos[i - 1].second, 18);
     }
     case 21:
         if (s != 'L') { erro = Erro(12, 4); return {}; }
@@ -210,6 +226,8 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.Subtotal = e.TotalPago = 0;
         e.Itens = 0;
         Pagamentos.clear();
+        m_comVinculado.clear();
+        m_ultimoCancelavel = false;
         ++e.COO;
         m_naoFiscal = e.Estado == 'N';
         if (m_naoFiscal)
@@ -284,11 +302,15 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
         e.GrandeTotal += e.Subtotal;
         ++e.CuponsFechados;
         e.MemorizarCupom(e.Subtotal);
+        m_ultimoCancelavel = true;
         return {};
     case 37:
-        // The last coupon's cancellation prints a document of its own.
+        // Nothing is cancelled inside a report or a linked receipt. The last coupon's cancellation prints a document
+        // of its own.
+        if (s == 'R') { erro = Erro(12, 7); return {}; }
         if (m_naoFiscal) e.FecharDocumentoMemoria(true);
         if (aberto) e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
+        m_ultimoCancelavel = false;
         m_naoFiscal = false;
         e.Totais["CANCELAMENTOS"] += e.Subtotal;
         e.Estado = 'L';
@@ -305,11 +327,19 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
             d->Itens.push_back({nome == u"SANGRIA" || nome == u"SUPRIMENTO" ? nome : QString::fromLatin1(a(1)), valor(a(3))});
         return {};
     }
-    // A report, a linked receipt, or the receipt a payment still owes before its coupon is cancelled (211).
+    // A report, or a linked receipt of a payment; the reversal of a payment's linked receipt (211), which its coupon's
+    // cancellation needs first: a document of its own, outside the memory of documents, counted.
     case 28: case 210: case 211:
         if (c == 28 && s != 'L') { erro = Erro(12, 4); return {}; }
+        if (c == 211 && !m_comVinculado.erase(a(1).toInt())) { erro = Erro(3, 2); return {}; }
         e.Estado = 'R';
-        e.AbrirDocumentoMemoria(c == 28 ? 'G' : 'V');
+        ++e.COO;
+        if (c == 211)
+            ++e.Contadores[QStringLiteral("ESTORNOS CCD")];
+        else
+            e.AbrirDocumentoMemoria(c == 28 ? 'G' : 'V');
+        if (c == 210)
+            m_comVinculado.insert(a(1).toInt());
         return {};
     case 204:
         e.Impresso << QString::fromLatin1(a(1));
@@ -317,16 +347,24 @@ QByteArray TProtocoloNCRSimulado::dados(int c, const QList<QByteArray>& p, TEsta
             d->Linhas << QString::fromLatin1(a(1)).trimmed();
         return {};
     case 17:
+        m_ultimoCancelavel = false;
         ++e.CRZ;
         ++e.COO;
         e.Estado = 'L';
         e.MemorizarReducaoZ();
         return {};
-    case 18: case 19: ++e.COO; e.Estado = 'L'; return {};
+    case 18: case 19: ++e.COO; e.Estado = 'L'; m_ultimoCancelavel = false; return {};
     case 20: e.Estado = 'L'; return {};
     case 232: e.Impresso << "CHEQUE " + QString::fromLatin1(p.join('|')); return {};
     case 216: return LinhaCMC7;
-    case 205: case 206: case 23: case 24: case 25: case 26: return {};
+    // The printed fiscal memory reading, a document of its own.
+    case 23: case 24: case 25: case 26:
+        if (aberto) { erro = Erro(12, 4); return {}; }
+        e.MemorizarLeituraMemoriaFiscal();
+        m_ultimoCancelavel = false;
+        e.Impresso << "LEITURA DA MEMORIA FISCAL " + QString::fromLatin1(p.join('|'));
+        return {};
+    case 205: case 206: return {};
     default: erro = Erro(10, 0); return {};
     }
 }

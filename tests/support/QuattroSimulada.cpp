@@ -8,6 +8,17 @@ namespace tavoren::test {
 
 using namespace campos;
 
+namespace {
+
+// Below zero (the change of a coupon paid beyond its total) with its sign first.
+QByteArray quantia(double v, int Digitos)
+{
+    const qint64 c = std::llround(v * 100);
+    return c < 0 ? "-" + num(-c, Digitos - 1) : num(c, Digitos);
+}
+
+} // namespace
+
 std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloQuattroSimulado::Responder(const QByteArray& k,
                                                                                       TEstadoImpressoraSimulada& e)
 {
@@ -34,7 +45,7 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
         const char dia = s == 'Z' ? 'F' : s == 'B' ? 'S' : 'N';
         return Campos(".+" + num(e.Itens, 4), 125,
                       {{7, "!"}, {8, e.Agora().toString(QStringLiteral("ddMMyyhhmm")).toLatin1()}, {18, QByteArray(1, dia)},
-                       {19, cent(e.Subtotal, 12)}, {54, Verao ? "S" : "N"}, {100, cent(e.Subtotal - e.TotalPago, 12)},
+                       {19, cent(e.Subtotal, 12)}, {54, Verao ? "S" : "N"}, {100, quantia(e.Subtotal - e.TotalPago, 12)},
                        {124, s == 'X' ? "N" : "S"}});
     }
     if (k == "27") return ".+C" + num(e.NumeroOrdem, 3) + "}";
@@ -136,6 +147,9 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
         return ok;
     }
     if (k.startsWith("12")) {
+        // A non-fiscal receipt closes paid only.
+        if (const auto* d = m_naoFiscal ? e.DocumentoAbertoMemoria() : nullptr; d && d->Tipo == 'N' && e.TotalPago + 0.001 < e.Subtotal)
+            return recusa(59);
         if (s == 'R' || s == 'N' || (s == 'P' && m_naoFiscal)) {
             e.Estado = 'L';
             m_naoFiscal = false;
@@ -188,6 +202,11 @@ QByteArray TProtocoloQuattroSimulado::responder(const QByteArray& k, TEstadoImpr
     }
     if (k == "08") { e.Estado = 'L'; e.FecharDocumentoMemoria(); return ok; }
     if (k == "13N") { ++e.COO; return ok; }
+    if ((k.startsWith("15") && k.size() == 10) || (k.startsWith("16") && k.size() == 14)) {
+        // The fiscal memory's reading printed: a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
+        return ok;
+    }
     if (k == "14N") { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
     if (k.startsWith("36")) { Verao = k[2] == 'S'; return ok; }
     if (k.startsWith("5701")) { Arredonda = k[4] == 'S'; return ok; }

@@ -15,6 +15,18 @@ QByteArray valor(double v, int d) { return QByteArray::number(v, 'f', 2).replace
 
 } // namespace
 
+std::optional<QByteArray> TProtocoloSchalterSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                             const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    if (Base.size() < 4 || Base[0] != char(27))
+        return std::nullopt;
+    QByteArray r = Base;
+    r[r.size() - 1] = char(quint8(r[r.size() - 1]) + 1);
+    return r;
+}
+
 QByteArray TProtocoloSchalterSimulado::Quadro(const QByteArray& Bytes)
 {
     const QByteArray q = "\x1b" "f" + Bytes;
@@ -251,6 +263,8 @@ QByteArray TProtocoloSchalterSimulado::responder(const QByteArray& k, TEstadoImp
     case 0xEC: case 0xFA: case 0x16: return ok;
     case 0x15:
         if (k[1] == 3 || k[1] == 4) return "LEITURA DA MEMORIA FISCAL\nCRZ 0001\n\x04";
+        // The fiscal memory's reading printed: a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
         return ok;
     case '"': {
         const int n = k.mid(1, 2).toInt();

@@ -24,6 +24,9 @@ public:
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
     QByteArray Enquadrar(const QByteArray& dados) override { return Quadro(dados); }
     QByteArray Recusar() override { return QByteArray(1, char(79)); }
+    // A wrong frame: a data answer whose checksum does not add up.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
     // ESC "f" + the bytes + the checksum.
     static QByteArray Quadro(const QByteArray& Bytes);
 

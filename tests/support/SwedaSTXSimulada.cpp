@@ -14,7 +14,12 @@ int soma(const QByteArray& b)
     return s & 0xFF;
 }
 
-QByteArray centavos(double v, int n) { return QByteArray::number(qRound64(v * 100)).rightJustified(n, '0'); }
+// Below zero with its sign first.
+QByteArray centavos(double v, int n)
+{
+    const qint64 c = qRound64(v * 100);
+    return c < 0 ? '-' + QByteArray::number(-c).rightJustified(n - 1, '0') : QByteArray::number(c).rightJustified(n, '0');
+}
 
 QByteArray comprimir(const QByteArray& d)
 {
@@ -63,6 +68,25 @@ QByteArray TProtocoloSwedaSTXSimulado::Bloco(int SEQ, const QByteArray& Tarefa, 
     b += ETX;
     b += char((soma(b) + (SomaErrada ? 1 : 0)) & 0xFF);
     return b;
+}
+
+std::optional<QByteArray> TProtocoloSwedaSTXSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando,
+                                                             const QByteArray& Base, bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    const qsizetype stx = Base.lastIndexOf(STX);
+    if (stx < 0 || Base.size() < stx + 4)
+        return std::nullopt;
+    QByteArray r = Base;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        r[r.size() - 1] = char(quint8(r.back()) + std::uniform_int_distribution<int>(1, 255)(g));
+    } else {
+        const int seq = quint8(r[stx + 1]);
+        r[stx + 1] = char(seq >= 254 ? 43 : seq + 1);
+        r[r.size() - 1] = char(soma(r.mid(stx, r.size() - stx - 1)));
+    }
+    return r;
 }
 
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloSwedaSTXSimulado::Extrair(QByteArray& recebido)
@@ -155,7 +179,8 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         if (p.size() > 1) {
             r.Dados = Registro(p[1], e);
         } else {
-            r.Dados = QByteArray(1, Estado) + SubEstado + char(Status | 0x80) + char(Cupom | 0x80) + "000000";
+            r.Dados = QByteArray(1, e.Estado == 'Z' ? 'C' : Estado) + SubEstado + char(Status | 0x80) + char(Cupom | 0x80)
+                      + "000000";
         }
     } else if (c == "01") {
         ++e.COO;
@@ -231,7 +256,13 @@ TProtocoloSwedaSTXSimulado::TResposta TProtocoloSwedaSTXSimulado::executar(const
         if (p.value(1) == "TXT")
             return r;
         ++e.COO;
+    } else if ((c == "17" || c == "18") && !comando.contains("|TXT")) {
+        // The printed fiscal memory reading, a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
+        e.Impresso << QStringLiteral("LEITURA DA MEMORIA FISCAL ") + QString::fromLatin1(comando.mid(3));
     } else if (c == "16") {
+        if (e.Estado == 'Z')
+            e.Estado = 'L';
         ++e.CRZ;
         ++e.COO;
         e.VendaBruta = 0;
@@ -280,6 +311,12 @@ std::vector<IProtocoloImpressoraSimulada::Trecho> TProtocoloSwedaSTXSimulado::Re
             recusado = true;
         }
     if (recusado) {
+    } else if (e.SemPapel && !comando.startsWith("34")) {
+        // Out of paper: done before the paper ran out, or not at all; the answer says the paper is out.
+        if (!NadaSemPapel)
+            executar(comando, e);
+        r.Tipo = '-';
+        r.Codigo = "0125";
     } else if (!Roteiro.empty() && (Roteiro.front().Para.isEmpty() || comando.startsWith(Roteiro.front().Para))) {
         r = Roteiro.front();
         Roteiro.pop_front();

@@ -42,6 +42,9 @@ public:
     // Commands refused with that code every time they come (by the start of the command).
     QMap<QByteArray, QByteArray> Recusas;
     bool Comprimir = false;  // runs of 4 or more equal data bytes as the byte, ESC and a count
+    // Out of paper (the state's `SemPapel`) a command is answered "0125": done as the paper ran out, or with this
+    // not done at all.
+    bool NadaSemPapel = false;
     // Answers for the next commands, before the printer's own.
     std::deque<TResposta> Roteiro;
     // The ">" blocks of a reading asked with "TXT".
@@ -56,6 +59,9 @@ public:
 
     static QByteArray Bloco(int SEQ, const QByteArray& Tarefa, char Tipo, const QByteArray& Codigo,
                             const QByteArray& Dados, bool SomaErrada = false);
+    // A block of the right length with a wrong sum, or with another sequence and its sum right: the answer's last.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
     QByteArray Registro(const QByteArray& Nome, TEstadoImpressoraSimulada& e) const;
 
 private:

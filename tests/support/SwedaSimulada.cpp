@@ -11,7 +11,12 @@ QByteArray num(qint64 n, int Digitos)
     return QByteArray::number(n).rightJustified(Digitos, '0', true);
 }
 
-QByteArray centavos(double v, int Digitos) { return num(std::llround(v * 100), Digitos); }
+// Below zero (the change of a coupon paid beyond its total) with its sign first.
+QByteArray centavos(double v, int Digitos)
+{
+    const qint64 c = std::llround(v * 100);
+    return c < 0 ? "-" + num(-c, Digitos - 1) : num(c, Digitos);
+}
 
 QByteArray data(const QDate& d) { return d.toString(QStringLiteral("ddMMyy")).toLatin1(); }
 
@@ -208,6 +213,8 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("05")) {
+        if (e.Estado == 'R')
+            return recusa("Relatorio aberto");
         if (RecusarCancelamentoAberto && (e.Estado == 'V' || e.Estado == 'P'))
             return recusa("Cupom nao totalizado");
         if (Vinculados > 0 && e.Estado == 'L')
@@ -231,6 +238,11 @@ QByteArray TProtocoloSwedaSimulado::Documento(const QByteArray& k, TEstadoImpres
         ++e.COO;
         e.Estado = 'L';
         e.MemorizarReducaoZ();
+        return ok;
+    }
+    if ((k.startsWith("15") || k.startsWith("16")) && !k.contains('|')) {
+        // The fiscal memory's reading printed: a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
         return ok;
     }
     if (k == "13N") {

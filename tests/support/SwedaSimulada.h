@@ -33,6 +33,8 @@ public:
     std::vector<Trecho> Responder(const QByteArray& comando, TEstadoImpressoraSimulada& e) override;
     QByteArray Enquadrar(const QByteArray& dados) override { return dados; }
     QByteArray Recusar() override { return ".-P002}"; }
+    // The answer is its own frame, with no acknowledgement before it.
+    int Confirmacao() const override { return 0; }
 
     // An answer of `Tamanho` blanks after `Inicio` (its first seven characters), the fields put at their
     // positions from 1, ended by "}".

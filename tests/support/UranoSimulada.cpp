@@ -174,7 +174,15 @@ QByteArray TProtocoloUranoSimulado::acao(const QByteArray& k, TEstadoImpressoraS
         return "!";
     }
     // The cancellation of the last coupon prints a document of its own.
-    if (k.startsWith("081")) { e.CancelarUltimoCupom(); ++e.COO; return "!"; }
+    if (k.startsWith("081")) {
+        if (s == 'R') return "4";
+        e.CancelarUltimoCupom(); ++e.COO; return "!";
+    }
+    // The fiscal memory's reading printed ("160" by dates, "161" by reductions): a document of its own.
+    if ((k.startsWith("160") || k.startsWith("161")) && k.size() == 28) {
+        e.MemorizarLeituraMemoriaFiscal();
+        return "!";
+    }
     // A report's line opens the report when the printer is free.
     if (k.startsWith("06")) {
         if (s == 'L') { e.Estado = 'R'; ++e.COO; e.AbrirDocumentoMemoria('G'); }

@@ -18,6 +18,23 @@ QByteArray TProtocoloYancoSimulado::Quadro(const QByteArray& Sequencia, const QB
     return q + char(soma / 256) + char(soma % 256);
 }
 
+std::optional<QByteArray> TProtocoloYancoSimulado::Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base,
+                                                            bool Feito, std::mt19937& g)
+{
+    if (Forma != TFormaLixo::QuadroErrado)
+        return IProtocoloImpressoraSimulada::Moldar(Forma, comando, Base, Feito, g);
+    // The acknowledgement, then STX, the sequence, "00", the data, ETX and the sum.
+    if (Base.size() < 11 || quint8(Base[0]) != 20 || Base[1] != '\x02')
+        return std::nullopt;
+    if (std::bernoulli_distribution(0.5)(g)) {
+        QByteArray r = Base;
+        r[r.size() - 1] = char(quint8(r[r.size() - 1]) ^ 0x5A);
+        return r;
+    }
+    const int outra = Base.mid(2, 4).toInt() % 9999 + 1;
+    return Base.left(1) + Quadro(QByteArray::number(outra).rightJustified(4, '0'), Base.mid(8, Base.size() - 11));
+}
+
 std::optional<IProtocoloImpressoraSimulada::Comando> TProtocoloYancoSimulado::Extrair(QByteArray& r)
 {
     const int i = int(r.indexOf('\x02'));
@@ -132,6 +149,7 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k == "1E" || k == "1D") {
+        if (s == 'R') return "43";
         if (s == 'V' || s == 'P') e.DescartarCupom(); else { e.CancelarUltimoCupom(); ++e.COO; }
         e.Estado = 'L'; e.Subtotal = 0;
         return ok;
@@ -156,6 +174,11 @@ QByteArray TProtocoloYancoSimulado::responder(const QByteArray& k, TEstadoImpres
         return ok;
     }
     if (k.startsWith("241") || k == "121") { ++e.COO; return ok; }
+    if (k.startsWith("28") && k.size() == 23) {
+        // The fiscal memory's reading printed: a document of its own.
+        e.MemorizarLeituraMemoriaFiscal();
+        return ok;
+    }
     if (k.startsWith("221")) { ++e.CRZ; ++e.COO; e.Estado = 'L'; e.MemorizarReducaoZ(); return ok; }
     if (k.startsWith("080") || k.startsWith("081")) { Verao = k == "081"; return ok; }
     return ok;

@@ -20,6 +20,9 @@ public:
     // A scripted answer: the data in a frame of the sequence the last command carried.
     QByteArray Enquadrar(const QByteArray& dados) override { return QByteArray(1, char(20)) + Quadro(m_sequencia, dados); }
     QByteArray Recusar() override { return QByteArray(1, char(21)); }
+    // A wrong frame: the answer whole but for its sum, or of another command's sequence.
+    std::optional<QByteArray> Moldar(TFormaLixo Forma, const QByteArray& comando, const QByteArray& Base, bool Feito,
+                                     std::mt19937& g) override;
     static QByteArray Quadro(const QByteArray& Sequencia, const QByteArray& Dados);
     QByteArray UltimaSequencia() const { return m_sequencia; }
 

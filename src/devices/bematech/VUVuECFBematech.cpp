@@ -211,6 +211,13 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
     const QString& r = RespostaComando;
     const int L = int(r.size());
     const int t = TamanhoResposta;
+    // A fixed answer is its data and status bytes and nothing more: bytes behind them are noise on the line, and
+    // the status before them is not believed either.
+    if (ComandoMemoria && t >= 0 && L > t + (StatusEstendido ? 4 : 2)) {
+        RespostaIncerta = true;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                  + QStringLiteral(" inválida\r\n (%1 bytes)").arg(L));
+    }
     QString dados;
     if (t >= 0) {
         ST1 = quint8(byteEm(r, t));
@@ -258,11 +265,22 @@ QString TVUVuECFBematech::EnviaComando_ECF(const QString& cmd)
     }
     if (!erro.isEmpty()) {
         erro = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") + erro;
-        if ((ST1 & 0x80) || ST3 == 11) {
+        // Out of paper: with extended status its bit or code; on an older printer its bit alone (paper low aside) -
+        // with other bits the status is not the printer's.
+        const bool semPapel = StatusEstendido ? (ST1 & 0x80) || ST3 == 11 : (ST1 & 0x80) && !(ST1 & 0x3F) && !ST2;
+        if (semPapel) {
+            // Out of paper before or after the printer acted: a memory command is left to its conference.
             if (!m_lendoEstado)
-                DoOnErrorSemPapel();
-        } else
+                SemPapelNaResposta(erro);
+        } else {
+            // The older printers' two status bytes carry neither a code nor a check: a garbled status reads as any
+            // refusal, so under a memory command or its reads the printer is read back (or asked again) instead,
+            // but for the refusal the caller expects (a closing sent blind). Any refusal with bytes behind it was
+            // noise.
+            if (ComandoMemoria && ((!StatusEstendido && !m_recusaEsperada) || RecusaComRuido(true)))
+                RespostaIncerta = true;
             throw EVUVuECFSemResposta(erro);
+        }
     } else {
         RelogioDispositivo().Pausar(IntervaloAposComando);
     }

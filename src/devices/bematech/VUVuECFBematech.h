@@ -285,6 +285,8 @@ private:
     double totalizador(int Posicao);
     double firmware();
     void linhas(const QString& Texto, const QString& Prefixo, bool Relatorio);
+    // The printed fiscal memory reading of a range of dates or closings (`Faixa`, as command 8 takes it).
+    void leituraMemoriaFiscal(const QString& Faixa, bool Simplificada, int Segundos);
     QString consumidorAbertura();
     // The non-fiscal receipt collected on an older printer, emptied.
     void esquecerNaoFiscal();
@@ -313,6 +315,17 @@ private:
         m_lendoEstado = true;
         return f();
     }
+    // One of the flags below set while it lives.
+    struct TMarca {
+        bool& b;
+        explicit TMarca(bool& Flag) : b(Flag) { b = true; }
+        ~TMarca() { b = false; }
+        TMarca(const TMarca&) = delete;
+        TMarca& operator=(const TMarca&) = delete;
+    };
+    // A refusal the driver expects of the command being sent (the closing sent blind after a cancellation, where
+    // nothing may be open): believed on the older printers too.
+    bool m_recusaEsperada = false;
     // The items of the open coupon as this driver sold them (-1: not known, the coupon was not opened here).
     int m_itensCupom = -1;
     // FechaNaoFiscal closing a non-fiscal receipt through FechaCupom, EfetuaPagamentoNaoFiscal paying one through

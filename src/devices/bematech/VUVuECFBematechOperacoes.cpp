@@ -159,32 +159,8 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
     const QString verificar = QStringLiteral("se o item \"") + descricao.left(29)
                               + QStringLiteral("\" foi registrado no cupom (o último item impresso)");
     const QString nome = QStringLiteral("venda do item");
-
-    if (MFD && ArredondaItemMFD) {
-        QString desconto = QStringLiteral("0000") + NUL, acres = QStringLiteral("0000") + NUL;
-        if (ValorDescontoAcrescimo != 0) {
-            const QString campo = num(centavos(ValorDescontoAcrescimo), percentual ? 4 : 8) + NUL;
-            (acrescimo ? acres : desconto) = campo;
-        }
-        try {
-            enviarMemoria(nome,
-                          QStringLiteral(">I") + txt(Codigo, 14) + AliquotaECF + unidade + num(milesimos(Qtd), 7)
-                              + num(milesimos(ValorUnitario), 8) + desconto + acres + descricao + NUL,
-                          conferir, verificar);
-            if (m_itensCupom >= 0)
-                ++m_itensCupom;
-        } catch (const EVUVuECFSemResposta&) {
-            if (!(ST1 & 0x04))
-                throw;
-            ArredondaItemMFD = false;
-            VendeItem(Codigo, Descricao, AliquotaECF, Qtd, ValorUnitario, ValorDescontoAcrescimo, Unidade,
-                      TipoDescontoAcrescimo, DescontoAcrescimo, -1);
-        }
-        return;
-    }
-
-    if (StatusEstendido || (DescontoAcrescimo != QLatin1String("D") && ValorDescontoAcrescimo > 0)) {
-        ArredondaItemMFD = false;
+    // The extended printers' sale, its discount or surcharge in money.
+    const auto vendaEstendida = [&] {
         qint64 valor = 0;
         if (!percentual)
             valor = centavos(ValorDescontoAcrescimo);
@@ -195,13 +171,44 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
         const QString zeros(10, u'0');
         const QString campo = num(valor, 10);
         const bool desconto = DescontoAcrescimo == QLatin1String("D");
-        enviarMemoria(nome,
-                      QStringLiteral("?") + AliquotaECF + num(milesimos(ValorUnitario), 9) + num(milesimos(Qtd), 7)
-                          + (desconto ? campo : zeros) + (desconto ? zeros : campo) + QStringLiteral("01")
-                          + QString(20, u'0') + unidade + Codigo.trimmed() + NUL + descricao.left(200) + NUL,
-                      conferir, verificar);
-        if (m_itensCupom >= 0)
-            ++m_itensCupom;
+        return QStringLiteral("?") + AliquotaECF + num(milesimos(ValorUnitario), 9) + num(milesimos(Qtd), 7)
+               + (desconto ? campo : zeros) + (desconto ? zeros : campo) + QStringLiteral("01") + QString(20, u'0')
+               + unidade + Codigo.trimmed() + NUL + descricao.left(200) + NUL;
+    };
+
+    if (MFD && ArredondaItemMFD) {
+        QString desconto = QStringLiteral("0000") + NUL, acres = QStringLiteral("0000") + NUL;
+        if (ValorDescontoAcrescimo != 0) {
+            const QString campo = num(centavos(ValorDescontoAcrescimo), percentual ? 4 : 8) + NUL;
+            (acrescimo ? acres : desconto) = campo;
+        }
+        const QString detalhe = QStringLiteral(">I") + txt(Codigo, 14) + AliquotaECF + unidade + num(milesimos(Qtd), 7)
+                                + num(milesimos(ValorUnitario), 8) + desconto + acres + descricao + NUL;
+        const QString outra = vendaEstendida();
+        bool peloDetalhe = true;
+        ExecutarComandoMemoria(
+            nome,
+            [&] {
+                if (!peloDetalhe)
+                    return enviar(outra);
+                try {
+                    return enviar(detalhe);
+                } catch (const EVUVuECFSemResposta&) {
+                    // A printer without the detail-memory sale refuses it as an unknown command, and the other form
+                    // goes instead - once the item counter read back says nothing was sold: a garbled status may
+                    // read as that refusal.
+                    if (!RespostaIncerta && (ST1 & 0x04)) {
+                        peloDetalhe = false;
+                        ArredondaItemMFD = false;
+                        RespostaIncerta = true;
+                    }
+                    throw;
+                }
+            },
+            [&] { return lendoEstado(conferir); }, verificar);
+    } else if (StatusEstendido || (DescontoAcrescimo != QLatin1String("D") && ValorDescontoAcrescimo > 0)) {
+        ArredondaItemMFD = false;
+        enviarMemoria(nome, vendaEstendida(), conferir, verificar);
     } else {
         ArredondaItemMFD = false;
         const bool inteira = std::abs(Qtd - std::round(Qtd)) < 1e-9;
@@ -219,9 +226,9 @@ void TVUVuECFBematech::VendeItem(const QString& Codigo, const QString& Descricao
                       QString(duasCasas ? QChar(9) : QChar(56)) + txt(Codigo, 13) + txt(descricao, 29) + AliquotaECF
                           + quantidade + preco + desconto,
                       conferir, verificar);
-        if (m_itensCupom >= 0)
-            ++m_itensCupom;
     }
+    if (m_itensCupom >= 0)
+        ++m_itensCupom;
     TotalPagoAcumulado = 0;
     CacheTotalizadores.clear();
 }
@@ -256,12 +263,16 @@ void TVUVuECFBematech::DescontoAcrescimoItemAnterior(double ValorDescontoAcresci
     if (!StatusEstendido)
         return;
     const int item = NumItem == 0 ? GetNumUltimoItem() : NumItem;
-    // The discount moves the coupon's subtotal.
+    const bool percentual = TipoDescontoAcrescimo == QLatin1String("%");
+    // The discount moves the coupon's subtotal - unless it is worth less than the cent the subtotal shows, which a
+    // percentage of an item this driver does not know the value of may be: then no read tells it.
+    const auto conferir = percentual || AbaixoDoCentavo(ValorDescontoAcrescimo)
+                              ? std::function<TVUVuECFConferencia()>([] { return TVUVuECFConferencia::Desconhecido; })
+                              : conferirSubtotal();
     enviarMemoria(QStringLiteral("desconto/acréscimo do item"),
                   QStringLiteral("]") + (DescontoAcrescimo == QLatin1String("A") ? u'A' : u'D') + num(item, 3)
-                      + num(centavos(ValorDescontoAcrescimo), TipoDescontoAcrescimo == QLatin1String("%") ? 4 : 8),
-                  conferirSubtotal(),
-                  QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(item));
+                      + num(centavos(ValorDescontoAcrescimo), percentual ? 4 : 8),
+                  conferir, QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(item));
     CacheTotalizadores.clear();
 }
 
@@ -371,6 +382,8 @@ void TVUVuECFBematech::CancelaCupom(int)
                     enviarMemoria(QStringLiteral("estorno do comprovante de crédito ou débito"), QStringLiteral("f"),
                                   ConferirPeloFechamento([this] { return (byteRegistrador(65) & 0x40) != 0; }),
                                   QStringLiteral("se o comprovante de crédito ou débito foi estornado"), 0, 5, true);
+                } catch (const EVUVuECFEstadoIncerto&) {
+                    throw;
                 } catch (const std::exception& e) {
                     GravaLog(QStringLiteral("   estorno do comprovante: ") + QString::fromUtf8(e.what()));
                 }
@@ -395,11 +408,20 @@ void TVUVuECFBematech::CancelaCupom(int)
     m_itensCupom = -1;
     TotalPagoAcumulado = 0;
     CacheTotalizadores.clear();
-    if (!MFD || GetEstado() == estRelatorio) {
-        try {
+    // A linked receipt the cancellation left open is closed. A detail-memory printer says whether one is: its
+    // closing's failure is the cancellation's. An older printer does not, so the closing goes blind and its refusal
+    // only says nothing was open - but a closing left unknown is reported.
+    if (MFD) {
+        if (ExecutarLeitura([this] { return GetEstado(); }) == estRelatorio)
             FechaRelatorio();
-        } catch (const std::exception&) {
-        }
+        return;
+    }
+    const TMarca marca(m_recusaEsperada);
+    try {
+        FechaRelatorio();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
+    } catch (const std::exception&) {
     }
 }
 
@@ -493,11 +515,7 @@ void TVUVuECFBematech::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, do
         FormaPagtoPendente = CodFormaPagto;
         return;
     }
-    struct Volta {
-        bool& b;
-        ~Volta() { b = false; }
-    } volta{m_pagandoNaoFiscal};
-    m_pagandoNaoFiscal = true;
+    const TMarca marca(m_pagandoNaoFiscal);
     EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
 }
 
@@ -511,11 +529,7 @@ void TVUVuECFBematech::FechaNaoFiscal(const QString& Observacao, int IndiceBMP)
         return;
     }
     // Closed through the coupon's closing, told by the non-fiscal state instead of the coupon's.
-    struct Volta {
-        bool& b;
-        ~Volta() { b = false; }
-    } volta{m_fechandoNaoFiscal};
-    m_fechandoNaoFiscal = true;
+    const TMarca marca(m_fechandoNaoFiscal);
     FechaCupom(Observacao, IndiceBMP);
 }
 
@@ -666,17 +680,23 @@ void TVUVuECFBematech::ReducaoZ(const QDateTime& DataHora)
                   QStringLiteral("se a redução Z foi impressa"), 0, MFD ? 30 : 40, true);
 }
 
+void TVUVuECFBematech::leituraMemoriaFiscal(const QString& Faixa, bool Simplificada, int Segundos)
+{
+    // The printed reading is a document of its own: its COO read before tells it done.
+    enviarMemoria(QStringLiteral("leitura da memória fiscal"), QString(QChar(8)) + Faixa + (Simplificada ? u'i' : u'I'),
+                  conferirCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"), 0, Segundos, true);
+}
+
 void TVUVuECFBematech::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                    bool Simplificada)
 {
     const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
-    enviar(QString(QChar(8)) + ddmmyy(DataInicial) + ddmmyy(DataFinal) + (Simplificada ? u'i' : u'I'), 0, dias + 80, true);
+    leituraMemoriaFiscal(ddmmyy(DataInicial) + ddmmyy(DataFinal), Simplificada, dias + 80);
 }
 
 void TVUVuECFBematech::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    enviar(QString(QChar(8)) + num(ReducaoInicial, 6) + num(ReducaoFinal, 6) + (Simplificada ? u'i' : u'I'), 0,
-           ReducaoFinal - ReducaoInicial + 80, true);
+    leituraMemoriaFiscal(num(ReducaoInicial, 6) + num(ReducaoFinal, 6), Simplificada, ReducaoFinal - ReducaoInicial + 80);
 }
 
 void TVUVuECFBematech::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
@@ -737,7 +757,7 @@ void TVUVuECFBematech::CarregaAliquotas()
 void TVUVuECFBematech::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     CacheTotalizadores.clear();
     int i = 0;
     for (auto* a : *ListaAliquotas())
@@ -747,7 +767,7 @@ void TVUVuECFBematech::LerTotaisAliquota()
 void TVUVuECFBematech::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     enviar(QString(QChar(7)) + num(centavos(Aliquota), 4) + (Tipo.toUpper() == u'S' ? u'1' : u'0'));
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 TVUVuECFAliquota* TVUVuECFBematech::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
@@ -794,7 +814,7 @@ void TVUVuECFBematech::CarregaFormasPagamento()
     }
 }
 
-void TVUVuECFBematech::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
+void TVUVuECFBematech::LerTotaisFormaPagamento() { RecarregarTabela(TTabelaECF::FormasPagamento); }
 
 TVUVuECFFormaPagamento* TVUVuECFBematech::AchaFPGDescricao(const QString& Descricao, bool BuscaExata,
                                                            bool IgnorarCase, bool IgnorarAcentos)
@@ -852,11 +872,11 @@ void TVUVuECFBematech::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFBematech::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFBematech::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFBematech::ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao)
 {
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     Descricao = Descricao.trimmed();
     if (!MFD)
         throw EVUVuECFErro(QStringLiteral("Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"));
@@ -873,7 +893,7 @@ void TVUVuECFBematech::ProgramaRelatorioGerencial(QString& Descricao, const QStr
             throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos RGs"));
     }
     enviar(QStringLiteral("R") + num(posicao, 2) + txt(Descricao, 17));
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 void TVUVuECFBematech::CarregaComprovantesNaoFiscais()
@@ -914,12 +934,12 @@ void TVUVuECFBematech::CarregaComprovantesNaoFiscais()
     }
 }
 
-void TVUVuECFBematech::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+void TVUVuECFBematech::LerTotaisComprovanteNaoFiscal() { RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais); }
 
 void TVUVuECFBematech::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString& Posicao)
 {
     const QString descricao = txt(Descricao, 19);
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     int posicao = Posicao.trimmed().toInt();
     if (posicao < 1 || posicao > 50)
         posicao = ListaComprovantesNaoFiscais()->Count() + 1;
@@ -939,9 +959,9 @@ QString TVUVuECFBematech::GetDadosUltimaReducaoZ()
     IniciaDadosRZ();
     TVUVuECFDadosRZ& rz = DadosReducaoZClass();
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     auto total = [](const QString& d, int de) { return ArredondaMeio(valorBCD(d, de, de + 13), 2); };
     auto inteiro = [](const QString& d, int de, int ate) { return d.mid(de - 1, ate - de + 1).toInt(); };
     QString d;
@@ -972,7 +992,7 @@ QString TVUVuECFBematech::GetDadosUltimaReducaoZ()
         rz.TotalAcrescimos = total(d, 589);
     } else {
         if (!ListaRelatoriosGerenciais())
-            CarregaRelatoriosGerenciais();
+            RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
         rz.DataHoraEmissao = Owner()->DataHoraUltimaReducaoZ();
         ComandoLOG = QStringLiteral("GetDadosUltimaReducaoZ_MFD");
         d = BCDParaTexto(enviar(QStringLiteral("X"), 621, 5));
@@ -1096,26 +1116,21 @@ void TVUVuECFBematech::IdentificaPAF(const QString& NomeVersao, const QString& M
 
 void TVUVuECFBematech::CorrigeEstadoErro(bool ReducaoZ)
 {
-    try {
-        enviar(QStringLiteral("F"));
-        RelogioDispositivo().Pausar(200);
-    } catch (const std::exception&) {
-    }
+    // Each step's failure reaches the caller, a state that does not read included, and nothing is sent after an
+    // unknown one. A coupon the printer still names after the base's correction is opened (refused while one is
+    // open, which is what is wanted) and cancelled: the cancellation's failure is the one told.
+    enviar(QStringLiteral("F"));
+    RelogioDispositivo().Pausar(200);
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    TVUVuECFEstado estado = estDesconhecido;
-    try {
-        estado = GetEstado();
-    } catch (const std::exception&) {
-    }
+    const TVUVuECFEstado estado = GetEstado();
     if (estado == estVenda || estado == estPagamento) {
         try {
             AbreCupom();
-        } catch (const std::exception&) {
+        } catch (const EVUVuECFEstadoIncerto&) {
+            throw;
+        } catch (const EVUVuECFErro&) {
         }
-        try {
-            CancelaCupom(0);
-        } catch (const std::exception&) {
-        }
+        CancelaCupom(0);
     }
 }
 

@@ -401,7 +401,7 @@ QString TVUVuECFDaruma::EnviaComandoUmaVez(const QString& cmd)
             msg += QStringLiteral("\r\nErro estendido (") + num(ErroExtendido, 3) + QStringLiteral(" -> ") +
                    DescricaoErroExtendido(ErroExtendido) + u')';
         if (Erro == 50 || ErroExtendido == 72)
-            DoOnErrorSemPapel();
+            SemPapelNaResposta(msg);
         else
             throw EVUVuECFSemResposta(msg);
     } else {
@@ -792,62 +792,100 @@ QString TVUVuECFDaruma::enviarMemoria(const QString& Nome, const QString& cmd,
 
 int TVUVuECFDaruma::estadoCupomLido()
 {
+    // A state the family does not have is no state: -1, never read as free.
     if (MFD) {
-        const QString r56 = RetornaInfoECF(QStringLiteral("56")).trimmed();
-        if (r56 == QLatin1String("1")) {
-            const QString r57 = RetornaInfoECF(QStringLiteral("57")).trimmed();
-            if (r57 == QLatin1String("1"))
-                return 1;
-            return r57 == QLatin1String("2") || r57 == QLatin1String("3") || r57 == QLatin1String("4") ? 2 : -1;
+        const int documento = registradorEstado(56);
+        if (documento == 1) {
+            const int fase = registradorEstado(57);
+            return fase == 1 ? 1 : fase >= 2 ? 2 : -1;
         }
-        return r56 == QLatin1String("2") || r56 == QLatin1String("3") || r56 == QLatin1String("4") ? -1 : 0;
+        return documento == 0 ? 0 : -1;
     }
-    if (FS2000()) {
-        const QString r = respostaEB();
-        if (r.size() < 7)
-            return -1;
-        const QChar c = r[6];
+    const QChar c = letraEstado();
+    if (FS2000())
         return c == u'0' ? 0 : c == u'1' ? 1 : (c >= u'7' && c <= u'9') ? 2 : -1;
-    }
-    const QString r = enviar(ESC + b(0xEF));
-    if (r.size() < 8)
-        return -1;
-    const QChar c = r[7];
     return c == u'1' ? 1 : (c == u'0' || c == u'3') ? -1 : 0;
+}
+
+int TVUVuECFDaruma::registradorEstado(int Registrador)
+{
+    const QString r = RetornaInfoECF(QString::number(Registrador)).trimmed();
+    if (r.size() != 1 || r[0] < u'0' || r[0] > u'4')
+        semValor(QStringLiteral("registrador ") + num(Registrador, 3));
+    return r[0].digitValue();
+}
+
+QChar TVUVuECFDaruma::letraEstado()
+{
+    const QString r = FS2000() ? respostaEB() : respostaEF();
+    const int p = FS2000() ? 6 : 7;
+    if (r.size() <= p || !r[p].isDigit())
+        semValor(QStringLiteral("estado"));
+    return r[p];
 }
 
 int TVUVuECFDaruma::itensLidos()
 {
     if (MFD)
-        return registradorInt(58);
-    if (FS2000()) {
-        const QString r = respostaEB();
-        return r.isEmpty() ? -1 : inteiro(pos(r, 14, 16));
-    }
+        return contador(RetornaInfoECF(QStringLiteral("58")), QStringLiteral("contador de itens"));
+    if (FS2000())
+        return contador(pos(respostaEB(), 14, 16), QStringLiteral("contador de itens"));
     return -1;
 }
 
 int TVUVuECFDaruma::cooLido()
 {
     COOAtual.clear();
-    return contador(GetNumCupom(), QStringLiteral("COO"));
+    if (MFD)
+        return contador(RetornaInfoECF(QStringLiteral("26")), QStringLiteral("COO"));
+    if (FS2000())
+        return contador(pos(respostaEB(), 8, 13), QStringLiteral("COO"));
+    // Free ("2"), the FS-345's counter already names the next document.
+    const QString r = respostaEF();
+    const int coo = contador(pos(r, 9, 14), QStringLiteral("COO"));
+    return pos(r, 8, 8) == QLatin1String("2") ? coo - 1 : coo;
 }
 
 int TVUVuECFDaruma::contador(const QString& Texto, const QString& Nome)
 {
-    // A counter the answer does not hold is no counter: never 0.
     bool ok = false;
-    const int n = Texto.trimmed().toInt(&ok);
-    if (!ok)
-        throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o ") + Nome);
+    const QString t = Texto.trimmed();
+    const int n = t.toInt(&ok);
+    if (!ok || t.startsWith(u'-') || t.startsWith(u'+'))
+        semValor(Nome);
     return n;
+}
+
+void TVUVuECFDaruma::semValor(const QString& Nome)
+{
+    RespostaIncerta = ComandoMemoria;
+    throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o ") + Nome);
+}
+
+double TVUVuECFDaruma::valorLido(const QString& Campo, const QString& Nome)
+{
+    bool ok = false;
+    const QString t = Campo.trimmed();
+    const qint64 v = t.toLongLong(&ok);
+    if (!ok || t.isEmpty() || t.startsWith(u'-') || t.startsWith(u'+'))
+        semValor(Nome);
+    return double(v) / 100.0;
 }
 
 double TVUVuECFDaruma::subtotalLido()
 {
+    const QString nome = QStringLiteral("subtotal");
     if (MFD)
-        return registradorValor(47);
-    return GetSubTotal();
+        return valorLido(RetornaInfoECF(QStringLiteral("47")), nome);
+    if (FS2000())
+        return valorLido(pos(respostaEB(), 29, 40), nome);
+    const QString r = respostaEF();
+    return valorLido(NumVersao() < 345 ? pos(r, 31, 51) : pos(r, 29, 42), nome);
+}
+
+double TVUVuECFDaruma::pagoLido()
+{
+    return valorLido(RetornaInfoECF(QStringLiteral("48")), QStringLiteral("total pago"));
 }
 
 int TVUVuECFDaruma::crzLido()

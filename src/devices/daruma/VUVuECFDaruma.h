@@ -11,7 +11,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace tavoren {
 
@@ -249,29 +251,55 @@ private:
     // The coupon as the printer tells it now, no cache: 0 free, 1 sale, 2 payment, -1 anything else (the FS-345
     // does not tell payment from sale: 1 for both).
     int estadoCupomLido();
+    // The older families' state character (FS-2000: ESC EB, FS-345: ESC EF), read now; one that is no digit is no
+    // state.
+    QChar letraEstado();
+    // The detail-memory printers' document (register 56: 0 none, 1 a coupon, 2 a non-fiscal receipt, 3 a linked
+    // receipt, 4 a report) or its phase (57), read now; any other answer is none of them.
+    int registradorEstado(int Registrador);
     // The printer's item counter of the open coupon (-1 where the family has none), COO and closings counter, read
     // now.
     int itensLidos();
     int cooLido();
     int crzLido();
+    // A counter or an amount in cents of an answer whose frame held: not a number, it is no value (the answer read
+    // again, unclear), never 0.
     int contador(const QString& Texto, const QString& Nome);
-    // The open coupon's subtotal as the printer tells it now, no cache.
+    double valorLido(const QString& Campo, const QString& Nome);
+    [[noreturn]] void semValor(const QString& Nome);
+    // The open coupon's subtotal and total paid as the printer tells them now, no cache.
     double subtotalLido();
+    double pagoLido();
     // A coupon's cancellation told from the printer (read before it is sent), and what to check when it cannot.
     std::function<TVUVuECFConferencia()> cancelamentoCupom();
-    // An item's cancellation, whole or in part, told by the coupon's subtotal read before it is sent.
-    std::function<TVUVuECFConferencia()> cancelamentoItem();
+    // What tells a document nothing the printer reports shows (a line, the consumer, a copy).
+    static TVUVuECFConferencia naoConferido() { return TVUVuECFConferencia::Desconhecido; }
+    void leituraMemoriaFiscal(const QString& Faixa, int Espera, bool Simplificada);
+    // An item's cancellation, whole or in part, told by the coupon's subtotal read before it is sent; `Valor` what it
+    // takes off the subtotal (below 0: not known) - less than the cent the subtotal shows, and the subtotal the same
+    // tells nothing.
+    std::function<TVUVuECFConferencia()> cancelamentoItem(double Valor);
+    // The discount or increase of item `NumItem`, worth `Valor` in money (below 0: not known).
+    void descontoItem(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                      const QString& TipoDescontoAcrescimo, int NumItem, double Valor);
     static QString verificarCancelamentoCupom();
     // The conferences of a command that moves the COO by one (a document it prints) and of one that moves the open
     // document's subtotal, read before the command; whether a non-fiscal receipt is open (register 56); a payment
     // form's day total (table 009), each read now.
     std::function<TVUVuECFConferencia()> conferirCOO();
-    std::function<TVUVuECFConferencia()> conferirSubtotal();
+    // `Passo`, when given: what the command moves the subtotal by (below 0: not known); less than a cent, the
+    // subtotal the same tells nothing.
+    std::function<TVUVuECFConferencia()> conferirSubtotal(std::optional<double> Passo = std::nullopt);
     bool emNaoFiscal();
     double totalFormaLido(const QString& Indice);
-    // The items of the open coupon as this driver sold them (-1: not known) and what it paid in it.
+    // The items of the open coupon as this driver sold them (-1: not known), what it paid in it since it totalled it
+    // (-1: not known - a payment left unknown, a coupon this driver did not total) and what each item it sold is worth now and its unit price, by the item's number.
     int m_itensCupom = -1;
-    double m_pagoCupom = 0;
+    double m_pagoCupom = -1;
+    struct TItemVendido {
+        double Valor = 0, Preco = 0;
+    };
+    std::map<int, TItemVendido> m_itensVendidos;
     QString longa(const QString& cmd, int Segundos);
     void linhasLonga(const QString& cmd, int Segundos, QStringList& Linhas);
     int registradorInt(int Registrador);

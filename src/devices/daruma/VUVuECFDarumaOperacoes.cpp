@@ -66,6 +66,7 @@ void TVUVuECFDaruma::AbreCupom()
     AguardaImpressao = true;
     m_itensCupom = -1;
     m_pagoCupom = 0;
+    m_itensVendidos.clear();
     const auto aberto = [this] {
         const int e = estadoCupomLido();
         if (e == 1 && itensLidos() <= 0)
@@ -122,10 +123,18 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
     const QString nome = QStringLiteral("venda do item");
     const QString verificar = QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
                               + QStringLiteral("\" foi registrado no cupom (o último item impresso)");
-    const auto contar = [this] {
+    // The item as sold, for its discount's and its cancellation's conference: worth its value, by its number.
+    const double valorItem = std::round(Qtd * ValorUnitario * 100) / 100;
+    const double valorDesconto = ValorDescontoAcrescimo <= 0 ? 0 : percentual ? valorItem * ValorDescontoAcrescimo / 100
+                                                                              : ValorDescontoAcrescimo;
+    // The older families sell the item with its discount; the detail-memory printers give it after the sale.
+    const auto contar = [this, ValorUnitario](int Numero, double Valor) {
         if (m_itensCupom >= 0)
             ++m_itensCupom;
+        if (Numero > 0)
+            m_itensVendidos[Numero] = {Valor, ValorUnitario};
     };
+    const double liquido = std::round((valorItem + (desconto ? -valorDesconto : valorDesconto)) * 100) / 100;
     if (MFD) {
         QString descr = corta(Descricao, 233);
         while (descr.endsWith(u' '))
@@ -154,14 +163,14 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
                                   + codigo + unidade + descr,
                               vendido, verificar);
         }
-        contar();
         Informacoes().Clear();
         Informacoes().Definir(QStringLiteral("NumeroItem")).AsString = pos(r, 10, 12);
         Informacoes().Definir(QStringLiteral("ValorLiquido")).AsString = pos(r, 14, 24);
         // Told done by the printer's counter, not by its answer: the counter holds the item's number.
         UltimoItem = r.isEmpty() && lidos > 0 ? lidos : inteiro(pos(r, 10, 12));
+        contar(UltimoItem, valorItem);
         if (ValorDescontoAcrescimo > 0)
-            DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, UltimoItem);
+            descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, UltimoItem, valorDesconto);
     } else if (FS2000()) {
         ArredondaItemMFD = false;
         QString descr = corta(Descricao, 200);
@@ -180,7 +189,7 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
                           + num(std::llround(ValorUnitario * 1000), 10) + num(std::llround(Qtd * 1000), 8)
                           + preenche(Unidade, 2) + descr,
                       vendido, verificar);
-        contar();
+        contar(m_itensCupom >= 0 ? m_itensCupom + 1 : 0, liquido);
     } else {
         ArredondaItemMFD = false;
         QString codigo = preenche(Codigo, 13);
@@ -231,13 +240,23 @@ void TVUVuECFDaruma::VendeItem(const QString& Codigo, const QString& Descricao, 
         q = q.rightJustified(largura, u'0');
         enviarMemoria(nome, ESC + b(byte) + AliquotaECF + codigo + campo + preco + q + unidade + descr, vendido,
                       verificar);
-        contar();
+        contar(m_itensCupom >= 0 ? m_itensCupom + 1 : 0, liquido);
     }
     ZeraEstadoPagamento();
 }
 
 void TVUVuECFDaruma::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
                                                    const QString& TipoDescontoAcrescimo, int NumItem)
+{
+    const auto i = m_itensVendidos.find(NumItem);
+    const double valor = TipoDescontoAcrescimo != QLatin1String("%") ? ValorDescontoAcrescimo
+                         : i != m_itensVendidos.end()                 ? i->second.Valor * ValorDescontoAcrescimo / 100
+                                                                      : -1;
+    descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, NumItem, valor);
+}
+
+void TVUVuECFDaruma::descontoItem(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                  const QString& TipoDescontoAcrescimo, int NumItem, double Valor)
 {
     if (!MFD)
         return;
@@ -247,9 +266,16 @@ void TVUVuECFDaruma::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo
         campo = (desconto ? u'1' : u'3') + num(centavos(ValorDescontoAcrescimo), 11);
     else
         campo = (desconto ? u'0' : u'2') + num(centavos(ValorDescontoAcrescimo), 4) + QStringLiteral("0000000");
-    // The discount moves the coupon's subtotal.
+    // The discount moves the coupon's subtotal; until it is done the item's worth is not known.
+    const auto i = m_itensVendidos.find(NumItem);
+    const double antes = i != m_itensVendidos.end() ? i->second.Valor : -1;
+    if (i != m_itensVendidos.end())
+        i->second.Valor = -1;
     enviarMemoria(QStringLiteral("desconto/acréscimo do item"), FS + QStringLiteral("F") + b(0xCA) + num(NumItem, 3) + campo,
-                  conferirSubtotal(), QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(NumItem));
+                  conferirSubtotal(Valor),
+                  QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(NumItem));
+    if (i != m_itensVendidos.end() && antes >= 0 && Valor >= 0)
+        i->second.Valor = std::round((antes + (desconto ? -Valor : Valor)) * 100) / 100;
     CacheRegistradoresF4.clear();
 }
 
@@ -277,7 +303,13 @@ void TVUVuECFDaruma::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
                       verificar, 5);
     }
     EmPagamento = true;
-    SaldoPagar = GetSubTotal();
+    // The totalling is done: a subtotal that cannot be read leaves the balance unknown, never the totalling failed.
+    try {
+        SaldoPagar = ExecutarLeitura([this] { return GetSubTotal(); });
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   subtotal não lido depois da totalização: ") + QString::fromUtf8(e.what()));
+        SaldoPagar = -987654;
+    }
     CacheRegistradoresF4.clear();
 }
 
@@ -300,20 +332,28 @@ void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
     // balance this driver cannot read back: an unclear answer there is reported.
     const double antes = m_pagoCupom, valor = ArredondaMeio(Valor, 2);
     const auto pago = [this, antes, valor] {
-        if (!MFD || estadoCupomLido() != 2)
+        if (!MFD || antes < 0 || estadoCupomLido() != 2)
             return TVUVuECFConferencia::Desconhecido;
-        const double lido = registradorValor(48);
+        const double lido = pagoLido();
         if (std::abs(lido - (antes + valor)) < 0.005)
             return TVUVuECFConferencia::Feito;
         return std::abs(lido - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
     };
     const QString verificar = QStringLiteral("o total pago do cupom (pagamento de %1)").arg(Dinheiro(valor));
-    m_pagoCupom = antes + valor;
+    // What this driver paid moves only with a payment done; one left unknown leaves it unknown.
+    const auto pagar = [&](const QString& cmd) {
+        try {
+            const QString r = enviarMemoria(QStringLiteral("pagamento"), cmd, pago, verificar, 2);
+            m_pagoCupom = antes < 0 ? -1 : antes + valor;
+            return r;
+        } catch (const EVUVuECFEstadoIncerto&) {
+            m_pagoCupom = -1;
+            throw;
+        }
+    };
     if (MFD) {
-        const QString r = enviarMemoria(QStringLiteral("pagamento"),
-                                        FS + QStringLiteral("F") + b(0xD1) + CodFormaPagto + num(centavos(Valor), 12)
-                                            + corta(Observacao, 84) + FF,
-                                        pago, verificar, 2);
+        const QString r = pagar(FS + QStringLiteral("F") + b(0xD1) + CodFormaPagto + num(centavos(Valor), 12)
+                                + corta(Observacao, 84) + FF);
         SaldoPagar = ArredondaMeio(inteiro(pos(r, 10, 22)) / 100.0, 2);
         Informacoes().Clear();
         QString saldo = pos(r, 11, 22);
@@ -321,11 +361,10 @@ void TVUVuECFDaruma::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
             saldo.prepend(u'-');
         Informacoes().Definir(QStringLiteral("Saldo")).AsString = saldo;
     } else {
-        enviarMemoria(QStringLiteral("pagamento"),
-                      ESC + (FS2000() ? b(0xCF) : b(0xF2)) + CodFormaPagto + num(centavos(Valor), 12)
-                          + corta(Observacao, 48) + FF,
-                      pago, verificar, 2);
-        SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
+        pagar(ESC + (FS2000() ? b(0xCF) : b(0xF2)) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 48)
+              + FF);
+        if (SaldoPagar != -987654)
+            SaldoPagar = ArredondaMeio(SaldoPagar - Valor, 2);
     }
     EmPagamento = true;
     CacheRegistradoresF4.clear();
@@ -363,7 +402,7 @@ void TVUVuECFDaruma::FechaCupom(const QString& Observacao, int IndiceBMP)
     if (!c.Enviado()) {
         // The consumer printed in the coupon shows in no read: an unclear answer leaves it unknown, never sent again.
         const auto identificar = [this](const QString& cmd) {
-            enviarMemoria(QStringLiteral("identificação do consumidor"), cmd, [] { return TVUVuECFConferencia::Desconhecido; },
+            enviarMemoria(QStringLiteral("identificação do consumidor"), cmd, naoConferido,
                           QStringLiteral("se o consumidor foi impresso no cupom"));
         };
         try {
@@ -389,6 +428,7 @@ void TVUVuECFDaruma::FechaCupom(const QString& Observacao, int IndiceBMP)
     };
     const QString verificar = QStringLiteral("se o cupom foi fechado");
     m_itensCupom = -1;
+    m_pagoCupom = -1;
     if (MFD) {
         texto = ValidaIndiceBitmap(IndiceBMP, Observacao) + texto;
         AguardaImpressao = true;
@@ -415,26 +455,38 @@ void TVUVuECFDaruma::CancelaCupom(int)
         const QString r = enviar(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("046"));
         if (pos(r, 6, 6) == QLatin1String("0"))
             throw EVUVuECFCMDInvalido(QStringLiteral("Não existe documento para cancelar."));
+        // A management report printed after the last coupon closed first (its linked receipts below).
+        if (ExecutarLeitura([this] { return registradorEstado(56); }) == 4)
+            FechaRelatorio();
         try {
-            const int limite = inteiro(pos(enviar(FS + QStringLiteral("R") + b(0xC8) + QStringLiteral("050")), 6, 11));
+            // The linked receipts between the coupon (register 50) and the last document: a counter that cannot be
+            // read reverses nothing.
+            const int limite = ExecutarLeitura(
+                [this] { return contador(RetornaInfoECF(QStringLiteral("50")), QStringLiteral("COO do cupom")); });
+            const int ultimo = ExecutarLeitura([this] { return cooLido(); });
             // Each linked receipt since the coupon reversed: the one open closed first (the printer out of it:
             // done), the reversal a document of its own (the COO moved by one), closed in turn.
             const auto fecharVinculado = [this] {
                 enviarMemoria(QStringLiteral("fechamento do cupom vinculado"), FS + QStringLiteral("F") + b(0xD6),
-                              ConferirPeloFechamento([this] { return RetornaInfoECF(QStringLiteral("56")).trimmed() == QLatin1String("3"); }),
+                              ConferirPeloFechamento([this] { return registradorEstado(56) == 3; }),
                               QStringLiteral("se o cupom vinculado foi fechado"), 15);
             };
-            for (int coo = inteiro(GetNumCupom()); coo >= limite + 1; --coo) {
+            for (int coo = ultimo; coo >= limite + 1; --coo) {
                 try {
                     fecharVinculado();
                     enviarMemoria(QStringLiteral("estorno do cupom vinculado"),
                                   FS + QStringLiteral("F") + b(0xDA) + num(coo, 6) + FF + FF + FF, conferirCOO(),
                                   QStringLiteral("se o cupom vinculado %1 foi estornado").arg(coo), 15);
                     fecharVinculado();
+                } catch (const EVUVuECFEstadoIncerto&) {
+                    throw;
                 } catch (const std::exception& e) {
                     GravaLog(QStringLiteral("   estorno do cupom vinculado: ") + QString::fromUtf8(e.what()));
                 }
             }
+        } catch (const EVUVuECFEstadoIncerto&) {
+            // A reversal left unknown: the operator checks it before the coupon is cancelled.
+            throw;
         } catch (const std::exception&) {
         }
         AguardaImpressao = true;
@@ -447,12 +499,23 @@ void TVUVuECFDaruma::CancelaCupom(int)
         COOAtual.clear();
         CCFAtual.clear();
     } else {
+        // A report open closed first: the cancellation takes the last coupon only once the printer is out of it.
+        FechaRelatorio();
         enviarMemoria(QStringLiteral("cancelamento do cupom"), ESC + (FS2000() ? b(0xD3) : b(0xCE)),
                       cancelamentoCupom(), verificarCancelamentoCupom(), 15);
     }
     m_itensCupom = -1;
+    m_pagoCupom = -1;
     ZeraEstadoPagamento();
-    FechaRelatorio();
+    // A report the printer may have left after the cancellation is closed; the cancellation is done, so a refusal or
+    // a read that fails here is only logged (an unknown closing is still asked to be verified).
+    try {
+        FechaRelatorio();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   fechamento do relatório após o cancelamento: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 // A cancellation prints a document of its own, whether the coupon was open or the last one closed: done, the COO
@@ -478,22 +541,25 @@ QString TVUVuECFDaruma::verificarCancelamentoCupom()
 
 // The item's value (or part of it) leaves the coupon's subtotal, in the three families: lower, it was cancelled;
 // the same, it was not (a printer refuses an item cancelled twice, so a second try never takes another one).
-std::function<TVUVuECFConferencia()> TVUVuECFDaruma::cancelamentoItem()
+std::function<TVUVuECFConferencia()> TVUVuECFDaruma::cancelamentoItem(double Valor)
 {
     const double antes = ExecutarLeitura([this] { return subtotalLido(); });
-    return [this, antes] {
+    const bool conta = Valor >= 0 && !AbaixoDoCentavo(Valor);
+    return [this, antes, conta] {
         if (estadoCupomLido() != 1)
             return TVUVuECFConferencia::Desconhecido;
         const double agora = subtotalLido();
         if (agora < antes - 0.005)
             return TVUVuECFConferencia::Feito;
-        return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+        return conta && std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito
+                                                        : TVUVuECFConferencia::Desconhecido;
     };
 }
 
 void TVUVuECFDaruma::CancelaItemVendido(int NumItem)
 {
-    const auto cancelado = cancelamentoItem();
+    const auto item = m_itensVendidos.find(NumItem);
+    const auto cancelado = cancelamentoItem(item != m_itensVendidos.end() ? item->second.Valor : -1);
     const QString nome = QStringLiteral("cancelamento do item");
     const QString verificar = QStringLiteral("se o item %1 foi cancelado no cupom").arg(NumItem);
     if (MFD) {
@@ -503,6 +569,7 @@ void TVUVuECFDaruma::CancelaItemVendido(int NumItem)
     } else {
         enviarMemoria(nome, ESC + (FS2000() ? b(0xCC) : b(0xCD)) + num(NumItem, 3), cancelado, verificar);
     }
+    m_itensVendidos.erase(NumItem);
     ZeraEstadoPagamento();
 }
 
@@ -510,10 +577,16 @@ void TVUVuECFDaruma::CancelaItemVendidoParcial(int NumItem, double Quantidade)
 {
     if (!MFD)
         return;
+    // The part cancelled at the item's unit price, before any rounding: 0,006 may leave the subtotal as it was. An
+    // item this driver did not sell is worth what no one knows.
+    const auto item = m_itensVendidos.find(NumItem);
+    const double parte = item != m_itensVendidos.end() ? Quantidade * item->second.Preco : -1;
+    if (item != m_itensVendidos.end())
+        item->second.Valor = -1;
     const QString r = enviarMemoria(QStringLiteral("cancelamento parcial do item"),
                                     FS + QStringLiteral("F") + b(0xCC) + num(NumItem, 3)
                                         + num(std::llround(Quantidade * std::pow(10, DecimaisQtd)), 7),
-                                    cancelamentoItem(),
+                                    cancelamentoItem(parte),
                                     QStringLiteral("se a quantidade do item %1 foi cancelada no cupom").arg(NumItem));
     Informacoes().Clear();
     Informacoes().Definir(QStringLiteral("ValorCancelado")).AsString = pos(r, 10, 20);
@@ -549,10 +622,10 @@ void TVUVuECFDaruma::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, 
     if (MFD)
         enviarMemoria(QStringLiteral("item não fiscal"),
                       FS + QStringLiteral("F") + b(0xDC) + CodCNF + num(centavos(Valor), 11) + QString(12, u'0'),
-                      conferirSubtotal(), QStringLiteral("se o item não fiscal foi registrado"));
+                      conferirSubtotal(Valor), QStringLiteral("se o item não fiscal foi registrado"));
     else
         enviarMemoria(QStringLiteral("item não fiscal"), ESC + b(0xD9) + CodCNF + QString(13, u'0') + num(centavos(Valor), 12) + corta(Obs, 40) + FF,
-                      [] { return TVUVuECFConferencia::Desconhecido; }, QStringLiteral("se o item não fiscal foi registrado"));
+                      naoConferido, QStringLiteral("se o item não fiscal foi registrado"));
     CacheRegistradoresF4.clear();
 }
 
@@ -564,10 +637,12 @@ void TVUVuECFDaruma::SubtotalizaNaoFiscal(double DescontoAcrescimo, const QStrin
                       FS + QStringLiteral("F") + b(0xDF) + (DescontoAcrescimo > 0 ? u'3' : u'1')
                           + num(centavos(std::abs(DescontoAcrescimo)), 12),
                       [this] {
-                          if (RetornaInfoECF(QStringLiteral("56")).trimmed() != QLatin1String("2"))
+                          if (registradorEstado(56) != 2)
                               return TVUVuECFConferencia::Desconhecido;
-                          const QString r57 = RetornaInfoECF(QStringLiteral("57")).trimmed();
-                          return r57 == QLatin1String("1") ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Feito;
+                          const int fase = registradorEstado(57);
+                          return fase == 1 ? TVUVuECFConferencia::NaoFeito
+                                 : fase == 2 ? TVUVuECFConferencia::Feito
+                                             : TVUVuECFConferencia::Desconhecido;
                       },
                       QStringLiteral("se o comprovante não fiscal foi totalizado"));
     CacheRegistradoresF4.clear();
@@ -580,7 +655,7 @@ void TVUVuECFDaruma::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, doub
     if (MFD)
         enviarMemoria(QStringLiteral("pagamento do comprovante não fiscal"),
                       FS + QStringLiteral("F") + b(0xE1) + CodFormaPagto + num(centavos(Valor), 12) + corta(Observacao, 84) + FF,
-                      ConferirPelaMudanca([this] { return registradorValor(48); }),
+                      ConferirPelaMudanca([this] { return pagoLido(); }),
                       QStringLiteral("o total pago do comprovante não fiscal (pagamento de %1)").arg(Dinheiro(Valor)), 2);
     else
         EfetuaPagamento(CodFormaPagto, Valor, Observacao, ImprimeVinculado, 0);
@@ -618,16 +693,23 @@ void TVUVuECFDaruma::CancelaItemNaoFiscal(int NumItem)
                   conferirSubtotal(), QStringLiteral("se o item não fiscal %1 foi cancelado").arg(NumItem));
 }
 
-bool TVUVuECFDaruma::emNaoFiscal() { return RetornaInfoECF(QStringLiteral("56")).trimmed() == QLatin1String("2"); }
+bool TVUVuECFDaruma::emNaoFiscal() { return registradorEstado(56) == 2; }
 
 std::function<TVUVuECFConferencia()> TVUVuECFDaruma::conferirCOO()
 {
     return ConferirPeloContador([this] { return cooLido(); });
 }
 
-std::function<TVUVuECFConferencia()> TVUVuECFDaruma::conferirSubtotal()
+std::function<TVUVuECFConferencia()> TVUVuECFDaruma::conferirSubtotal(std::optional<double> Passo)
 {
-    return ConferirPelaMudanca([this] { return subtotalLido(); });
+    auto mudou = ConferirPelaMudanca([this] { return subtotalLido(); });
+    if (!Passo || (*Passo >= 0 && !AbaixoDoCentavo(*Passo)))
+        return mudou;
+    // Moved, it was done; the same tells nothing of a step worth less than the cent (or of unknown worth).
+    return [mudou] {
+        const TVUVuECFConferencia c = mudou();
+        return c == TVUVuECFConferencia::Feito ? c : TVUVuECFConferencia::Desconhecido;
+    };
 }
 
 void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
@@ -635,33 +717,20 @@ void TVUVuECFDaruma::NaoFiscalCompleto(const QString& CodCNF, double Valor, cons
 {
     ValidaIndiceBitmap(IndiceBMP, Obs);
     COOAtual.clear();
-    TVUVuECF& c = Dono();
-    c.AbreNaoFiscal();
-    const auto cancelar = [&c] {
-        try {
-            c.CancelaNaoFiscal();
-        } catch (const std::exception&) {
-        }
-    };
-    bool fechando = false;
-    try {
-        c.RegistraItemNaoFiscal(CodCNF, Valor);
-        try {
-            c.SubtotalizaNaoFiscal(0);
-            c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const std::exception&) {
-        }
-        fechando = true;
-        c.FechaNaoFiscal(Obs, IndiceBMP);
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // A closing left unknown may have closed the receipt: a cancellation now would take the document before it.
-        if (!fechando)
-            cancelar();
-        throw;
-    } catch (...) {
-        cancelar();
-        throw;
+    if (MFD) {
+        TVUVuECFClass::NaoFiscalCompleto(CodCNF, Valor, CodFormaPagto, Obs, IndiceBMP);
+        return;
     }
+    // The older families' receipt opens with its item, and their cancellation takes the last coupon when nothing is
+    // open: the receipt is given up only while the printer surely holds a document open.
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] { Dono().FechaNaoFiscal(Obs, IndiceBMP); }, [this] {
+        try {
+            const int e = ExecutarLeitura([this] { return estadoCupomLido(); });
+            return e == 1 || e == 2;
+        } catch (const std::exception&) {
+            return false;
+        }
+    });
 }
 
 void TVUVuECFDaruma::Sangria(double Valor, const QString& Obs, const QString& DescricaoCNF, const QString& DescricaoFPG,
@@ -873,16 +942,20 @@ void TVUVuECFDaruma::AbreCupomVinculado(const QString& COO, const QString& CodFo
     }
 }
 
+// A copy prints a document that nothing the printer reports tells: unknown after an unclear answer, never sent
+// again.
 void TVUVuECFDaruma::SegundaViaVinculado()
 {
     COOAtual.clear();
-    enviar(FS + QStringLiteral("F") + b(0xD8));
+    enviarMemoria(QStringLiteral("segunda via do cupom vinculado"), FS + QStringLiteral("F") + b(0xD8), naoConferido,
+                  QStringLiteral("se a segunda via do cupom vinculado foi impressa"));
 }
 
 void TVUVuECFDaruma::ReimpressaoVinculado()
 {
     COOAtual.clear();
-    enviar(FS + QStringLiteral("F") + b(0xD9));
+    enviarMemoria(QStringLiteral("reimpressão do cupom vinculado"), FS + QStringLiteral("F") + b(0xD9), naoConferido,
+                  QStringLiteral("se a reimpressão do cupom vinculado foi impressa"));
 }
 
 void TVUVuECFDaruma::FechaRelatorio()
@@ -891,28 +964,23 @@ void TVUVuECFDaruma::FechaRelatorio()
     const QString nome = QStringLiteral("fechamento do relatório");
     const QString verificar = QStringLiteral("se o relatório foi fechado");
     if (MFD) {
-        const QString r = ExecutarLeitura([this] { return RetornaInfoECF(QStringLiteral("56")).trimmed(); });
-        const auto fechado = ConferirPeloFechamento([this, r] { return RetornaInfoECF(QStringLiteral("56")).trimmed() == r; });
-        if (r == QLatin1String("2"))
+        const int r = ExecutarLeitura([this] { return registradorEstado(56); });
+        const auto fechado = ConferirPeloFechamento([this, r] { return registradorEstado(56) == r; });
+        if (r == 2)
             enviarMemoria(nome, FS + QStringLiteral("F") + b(0xE2), fechado, verificar, 8);
-        else if (r == QLatin1String("3"))
+        else if (r == 3)
             enviarMemoria(nome, FS + QStringLiteral("F") + b(0xD6), fechado, verificar, 8);
-        else if (r == QLatin1String("4"))
+        else if (r == 4)
             enviarMemoria(nome, FS + QStringLiteral("F") + b(0xE8), fechado, verificar, 8);
         TipoRelatorio = u' ';
-    } else if (FS2000()) {
-        const auto estado = [this] { return enviar(ESC + b(0xEB)).mid(6, 1).leftJustified(1, QChar(0))[0]; };
-        const QChar c = ExecutarLeitura(estado);
-        if (c >= u'2' && c <= u'5') {
-            AguardaImpressao = true;
-            enviarMemoria(nome, ESC + b(0xD8), ConferirPeloFechamento([estado, c] { return estado() == c; }), verificar, 8);
-        }
     } else {
-        const auto estado = [this] { return enviar(ESC + b(0xEF)).mid(7, 1).leftJustified(1, QChar(0))[0]; };
-        const QChar c = ExecutarLeitura(estado);
-        if (c == u'0' || c == u'3') {
+        // The older families: the report's or linked receipt's state character no longer the one it was.
+        const QChar c = ExecutarLeitura([this] { return letraEstado(); });
+        const bool aberto = FS2000() ? c >= u'2' && c <= u'5' : c == u'0' || c == u'3';
+        if (aberto) {
             AguardaImpressao = true;
-            enviarMemoria(nome, ESC + b(0xD4), ConferirPeloFechamento([estado, c] { return estado() == c; }), verificar, 8);
+            enviarMemoria(nome, ESC + (FS2000() ? b(0xD8) : b(0xD4)),
+                          ConferirPeloFechamento([this, c] { return letraEstado() == c; }), verificar, 8);
         }
     }
 }
@@ -990,29 +1058,30 @@ void TVUVuECFDaruma::AjustaImpactoAgulhas(int NivelForca)
         enviar(ESC + b(0xE4) + QString(13, u'X') + (NivelForca < 3 ? u'0' : u'2') + QString(26, u'X'));
 }
 
+// The printed reading is a document of its own: its COO read before tells it, as the X's.
+void TVUVuECFDaruma::leituraMemoriaFiscal(const QString& Faixa, int Espera, bool Simplificada)
+{
+    COOAtual.clear();
+    const auto lida = conferirCOO();
+    AguardaImpressao = true;
+    const QString cmd = MFD ? FS + QStringLiteral("F") + b(0xE9) + (Simplificada ? u'2' : u'3') + Faixa
+                            : ESC + (FS2000() ? b(0xFB) : b(0xD1)) + (Simplificada ? u'X' : u'x') + Faixa;
+    enviarMemoria(QStringLiteral("leitura da memória fiscal"), cmd, lida,
+                  QStringLiteral("se a leitura da memória fiscal foi impressa"), Espera);
+    COOAtual.clear();
+}
+
 void TVUVuECFDaruma::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                  bool Simplificada)
 {
-    COOAtual.clear();
-    const int espera = int(2 * DataInicial.daysTo(DataFinal) + 20);
-    const QString faixa = ddmmyy(DataInicial) + ddmmyy(DataFinal);
-    AguardaImpressao = true;
-    if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xE9) + (Simplificada ? u'2' : u'3') + faixa, espera);
-    else
-        enviar(ESC + (FS2000() ? b(0xFB) : b(0xD1)) + (Simplificada ? u'X' : u'x') + faixa, espera);
+    leituraMemoriaFiscal(ddmmyy(DataInicial) + ddmmyy(DataFinal), int(2 * DataInicial.daysTo(DataFinal) + 20),
+                         Simplificada);
 }
 
 void TVUVuECFDaruma::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    COOAtual.clear();
-    const int espera = 2 * (ReducaoFinal - ReducaoInicial) + 20;
-    const QString faixa = num(ReducaoInicial, 6) + num(ReducaoFinal, 6);
-    AguardaImpressao = true;
-    if (MFD)
-        enviar(FS + QStringLiteral("F") + b(0xE9) + (Simplificada ? u'2' : u'3') + faixa, espera);
-    else
-        enviar(ESC + (FS2000() ? b(0xFB) : b(0xD1)) + (Simplificada ? u'X' : u'x') + faixa, espera);
+    leituraMemoriaFiscal(num(ReducaoInicial, 6) + num(ReducaoFinal, 6), 2 * (ReducaoFinal - ReducaoInicial) + 20,
+                         Simplificada);
 }
 
 void TVUVuECFDaruma::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,

@@ -449,7 +449,7 @@ void TVUVuECFDaruma::CarregaAliquotas()
 
 void TVUVuECFDaruma::LerTotaisAliquota()
 {
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     if (MFD) {
         const QString t = RetornaInfoECF(QStringLiteral("3"));
         int i = 0;
@@ -468,7 +468,7 @@ void TVUVuECFDaruma::ProgramaAliquota(double Aliquota, QChar Tipo, const QString
     if (FS2000())
         throw EVUVuECFErro(QStringLiteral("ProgramaAliquota ainda não implemenado na FS2000"));
     if (MFD) {
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
         if (AchaICMSAliquotaPorValor(Aliquota, Tipo))
             throw EVUVuECFErro(QStringLiteral("Aliquota (") + QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Aliquota, 'f', 2) +
                                QStringLiteral(") já existe."));
@@ -483,7 +483,7 @@ void TVUVuECFDaruma::ProgramaAliquota(double Aliquota, QChar Tipo, const QString
         }
     }
     enviar(ESC + b(0xDC) + (Tipo.toUpper() == u'S' ? QStringLiteral("S") : QString()) + num(centavos(Aliquota), 4));
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 TVUVuECFAliquota* TVUVuECFDaruma::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
@@ -530,7 +530,7 @@ void TVUVuECFDaruma::LerTotaisTotalizadoresNaoTributados()
         return;
     }
     if (!ListaTotalizadores())
-        CarregaTotalizadoresNaoTributados();
+        RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     const QString t = RetornaInfoECF(QStringLiteral("3"));
     int i = 0;
     for (auto* n : *ListaTotalizadores())
@@ -631,12 +631,12 @@ void TVUVuECFDaruma::CarregaFormasPagamento()
     }
 }
 
-void TVUVuECFDaruma::CarregaComprovantesNaoFiscais() { CarregaFormasPagamento(); }
+void TVUVuECFDaruma::CarregaComprovantesNaoFiscais() { RecarregarTabela(TTabelaECF::FormasPagamento); }
 
 void TVUVuECFDaruma::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento() || !ListaComprovantesNaoFiscais())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     CacheRegistradoresF4.clear();
     if (MFD) {
         int i = 1;
@@ -682,7 +682,7 @@ void TVUVuECFDaruma::LerTotaisComprovanteNaoFiscal() { LerTotaisFormaPagamento()
 TVUVuECFComprovanteNaoFiscal* TVUVuECFDaruma::AchaCNFVinculadoDescricao(const QString& Descricao)
 {
     if (!CNFVinculados)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     for (auto* c : *CNFVinculados)
         if (c->Descricao.trimmed().toUpper() == Descricao.trimmed().toUpper())
             return c;
@@ -692,7 +692,7 @@ TVUVuECFComprovanteNaoFiscal* TVUVuECFDaruma::AchaCNFVinculadoDescricao(const QS
 TVUVuECFComprovanteNaoFiscal* TVUVuECFDaruma::AchaCNFVinculadoIndice(const QString& Indice)
 {
     if (!CNFVinculados)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     for (auto* c : *CNFVinculados)
         if (c->Indice == Indice)
             return c;
@@ -701,7 +701,7 @@ TVUVuECFComprovanteNaoFiscal* TVUVuECFDaruma::AchaCNFVinculadoIndice(const QStri
 
 void TVUVuECFDaruma::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
 {
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
     if (AchaFPGDescricao(Descricao.trimmed(), true, true, false))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento já cadastrada"));
     if (FS2000())
@@ -719,7 +719,7 @@ void TVUVuECFDaruma::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinc
                 throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novas Formas de Pagamento"));
         }
         enviar(FS + QStringLiteral("C") + b(0xCB) + num(p, 2) + d);
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
         return;
     }
     const QString d = preenche(Descricao, 17);
@@ -746,7 +746,7 @@ void TVUVuECFDaruma::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinc
 
 void TVUVuECFDaruma::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString& Tipo, const QString& Posicao)
 {
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     Descricao = Descricao.trimmed();
     if (FS2000())
         throw EVUVuECFErro(QStringLiteral("ProgramaComprovanteNaoFiscal ainda não implemenado na FS2000"));
@@ -775,7 +775,7 @@ void TVUVuECFDaruma::ProgramaComprovanteNaoFiscal(QString& Descricao, const QStr
             throw EVUVuECFErro(existe);
         enviar(ESC + b(0xE2) + t + preenche(Descricao, 21));
     }
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 // ---- management reports ----------------------------------------------------------------------------------------
@@ -806,11 +806,11 @@ void TVUVuECFDaruma::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFDaruma::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFDaruma::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFDaruma::ProgramaRelatorioGerencial(QString& Descricao, const QString& Posicao)
 {
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     Descricao = Descricao.trimmed();
     if (AchaRGDescricao(Descricao, true, true))
         throw EVUVuECFErro(QStringLiteral("Relatório Gerencial (") + Descricao + QStringLiteral(") já existe."));
@@ -825,7 +825,7 @@ void TVUVuECFDaruma::ProgramaRelatorioGerencial(QString& Descricao, const QStrin
             throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos RGs"));
     }
     enviar(FS + QStringLiteral("C") + b(0xCD) + num(p, 2) + preenche(Descricao, 15));
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 // ---- the last daily closing ------------------------------------------------------------------------------------
@@ -836,11 +836,11 @@ QString TVUVuECFDaruma::GetDadosUltimaReducaoZ()
         return {};
     IniciaDadosRZ();
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     if (!ListaRelatoriosGerenciais())
-        CarregaRelatoriosGerenciais();
+        RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     TVUVuECFDadosRZ& rz = DadosReducaoZClass();
     rz.DataHoraEmissao = Dono().DataHoraUltimaReducaoZ();
     const QString t = RetornaInfoECF(QStringLiteral("140"));

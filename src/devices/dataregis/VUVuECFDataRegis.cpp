@@ -120,27 +120,29 @@ QString TVUVuECFDataRegis::MontaQuadro(const QString& Comando)
     return b(FE) + b(Sequencia) + corpo + b(soma);
 }
 
-QString TVUVuECFDataRegis::ExtraiDados(const QString& Resposta)
+std::optional<QString> TVUVuECFDataRegis::DadosDosBlocos(const QString& Resposta, int Inicio, int Sequencia, int Letra)
 {
     QString dados;
-    int i = 0;
-    for (;;) {
-        const int fe = int(Resposta.indexOf(QChar(FE), i));
-        if (fe < 0)
-            break;
-        const int inicio = fe + 4;
-        int fim = int(Resposta.indexOf(QChar(CR), inicio));
-        if (fim < 0)
-            fim = int(Resposta.size());
-        // The byte ahead of the CR is SUB on the last block, the checksum on the others.
-        const int corte = fim - 1;
-        if (corte > inicio)
-            dados += Resposta.mid(inicio, corte - inicio);
+    for (int i = Inicio;;) {
+        if (byteEm(Resposta, i) != FE || byteEm(Resposta, i + 1) != Sequencia || byteEm(Resposta, i + 2) != Letra)
+            return std::nullopt;
+        const int n = byteEm(Resposta, i + 3);
+        if (n < 0 || i + 5 + n > Resposta.size())
+            return std::nullopt;
+        const QString bloco = Resposta.mid(i + 4, n);
+        int soma = Letra + n;
+        for (QChar c : bloco)
+            soma += c.unicode() & 0xFF;
+        if (byteEm(Resposta, i + 4 + n) != (soma & 0xFF))
+            return std::nullopt;
+        dados += bloco;
+        const int fim = i + 5 + n;
+        if (byteEm(Resposta, fim) == SUB && byteEm(Resposta, fim + 1) == CR && fim + 2 == Resposta.size())
+            return dados;
+        if (byteEm(Resposta, fim) != CR)
+            return std::nullopt;
         i = fim + 1;
-        if (i >= Resposta.size())
-            break;
     }
-    return dados;
 }
 
 QString TVUVuECFDataRegis::EnviaComando_ECF(const QString& cmd)
@@ -172,24 +174,29 @@ QString TVUVuECFDataRegis::EnviaComando_ECF(const QString& cmd)
         throw;
     }
 
-    // Only the printer's own answers tell anything: EOT CR alone, ACK and the status, a data block of the command.
+    // Only the printer's own answers tell anything: EOT CR alone, ACK and the blocks of the status "R" asked after
+    // it, the blocks of the command's own data - each block of the sequence and the letter it answers, its length
+    // and its checksum whole.
     QString dados;
     QChar codigo = u'1';
-    if (RespostaComando.size() >= 2) {
-        const int primeiro = byteEm(RespostaComando, 0);
+    const int primeiro = byteEm(RespostaComando, 0);
+    if (byteEm(RespostaComando, 1) == CR) {
         if (primeiro == EOT) {
-            if (RespostaComando.size() == 2 && byteEm(RespostaComando, 1) == CR)
+            if (RespostaComando.size() == 2)
                 codigo = u'K';
         } else if (primeiro == ACK) {
-            dados = ExtraiDados(RespostaComando);
-            codigo = dados.size() >= 6 ? dados[5] : QChar(u'2');
-            // The outcome is the answer to the status "R": a block of another command tells nothing of it.
-            if (byteEm(RespostaComando, 2) != BS || byteEm(RespostaComando, 6) != 'R')
-                codigo = u'1';
+            const auto status = byteEm(RespostaComando, 2) == BS && byteEm(RespostaComando, 3) == CR
+                                    ? DadosDosBlocos(RespostaComando, 4, m_sequenciaStatus, 'R')
+                                    : std::nullopt;
+            if (status) {
+                dados = *status;
+                codigo = dados.size() >= 6 ? dados[5] : QChar(u'2');
+            }
         } else if (primeiro == BS) {
-            dados = ExtraiDados(RespostaComando);
-            if (byteEm(RespostaComando, 4) == byteEm(quadro, 2))
+            if (const auto d = DadosDosBlocos(RespostaComando, 2, byteEm(quadro, 1), byteEm(quadro, 2))) {
+                dados = *d;
                 codigo = u'K';
+            }
         }
     }
     // An answer not echoing the command, or a status too short to name the error, tells nothing of it.
@@ -222,12 +229,10 @@ bool TVUVuECFDataRegis::VerificaFimLeitura(QString& Retorno, qint64&)
             return true;
         if (c == ACK) {
             // The printer says the command is taken: its outcome comes as the answer to a status request.
-            QString r = MontaQuadro(QStringLiteral("R"));
-            if (r != ComandoEnviado) {
-                r = MontaQuadro(QStringLiteral("R"));
-                porta.Limpar();
-                porta.EnviaString(r);
-            }
+            const QString r = MontaQuadro(QStringLiteral("R"));
+            m_sequenciaStatus = Sequencia;
+            porta.Limpar();
+            porta.EnviaString(r);
             return false;
         }
         return c != BS;
@@ -258,7 +263,8 @@ bool TVUVuECFDataRegis::VerificaFimImpressao(qint64&)
         }
         completo = VerificaFimLeitura(r, limite);
     }
-    return completo && !ExtraiDados(r).startsWith(u'X');
+    const auto status = byteEm(r, 0) == BS && byteEm(r, 1) == CR ? DadosDosBlocos(r, 2, Sequencia, 'R') : std::nullopt;
+    return completo && status && !status->startsWith(u'X');
 }
 
 QString TVUVuECFDataRegis::EnviaImprimindo(const QString& Comando, int t)
@@ -391,7 +397,7 @@ QChar TVUVuECFDataRegis::letraEstado()
 {
     const QString r = EnviaComando(QStringLiteral("R"));
     if (r.isEmpty())
-        throw EVUVuECFSemResposta(QStringLiteral("Estado da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+        ilegivel(QStringLiteral("Estado"));
     return r[0];
 }
 
@@ -400,7 +406,7 @@ int TVUVuECFDataRegis::contador(const QString& Texto)
     bool ok = false;
     const int n = Texto.trimmed().toInt(&ok);
     if (!ok)
-        throw EVUVuECFSemResposta(QStringLiteral("Contador da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+        ilegivel(QStringLiteral("Contador"));
     return n;
 }
 
@@ -409,14 +415,27 @@ std::function<TVUVuECFConferencia()> TVUVuECFDataRegis::peloCOO()
     return ConferirPeloContador([this] { return contador(GetNumCupom()); });
 }
 
-double TVUVuECFDataRegis::restoLido()
+QString TVUVuECFDataRegis::respostaC()
 {
     const QString r = EnviaComando(QStringLiteral("C"));
     bool ok = false;
-    const double v = r.mid(1, 14).toLongLong(&ok) / 100.0;
+    r.mid(1, 14).toLongLong(&ok);
     if (!ok || (!r.startsWith(u'S') && !r.startsWith(u'T')))
-        throw EVUVuECFSemResposta(QStringLiteral("Subtotal da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+        ilegivel(QStringLiteral("Subtotal"));
+    return r;
+}
+
+double TVUVuECFDataRegis::restoLido()
+{
+    const QString r = respostaC();
+    const double v = r.mid(1, 14).toLongLong() / 100.0;
     return arredonda2(r.startsWith(u'S') ? v : -v);
+}
+
+void TVUVuECFDataRegis::ilegivel(const QString& OQue)
+{
+    RespostaIncerta = ComandoMemoria;
+    throw EVUVuECFSemResposta(OQue + QStringLiteral(" da impressora ") + ModeloStr + QStringLiteral(" não lido"));
 }
 
 QString TVUVuECFDataRegis::GetNumVersao()
@@ -446,15 +465,17 @@ QString TVUVuECFDataRegis::GetNumVersao()
 
 double TVUVuECFDataRegis::GetTotalPago() { return TotalPagoCupom; }
 
+double TVUVuECFDataRegis::subtotalLido()
+{
+    const QString r = respostaC();
+    const double x = r.mid(1, 14).toLongLong() / 100.0 + DescontoAcrescimoSubtotal;
+    return arredonda2(r.startsWith(u'S') ? TotalPagoCupom + x : TotalPagoCupom - x);
+}
+
 double TVUVuECFDataRegis::GetSubTotal()
 {
     try {
-        const QString r = EnviaComando(QStringLiteral("C"));
-        const double x = double(inteiro(r.mid(1, 14))) / 100.0 + DescontoAcrescimoSubtotal;
-        if (r.startsWith(u'S'))
-            return arredonda2(TotalPagoCupom + x);
-        if (r.startsWith(u'T'))
-            return arredonda2(TotalPagoCupom - x);
+        return subtotalLido();
     } catch (const std::exception&) {
     }
     return 0;
@@ -624,18 +645,27 @@ namespace {
 const QString kSemRecurso = QStringLiteral("Essa Impressora Fiscal não possui este recurso");
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFDataRegis::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
     if (Familia34())
         throw EVUVuECFErro(kSemRecurso);
     const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
-    EnviaImprimindo(QStringLiteral("IN") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()), 20 + dias);
+    ExecutarComandoMemoria(
+        QStringLiteral("leitura da memória fiscal"),
+        [&] { return EnviaImprimindo(QStringLiteral("IN") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()), 20 + dias); },
+        peloCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFDataRegis::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    EnviaImprimindo(QStringLiteral("iN") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4),
-                    (ReducaoFinal - ReducaoInicial) / 2 + 10);
+    ExecutarComandoMemoria(
+        QStringLiteral("leitura da memória fiscal"),
+        [&] {
+            return EnviaImprimindo(QStringLiteral("iN") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4),
+                                   (ReducaoFinal - ReducaoInicial) / 2 + 10);
+        },
+        peloCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFDataRegis::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,

@@ -11,6 +11,7 @@
 #include "devices/VUVuECFClass.h"
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -38,8 +39,10 @@ public:
 
     // The frame of a command: takes the next sequence.
     QString MontaQuadro(const QString& Comando);
-    // The data of the blocks of an answer.
-    static QString ExtraiDados(const QString& Resposta);
+    // The data of an answer's blocks from `Inicio`: each 0xFE, the `Sequencia` and the `Letra` of the command it
+    // answers, the length of its data, the data and their checksum (as a command's), CR between two blocks and SUB CR
+    // after the last; nothing when a block does not hold.
+    static std::optional<QString> DadosDosBlocos(const QString& Resposta, int Inicio, int Sequencia, int Letra);
     static QString DescricaoErro(QChar Codigo);
 
     void GravaEstado();
@@ -151,16 +154,21 @@ private:
     // The reads that tell a command that changes the memory: the state letter of "R" and what is left to pay of "C"
     // (the subtotal while the coupon is in sale); each fails rather than give a value it did not read.
     QChar letraEstado();
+    QString respostaC();
     double restoLido();
+    [[noreturn]] void ilegivel(const QString& OQue);
+    // The coupon's subtotal from what is left to pay, what was paid and the subtotal's adjustment.
+    double subtotalLido();
     // A counter of the printer (the COO, the CRZ) read whole, never 0 for an answer that holds none.
     int contador(const QString& Texto);
     std::function<TVUVuECFConferencia()> peloCOO();
-    std::function<TVUVuECFConferencia()> peloItem(QChar Documento);
+    std::function<TVUVuECFConferencia()> peloItem(QChar Documento, double Valor);
     std::function<TVUVuECFConferencia()> peloRelatorio(bool Abrindo);
     QString memoria(const QString& Nome, const std::function<QString()>& Enviar,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
     void pagar(const QString& Comando, double Valor, double Ajuste);
     TArquivoEstadoECF m_arquivo;
+    int m_sequenciaStatus = 0;  // of the status "R" asked after an acknowledgement
 };
 
 } // namespace tavoren

@@ -95,9 +95,10 @@ void TVUVuECFDataRegis::pagar(const QString& Comando, double Valor, double Ajust
                 + QStringLiteral(" foi registrado no cupom"));
 }
 
-// An item of a coupon (`Documento` "V") or of a non-fiscal receipt ("I"): the first opens it - the printer then in
-// it tells it done, still as it was not done; the others move what is left to pay ("C"), read before.
-std::function<TVUVuECFConferencia()> TVUVuECFDataRegis::peloItem(QChar Documento)
+// An item of a coupon (`Documento` "V") or of a non-fiscal receipt ("I") worth `Valor`: the first opens it - the
+// printer then in it tells it done, still as it was not done; the others move what is left to pay ("C"), read
+// before, unless the item is worth less than the cent that shows.
+std::function<TVUVuECFConferencia()> TVUVuECFDataRegis::peloItem(QChar Documento, double Valor)
 {
     const QChar estado = ExecutarLeitura([this] { return letraEstado(); });
     const double antes = estado == Documento ? ExecutarLeitura([this] { return restoLido(); }) : 0.0;
@@ -107,7 +108,7 @@ std::function<TVUVuECFConferencia()> TVUVuECFDataRegis::peloItem(QChar Documento
             return agora == Documento ? TVUVuECFConferencia::Feito
                    : agora == estado  ? TVUVuECFConferencia::NaoFeito
                                       : TVUVuECFConferencia::Desconhecido;
-        if (agora != Documento)
+        if (agora != Documento || AbaixoDoCentavo(Valor))
             return TVUVuECFConferencia::Desconhecido;
         const double resto = restoLido();
         if (resto > antes + 0.005)
@@ -174,8 +175,10 @@ void TVUVuECFDataRegis::VendeItem(const QString& Codigo, const QString& Descrica
         comando += u->Indice;
     }
     const bool primeiro = ItensVendidos.isEmpty();
+    const double bruto = Qtd * ValorUnitario;
+    const double liquido = bruto + (acrescimo ? 1 : -1) * std::round(bruto * double(desconto)) / 10000.0;
     memoria(QStringLiteral("venda do item"),
-            [&] { return primeiro ? EnviaImprimindo(comando, 10) : EnviaComando(comando); }, peloItem(u'V'),
+            [&] { return primeiro ? EnviaImprimindo(comando, 10) : EnviaComando(comando); }, peloItem(u'V', liquido),
             QStringLiteral("se o item \"") + Descricao.trimmed().left(29)
                 + QStringLiteral("\" foi registrado no cupom (o último item impresso)"));
     DescontoAcrescimoSubtotal = TotalPagoCupom = 0;
@@ -263,17 +266,23 @@ void TVUVuECFDataRegis::FechaCupom(const QString&, int)
 void TVUVuECFDataRegis::CancelaCupom(int)
 {
     bool cancelar = true;
-    switch (GetEstado()) {
-    case estVenda: {
-        const double st = GetSubTotal();
+    QChar inicio = ExecutarLeitura([this] { return letraEstado(); });
+    // A report or linked receipt open is closed first: the cancellation is the last coupon's.
+    if (inicio == u'R') {
+        FechaRelatorio();
+        inicio = ExecutarLeitura([this] { return letraEstado(); });
+    }
+    switch (inicio.unicode()) {
+    case 'V': {
+        const double st = ExecutarLeitura([this] { return subtotalLido(); });
         SubtotalizaCupom(0);
         EfetuaPagamento(QStringLiteral("00"), st);
         // A coupon of nothing closed by its payment: the printer has nothing left to cancel.
         cancelar = st != 0;
         break;
     }
-    case estPagamento:
-        EfetuaPagamento(QStringLiteral("00"), GetSubTotal());
+    case 'F':
+        EfetuaPagamento(QStringLiteral("00"), ExecutarLeitura([this] { return subtotalLido(); }));
         break;
     default:
         break;
@@ -318,7 +327,7 @@ void TVUVuECFDataRegis::RegistraItemNaoFiscal(const QString& CodCNF, double Valo
         throw EVUVuECFErro(QStringLiteral("CodCnf fora da faixa permitida de 90 a 99"));
     const QString cmd = QStringLiteral("A") + texto + CodCNF.trimmed() + QStringLiteral("001000") + quantia(Valor, 9)
                         + QStringLiteral("000000");
-    memoria(QStringLiteral("item não fiscal"), [&] { return EnviaImprimindo(cmd, 0); }, peloItem(u'I'),
+    memoria(QStringLiteral("item não fiscal"), [&] { return EnviaImprimindo(cmd, 0); }, peloItem(u'I', Valor),
             QStringLiteral("se o item não fiscal de ") + Dinheiro(Valor) + QStringLiteral(" foi registrado"));
 }
 
@@ -392,7 +401,7 @@ void TVUVuECFDataRegis::LinhaCupomVinculado(const QString& Linha)
 
 void TVUVuECFDataRegis::FechaRelatorio()
 {
-    if (GetEstado() != estRelatorio)
+    if (ExecutarLeitura([this] { return letraEstado(); }) != u'R')
         return;
     const auto fechar = [this](const QString& Cmd) {
         memoria(QStringLiteral("fechamento do relatório"), [&] { return EnviaImprimindo(Cmd, 15); }, peloRelatorio(false),
@@ -530,7 +539,7 @@ void TVUVuECFDataRegis::CarregaAliquotas()
 
 void TVUVuECFDataRegis::LerTotaisAliquota()
 {
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     if (!Familia34())
         return;
     const QString r = EnviaComando(QStringLiteral("GSN")).mid(229);
@@ -542,7 +551,7 @@ void TVUVuECFDataRegis::LerTotaisAliquota()
 void TVUVuECFDataRegis::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     EnviaComandoComTimeOut(QStringLiteral("Z01") + Tipo.toUpper() + quantia(Aliquota, 4), 20);
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 TVUVuECFAliquota* TVUVuECFDataRegis::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
@@ -605,7 +614,7 @@ void TVUVuECFDataRegis::CarregaFormasPagamento()
     }
 }
 
-void TVUVuECFDataRegis::LerTotaisFormaPagamento() { CarregaFormasPagamento(); }
+void TVUVuECFDataRegis::LerTotaisFormaPagamento() { RecarregarTabela(TTabelaECF::FormasPagamento); }
 
 void TVUVuECFDataRegis::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString&)
 {
@@ -651,12 +660,12 @@ void TVUVuECFDataRegis::CarregaComprovantesNaoFiscais()
     }
 }
 
-void TVUVuECFDataRegis::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+void TVUVuECFDataRegis::LerTotaisComprovanteNaoFiscal() { RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais); }
 
 void TVUVuECFDataRegis::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString&)
 {
     EnviaComando(QStringLiteral("e01") + preenche(Descricao, 20) + QStringLiteral("01"));
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 void TVUVuECFDataRegis::CarregaUnidadesMedida()
@@ -687,7 +696,7 @@ void TVUVuECFDataRegis::ProgramaUnidadeMedida(QString& Descricao)
     if (AchaUMDDescricao(d.trimmed()))
         return;
     EnviaComando(QStringLiteral("s01") + d);
-    CarregaUnidadesMedida();
+    RecarregarTabela(TTabelaECF::UnidadesMedida);
 }
 
 } // namespace tavoren

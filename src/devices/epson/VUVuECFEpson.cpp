@@ -742,7 +742,7 @@ void TVUVuECFEpson::verificarRetorno()
     const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") +
                         QStringLiteral("Erro: ") + m_resposta->CodRetorno + QStringLiteral(" - ") + descricao;
     if (m_resposta->CodRetorno == u"0304")
-        DoOnErrorSemPapel();
+        SemPapelNaResposta(msg);
     else
         throw EVUVuECFSemResposta(msg);
 }

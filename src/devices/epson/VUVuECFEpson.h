@@ -326,6 +326,17 @@ private:
                       int TipoArquivo, const QString& NomeArquivo, const QString& Sufixo, bool Aspas);
     void arquivoBinario(const char* Rotina, const QString& NomeArquivo, const std::function<int(IBibliotecaEpson&)>& f);
 
+    // A text the document prints before it closes (the consumer, the closing's observation, the PAF lines),
+    // prepared by `Preparar`, through LinhaAntesDoFechamento.
+    void textoDoDocumento(const QString& Verificar, const std::function<void()>& Preparar);
+    void enviarConsumidor(const QString& Extensao);
+    void enviarObservacao(const QString& Observacao);
+    // An item's discount or increase worth `Quanto` in money (below 0: not known).
+    void descontoItem(double Valor, const QString& DescontoAcrescimo, const QString& Tipo, int NumItem, double Quanto);
+    void leituraMemoriaFiscal(const QString& Extensao, const std::function<void(TVUVuECFEpsonComando&)>& Faixa);
+    // A coupon's cancellation asked once more after the report that refused it was closed.
+    bool m_cancelamentoReenviado = false;
+
     std::unique_ptr<TVUVuECFEpsonComando> m_comando;
     std::unique_ptr<TVUVuECFEpsonResposta> m_resposta;
     std::unique_ptr<IBibliotecaEpson> m_biblioteca;

@@ -69,17 +69,43 @@ QString pastaPrograma() { return QCoreApplication::applicationDirPath() + u'/'; 
 
 // ---- fiscal coupon ---------------------------------------------------------------------------------------------
 
-void TVUVuECFEpson::AbreCupom()
+void TVUVuECFEpson::textoDoDocumento(const QString& Verificar, const std::function<void()>& Preparar)
+{
+    LinhaAntesDoFechamento(Verificar, [&] {
+        Preparar();
+        Envia();
+        return QString();
+    });
+}
+
+void TVUVuECFEpson::enviarConsumidor(const QString& Extensao)
 {
     TVUVuECFConsumidor& c = Consumidor();
-    if (c.Atribuido()) {
-        auto& k = comando(QStringLiteral("0A20"), QStringLiteral("0001"));
+    textoDoDocumento(QStringLiteral("se o consumidor foi impresso no documento"), [&] {
+        auto& k = comando(QStringLiteral("0A20"), Extensao);
         k.AddParamString(c.Documento().left(20));
         k.AddParamString(c.Nome().left(30));
         k.AddParamString(c.Endereco().mid(0, 40));
         k.AddParamString(c.Endereco().mid(40, 40));
-        Envia();
-    }
+    });
+}
+
+void TVUVuECFEpson::enviarObservacao(const QString& Observacao)
+{
+    if (Observacao.trimmed().isEmpty())
+        return;
+    textoDoDocumento(VerificarLinha(Observacao.section(u'\n', 0, 0)), [&] {
+        auto& k = comando(QStringLiteral("0A22"));
+        for (const QString& l : linhas(Observacao, Colunas, 8))
+            k.AddParamString(l);
+    });
+}
+
+void TVUVuECFEpson::AbreCupom()
+{
+    TVUVuECFConsumidor& c = Consumidor();
+    if (c.Atribuido())
+        enviarConsumidor(QStringLiteral("0001"));
     // Told by the COO, which the opening moves by one, and the coupon open.
     const int coo = ExecutarLeitura([this] { return contadorLido(0); });
     enviarMemoria(
@@ -112,8 +138,18 @@ void TVUVuECFEpson::VendeItem(const QString& Codigo, const QString& Descricao, c
     const QString descricao = Descricao.left(233);
     if (!ModeloFBIII)
         ArredondaItemMFD = false;
-    // The printer's item counter ("0903"), read before, against the one after.
-    const int itens = ExecutarLeitura([this] { return GetNumUltimoItem(); });
+    // The printer's item counter ("0903"), read before, against the one after; a counter that is no number is none.
+    const auto lerItens = [this] {
+        comando(QStringLiteral("0903"));
+        Envia();
+        bool ok = false;
+        const int n = m_resposta->Campo(0).trimmed().toInt(&ok);
+        if (!ok)
+            throw EVUVuECFSemResposta(QStringLiteral("Contador de itens da impressora ") + ModeloStr
+                                      + QStringLiteral(" não lido"));
+        return n;
+    };
+    const int itens = ExecutarLeitura(lerItens);
     enviarMemoria(
         QStringLiteral("venda do item"),
         [&] {
@@ -131,10 +167,10 @@ void TVUVuECFEpson::VendeItem(const QString& Codigo, const QString& Descricao, c
                 k.AddParamString(QStringLiteral("N"));
             }
         },
-        [this, itens] {
+        [this, itens, lerItens] {
             if (documentoAberto() != u"0001")
                 return TVUVuECFConferencia::Desconhecido;
-            const int agora = GetNumUltimoItem();
+            const int agora = lerItens();
             return agora == itens + 1 ? TVUVuECFConferencia::Feito
                    : agora == itens   ? TVUVuECFConferencia::NaoFeito
                                       : TVUVuECFConferencia::Desconhecido;
@@ -145,12 +181,23 @@ void TVUVuECFEpson::VendeItem(const QString& Codigo, const QString& Descricao, c
     Subtotalizado = false;
     TotalPagoLocal = 0;
     armazenar(QStringLiteral("NumUltItem"), 0);
-    if (ValorDescontoAcrescimo > 0)
-        DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+    if (ValorDescontoAcrescimo > 0) {
+        const double item = std::round(Qtd * ValorUnitario * 100) / 100;
+        const bool percentual = TipoDescontoAcrescimo.contains(u'%');
+        descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0,
+                     percentual ? item * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo);
+    }
 }
 
 void TVUVuECFEpson::DescontoAcrescimoItemAnterior(double Valor, const QString& DescontoAcrescimo,
                                                   const QString& Tipo, int NumItem)
+{
+    // A percentage of an item this call does not know the worth of.
+    descontoItem(Valor, DescontoAcrescimo, Tipo, NumItem, Tipo.contains(u'%') ? -1 : Valor);
+}
+
+void TVUVuECFEpson::descontoItem(double Valor, const QString& DescontoAcrescimo, const QString& Tipo, int NumItem,
+                                 double Quanto)
 {
     const bool desconto = DescontoAcrescimo.contains(u'D');
     const bool percentual = Tipo.contains(u'%');
@@ -159,8 +206,10 @@ void TVUVuECFEpson::DescontoAcrescimoItemAnterior(double Valor, const QString& D
         ext = QLatin1String(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0010" : "0011"));
     else
         ext = QLatin1String(percentual ? (desconto ? "0000" : "0001") : (desconto ? "0004" : "0005"));
-    // Told by the coupon's subtotal, read before (the amount a percentage makes is the printer's own).
+    // Told by the coupon's subtotal, read before (the amount a percentage makes is the printer's own); the subtotal
+    // the same tells nothing of a discount worth less than its cent, or of one whose worth is not known.
     const double antes = ExecutarLeitura([this] { return valorLido(QStringLiteral("0A03"), 0); });
+    const bool conta = Quanto >= 0 && !AbaixoDoCentavo(Quanto);
     enviarMemoria(
         desconto ? QStringLiteral("desconto no item") : QStringLiteral("acréscimo no item"),
         [&] {
@@ -169,11 +218,12 @@ void TVUVuECFEpson::DescontoAcrescimoItemAnterior(double Valor, const QString& D
                 k.AddParamInteger(NumItem);
             k.AddParamDouble(2, Valor);
         },
-        [this, antes, desconto] {
+        [this, antes, desconto, conta] {
             const double agora = valorLido(QStringLiteral("0A03"), 0);
             if (desconto ? agora < antes - 0.005 : agora > antes + 0.005)
                 return TVUVuECFConferencia::Feito;
-            return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
+            return conta && std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito
+                                                            : TVUVuECFConferencia::Desconhecido;
         },
         QStringLiteral("se o desconto ou acréscimo foi lançado no item"));
     LimpaCache(false);
@@ -233,12 +283,15 @@ void TVUVuECFEpson::EnviaLinhasPAF()
 {
     if (LinhasPAF[0].isEmpty() && LinhasPAF[1].isEmpty())
         return;
+    // Lines the printer keeps for the document's end: one it refuses leaves the document to close without them.
     try {
-        auto& k = comando(QStringLiteral("0A23"));
-        k.AddParamString(LinhasPAF[0]);
-        k.AddParamString(LinhasPAF[1]);
-        Envia();
-    } catch (const std::exception&) {
+        textoDoDocumento(QStringLiteral("se as linhas do PAF foram impressas"), [this] {
+            auto& k = comando(QStringLiteral("0A23"));
+            k.AddParamString(LinhasPAF[0]);
+            k.AddParamString(LinhasPAF[1]);
+        });
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   linhas do PAF: ") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -247,22 +300,14 @@ void TVUVuECFEpson::FechaCupom(const QString& Observacao, int)
     TVUVuECFConsumidor& c = Consumidor();
     if (c.Atribuido() && !c.Enviado()) {
         try {
-            auto& k = comando(QStringLiteral("0A20"), QStringLiteral("0002"));
-            k.AddParamString(c.Documento().left(20));
-            k.AddParamString(c.Nome().left(30));
-            k.AddParamString(c.Endereco().mid(0, 40));
-            k.AddParamString(c.Endereco().mid(40, 40));
-            Envia();
+            enviarConsumidor(QStringLiteral("0002"));
             c.SetEnviado(true);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            GravaLog(QStringLiteral("   consumidor: ") + QString::fromUtf8(e.what()));
         }
     }
-    if (!Observacao.trimmed().isEmpty()) {
-        auto& k = comando(QStringLiteral("0A22"));
-        for (const QString& l : linhas(Observacao, Colunas, 8))
-            k.AddParamString(l);
-        Envia();
-    }
+    // The texts before the closing: whatever became of one, the closing follows.
+    enviarObservacao(Observacao);
     EnviaLinhasPAF();
     // Closed, no document is open; the coupon still open, not done.
     enviarMemoria(
@@ -306,13 +351,19 @@ void TVUVuECFEpson::CancelaCupom(int)
             CancelaCupom(0);
             return;
         }
-        if (GetEstado() != estRelatorio)
-            throw;
-        try {
+        // Refused while a report or linked receipt is open: that document closed, the cancellation is asked once
+        // more, and its own answer tells the clerk what the printer did; a report still open leaves the refusal.
+        if (!m_cancelamentoReenviado && GetEstado() == estRelatorio) {
             FechaRelatorio();
-        } catch (const std::exception&) {
-            throw EVUVuECFErro(e.Mensagem());
+            struct Volta {
+                bool& b;
+                ~Volta() { b = false; }
+            } volta{m_cancelamentoReenviado};
+            m_cancelamentoReenviado = true;
+            CancelaCupom(0);
+            return;
         }
+        throw;
     }
 }
 
@@ -355,14 +406,8 @@ void TVUVuECFEpson::AbreNaoFiscal(const QString& CPF_CNPJ, const QString& Nome, 
     TVUVuECFConsumidor& c = Consumidor();
     if (!CPF_CNPJ.trimmed().isEmpty())
         c.AtribuiConsumidor(CPF_CNPJ, Nome, Endereco);
-    if (c.Atribuido()) {
-        auto& k = comando(QStringLiteral("0A20"), QStringLiteral("0001"));
-        k.AddParamString(c.Documento().left(20));
-        k.AddParamString(c.Nome().left(30));
-        k.AddParamString(c.Endereco().mid(0, 40));
-        k.AddParamString(c.Endereco().mid(40, 40));
-        Envia();
-    }
+    if (c.Atribuido())
+        enviarConsumidor(QStringLiteral("0001"));
     // The receipt takes the next COO.
     enviarMemoria(
         QStringLiteral("abertura do comprovante não fiscal"), [this] { comando(QStringLiteral("0E01")).AddParamString({}); },
@@ -414,12 +459,7 @@ void TVUVuECFEpson::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, doubl
 
 void TVUVuECFEpson::FechaNaoFiscal(const QString& Observacao, int)
 {
-    if (!Observacao.trimmed().isEmpty()) {
-        auto& k = comando(QStringLiteral("0A22"));
-        for (const QString& l : linhas(Observacao, Colunas, 8))
-            k.AddParamString(l);
-        Envia();
-    }
+    enviarObservacao(Observacao);
     EnviaLinhasPAF();
     enviarMemoria(
         QStringLiteral("fechamento do comprovante não fiscal"),
@@ -455,36 +495,18 @@ void TVUVuECFEpson::CancelaItemNaoFiscal(int NumItem)
 void TVUVuECFEpson::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                       const QString& Obs, int)
 {
-    TVUVuECF& ecf = Dono();
-    try {
-        ecf.AbreNaoFiscal();
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
+    // An observation the printer refuses (0A27) is left out of the closing.
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] {
         try {
-            ecf.SubtotalizaNaoFiscal(0);
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        try {
-            ecf.FechaNaoFiscal(Obs);
+            Dono().FechaNaoFiscal(Obs);
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
         } catch (const std::exception& e) {
             if (!contem(e, "0A27"))
                 throw;
-            ecf.FechaNaoFiscal(QString());
+            Dono().FechaNaoFiscal(QString());
         }
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // The printer may hold the receipt as it is: the operator checks it, nothing is cancelled blind.
-        throw;
-    } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 void TVUVuECFEpson::Suprimento(double Valor, const QString& Obs, const QString& DescricaoCNF,
@@ -673,27 +695,35 @@ void TVUVuECFEpson::ReducaoZ(const QDateTime& DataHora)
     LimpaCache();
 }
 
+// The printed reading is a document of its own: told by the COO, as the X.
+void TVUVuECFEpson::leituraMemoriaFiscal(const QString& Extensao,
+                                         const std::function<void(TVUVuECFEpsonComando&)>& Faixa)
+{
+    enviarMemoria(
+        QStringLiteral("leitura da memória fiscal"), [&] { Faixa(comando(QStringLiteral("0910"), Extensao)); },
+        conferirCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
+    LimpaCache();
+}
+
 void TVUVuECFEpson::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                 bool Simplificada)
 {
-    auto& k = comando(QStringLiteral("0910"), Simplificada ? QStringLiteral("0003") : QStringLiteral("0001"));
-    k.AddParamString({});
-    k.AddParamString({});
-    k.AddParamDateTime(u'D', DataInicial);
-    k.AddParamDateTime(u'D', DataFinal);
-    Envia();
-    LimpaCache();
+    leituraMemoriaFiscal(Simplificada ? QStringLiteral("0003") : QStringLiteral("0001"), [&](TVUVuECFEpsonComando& k) {
+        k.AddParamString({});
+        k.AddParamString({});
+        k.AddParamDateTime(u'D', DataInicial);
+        k.AddParamDateTime(u'D', DataFinal);
+    });
 }
 
 void TVUVuECFEpson::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    auto& k = comando(QStringLiteral("0910"), Simplificada ? QStringLiteral("0002") : QStringLiteral("0000"));
-    k.AddParamInteger(ReducaoInicial);
-    k.AddParamInteger(ReducaoFinal);
-    k.AddParamString({});
-    k.AddParamString({});
-    Envia();
-    LimpaCache();
+    leituraMemoriaFiscal(Simplificada ? QStringLiteral("0002") : QStringLiteral("0000"), [&](TVUVuECFEpsonComando& k) {
+        k.AddParamInteger(ReducaoInicial);
+        k.AddParamInteger(ReducaoFinal);
+        k.AddParamString({});
+        k.AddParamString({});
+    });
 }
 
 void TVUVuECFEpson::linhasSerial(const QString& Codigo, const QString& Primeira, const QString& Seguintes,
@@ -749,7 +779,7 @@ QString TVUVuECFEpson::GetDadosUltimaReducaoZ()
 {
     IniciaDadosRZ();
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     TVUVuECF& ecf = Dono();
     const QDateTime movimento = ecf.DataMovimento();
     const TVUVuECFEstado estado = ecf.Estado();
@@ -831,14 +861,14 @@ void TVUVuECFEpson::CarregaAliquotas()
     }
 }
 
-void TVUVuECFEpson::LerTotaisAliquota() { CarregaAliquotas(); }
+void TVUVuECFEpson::LerTotaisAliquota() { RecarregarTabela(TTabelaECF::Aliquotas); }
 
 void TVUVuECFEpson::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     comando(QStringLiteral("0540"), Tipo.toUpper() == u'S' ? QStringLiteral("0001") : QStringLiteral("0000"))
         .AddParamInteger(int(std::lround(Aliquota * 100)));
     Envia();
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     LimpaCache();
 }
 
@@ -897,7 +927,7 @@ void TVUVuECFEpson::CarregaFormasPagamento()
 void TVUVuECFEpson::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     for (auto* f : *ListaFormasPagamento()) {
         comando(QStringLiteral("0902"), QStringLiteral("0000")).AddParamString(f->Indice);
         Envia();
@@ -910,7 +940,7 @@ void TVUVuECFEpson::ProgramaFormaPagamento(QString& Descricao, bool PermiteVincu
     int numero = inteiro(Posicao);
     if (numero < 1 || numero > 20) {
         if (!ListaFormasPagamento())
-            CarregaFormasPagamento();
+            RecarregarTabela(TTabelaECF::FormasPagamento);
         numero = 0;
         for (int n = 2; n <= 20 && numero == 0; ++n)
             if (!AchaFPGIndice(QString::number(n)))
@@ -960,13 +990,13 @@ void TVUVuECFEpson::CarregaComprovantesNaoFiscais()
     }
 }
 
-void TVUVuECFEpson::LerTotaisComprovanteNaoFiscal() { CarregaComprovantesNaoFiscais(); }
+void TVUVuECFEpson::LerTotaisComprovanteNaoFiscal() { RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais); }
 
 void TVUVuECFEpson::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString&)
 {
     comando(QStringLiteral("0572")).AddParamString(Descricao);
     Envia();
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     LimpaCache();
 }
 
@@ -992,18 +1022,18 @@ void TVUVuECFEpson::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFEpson::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFEpson::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFEpson::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
 {
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     const QString d = Descricao.trimmed().left(15);
     for (auto* r : *ListaRelatoriosGerenciais())
         if (r->Descricao.trimmed().compare(d, Qt::CaseInsensitive) == 0)
             throw EVUVuECFErro(QStringLiteral("Relatório Gerencial (") + Descricao + QStringLiteral(") já existe."));
     comando(QStringLiteral("0570"), QStringLiteral("0000")).AddParamString(d.leftJustified(15, u' '));
     Envia();
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 // ---- the rest --------------------------------------------------------------------------------------------------
@@ -1040,16 +1070,18 @@ void TVUVuECFEpson::CortaPapel(bool)
 
 void TVUVuECFEpson::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // The printer still not free after the base's correction is reset; a state that does not read, or a reset
+    // that fails, reaches the caller - nothing is sent on a state not read. The cache goes whatever happened.
+    struct Limpar {
+        TVUVuECFEpson* ecf;
+        ~Limpar() { ecf->LimpaCache(); }
+    } limpar{this};
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
     if (GetEstado() != estLivre) {
-        try {
-            comando(QStringLiteral("0210"));
-            Envia();
-            RelogioDispositivo().Pausar(500);
-        } catch (const std::exception&) {
-        }
+        comando(QStringLiteral("0210"));
+        Envia();
+        RelogioDispositivo().Pausar(500);
     }
-    LimpaCache();
 }
 
 void TVUVuECFEpson::IdentificaOperador(const QString& Nome)

@@ -481,7 +481,7 @@ QString TVUVuECFEscECFProtocolo::EnviaComando(const QString& cmd)
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ECF->GetModeloStr() +
                             QStringLiteral("\r\n\r\n") + erro;
         if (resposta.CAT == 12) {
-            ECF->DoOnErrorSemPapel();
+            ECF->SemPapelNaResposta(msg);
             return {};
         }
         throw EVUVuECFSemResposta(msg);
@@ -511,6 +511,10 @@ bool TVUVuECFEscECFProtocolo::VerificaFimLeitura(QString& Retorno, qint64& Tempo
         if (completo && Retorno.size() != 6)
             throw EVUVuECFSemResposta(QStringLiteral("Resposta do ECF inválida: ") + QString::number(Retorno.size()) +
                                       QStringLiteral(" bytes após DC1"));
+        // Busy before its acknowledgement, the printer may or may not have taken the packet: a command that changes
+        // the memory is never written again here, the routine reads the printer back.
+        if (completo && !ACKRecebido && ECF->AlterandoMemoria)
+            throw EVUVuECFSemResposta(QStringLiteral("Resposta do ECF inválida: ocupado antes de confirmar o pacote"));
         if (completo && !ACKRecebido) {
             ECF->GravaLog(QStringLiteral("                RX <- ") + Retorno, true);
             pausar(100);
@@ -707,7 +711,7 @@ QString TVUVuECFEscECFProtocoloEpsonDLL::EnviaComando(const QString& cmd)
     const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ECF->GetModeloStr() +
                         QStringLiteral("\r\n\r\n") + ECF->DescreveErro(resposta);
     if (resposta.CAT == 12) {
-        ECF->DoOnErrorSemPapel();
+        ECF->SemPapelNaResposta(msg);
         return retorno;
     }
     throw EVUVuECFSemResposta(msg);

@@ -275,10 +275,14 @@ void TVUVuECFEscECF::EfetuaPagamento(const QString& CodFormaPagto, double Valor,
 
 void TVUVuECFEscECF::IdentificaConsumidor()
 {
+    // Printed in the coupon before its closing: whatever became of it, the closing follows.
     try {
-        m_comando->Zera(149);
-        AddConsumidor();
-        Envia();
+        LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"), [this] {
+            m_comando->Zera(149);
+            AddConsumidor();
+            Envia();
+            return QString();
+        });
         Consumidor().SetEnviado(true);
     } catch (const EVUVuECFErro& e) {
         GravaLog(QStringLiteral("   Falha ao identificar o consumidor: ") + e.Mensagem());
@@ -343,6 +347,9 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
 {
     Informacoes().Clear();
     const TVUVuECFEstado estado = Owner()->Estado();
+    // A report or linked receipt open is closed first; the coupon to cancel is then the last one.
+    if (estado == estRelatorio)
+        FechaRelatorio();
     if (estado == estVenda || estado == estPagamento || estado == estNaoFiscal) {
         try {
             cancelarAberto();
@@ -355,8 +362,6 @@ void TVUVuECFEscECF::CancelaCupom(int NumCOOCancelar)
             CancelaCupom(0);
             return;
         }
-    } else if (estado == estRelatorio) {
-        FechaRelatorio();
     } else {
         // The last coupon, its linked receipts reversed first.
         const int ultimo = Owner()->NumCupom().trimmed().toInt();

@@ -266,7 +266,7 @@ TVUVuECFAliquota* TVUVuECFEscECF::AchaICMSAliquotaPorTexto(QString& AliquotaICMS
 void TVUVuECFEscECF::ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao)
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int pos = Posicao.trimmed().toInt(&ok);
     if (!ok) {
@@ -284,7 +284,7 @@ void TVUVuECFEscECF::ProgramaAliquota(double Aliquota, QChar Tipo, const QString
     const double v = std::trunc(std::round(Aliquota * 100 * 1e9) / 1e9);
     m_comando->AddParamString(QString::number(qint64(v)).rightJustified(4, u'0'));
     Envia();
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 // ---- readings --------------------------------------------------------------------------------------------------
@@ -350,6 +350,10 @@ void TVUVuECFEscECF::LeituraXSerial(QStringList& Linhas)
 void TVUVuECFEscECF::leituraMemoriaFiscal(bool Serial, bool PorData, const QDateTime& DI, const QDateTime& DF, int RI,
                                           int RF, bool Simplificada, QStringList* Linhas)
 {
+    // Printed, the reading is a document of its own: told by the COO, as the X, read before the packet is made.
+    std::function<TVUVuECFConferencia()> conferir;
+    if (!Linhas)
+        conferir = conferirCOO();
     m_comando->Zera(22);
     m_comando->AddParamInteger(Serial ? 1 : 0);
     m_comando->AddParamInteger(Simplificada ? 2 : 1);
@@ -361,9 +365,13 @@ void TVUVuECFEscECF::leituraMemoriaFiscal(bool Serial, bool PorData, const QDate
         m_comando->AddParamInteger(RI);
         m_comando->AddParamInteger(RF);
     }
-    Envia();
-    if (Linhas)
+    if (Linhas) {
+        Envia();
         linhasDaResposta(*Linhas);
+        return;
+    }
+    EnviaMemoria(QStringLiteral("LeituraMemoriaFiscal"), QStringLiteral("se a leitura da memória fiscal foi impressa"),
+                 conferir);
 }
 
 void TVUVuECFEscECF::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
@@ -530,7 +538,7 @@ QString TVUVuECFEscECF::GetDadosUltimaReducaoZ()
 {
     IniciaDadosRZ();
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     TVUVuECFDadosRZ& rz = DadosReducaoZClass();
     bool ok = false;
     const int crz = Dono().NumCRZ().trimmed().toInt(&ok);
@@ -696,37 +704,37 @@ double TVUVuECFEscECF::GetTotalTroco() { return registroValor(QStringLiteral("7|
 // The non-taxed totals come from the totalizers read again each time.
 double TVUVuECFEscECF::GetTotalSubstituicaoTributaria()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("F"));
 }
 
 double TVUVuECFEscECF::GetTotalNaoTributado()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("N"));
 }
 
 double TVUVuECFEscECF::GetTotalIsencao()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("I"));
 }
 
 double TVUVuECFEscECF::GetTotalSubstituicaoTributariaISSQN()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("FS"));
 }
 
 double TVUVuECFEscECF::GetTotalNaoTributadoISSQN()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("NS"));
 }
 
 double TVUVuECFEscECF::GetTotalIsencaoISSQN()
 {
-    CarregaTotalizadoresNaoTributados();
+    RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     return SomaTotalizadorNaoTributadoIndice(QStringLiteral("IS"));
 }
 
@@ -780,7 +788,7 @@ int posicaoNova(const QString& Posicao, const QString& UltimoIndice)
 void TVUVuECFEscECF::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     RetornaInfoECF(QStringLiteral("7"));
     const QStringList c = m_resposta->Params;
     for (int i = 0; i + 1 < c.size(); i += 2) {
@@ -807,13 +815,13 @@ void TVUVuECFEscECF::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinc
     m_comando->AddParamString(Descricao);
     m_comando->AddParamInteger(PermiteVinculado ? 1 : 0);
     Envia();
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFEscECF::LerTotaisRelatoriosGerenciais()
 {
     if (!ListaRelatoriosGerenciais())
-        CarregaRelatoriosGerenciais();
+        RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     RetornaInfoECF(QStringLiteral("2"));
     const QStringList c = m_resposta->Params;
     for (int i = 0; i + 1 < c.size(); i += 2)
@@ -837,13 +845,13 @@ void TVUVuECFEscECF::ProgramaRelatorioGerencial(QString& Descricao, const QStrin
     m_comando->AddParamInteger(pos);
     m_comando->AddParamString(Descricao);
     Envia();
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 void TVUVuECFEscECF::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     RetornaInfoECF(QStringLiteral("3"));
     const QStringList c = m_resposta->Params;
     for (int i = 0; i + 2 < c.size(); i += 3)
@@ -870,7 +878,7 @@ void TVUVuECFEscECF::ProgramaComprovanteNaoFiscal(QString& Descricao, const QStr
     m_comando->AddParamString(Descricao);
     m_comando->AddParamString(Tipo == u"-" ? QStringLiteral("S") : QStringLiteral("E"));
     Envia();
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

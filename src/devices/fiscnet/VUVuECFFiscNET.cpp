@@ -262,12 +262,14 @@ QString TVUVuECFFiscNET::EnviaComando_ECF(const QString& cmd)
         throw;
     }
     QString erro;
+    bool inteira = false;
     try {
         m_resposta->InterpretaResposta(RespostaComando);
         // The answer is its frame whole: "{" to "}", this command's sequence, its length up to the last ";".
         if (!RespostaComando.startsWith(u'{') || m_resposta->NumIdentificacao != m_comando->Sequencia ||
             m_resposta->Tamanho != RespostaComando.lastIndexOf(u';'))
             throw EVUVuECFErro(QStringLiteral("Resposta de outro comando ou incompleta"));
+        inteira = true;
         if (m_resposta->CodRetorno > 0)
             erro = QStringLiteral("Erro: ") + QString::number(m_resposta->CodRetorno) + QStringLiteral(" - ") +
                    m_resposta->Valor(QStringLiteral("NomeErro")) + u'\n' +
@@ -281,9 +283,10 @@ QString TVUVuECFFiscNET::EnviaComando_ECF(const QString& cmd)
         return {};
     }
     const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") + erro;
+    // The paper's end only from an answer whose frame held.
     const int c = m_resposta->CodRetorno;
-    if (c == 7003 || c == 7004 || c == 15011) {
-        DoOnErrorSemPapel();
+    if (inteira && (c == 7003 || c == 7004 || c == 15011)) {
+        SemPapelNaResposta(msg);
         return {};
     }
     throw EVUVuECFSemResposta(msg);

@@ -256,6 +256,11 @@ private:
     void encerrarDocumento(const QString& Nome, int TempoEspera);
     // The linked receipt of `COO` reversed, and the reversal ended.
     void estornarCCD(int COO);
+    // An item's discount or increase worth `Quanto` in money (below 0: not known).
+    void descontoItem(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                      const QString& TipoDescontoAcrescimo, int NumItem, double Quanto);
+    // The printed fiscal-memory reading, its range given by `Faixa`.
+    void leituraMemoriaFiscal(const std::function<void()>& Faixa, int TempoEspera);
     // Runs `Trabalho` with this driver inactive and the port free for the library, and restores the activity on every
     // path.
     void semPorta(const std::function<void()>& Trabalho);

@@ -155,8 +155,11 @@ void TVUVuECFFiscNET::vendeItem(const QString& Codigo, const QString& Descricao,
         }
         throw;
     }
-    if (ValorDescontoAcrescimo > 0)
-        DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+    if (ValorDescontoAcrescimo > 0) {
+        const double item = std::round(Qtd * ValorUnitario * 100) / 100;
+        descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0,
+                     TipoDescontoAcrescimo == u"%" ? item * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo);
+    }
     CupomSubtotalizado = false;
 }
 
@@ -172,7 +175,19 @@ void TVUVuECFFiscNET::VendeItem(const QString& Codigo, const QString& Descricao,
 void TVUVuECFFiscNET::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
                                                     const QString& TipoDescontoAcrescimo, int NumItem)
 {
+    // A percentage of an item this call does not know the worth of.
+    descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, NumItem,
+                 TipoDescontoAcrescimo == u"%" ? -1 : ValorDescontoAcrescimo);
+}
+
+void TVUVuECFFiscNET::descontoItem(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
+                                   const QString& TipoDescontoAcrescimo, int NumItem, double Quanto)
+{
     const double v = DescontoAcrescimo == u"D" ? -ValorDescontoAcrescimo : ValorDescontoAcrescimo;
+    // The subtotal moved, it was done; the same tells nothing of a discount worth less than its cent (or of one
+    // whose worth is not known).
+    const auto mudou = ConferirPelaMudanca([this] { return GetSubTotal(); });
+    const bool conta = Quanto >= 0 && !AbaixoDoCentavo(Quanto);
     ExecutarComandoMemoria(
         QStringLiteral("DescontoAcrescimoItemAnterior"),
         [&] {
@@ -186,7 +201,11 @@ void TVUVuECFFiscNET::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescim
             Envia();
             return QString();
         },
-        ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("os itens do cupom"));
+        [mudou, conta] {
+            const TVUVuECFConferencia c = mudou();
+            return conta || c == TVUVuECFConferencia::Feito ? c : TVUVuECFConferencia::Desconhecido;
+        },
+        QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFFiscNET::CancelaDescontoAcrescimoItem(int NumItem, const QString&)
@@ -274,22 +293,26 @@ void TVUVuECFFiscNET::FechaCupom(const QString& Observacao, int)
         rodape = AjustaLinhas(rodape, Colunas, GetNumMaxLinhasRodape());
     }
     if (!rodape.isEmpty()) {
-        // Printed in the coupon: no read tells it.
-        enviarMemoria(
-            QStringLiteral("texto do rodapé"),
-            [&] {
-                m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
-                m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), rodape);
-            },
-            LinhaNaoConferida, VerificarLinha(rodape.section(u'\n', 0, 0)));
+        // Printed in the coupon before its closing: no read tells it, and the closing follows whatever became of it.
+        LinhaAntesDoFechamento(VerificarLinha(rodape.section(u'\n', 0, 0)), [&] {
+            m_comando->IniciaComando(QStringLiteral("ImprimeTexto"));
+            m_comando->AdicionaParamTexto(QStringLiteral("TextoLivre"), rodape);
+            Envia();
+            return QString();
+        });
     }
     if (!Consumidor().Enviado()) {
+        // Printed in the coupon before its closing: whatever became of it, the closing follows.
         try {
-            m_comando->IniciaComando(QStringLiteral("IdentificaConsumidor"));
-            consumidor();
-            Envia();
+            LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"), [this] {
+                m_comando->IniciaComando(QStringLiteral("IdentificaConsumidor"));
+                consumidor();
+                Envia();
+                return QString();
+            });
             Consumidor().SetEnviado(true);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            GravaLog(QStringLiteral("   IdentificaConsumidor: ") + QString::fromUtf8(e.what()));
         }
     }
     encerrarDocumento(QStringLiteral("FechaCupom"), 5);
@@ -298,6 +321,9 @@ void TVUVuECFFiscNET::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFFiscNET::CancelaCupom(int)
 {
+    // The printer cancels nothing from inside a report or linked receipt: one left open is ended first. An ending
+    // left unknown stops here, before anything else is sent - never reported as the coupon cancelled.
+    FechaRelatorio();
     QString falha;
     // A cancellation prints its own document: the COO moved by one with no document open is done; the COO and the
     // state as they were, not done.
@@ -350,7 +376,6 @@ void TVUVuECFFiscNET::CancelaCupom(int)
     if (!falha.isEmpty())
         throw EVUVuECFErro(falha);
     CupomSubtotalizado = false;
-    FechaRelatorio();
 }
 
 // ---- non-fiscal receipts, linked receipts and reports -----------------------------------------------------------
@@ -389,39 +414,16 @@ void TVUVuECFFiscNET::RegistraItemNaoFiscal(const QString& CodCNF, double Valor,
 void TVUVuECFFiscNET::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                         const QString& Obs, int IndiceBMP)
 {
-    TVUVuECF& ecf = Dono();
-    ecf.AbreNaoFiscal();
-    try {
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
+    // A closing the printer refuses with its observation is asked once more without it.
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] {
         try {
-            ecf.SubtotalizaNaoFiscal(0);
+            Dono().FechaNaoFiscal(Obs, IndiceBMP);
         } catch (const EVUVuECFEstadoIncerto&) {
             throw;
         } catch (const std::exception&) {
+            Dono().FechaNaoFiscal({}, IndiceBMP);
         }
-        try {
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        try {
-            ecf.FechaNaoFiscal(Obs, IndiceBMP);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-            ecf.FechaNaoFiscal({}, IndiceBMP);
-        }
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // The printer may hold the receipt as it is: the operator checks it, nothing is cancelled blind.
-        throw;
-    } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
+    });
 }
 
 int TVUVuECFFiscNET::EstornaCCD(bool EstornarTodos)
@@ -535,7 +537,7 @@ void TVUVuECFFiscNET::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorio
 
 void TVUVuECFFiscNET::FechaRelatorio()
 {
-    if (GetEstado() != estRelatorio)
+    if (ExecutarLeitura([this] { return GetEstado(); }) != estRelatorio)
         return;
     encerrarDocumento(QStringLiteral("FechaRelatorio"), 5);
 }
@@ -684,40 +686,54 @@ void TVUVuECFFiscNET::MudaHorarioVeraoPara(bool EHorarioVerao)
 
 void TVUVuECFFiscNET::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // The printer still not free after the base's correction is restarted; a state that does not read, or a
+    // restart that fails, reaches the caller - nothing is sent on a state not read.
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    try {
-        if (GetEstado() != estLivre) {
-            m_comando->IniciaComando(QStringLiteral("ReinicializaEquipamento"));
-            Envia();
-            RelogioDispositivo().Pausar(200);
-        }
-    } catch (const std::exception&) {
+    if (GetEstado() != estLivre) {
+        m_comando->IniciaComando(QStringLiteral("ReinicializaEquipamento"));
+        Envia();
+        RelogioDispositivo().Pausar(200);
     }
+}
+
+// The printed reading is a document of its own: the COO it takes tells it, as the X's.
+void TVUVuECFFiscNET::leituraMemoriaFiscal(const std::function<void()>& Faixa, int TempoEspera)
+{
+    enviarMemoria(
+        QStringLiteral("LeituraMemoriaFiscal"),
+        [&] {
+            m_comando->IniciaComando(QStringLiteral("EmiteLeituraMF"));
+            Faixa();
+            m_comando->TempoEspera = TempoEspera;
+        },
+        conferirCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFFiscNET::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    m_comando->IniciaComando(QStringLiteral("EmiteLeituraMF"));
-    m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
-    m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
-    m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-    m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoFinal"), ReducaoFinal);
-    m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoInicial"), ReducaoInicial);
-    m_comando->TempoEspera = ReducaoFinal - ReducaoInicial + 30;
-    Envia();
+    leituraMemoriaFiscal(
+        [&] {
+            m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
+            m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
+            m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
+            m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoFinal"), ReducaoFinal);
+            m_comando->AdicionaParamInteiro(QStringLiteral("ReducaoInicial"), ReducaoInicial);
+        },
+        ReducaoFinal - ReducaoInicial + 30);
 }
 
 void TVUVuECFFiscNET::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                   bool Simplificada)
 {
-    m_comando->IniciaComando(QStringLiteral("EmiteLeituraMF"));
-    m_comando->AdicionaParamDataHora(QStringLiteral("DataFinal"), u'D', DataFinal);
-    m_comando->AdicionaParamDataHora(QStringLiteral("DataInicial"), u'D', DataInicial);
-    m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
-    m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
-    m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
-    m_comando->TempoEspera = int(DataInicial.date().daysTo(DataFinal.date())) + 30;
-    Envia();
+    leituraMemoriaFiscal(
+        [&] {
+            m_comando->AdicionaParamDataHora(QStringLiteral("DataFinal"), u'D', DataFinal);
+            m_comando->AdicionaParamDataHora(QStringLiteral("DataInicial"), u'D', DataInicial);
+            m_comando->AdicionaParamTexto(QStringLiteral("Destino"), QStringLiteral("I"));
+            m_comando->AdicionaParamLogico(QStringLiteral("LeituraSimplificada"), Simplificada);
+            m_comando->AdicionaParamTexto(QStringLiteral("Operador"), Operador);
+        },
+        int(DataInicial.date().daysTo(DataFinal.date())) + 30);
 }
 
 void TVUVuECFFiscNET::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
@@ -815,9 +831,9 @@ QString TVUVuECFFiscNET::GetDadosUltimaReducaoZ()
 {
     IniciaDadosRZ();
     if (!ListaAliquotas() || ListaAliquotas()->Count() == 0)
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     if (!ListaComprovantesNaoFiscais() || ListaComprovantesNaoFiscais()->Count() == 0)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     TVUVuECF& ecf = Dono();
     TVUVuECFDadosRZ& rz = DadosReducaoZClass();
     int crz = -1, cro = -1;
@@ -981,7 +997,7 @@ void TVUVuECFFiscNET::CarregaAliquotas()
 void TVUVuECFFiscNET::LerTotaisAliquota()
 {
     if (!ListaAliquotas() || ListaAliquotas()->Count() == 0)
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     for (auto* a : *ListaAliquotas())
         a->Total = LeValorMoeda(QStringLiteral("TotalDiaValorAliquota[") + a->Indice.trimmed() + u']');
 }
@@ -1082,7 +1098,7 @@ int TVUVuECFFiscNET::baseTotalDia(const QString& Prefixo, int& Base)
 void TVUVuECFFiscNET::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento() || ListaFormasPagamento()->Count() == 0)
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     auto& lista = *ListaFormasPagamento();
     if (lista.Count() == 0)
         return;
@@ -1138,7 +1154,7 @@ void TVUVuECFFiscNET::CarregaComprovantesNaoFiscais()
 void TVUVuECFFiscNET::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais() || ListaComprovantesNaoFiscais()->Count() == 0)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     auto& lista = *ListaComprovantesNaoFiscais();
     if (lista.Count() == 0)
         return;
@@ -1191,7 +1207,7 @@ void TVUVuECFFiscNET::CarregaRelatoriosGerenciais()
 void TVUVuECFFiscNET::LerTotaisRelatoriosGerenciais()
 {
     if (!ListaRelatoriosGerenciais() || ListaRelatoriosGerenciais()->Count() == 0)
-        CarregaRelatoriosGerenciais();
+        RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     for (auto* r : *ListaRelatoriosGerenciais())
         r->Contador = LeValorInteiro(QStringLiteral("CER[") + r->Indice + u']');
 }

@@ -121,6 +121,11 @@ QString TVUVuECFICash::TextoErro(int Byte) const
     return QStringLiteral("Erro retornado pelo ECF ") + ModeloStr + QStringLiteral(": ") + QString::number(Byte);
 }
 
+bool TVUVuECFICash::RespondeDados(const QString& Comando)
+{
+    return Comando.startsWith(QLatin1String("67")) || Comando == QLatin1String("2E") || Comando.startsWith(QLatin1String("21"));
+}
+
 bool TVUVuECFICash::RespostaLegivel(int ByteStatus, int ByteErro)
 {
     bool status = false;
@@ -141,6 +146,7 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
     ByteACK = StatusECF = ErroECF = 0;
     ComandoEnviado.clear();
     RespostaComando.clear();
+    m_comDados = RespondeDados(cmd);
     const QString quadro = MontaQuadro(cmd);
     TVUVuDevice& porta = *Device();
     porta.DeadLockTimeOut = 2000;
@@ -206,10 +212,14 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
                                   + QStringLiteral(" inválida\r\n (Status = %1, Erro = %2)").arg(StatusECF).arg(ErroECF));
     }
     const QString erro = TextoErro(ErroECF);
-    if (!erro.isEmpty())
+    if (!erro.isEmpty()) {
+        // A refusal is the status and error bytes alone: with more before or behind them they were noise.
+        if (ComandoMemoria && !LeituraLonga && (r.size() != 2 || RecusaComRuido(true)))
+            RespostaIncerta = true;
         throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
                                   + QStringLiteral("\r\n\r\nErro..: ") + erro + QStringLiteral("\r\nStatus: ")
                                   + TextoStatus(StatusECF));
+    }
     RelogioDispositivo().Pausar(IntervaloAposComando);
     return resultado;
 }
@@ -217,7 +227,9 @@ QString TVUVuECFICash::EnviaComando_ECF(const QString& cmd)
 bool TVUVuECFICash::VerificaFimLeitura(QString& Retorno, qint64&)
 {
     const int n = int(Retorno.size());
-    if (n == 2)
+    // The status and error bytes alone answer a command without data, or refuse one; a data answer read so far
+    // only to them is still coming.
+    if (n == 2 && (!m_comDados || (Retorno[1].unicode() & 0xFF) != 0x20))
         return true;
     if (LeituraLonga)
         return n > 3 && (Retorno[n - 3].unicode() & 0xFF) == FF;
@@ -307,8 +319,8 @@ QString TVUVuECFICash::GetNumCCF() { return registro(QStringLiteral("004")); }
 QString TVUVuECFICash::GetNumGRG() { return registro(QStringLiteral("005")); }
 QString TVUVuECFICash::GetNumCDC() { return registro(QStringLiteral("008")); }
 
-double TVUVuECFICash::GetSubTotal() { return valor(pos(EnviaComando(QStringLiteral("2E")), 1, 14)); }
-double TVUVuECFICash::GetTotalPago() { return valor(pos(EnviaComando(QStringLiteral("2E")), 29, 14)); }
+double TVUVuECFICash::GetSubTotal() { return double(numeroLido(pos(EnviaComando(QStringLiteral("2E")), 1, 14))) / 100; }
+double TVUVuECFICash::GetTotalPago() { return double(numeroLido(pos(EnviaComando(QStringLiteral("2E")), 29, 14))) / 100; }
 double TVUVuECFICash::GetGrandeTotal() { return valor(registro(QStringLiteral("009"))); }
 double TVUVuECFICash::GetVendaBruta() { return valor(registro(QStringLiteral("010"))); }
 double TVUVuECFICash::GetTotalCancelamentos() { return valor(registro(QStringLiteral("011"))); }
@@ -380,9 +392,22 @@ std::function<TVUVuECFConferencia()> TVUVuECFICash::peloSubtotal()
     return ConferirPelaMudanca([this] { return GetSubTotal(); });
 }
 
+qint64 TVUVuECFICash::numeroLido(const QString& Campo)
+{
+    // A number the answer does not hold is no number: never 0.
+    bool ok = false;
+    const qint64 n = Campo.trimmed().toLongLong(&ok);
+    if (!ok) {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr
+                                  + QStringLiteral(" inválida\r\n (\"") + Campo + QStringLiteral("\" não é número)"));
+    }
+    return n;
+}
+
 std::function<TVUVuECFConferencia()> TVUVuECFICash::peloCOO()
 {
-    return ConferirPelaMudanca([this] { return double(inteiro(GetNumCupom())); });
+    return ConferirPeloContador([this] { return int(numeroLido(GetNumCupom())); });
 }
 
 void TVUVuECFICash::AbreCupom()
@@ -433,8 +458,11 @@ void TVUVuECFICash::VendeItem(const QString& Codigo, const QString& Descricao, c
         const QChar tipo = percentual ? (desconto ? u'1' : u'3') : (desconto ? u'2' : u'4');
         const QString v = percentual ? num(escala(ValorDescontoAcrescimo), 4) + QString(12, u'0')
                                      : QStringLiteral("0000") + num(escala(ValorDescontoAcrescimo), 12);
+        // Like the sale, a discount worth less than the cent may leave the subtotal as it was.
+        const double valor = percentual ? Qtd * ValorUnitario * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo;
+        auto conferirDesconto = AbaixoDoCentavo(valor) ? [] { return TVUVuECFConferencia::Desconhecido; } : peloSubtotal();
         memoria(QStringLiteral("desconto/acréscimo do item"), QStringLiteral("26") + tipo + v + num(numero, 3), 4,
-                peloSubtotal(), QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(numero));
+                conferirDesconto, QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(numero));
     }
 }
 
@@ -492,7 +520,14 @@ void TVUVuECFICash::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFICash::CancelaCupom(int)
 {
-    if (GetEstado() == estLivre)
+    // A report or linked receipt printed after the last coupon is closed first, through its own conference: the
+    // printer cancels no coupon inside it. A closing left unknown stops here, so nothing is cancelled blind.
+    TVUVuECFEstado estado = ExecutarLeitura([this] { return GetEstado(); });
+    if (estado == estRelatorio) {
+        FechaRelatorio();
+        estado = estLivre;
+    }
+    if (estado == estLivre)
         memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("2A"), 20, peloCOO(),
                 QStringLiteral("se o último cupom foi cancelado"));
     else
@@ -609,8 +644,7 @@ void TVUVuECFICash::ReducaoZ(const QDateTime& DataHora)
             ajuste = (DataHora <= relogio ? u'1' : u'0') + QString::number(s);
     }
     memoria(QStringLiteral("redução Z"), QStringLiteral("72") + ajuste, 50,
-            ConferirPelaMudanca([this] { return double(inteiro(GetNumCRZ())); }),
-            QStringLiteral("se a redução Z foi impressa"));
+            ConferirPeloContador([this] { return int(numeroLido(GetNumCRZ())); }), QStringLiteral("se a redução Z foi impressa"));
 }
 
 void TVUVuECFICash::MudaHorarioVerao() { EnviaComandoComTimeOut(QStringLiteral("71"), 3); }
@@ -640,7 +674,7 @@ void TVUVuECFICash::LinhaCupomVinculado(const QString& Linha) { ImprimirLinhaALi
 
 void TVUVuECFICash::FechaRelatorio()
 {
-    if (GetEstado() != estRelatorio)
+    if (ExecutarLeitura([this] { return GetEstado(); }) != estRelatorio)
         return;
     const bool vinculado = StatusECF != 'B';
     memoria(QStringLiteral("fechamento do relatório"), vinculado ? QStringLiteral("43") : QStringLiteral("58"), 0,
@@ -652,18 +686,22 @@ void TVUVuECFICash::PulaLinhas(int NumLinhas)
     EnviaComando(QStringLiteral("44") + num(std::min(NumLinhas == 0 ? LinhasEntreCupons : NumLinhas, 99), 2));
 }
 
+// The printed reading is a document of its own: its COO read before tells it done.
 void TVUVuECFICash::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    EnviaComandoComTimeOut(QStringLiteral("54") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + (Simplificada ? u'1' : u'0'),
-                           ReducaoFinal - ReducaoInicial + 60);
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("54") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + (Simplificada ? u'1' : u'0'),
+            ReducaoFinal - ReducaoInicial + 60, peloCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFICash::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                 bool Simplificada)
 {
-    EnviaComandoComTimeOut(QStringLiteral("55") + DataInicial.toString(QStringLiteral("ddMMyyyy"))
-                               + DataFinal.toString(QStringLiteral("ddMMyyyy")) + (Simplificada ? u'1' : u'0'),
-                           int(DataInicial.date().daysTo(DataFinal.date())) + 60);
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("55") + DataInicial.toString(QStringLiteral("ddMMyyyy"))
+                + DataFinal.toString(QStringLiteral("ddMMyyyy")) + (Simplificada ? u'1' : u'0'),
+            int(DataInicial.date().daysTo(DataFinal.date())) + 60, peloCOO(),
+            QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFICash::LeituraMemoriaFiscalSerialPorData(const QDateTime&, const QDateTime&, QStringList& Linhas, bool)
@@ -757,10 +795,10 @@ void TVUVuECFICash::CarregaFormasPagamento()
 
 void TVUVuECFICash::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
 {
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
     const QString p = Posicao.trimmed().isEmpty() ? num(FormasPagamento()->Count() + 1, 2) : Posicao.trimmed().rightJustified(2, u'0');
     EnviaComando(QStringLiteral("0A") + p + preenche(Descricao, 15) + (PermiteVinculado ? u'1' : u'0'));
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFICash::CarregaComprovantesNaoFiscais()
@@ -791,7 +829,7 @@ void TVUVuECFICash::ProgramaComprovanteNaoFiscal(QString& Descricao, const QStri
                                                   : Posicao.trimmed().rightJustified(2, u'0');
     const QString t = Tipo.trimmed();
     EnviaComando(QStringLiteral("09") + p + (t.isEmpty() || t == u"+" ? u'1' : u'2') + preenche(Descricao, 15));
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

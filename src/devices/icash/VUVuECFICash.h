@@ -24,6 +24,9 @@ public:
     QString TextoErro(int Byte) const;
     // Status and error bytes a printer sends (the error a blank for none).
     static bool RespostaLegivel(int ByteStatus, int ByteErro);
+    // Whether the printer answers the command with data (the registers, the subtotal and amount paid, a sale's item
+    // number): its status and error bytes alone are then a refusal, or an answer not whole yet.
+    static bool RespondeDados(const QString& Comando);
 
     void Ativar() override;
     QString EnviaComando_ECF(const QString& cmd) override;
@@ -126,6 +129,10 @@ private:
     std::function<TVUVuECFConferencia()> pelaSituacao(const char* Feito, const char* NaoFeito);
     std::function<TVUVuECFConferencia()> peloSubtotal();
     std::function<TVUVuECFConferencia()> peloCOO();
+    // A counter or an amount in cents (the COO, the CRZ, the subtotal, the amount paid) read whole: a field the
+    // answer does not hold as a number fails, unclear under a memory command and its reads.
+    qint64 numeroLido(const QString& Campo);
+    bool m_comDados = false;  // the command being answered answers data
     // The printer's number of the last item this driver sold in the open coupon (-1: unknown).
     int m_ultimoItem = -1;
     void identificaConsumidor();

@@ -217,8 +217,11 @@ TVUVuECFEstado TVUVuECFMecaf::GetEstado()
         Estado = estPagamento;
     else if (a & 0x01)
         Estado = estVenda;
-    else
-        Estado = (hexa(Registro(84), 6) & 0x07) ? estRelatorio : estLivre;
+    else {
+        // Register 84: a non-fiscal receipt open (0x04), a report or linked receipt (0x01, 0x02).
+        const int documento = hexa(Registro(84), 6);
+        Estado = documento & 0x04 ? estNaoFiscal : documento & 0x03 ? estRelatorio : estLivre;
+    }
     return Estado;
 }
 
@@ -367,16 +370,20 @@ void TVUVuECFMecaf::MudaArredondamento(bool Arredondar)
     CacheArredonda = u' ';
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFMecaf::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("17") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
-                           int(DataInicial.date().daysTo(DataFinal.date())) + 400);
+    abrirDocumento(QStringLiteral("leitura da memória fiscal"),
+                   QStringLiteral("17") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
+                   int(DataInicial.date().daysTo(DataFinal.date())) + 400,
+                   QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFMecaf::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("18") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4),
-                           ReducaoFinal - ReducaoInicial + 400);
+    abrirDocumento(QStringLiteral("leitura da memória fiscal"),
+                   QStringLiteral("18") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4), ReducaoFinal - ReducaoInicial + 400,
+                   QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFMecaf::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
@@ -517,14 +524,18 @@ void TVUVuECFMecaf::VendeItem(const QString& Codigo, const QString& Descricao, c
         d = preenche(d, 20);
     }
     // The printer keeps no item counter to read: the coupon's subtotal, read before, moved tells the item sold (its
-    // value after the discount, as the printer rounds it, is the printer's own).
+    // value after the discount, as the printer rounds it, is the printer's own) - unless the item is worth less than
+    // the cent the subtotal shows, a discount taking it all included.
+    const double bruto = Qtd * ValorUnitario;
+    const double liquido = bruto - (TipoDescontoAcrescimo == u"%" ? bruto * ValorDescontoAcrescimo / 100 : ValorDescontoAcrescimo);
+    const bool abaixo = AbaixoDoCentavo(liquido);
     const double antes = ExecutarLeitura([this] { return valorLido(96); });
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("11") + marca + qtd + preco + AliquotaECF + desconto + preenche(Unidade, 2)
                 + preenche(Codigo, 13) + QString::number(n) + d,
             2,
-            [this, antes] {
-                if (!cupomAberto())
+            [this, antes, abaixo] {
+                if (abaixo || !cupomAberto())
                     return TVUVuECFConferencia::Desconhecido;
                 const double agora = valorLido(96);
                 if (agora > antes + 0.005)
@@ -635,6 +646,9 @@ void TVUVuECFMecaf::cancelar()
 
 void TVUVuECFMecaf::CancelaCupom(int)
 {
+    // A report or linked receipt open is closed first: the cancellation is the coupon's.
+    if (ExecutarLeitura([this] { return bitsDocumento(); }) & 0x03)
+        FechaRelatorio();
     try {
         cancelar();
     } catch (const EVUVuECFEstadoIncerto&) {
@@ -665,15 +679,17 @@ void TVUVuECFMecaf::fecharDocumento(const QString& Nome, const QString& Cmd, int
     memoria(Nome, Cmd, TimeOut, ConferirPeloFechamento([this] { return documentoAberto(); }), Verificar);
 }
 
-bool TVUVuECFMecaf::documentoAberto()
+int TVUVuECFMecaf::bitsDocumento()
 {
     const QString r = Registro(84);
     bool ok = false;
     const int bits = pos(r, 6, 2).toInt(&ok, 16);
     if (!ok)
         throw EVUVuECFSemResposta(QStringLiteral("Registrador 84 da impressora não lido"));
-    return bits & 0x07;
+    return bits;
 }
+
+bool TVUVuECFMecaf::documentoAberto() { return bitsDocumento() & 0x07; }
 
 void TVUVuECFMecaf::AbreNaoFiscal(const QString&, const QString&, const QString&)
 {
@@ -726,7 +742,7 @@ void TVUVuECFMecaf::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGe
 
 void TVUVuECFMecaf::FechaRelatorio()
 {
-    if (hexa(Registro(84), 6) & 0x07)
+    if (ExecutarLeitura([this] { return documentoAberto(); }))
         fecharDocumento(QStringLiteral("fechamento do relatório"), QStringLiteral("21"), 12,
                         QStringLiteral("se o relatório foi fechado"));
 }
@@ -768,7 +784,7 @@ void TVUVuECFMecaf::CarregaAliquotas()
 void TVUVuECFMecaf::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     for (auto* a : *ListaAliquotas()) {
         bool ok = false;
         const int k = a->Indice.mid(1, 2).toInt(&ok);
@@ -798,7 +814,7 @@ void TVUVuECFMecaf::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&
 {
     const QString valorTaxa = num(std::llround(Aliquota * 100), 4);
     const bool iss = Tipo.toUpper() == u'S';
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 15) {
@@ -840,7 +856,7 @@ void TVUVuECFMecaf::CarregaFormasPagamento()
 void TVUVuECFMecaf::ProgramaFormaPagamento(QString& Descricao, bool, const QString& Posicao)
 {
     Descricao = preenche(Descricao, 16);
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 15) {
@@ -881,7 +897,7 @@ void TVUVuECFMecaf::CarregaComprovantesNaoFiscais()
 void TVUVuECFMecaf::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString&, const QString& Posicao)
 {
     Descricao = preenche(Descricao, 16);
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 16 || n > 31) {

@@ -135,6 +135,8 @@ private:
     // A document of its own (register 84's bits 0-2 while it is open): opened, it takes the next COO.
     void abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut, const QString& Verificar);
     void fecharDocumento(const QString& Nome, const QString& Cmd, int TimeOut, const QString& Verificar);
+    // Register 84's document bits: 0x01 a report, 0x02 a linked receipt, 0x04 a non-fiscal receipt open.
+    int bitsDocumento();
     bool documentoAberto();
     static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
     QString memoria(const QString& Nome, const QString& Cmd, int TimeOut,

@@ -202,6 +202,8 @@ void TVUVuECFNCRResposta::SetResposta(const QString& Texto)
     if (primeiro != SOH && primeiro != CAN)
         throw EVUVuECFErro(QStringLiteral("Resposta inválida. Não inicia com SOH (01) ou CAN (24) "));
     if (primeiro == CAN) {
+        Sequencia = byteEm(Texto, 1);
+        CodComando = byteEm(Texto, 2);
         CodErro[0] = byteEm(Texto, 3);
         CodErro[1] = byteEm(Texto, 4);
         return;
@@ -264,6 +266,7 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
     const IRelogioDispositivo& relogio = RelogioDispositivo();
     const QString pacote = m_comando->MontaPacote();
     QString erro;
+    bool semPapel = false;
     ComandoEnviado.clear();
     RespostaComando.clear();
     m_resposta->Limpar();
@@ -281,7 +284,8 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
     porta.DeadLockTimeOut = 2000;
 
     // A command that changes the printer's memory goes on the line once: no acknowledgement, or a byte that is
-    // none, may follow a packet the printer took (a NAK is the printer refusing it, and busy is its not taking it).
+    // none, may follow a packet the printer took (a NAK is the printer refusing it). Busy where the acknowledgement
+    // goes sends a read again after a second, never a memory command: one garbled byte reads as busy as well.
     int ack = 0;
     while (ack != ACK) {
         try {
@@ -298,7 +302,7 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
             if (ack == NAK)
                 throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr
                                           + QStringLiteral(" não reconheceu o Comando\r\n (NAK)"));
-            if (ack == DC1) {
+            if (ack == DC1 && !AlterandoMemoria) {
                 relogio.Pausar(1000);
                 continue;
             }
@@ -353,12 +357,21 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
                     erro = QStringLiteral("Sequencia de Resposta diferente da enviada");
                     break;
                 }
-                // A refusal is CAN, two bytes, the error group and code, and nothing more: two bytes of a
-                // garbled answer are never taken for the printer's refusal of a command it did.
-                if (primeiro == CAN && RespostaComando.size() == 5) {
+                // A refusal is CAN, the sequence and the command it refuses, the error group and code, and nothing
+                // more, then or behind: bytes of a garbled answer are never taken for the printer's refusal of a
+                // command it did.
+                if (primeiro == CAN && RespostaComando.size() == 5 && !RecusaComRuido(true)) {
                     m_resposta->SetResposta(RespostaComando);
+                    if (m_resposta->Sequencia != m_comando->Sequencia) {
+                        RespostaIncerta = ComandoMemoria;
+                        erro = QStringLiteral("Sequencia de Resposta diferente da enviada");
+                        break;
+                    }
+                    if (m_resposta->CodComando != (m_comando->Comando.toInt() & 0xFF))
+                        throw EVUVuECFErro(QStringLiteral("Resposta inválida. Comando da resposta diferente do enviado."));
                     erro = QStringLiteral("Erro: ") + num(m_resposta->CodErro[0], 3) + u'/'
                            + num(m_resposta->CodErro[1], 3) + QStringLiteral(" - ") + m_resposta->DescricaoErro();
+                    semPapel = m_resposta->CodErro[0] == 21 && m_resposta->CodErro[1] == 64;
                     break;
                 }
                 falha = primeiro == 0 ? QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não responde (SOH = 0)")
@@ -377,9 +390,13 @@ QString TVUVuECFNCR::EnviaComando_ECF(const QString&)
         relogio.Pausar(100);
         porta.Limpar();
     }
-    if (!erro.isEmpty())
-        throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
-                                  + QStringLiteral("\n\n") + erro);
+    if (!erro.isEmpty()) {
+        const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + erro;
+        // The roll's end may come before or after the printer did a memory command: left to its conference.
+        if (semPapel)
+            SemPapelNaResposta(msg);
+        throw EVUVuECFSemResposta(msg);
+    }
     relogio.Pausar(IntervaloAposComando);
     return {};
 }

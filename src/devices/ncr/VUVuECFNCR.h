@@ -35,7 +35,7 @@ public:
     QString Resposta;
     int Sequencia = 0;
     int CodComando = 0;
-    int CodErro[2] = {0, 0};  // group and code of a CAN answer
+    int CodErro[2] = {0, 0};  // group and code of a CAN answer, which carries its sequence and command too
     int CheckSum = 0;
     QStringList Params;
     QList<int> Tamanhos;
@@ -121,8 +121,6 @@ public:
                                   bool ImprimeVinculado = false) override;
     void FechaNaoFiscal(const QString& Observacao = {}, int IndiceBMP = 0) override;
     void CancelaNaoFiscal() override;
-    void NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto, const QString& Obs,
-                           int IndiceBMP = 0) override;
     void AbreGaveta() override;
     void MudaHorarioVerao() override;
     void MudaHorarioVeraoPara(bool EHorarioVerao) override;
@@ -179,6 +177,7 @@ private:
     double quantia(int Campo) const;
     double totalizador(int Comando, const QString& Param);
     void linhasTexto(const QString& Texto);
+    void leituraMemoriaFiscal(int Numero, const QStringList& Params);
 
     std::unique_ptr<TVUVuECFNCRComando> m_comando;
     std::unique_ptr<TVUVuECFNCRResposta> m_resposta;

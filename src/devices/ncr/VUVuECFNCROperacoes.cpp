@@ -66,11 +66,11 @@ TVUVuECFNCR::TSituacao TVUVuECFNCR::situacao()
     return {Resposta().Campo(1), Resposta().Campo(2)};
 }
 
-// A value the printer moved by `Passo` (done) or kept (not done); anything else, or a step too small to tell, is
-// not known.
+// A value the printer moved by `Passo` (done) or kept (not done); anything else, or a step below the cent (which the
+// printer may keep at 0,00), is not known.
 TVUVuECFConferencia TVUVuECFNCR::conferirValor(double Antes, double Agora, double Passo)
 {
-    if (std::abs(Passo) < 0.005)
+    if (AbaixoDoCentavo(std::abs(Passo)))
         return TVUVuECFConferencia::Desconhecido;
     if (std::abs(Agora - (Antes + Passo)) < 0.005)
         return TVUVuECFConferencia::Feito;
@@ -176,12 +176,17 @@ void TVUVuECFNCR::EfetuaPagamento(const QString& CodFormaPagto, double Valor, co
                   QStringLiteral("se o pagamento de ") + numero(Valor) + QStringLiteral(" foi registrado no cupom"));
 }
 
-// "22" ends the document open, whichever: the printer free tells it done, the document still open not done.
+// "22" ends the document open, whichever: the printer free tells it done, a document still open (coupon,
+// non-fiscal receipt, report) not done, anything else nothing.
 void TVUVuECFNCR::fecharDocumento()
 {
     enviarMemoria(QStringLiteral("fechamento do documento"), 22, {},
                   [this] {
-                      return situacao().documento == u"15" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+                      const QString d = situacao().documento;
+                      if (d == u"15")
+                          return TVUVuECFConferencia::Feito;
+                      return d == u"04" || d == u"07" || d == u"09" || d == u"14" ? TVUVuECFConferencia::NaoFeito
+                                                                                  : TVUVuECFConferencia::Desconhecido;
                   },
                   QStringLiteral("se o documento foi fechado"));
 }
@@ -223,24 +228,38 @@ void TVUVuECFNCR::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFNCR::CancelaCupom(int)
 {
-    Enviar(68);
-    if (Resposta().Campo(1) == u"0")
+    // A report or linked receipt printed after the last coupon is closed first, through its own conference: the
+    // printer cancels nothing inside it. A closing left unknown stops here, so nothing is cancelled blind.
+    if (ExecutarLeitura([this] { return situacao().documento; }) == u"14")
+        fecharDocumento();
+    const QString cancelavel = ExecutarLeitura([this] {
+        Enviar(68);
+        return Resposta().Campo(1);
+    });
+    if (cancelavel == u"0")
         throw EVUVuECFErro(QStringLiteral("Não existe documento para ser cancelado."));
-    const QString seq = AchaSequenciaPagamento();
+    const QString seq = ExecutarLeitura([this] { return AchaSequenciaPagamento(); });
     if (!seq.isEmpty()) {
+        // The printer, free before it, is in the reversal once it took it.
         enviarMemoria(QStringLiteral("comprovante do pagamento a estornar"), 211, {seq, QStringLiteral("1"), QStringLiteral("0")},
                       [this] {
-                          return situacao().documento == u"14" ? TVUVuECFConferencia::Feito
-                                                               : TVUVuECFConferencia::Desconhecido;
+                          const QString d = situacao().documento;
+                          return d == u"14"   ? TVUVuECFConferencia::Feito
+                                 : d == u"15" ? TVUVuECFConferencia::NaoFeito
+                                              : TVUVuECFConferencia::Desconhecido;
                       },
                       QStringLiteral("se o comprovante do pagamento foi aberto"));
         fecharDocumento();
     }
-    // Cancelled, the printer has no document left to cancel ("68").
+    // Cancelled, the printer has no document left to cancel ("68" 0); one still to cancel (1) was not; anything else
+    // tells nothing.
     enviarMemoria(QStringLiteral("cancelamento do cupom"), 37, {},
                   [this] {
                       Enviar(68);
-                      return Resposta().Campo(1) == u"0" ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+                      const QString c = Resposta().Campo(1);
+                      return c == u"0"   ? TVUVuECFConferencia::Feito
+                             : c == u"1" ? TVUVuECFConferencia::NaoFeito
+                                         : TVUVuECFConferencia::Desconhecido;
                   },
                   QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
 }
@@ -303,33 +322,6 @@ void TVUVuECFNCR::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, double 
 void TVUVuECFNCR::FechaNaoFiscal(const QString& Observacao, int) { FechaCupom(Observacao, 0); }
 void TVUVuECFNCR::CancelaNaoFiscal() { CancelaCupom(); }
 
-void TVUVuECFNCR::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
-                                    const QString& Obs, int)
-{
-    TVUVuECF& c = Dono();
-    c.AbreNaoFiscal({}, {}, {});
-    try {
-        c.RegistraItemNaoFiscal(CodCNF, Valor, {});
-        try {
-            c.SubtotalizaNaoFiscal(0, {});
-            c.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor, {}, false);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        c.FechaNaoFiscal(Obs, 0);
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
-        throw;
-    } catch (...) {
-        try {
-            c.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 void TVUVuECFNCR::AbreGaveta() { Enviar(206); }
 void TVUVuECFNCR::MudaHorarioVerao() { MudaHorarioVeraoPara(!GetHorarioVerao()); }
 void TVUVuECFNCR::MudaHorarioVeraoPara(bool EHorarioVerao)
@@ -339,13 +331,12 @@ void TVUVuECFNCR::MudaHorarioVeraoPara(bool EHorarioVerao)
 
 void TVUVuECFNCR::CorrigeEstadoErro(bool ReducaoZ)
 {
+    // The printer still not free after the base's correction is reset; a state that does not read, or a reset
+    // that fails, reaches the caller - nothing is sent on a state not read.
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    try {
-        if (GetEstado() != estLivre) {
-            Enviar(20);
-            RelogioDispositivo().Pausar(500);
-        }
-    } catch (const std::exception&) {
+    if (GetEstado() != estLivre) {
+        Enviar(20);
+        RelogioDispositivo().Pausar(500);
     }
 }
 
@@ -444,15 +435,24 @@ void TVUVuECFNCR::ReducaoZ(const QDateTime&)
                   QStringLiteral("se a redução Z foi impressa"), TempoInicioMsg + 2);
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
+void TVUVuECFNCR::leituraMemoriaFiscal(int Numero, const QStringList& Params)
+{
+    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    enviarMemoria(QStringLiteral("leitura da memória fiscal"), Numero, Params,
+                  [=, this] { return conferirValor(coo, GetNumCupom().toInt(), 1); },
+                  QStringLiteral("se a leitura da memória fiscal foi impressa"), TempoInicioMsg + 2);
+}
+
 void TVUVuECFNCR::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                               bool Simplificada)
 {
-    Enviar(Simplificada ? 23 : 25, {ddmmyy(DataInicial.date()), ddmmyy(DataFinal.date())});
+    leituraMemoriaFiscal(Simplificada ? 23 : 25, {ddmmyy(DataInicial.date()), ddmmyy(DataFinal.date())});
 }
 
 void TVUVuECFNCR::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    Enviar(Simplificada ? 24 : 26, {QString::number(ReducaoInicial), QString::number(ReducaoFinal)});
+    leituraMemoriaFiscal(Simplificada ? 24 : 26, {QString::number(ReducaoInicial), QString::number(ReducaoFinal)});
 }
 
 // ---- tables -----------------------------------------------------------------------------------------------------
@@ -481,12 +481,12 @@ void TVUVuECFNCR::CarregaAliquotas()
     }
 }
 
-void TVUVuECFNCR::LerTotaisAliquota() { CarregaAliquotas(); }
+void TVUVuECFNCR::LerTotaisAliquota() { RecarregarTabela(TTabelaECF::Aliquotas); }
 
 void TVUVuECFNCR::ProgramaAliquota(double Aliquota, QChar Tipo, const QString&)
 {
     Enviar(100, {Tipo.toUpper() == u'T' ? QStringLiteral("1") : QStringLiteral("0"), numero(Aliquota)});
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
 }
 
 void TVUVuECFNCR::CarregaFormasPagamento()
@@ -581,7 +581,7 @@ void TVUVuECFNCR::ProgramaComprovanteNaoFiscal(QString& Descricao, const QString
     if (n == 0)
         throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos Comprovantes Não Fiscais"));
     Enviar(104, {QString::number(n), Descricao});
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

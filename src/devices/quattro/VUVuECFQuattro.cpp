@@ -56,6 +56,11 @@ bool temMensagem(int c)
 
 bool completa(const QString& r) { return r.size() > 2 && r.endsWith(u'}'); }
 
+bool digitos(const QString& r, int De, int N)
+{
+    return De >= 0 && r.size() >= De + N && std::all_of(r.begin() + De, r.begin() + De + N, [](QChar c) { return c.isDigit(); });
+}
+
 } // namespace
 
 TVUVuECFQuattro::TVUVuECFQuattro(TVUVuECF* o) : TVUVuECFClass(o)
@@ -145,15 +150,14 @@ QString TVUVuECFQuattro::EnviaComando_ECF(const QString& cmd)
     QString r = RespostaComando;
     if (r.isEmpty())
         r = QStringLiteral(".-0001ERRO:         98}");
-    // A command that changes the memory is done with ".+" and its four sequence digits, nothing less.
-    const bool sequencia = RespostaComando.size() >= 6
-                           && std::all_of(RespostaComando.begin() + 2, RespostaComando.begin() + 6,
-                                          [](QChar c) { return c.isDigit(); });
-    if ((AlterandoMemoria && RespostaComando.startsWith(QLatin1String(".+")) && !sequencia)
-        || (ComandoMemoria && !(RespostaComando.startsWith(QLatin1String(".+")) || RespostaComando.startsWith(QLatin1String(".-"))))) {
+    // A frame that does not hold may follow a command the printer did; so may the line's status naming nothing:
+    // only ".+", or the paper's notice with a new sequence, says a memory command was done.
+    const auto invalida = [this] {
         RespostaIncerta = true;
-        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
-    }
+        return EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
+    };
+    if (ComandoMemoria && !QuadroInteiro(RespostaComando, AlterandoMemoria))
+        throw invalida();
     bool poucoPapel = false;
     int codigo = -1;
     QString texto;
@@ -163,11 +167,13 @@ QString TVUVuECFQuattro::EnviaComando_ECF(const QString& cmd)
         RespostaIncerta = ComandoMemoria;
         throw;
     }
+    if (AlterandoMemoria && r.startsWith(QLatin1String(".-")) && texto.isEmpty() && !poucoPapel)
+        throw invalida();
     if (poucoPapel)
         DoOnMsgPoucoPapel(QStringLiteral("Papel acabando"));
     if (!texto.isEmpty()) {
         if (codigo == 68 || texto == u"FIM DE PAPEL")
-            DoOnErrorSemPapel();
+            SemPapelNaResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") + texto);
         else
             throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr
                                       + QStringLiteral("\r\n\r\n") + texto);
@@ -175,6 +181,24 @@ QString TVUVuECFQuattro::EnviaComando_ECF(const QString& cmd)
         RelogioDispositivo().Pausar(IntervaloAposComando);
     }
     return r;
+}
+
+bool TVUVuECFQuattro::QuadroInteiro(const QString& r, bool Comando)
+{
+    if (!completa(r))
+        return false;
+    // Done: ".+" and its four sequence digits - a memory command's answer is that and no more.
+    if (r.startsWith(QLatin1String(".+")))
+        return !Comando || (r.size() == 7 && digitos(r, 2, 4));
+    // The line's status: ".-P" and three digits, with the sequence behind them when paper runs out.
+    if (r.startsWith(QLatin1String(".-P")))
+        return digitos(r, 3, 3) && (r.size() == 7 || (r.size() == 13 && r.mid(6, 2) == u"  " && digitos(r, 8, 4)));
+    // A refusal: ".-", four digits, the printer's text and its three-digit code last.
+    if (!r.startsWith(QLatin1String(".-")) || r.size() < 10 || !digitos(r, 2, 4))
+        return false;
+    const QString codigo = r.mid(r.size() - 4, 3).trimmed();
+    return !codigo.isEmpty() && digitos(codigo, 0, int(codigo.size()))
+           && std::all_of(r.begin() + 6, r.end() - 1, [](QChar c) { return c.unicode() >= 0x20 && c != u'}'; });
 }
 
 bool TVUVuECFQuattro::VerificaFimLeitura(QString& Retorno, qint64&) { return completa(Retorno); }
@@ -240,7 +264,7 @@ TVUVuECFEstado TVUVuECFQuattro::GetEstado()
     if (Estado == estDesconhecido) {
         const QString v = EnviaComando(QStringLiteral("5606"));
         if (v.startsWith(QLatin1String(".+06S")))
-            Estado = car(v, 6) == u'S' ? estVenda : car(v, 7) == u'S' ? estRelatorio : estDesconhecido;
+            Estado = car(v, 6) == u'S' ? estVenda : car(v, 7) == u'S' ? estNaoFiscal : estDesconhecido;
     }
     if (Estado == estDesconhecido && EnviaComando(QStringLiteral("5605")).startsWith(QLatin1String(".+05S")))
         Estado = estRelatorio;
@@ -273,6 +297,48 @@ QString TVUVuECFQuattro::GetNumCupom()
 {
     const QString r = EnviaComando(QStringLiteral("5609"));
     return r.startsWith(QLatin1String(".+09")) ? num(inteiro(pos(r, 5, 4)), 6) : QString(6, u' ');
+}
+
+void TVUVuECFQuattro::ilegivel(const QString& OQue)
+{
+    RespostaIncerta = ComandoMemoria;
+    throw EVUVuECFSemResposta(OQue + QStringLiteral(" da impressora ") + ModeloStr + QStringLiteral(" ilegível"));
+}
+
+int TVUVuECFQuattro::contador(const QString& Cmd, const QString& OQue)
+{
+    // ".+", the register's two digits, its four-digit value: nothing less, nothing more.
+    const QString r = EnviaComando(Cmd);
+    if (r.size() != 9 || !r.startsWith(QStringLiteral(".+") + Cmd.mid(2, 2)) || !digitos(r, 4, 4))
+        ilegivel(OQue);
+    return r.mid(4, 4).toInt();
+}
+
+QString TVUVuECFQuattro::estado28()
+{
+    // ".+", the item counter, "!" and the fields as far as the last one read, each number whole.
+    const QString r = EnviaComando(QStringLiteral("28"));
+    if (!r.startsWith(QLatin1String(".+")) || !digitos(r, 2, 4) || car(r, 7) != u'!' || r.size() < 126
+        || !digitos(r, 18, 12) || !(digitos(r, 99, 12) || (car(r, 100) == u'-' && digitos(r, 100, 11))))
+        ilegivel(QStringLiteral("Estado"));
+    return r;
+}
+
+QString TVUVuECFQuattro::parteDaTabela(const QString& Cmd)
+{
+    const QString r = EnviaComando(Cmd);
+    if (!r.startsWith(QLatin1String(".+T")))
+        ilegivel(QStringLiteral("Tabela"));
+    return r;
+}
+
+bool TVUVuECFQuattro::sinal(const QString& Cmd, int Posicao)
+{
+    const QString r = EnviaComando(Cmd);
+    const QChar c = car(r, Posicao);
+    if (!r.startsWith(QStringLiteral(".+") + Cmd.mid(2, 2)) || !r.endsWith(u'}') || (c != u'S' && c != u'N'))
+        ilegivel(QStringLiteral("Estado"));
+    return c == u'S';
 }
 
 QString TVUVuECFQuattro::GetNumCCF()
@@ -313,11 +379,7 @@ QString TVUVuECFQuattro::GetNumCOOInicial()
     return r.startsWith(QLatin1String(".+C")) ? pos(r, 14, 4) : QString();
 }
 
-int TVUVuECFQuattro::GetNumUltimoItem()
-{
-    const QString r = EnviaComando(QStringLiteral("28"));
-    return r.startsWith(QLatin1String(".+0")) ? int(inteiro(pos(r, 3, 4))) : 0;
-}
+int TVUVuECFQuattro::GetNumUltimoItem() { return pos(estado28(), 3, 4).toInt(); }
 
 QString TVUVuECFQuattro::GetNumSerie()
 {
@@ -366,19 +428,17 @@ QDateTime TVUVuECFQuattro::GetDataMovimento()
     return QDateTime(data(pos(r, 8, 6)), QTime(0, 0));
 }
 
-double TVUVuECFQuattro::GetSubTotal()
-{
-    const QString r = EnviaComando(QStringLiteral("28"));
-    return r.contains(u'!') ? valor(pos(r, 19, 12)) : 0;
-}
+double TVUVuECFQuattro::GetSubTotal() { return valor(pos(estado28(), 19, 12)); }
 
 double TVUVuECFQuattro::GetTotalPago()
 {
-    if (!pos(EnviaComando(QStringLiteral("5608")), 5, 2).contains(u'S'))
+    // Out of payment ("5608") nothing is paid yet.
+    const QString p = EnviaComando(QStringLiteral("5608"));
+    if (!p.startsWith(QLatin1String(".+08")) || !p.endsWith(u'}') || p.size() < 6)
+        ilegivel(QStringLiteral("Pagamento"));
+    if (!pos(p, 5, 2).contains(u'S'))
         return 0;
-    const QString r = EnviaComando(QStringLiteral("28"));
-    if (!r.contains(u'!'))
-        return 0;
+    const QString r = estado28();
     const double v = std::round((valor(pos(r, 19, 12)) - valor(pos(r, 100, 12))) * 100) / 100;
     return v < 0 ? 0 : v;
 }

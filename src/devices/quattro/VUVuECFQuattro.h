@@ -24,6 +24,9 @@ public:
     bool CupomSubtotalizado = false;
     QStringList FormatosCheque;
 
+    // The frame of an answer holds: ".+" (for a `Comando` that changes the memory, ".+" and its four sequence digits
+    // and no more), ".-P" and the line's status digits, or ".-", four digits, a text and its code; ended by "}".
+    static bool QuadroInteiro(const QString& Resposta, bool Comando);
     // The error text of a refused answer or of the line's status; empty when none. `PoucoPapel`: only paper low.
     QString TextoErro(const QString& Resposta, bool& PoucoPapel, int& Codigo);
     static QString DescricaoErro(int Codigo);
@@ -128,12 +131,23 @@ private:
     // A command that changes the memory (sent by `Enviar`), through ExecutarComandoMemoria.
     QString memoria(const QString& Nome, const std::function<QString()>& Enviar,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
-    // A coupon or non-fiscal receipt open ("5606").
-    bool documentoAberto();
+    // A coupon or non-fiscal receipt open ("5606"); a report open ("5605").
+    bool documentoAberto() { return sinal(QStringLiteral("5606"), 5); }
+    bool relatorioAberto() { return sinal(QStringLiteral("5605"), 5); }
+    // The reads a conference makes, each failing as an unclear answer rather than give what it did not read: a
+    // flag "S" or "N" of a "56" register, a counter ("5609" the COO, "5601" the CRZ), the state "28".
+    bool sinal(const QString& Cmd, int Posicao);
+    int contador(const QString& Cmd, const QString& OQue);
+    int cooLido() { return contador(QStringLiteral("5609"), QStringLiteral("COO")); }
+    QString estado28();
+    // A part of a table ("29" and its letter): an answer that is none leaves the table unread, never short.
+    QString parteDaTabela(const QString& Cmd);
+    [[noreturn]] void ilegivel(const QString& OQue);
     static TVUVuECFConferencia conferirValor(double Antes, double Agora, double Passo);
     void pagar(const QString& CodFormaPagto, double Valor, const QString& Observacao);
     void fechar(const QString& Cmd);
     QString cancelar();
+    void leituraMemoriaFiscal(const QString& Cmd, int t);
 };
 
 } // namespace tavoren

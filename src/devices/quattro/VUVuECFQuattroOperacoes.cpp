@@ -61,8 +61,6 @@ QString TVUVuECFQuattro::memoria(const QString& Nome, const std::function<QStrin
     return ExecutarComandoMemoria(Nome, Enviar, Conferir, Verificar);
 }
 
-bool TVUVuECFQuattro::documentoAberto() { return EnviaComando(QStringLiteral("5606")).startsWith(QLatin1String(".+06S")); }
-
 // A value the printer moved by `Passo` (done) or kept (not done); anything else is not known.
 TVUVuECFConferencia TVUVuECFQuattro::conferirValor(double Antes, double Agora, double Passo)
 {
@@ -81,12 +79,12 @@ void TVUVuECFQuattro::AbreCupom()
     TVUVuECFConsumidor& c = Consumidor();
     const QString doc = c.Documento().trimmed();
     // Told by the COO, which the opening moves by one, and the coupon open.
-    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    const int coo = ExecutarLeitura([this] { return cooLido(); });
     memoria(QStringLiteral("abertura do cupom"),
             [&] { return imprimindo(QStringLiteral("17") + (doc.isEmpty() ? QString() : preenche(doc, 20)), 10); },
             [this, coo] {
                 const bool aberto = documentoAberto();
-                const int agora = GetNumCupom().toInt();
+                const int agora = cooLido();
                 if (aberto && agora == coo + 1)
                     return TVUVuECFConferencia::Feito;
                 return !aberto && agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
@@ -216,7 +214,7 @@ QString TVUVuECFQuattro::cancelar()
 {
     const bool aberto = ExecutarLeitura([this] { return documentoAberto(); });
     const auto conferir = aberto ? ConferirPeloFechamento([this] { return documentoAberto(); })
-                                 : ConferirPeloContador([this] { return GetNumCupom().toInt(); });
+                                 : ConferirPeloContador([this] { return cooLido(); });
     return memoria(QStringLiteral("cancelamento do cupom"), [this] { return imprimindo(QStringLiteral("05"), 25); },
                    conferir, QStringLiteral("se o cupom foi cancelado (o último documento impresso)"));
 }
@@ -240,12 +238,12 @@ void TVUVuECFQuattro::CancelaCupom(int)
 
 void TVUVuECFQuattro::AbreNaoFiscal(const QString&, const QString&, const QString&)
 {
-    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
+    const int coo = ExecutarLeitura([this] { return cooLido(); });
     memoria(QStringLiteral("abertura do comprovante não fiscal"),
             [this] { return EnviaComandoComTimeOut(QStringLiteral("19"), 5); },
             [this, coo] {
                 const bool aberto = documentoAberto();
-                const int agora = GetNumCupom().toInt();
+                const int agora = cooLido();
                 if (aberto && agora == coo + 1)
                     return TVUVuECFConferencia::Feito;
                 return !aberto && agora == coo ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
@@ -274,7 +272,7 @@ void TVUVuECFQuattro::FechaNaoFiscal(const QString&, int) { fechar(QStringLitera
 void TVUVuECFQuattro::AbreRelatorioGerencial(int)
 {
     memoria(QStringLiteral("abertura do relatório gerencial"), [this] { return imprimindo(QStringLiteral("13S"), 50); },
-            ConferirPeloContador([this] { return GetNumCupom().toInt(); }),
+            ConferirPeloContador([this] { return cooLido(); }),
             QStringLiteral("se o relatório gerencial foi aberto"));
 }
 
@@ -291,7 +289,7 @@ void TVUVuECFQuattro::AbreCupomVinculado(const QString& COO, const QString& CodF
         throw EVUVuECFErro(QStringLiteral("'%1' is not a valid integer value").arg(COO));
     const QString cmd = QStringLiteral("1900") + num(coo, 4) + CodFormaPagto;
     memoria(QStringLiteral("abertura do cupom vinculado"), [&] { return imprimindo(cmd, 10); },
-            ConferirPeloContador([this] { return GetNumCupom().toInt(); }),
+            ConferirPeloContador([this] { return cooLido(); }),
             QStringLiteral("se o cupom vinculado foi aberto"));
 }
 
@@ -301,7 +299,7 @@ void TVUVuECFQuattro::FechaRelatorio()
 {
     // A report open ("5605") closes with "08", told by the printer out of it; a linked or non-fiscal receipt
     // ("5606") with "12".
-    const auto relatorio = [this] { return EnviaComando(QStringLiteral("5605")).startsWith(QLatin1String(".+05S")); };
+    const auto relatorio = [this] { return relatorioAberto(); };
     if (ExecutarLeitura(relatorio))
         memoria(QStringLiteral("fechamento do relatório"), [this] { return imprimindo(QStringLiteral("08"), 10); },
                 ConferirPeloFechamento(relatorio), QStringLiteral("se o relatório foi fechado"));
@@ -314,10 +312,8 @@ void TVUVuECFQuattro::FechaRelatorio()
 void TVUVuECFQuattro::LeituraX()
 {
     // Told by the COO, which the reading moves by one.
-    const int coo = ExecutarLeitura([this] { return GetNumCupom().toInt(); });
     memoria(QStringLiteral("leitura X"), [this] { return imprimindo(QStringLiteral("13N"), 45); },
-            [=, this] { return conferirValor(coo, GetNumCupom().toInt(), 1); },
-            QStringLiteral("se a leitura X foi impressa"));
+            ConferirPeloContador([this] { return cooLido(); }), QStringLiteral("se a leitura X foi impressa"));
 }
 
 void TVUVuECFQuattro::LeituraXSerial(QStringList& Linhas)
@@ -329,9 +325,8 @@ void TVUVuECFQuattro::LeituraXSerial(QStringList& Linhas)
 void TVUVuECFQuattro::ReducaoZ(const QDateTime& DataHora)
 {
     // Told by the closings counter.
-    const int crz = ExecutarLeitura([this] { return GetNumCRZ().toInt(); });
     memoria(QStringLiteral("redução Z"), [this] { return imprimindo(QStringLiteral("14N"), 50); },
-            [=, this] { return conferirValor(crz, GetNumCRZ().toInt(), 1); },
+            ConferirPeloContador([this] { return contador(QStringLiteral("5601"), QStringLiteral("CRZ")); }),
             QStringLiteral("se a redução Z foi impressa"));
     if (DataHora.isValid()) {
         try {
@@ -341,15 +336,22 @@ void TVUVuECFQuattro::ReducaoZ(const QDateTime& DataHora)
     }
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
+void TVUVuECFQuattro::leituraMemoriaFiscal(const QString& Cmd, int t)
+{
+    memoria(QStringLiteral("leitura da memória fiscal"), [&] { return imprimindo(Cmd, t); },
+            ConferirPeloContador([this] { return cooLido(); }), QStringLiteral("se a leitura da memória fiscal foi impressa"));
+}
+
 void TVUVuECFQuattro::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    imprimindo(QStringLiteral("15") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4), ReducaoFinal - ReducaoInicial + 20);
+    leituraMemoriaFiscal(QStringLiteral("15") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4), ReducaoFinal - ReducaoInicial + 20);
 }
 
 void TVUVuECFQuattro::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
-    imprimindo(QStringLiteral("16") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
-               int(DataInicial.date().daysTo(DataFinal.date())) + 20);
+    leituraMemoriaFiscal(QStringLiteral("16") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()),
+                         int(DataInicial.date().daysTo(DataFinal.date())) + 20);
 }
 
 void TVUVuECFQuattro::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,
@@ -498,18 +500,8 @@ void TVUVuECFQuattro::CancelaImpressaoCheque()
 
 void TVUVuECFQuattro::CarregaAliquotas()
 {
-    QString texto;
-    QString r = EnviaComando(QStringLiteral("293"));
-    if (r.startsWith(QLatin1String(".+T"))) {
-        texto = pos(r, 49, 64);
-        r = EnviaComando(QStringLiteral("294"));
-        if (r.startsWith(QLatin1String(".+T"))) {
-            texto += pos(r, 8, 112);
-            r = EnviaComando(QStringLiteral("295"));
-            if (r.startsWith(QLatin1String(".+T")))
-                texto += pos(r, 8, 64);
-        }
-    }
+    const QString texto = pos(parteDaTabela(QStringLiteral("293")), 49, 64) + pos(parteDaTabela(QStringLiteral("294")), 8, 112)
+                          + pos(parteDaTabela(QStringLiteral("295")), 8, 64);
     TVUVuECFClass::CarregaAliquotas();
     for (int i = 0; i < 15; ++i) {
         const QString e = texto.mid(16 * i, 16);
@@ -529,7 +521,7 @@ void TVUVuECFQuattro::CarregaAliquotas()
 void TVUVuECFQuattro::LerTotaisAliquota()
 {
     if (!ListaAliquotas() || ListaAliquotas()->Count() == 0)
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     QString texto;
     const std::pair<const char*, int> partes[] = {{"272", 95}, {"273", 8}, {"274", 8}, {"275", 8}};
     for (const auto& [reg, de] : partes) {
@@ -544,7 +536,7 @@ void TVUVuECFQuattro::LerTotaisAliquota()
 
 void TVUVuECFQuattro::ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao)
 {
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 1 || n > 15) {
@@ -583,14 +575,7 @@ TVUVuECFAliquota* TVUVuECFQuattro::AchaICMSAliquotaPorTexto(QString& AliquotaICM
 
 void TVUVuECFQuattro::CarregaFormasPagamento()
 {
-    QString texto;
-    const QString r295 = EnviaComando(QStringLiteral("295"));
-    if (r295.startsWith(QLatin1String(".+T"))) {
-        texto = pos(r295, 72, 45);
-        const QString r296 = EnviaComando(QStringLiteral("296"));
-        if (r296.startsWith(QLatin1String(".+T")))
-            texto += pos(r296, 8, 105);
-    }
+    const QString texto = pos(parteDaTabela(QStringLiteral("295")), 72, 45) + pos(parteDaTabela(QStringLiteral("296")), 8, 105);
     TVUVuECFClass::CarregaFormasPagamento();
     for (int i = 0; i < 10; ++i) {
         QString d = texto.mid(15 * i, 15);
@@ -609,7 +594,7 @@ void TVUVuECFQuattro::CarregaFormasPagamento()
 void TVUVuECFQuattro::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento() || ListaFormasPagamento()->Count() == 0)
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     QString texto;
     const QString r275 = EnviaComando(QStringLiteral("275"));
     if (r275.startsWith(QLatin1String(".+C")))
@@ -628,7 +613,7 @@ void TVUVuECFQuattro::ProgramaFormaPagamento(QString& Descricao, bool PermiteVin
     EnviaComando(QStringLiteral("37") + Descricao);
     // The printer numbers the forms by their place in its table: the loaded list learns the new one's index
     // from the printer itself.
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFQuattro::CarregaComprovantesNaoFiscais()
@@ -656,7 +641,7 @@ void TVUVuECFQuattro::CarregaComprovantesNaoFiscais()
 void TVUVuECFQuattro::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais() || ListaComprovantesNaoFiscais()->Count() == 0)
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     QString texto;
     const std::tuple<const char*, int, int> partes[] = {{"276", 56, 64}, {"277", 8, 112}, {"278", 8, 112}, {"279", 8, 60}};
     for (const auto& [reg, de, n] : partes) {
@@ -680,7 +665,7 @@ void TVUVuECFQuattro::ProgramaComprovanteNaoFiscal(QString& Descricao, const QSt
                                           "\r\n+  Entrada de Recursos\r\n-  Saida de Recursos"));
     EnviaComando(QStringLiteral("38N") + preenche(tipo + Descricao, 15));
     // As with the payment forms, the index is the printer's.
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

@@ -174,7 +174,8 @@ QString TVUVuECFSchalter::EnviaComando_ECF(const QString& cmd)
     QString texto;
     bool invalida = false;
     if (codigo == ESC) {
-        invalida = MontaComando(r.mid(2, r.size() - 3)) != r || (TamanhoResposta > 1 && r.size() != TamanhoResposta) || sobra;
+        // A command answered by a code (a length of 1) takes no data frame either.
+        invalida = MontaComando(r.mid(2, r.size() - 3)) != r || (TamanhoResposta > 0 && r.size() != TamanhoResposta) || sobra;
         if (invalida)
             texto = QStringLiteral("CheckSum do Retorno não é válido.");
     } else {
@@ -222,10 +223,12 @@ bool TVUVuECFSchalter::VerificaFimImpressao(qint64& TempoLimite)
         relogio.Pausar(100);
         return false;
     }
+    // The status asked here is 8 bytes; the command whose printing is awaited keeps the length of its own answer.
     struct Volta {
         int& t;
-        ~Volta() { t = 1; }
-    } volta{TamanhoResposta};
+        int v;
+        ~Volta() { t = v; }
+    } volta{TamanhoResposta, TamanhoResposta};
     TamanhoResposta = 8;
     TVUVuDevice& porta = *Device();
     try {
@@ -344,11 +347,36 @@ int TVUVuECFSchalter::GetNumUltimoItem()
     return itensLidos();
 }
 
-int TVUVuECFSchalter::itensLidos() { return int(inteiro(pos(Enviar(QStringLiteral("\xE8  "), 1), 6, 3))); }
+double TVUVuECFSchalter::numeroLido(const QString& Campo, const QString& Nome)
+{
+    QString t = Campo.trimmed();
+    t.remove(u'.');
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || t.isEmpty()) {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Impressora ") + ModeloStr + QStringLiteral(" não informou o ") + Nome);
+    }
+    return v;
+}
+
+int TVUVuECFSchalter::itensLidos()
+{
+    return int(numeroLido(pos(Enviar(QStringLiteral("\xE8  "), 10), 6, 3), QStringLiteral("contador de itens")));
+}
 
 QChar TVUVuECFSchalter::letraEstado() { return car(Status(), 6); }
 
-int TVUVuECFSchalter::cooLido() { return int(inteiro(pos(Enviar(QStringLiteral("\xE0  "), 73), 9, 6))); }
+int TVUVuECFSchalter::cooLido()
+{
+    return int(numeroLido(pos(Enviar(QStringLiteral("\xE0  "), 73), 9, 6), QStringLiteral("COO")));
+}
+
+double TVUVuECFSchalter::subtotalLido()
+{
+    return numeroLido(pos(Enviar(QStringLiteral("\xE0  "), 73), 31, 21), QStringLiteral("subtotal"));
+}
 
 int TVUVuECFSchalter::crzLido()
 {
@@ -424,17 +452,27 @@ void TVUVuECFSchalter::LeituraXSerial(QStringList& Linhas)
     Linhas << DadosLeituraX();
 }
 
+// The printed reading is a document of its own: told by the COO, which it moves by one, as the X.
+void TVUVuECFSchalter::leituraMemoriaFiscal(const QString& Comando, int TimeOut)
+{
+    const int coo = ExecutarLeitura([this] { return cooLido(); });
+    ExecutarComandoMemoria(
+        QStringLiteral("leitura da memória fiscal"), [&] { return Enviar(Comando, 1, TimeOut, true); },
+        [=, this] { return conferirValor(coo, cooLido(), 1); }, QStringLiteral("se a leitura da memória fiscal foi impressa"));
+}
+
 void TVUVuECFSchalter::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
     const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
-    Enviar(QStringLiteral("\x15\x01") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QStringLiteral("00000000"),
-           1, dias + 40, true);
+    leituraMemoriaFiscal(QStringLiteral("\x15\x01") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date())
+                             + QStringLiteral("00000000"),
+                         dias + 40);
 }
 
 void TVUVuECFSchalter::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    Enviar(QStringLiteral("\x15\x02") + QString(12, u'0') + num(ReducaoInicial, 4) + num(ReducaoFinal, 4), 1,
-           ReducaoFinal - ReducaoInicial + 40, true);
+    leituraMemoriaFiscal(QStringLiteral("\x15\x02") + QString(12, u'0') + num(ReducaoInicial, 4) + num(ReducaoFinal, 4),
+                         ReducaoFinal - ReducaoInicial + 40);
 }
 
 namespace {

@@ -132,6 +132,9 @@ private:
     QChar letraEstado();
     int cooLido();
     int crzLido();
+    double subtotalLido();
+    // A number of an answer whose frame held: none there, it is no value (read again, unclear), never 0.
+    double numeroLido(const QString& Campo, const QString& Nome);
     static bool emVenda(QChar Letra) { return Letra == u'A' || Letra == u'Z'; }
     static bool emPagamento(QChar Letra) { return Letra == u'{' || Letra == u'|'; }
     static bool livre(QChar Letra);
@@ -140,6 +143,10 @@ private:
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
     void fechar(int TimeOut, bool Aguarda = true);
     void linha(const QString& Linha);
+    // The paper fed after a document the printer has done: a failure of the feed leaves the document as it is,
+    // logged, never reported as the document's.
+    void avancarPapel();
+    void leituraMemoriaFiscal(const QString& Comando, int TimeOut);
     // A report ('z') or linked receipt ('|') opened: that state letter; not done while the printer is as before
     // (free, or in the sale its header opened).
     std::function<TVUVuECFConferencia()> peloDocumento(QChar Letra, bool DaVenda);

@@ -200,10 +200,10 @@ void TVUVuECFSchalter::VendeItem(const QString& Codigo, const QString& Descricao
     if (ValorDescontoAcrescimo > 0) {
         const qint64 c = TipoDescontoAcrescimo == u"%" ? std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd)
                                                        : std::llround(ValorDescontoAcrescimo * 100);
-        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        const double antes = ExecutarLeitura([this] { return subtotalLido(); });
         memoria(QStringLiteral("desconto no item"),
                 [&] { return Enviar(QStringLiteral("\xD3\x03 ") + QChar(0) + QString(65, u' ') + num(c, 9)); },
-                [=, this] { return conferirValor(antes, GetSubTotal(), -c / 100.0); },
+                [=, this] { return conferirValor(antes, subtotalLido(), -c / 100.0); },
                 QStringLiteral("se o desconto foi lançado no último item"));
     }
 }
@@ -211,11 +211,11 @@ void TVUVuECFSchalter::VendeItem(const QString& Codigo, const QString& Descricao
 void TVUVuECFSchalter::CancelaItemVendido(int NumItem)
 {
     // The item's value leaves the subtotal; a printer refuses an item cancelled twice.
-    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    const double antes = ExecutarLeitura([this] { return subtotalLido(); });
     memoria(QStringLiteral("cancelamento do item"),
             [&] { return Enviar(QStringLiteral("\xD4") + num(NumItem, 4) + QString(30, u' ')); },
             [=, this] {
-                const double agora = GetSubTotal();
+                const double agora = subtotalLido();
                 if (agora < antes - 0.005)
                     return TVUVuECFConferencia::Feito;
                 return std::abs(agora - antes) < 0.005 ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
@@ -241,9 +241,9 @@ void TVUVuECFSchalter::SubtotalizaCupom(double DescontoAcrescimo, const QString&
                                       + num(cents(-DescontoAcrescimo), 10)
                                 : QStringLiteral("\xD9\x01") + QChar(0) + preenche(QStringLiteral("Acrescimo:"), 25)
                                       + num(cents(DescontoAcrescimo), 10);
-        const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+        const double antes = ExecutarLeitura([this] { return subtotalLido(); });
         memoria(QStringLiteral("desconto ou acréscimo no subtotal"), [&] { return Enviar(cmd); },
-                [=, this] { return conferirValor(antes, GetSubTotal(), DescontoAcrescimo); },
+                [=, this] { return conferirValor(antes, subtotalLido(), DescontoAcrescimo); },
                 QStringLiteral("se o desconto ou acréscimo foi lançado no subtotal do cupom"));
     }
     CacheDadosLeituraX.clear();
@@ -294,11 +294,15 @@ void TVUVuECFSchalter::FechaCupom(const QString& Observacao, int)
     EmPagamento = false;
     TotalPagoLocal = 0;
     CacheDadosLeituraX.clear();
-    PulaLinhas();
+    avancarPapel();
 }
 
 void TVUVuECFSchalter::CancelaCupom(int)
 {
+    // The printer cancels no coupon from inside a report or linked receipt: one left open is closed first. A closing
+    // left unknown stops here, before anything else is sent - never reported as the coupon cancelled.
+    if (QStringLiteral("z|").contains(ExecutarLeitura([this] { return letraEstado(); })))
+        FechaRelatorio();
     const TVUVuECFEstado s = GetEstado();
     if (s == estVenda) {
         memoria(QStringLiteral("cancelamento do cupom"),
@@ -337,8 +341,7 @@ void TVUVuECFSchalter::CancelaCupom(int)
     CacheDadosLeituraX.clear();
     EmPagamento = false;
     TotalPagoLocal = 0;
-    PulaLinhas();
-    FechaRelatorio();
+    avancarPapel();
 }
 
 // ---- non-fiscal, reports, linked receipts -----------------------------------------------------------------------
@@ -373,10 +376,10 @@ void TVUVuECFSchalter::AbreNaoFiscal(const QString& CPF_CNPJ, const QString&, co
 
 void TVUVuECFSchalter::RegistraItemNaoFiscal(const QString& CodCNF, double Valor, const QString& Obs)
 {
-    const double antes = ExecutarLeitura([this] { return GetSubTotal(); });
+    const double antes = ExecutarLeitura([this] { return subtotalLido(); });
     memoria(QStringLiteral("item não fiscal"),
             [&] { return Enviar(QStringLiteral("\xD6") + preenche(Obs, 78) + num(cents(Valor), 9) + CodCNF, 1, 5, true); },
-            [=, this] { return conferirValor(antes, GetSubTotal(), Valor); },
+            [=, this] { return conferirValor(antes, subtotalLido(), Valor); },
             QStringLiteral("se o item foi registrado no comprovante"));
     CacheDadosLeituraX.clear();
 }
@@ -388,7 +391,7 @@ void TVUVuECFSchalter::LeituraX()
     memoria(QStringLiteral("leitura X"), [this] { return Enviar(QStringLiteral("\x14") + operador(), 1, 35, true); },
             [=, this] { return conferirValor(coo, cooLido(), 1); }, QStringLiteral("se a leitura X foi impressa"));
     CacheDadosLeituraX.clear();
-    PulaLinhas();
+    avancarPapel();
 }
 
 void TVUVuECFSchalter::ReducaoZ(const QDateTime&)
@@ -398,7 +401,7 @@ void TVUVuECFSchalter::ReducaoZ(const QDateTime&)
     memoria(QStringLiteral("redução Z"), [this] { return Enviar(QStringLiteral("\x13") + operador(), 1, 45, true); },
             [=, this] { return conferirValor(crz, crzLido(), 1); }, QStringLiteral("se a redução Z foi impressa"));
     CacheDadosLeituraX.clear();
-    PulaLinhas();
+    avancarPapel();
     CancelaVinculosPendentes();
 }
 
@@ -455,16 +458,25 @@ void TVUVuECFSchalter::AbreCupomVinculado(const QString& COO, const QString& Cod
 
 void TVUVuECFSchalter::FechaRelatorio()
 {
-    const QChar s = car(Enviar(QStringLiteral("\xDF  "), 8, 0, true), 6);
+    const QChar s = ExecutarLeitura([this] { return car(Enviar(QStringLiteral("\xDF  "), 8, 0, true), 6); });
     if (s == u'Z' || s == u'z' || s == u'|') {
         fechar(10, false);
-        PulaLinhas();
+        avancarPapel();
     }
 }
 
 void TVUVuECFSchalter::PulaLinhas(int NumLinhas)
 {
     Enviar(QStringLiteral("\xEC") + u'1' + num(NumLinhas == 0 ? LinhasEntreCupons : NumLinhas, 2));
+}
+
+void TVUVuECFSchalter::avancarPapel()
+{
+    try {
+        PulaLinhas();
+    } catch (const std::exception& e) {
+        GravaLog(QStringLiteral("   avanço do papel depois do documento: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void TVUVuECFSchalter::AbreGaveta()
@@ -484,10 +496,9 @@ void TVUVuECFSchalter::MudaHorarioVeraoPara(bool) { MudaHorarioVerao(); }
 
 void TVUVuECFSchalter::CorrigeEstadoErro(bool ReducaoZ)
 {
-    try {
-        CancelaVinculosPendentes();
-    } catch (const std::exception&) {
-    }
+    // The linked receipts left pending first; a step of theirs that failed or was left unknown stops the
+    // correction and reaches the caller: the operator checks it first.
+    CancelaVinculosPendentes();
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
 }
 
@@ -497,7 +508,7 @@ void TVUVuECFSchalter::CancelaVinculosPendentes()
         return;
     const QStringList linhas = {QStringLiteral("** CANCELANDO VINCULO PENDENTE **")};
     for (int i = 0; i < 30; ++i) {
-        const QString r = Enviar(QStringLiteral("\xE7") + num(i, 2), 67);
+        const QString r = ExecutarLeitura([&] { return Enviar(QStringLiteral("\xE7") + num(i, 2), 67); });
         if (car(r, 4) != u'S')
             continue;
         double v = Numero(pos(r, 8, 20));
@@ -538,7 +549,7 @@ void TVUVuECFSchalter::ProgramaAliquota(double Aliquota, QChar Tipo, const QStri
 {
     const QString valor = num(std::llround(Aliquota * 100), 4);
     const QChar tipo = Tipo.toUpper();
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 15) {
@@ -603,7 +614,7 @@ void TVUVuECFSchalter::CarregaFormasPagamento()
 void TVUVuECFSchalter::ProgramaFormaPagamento(QString& Descricao, bool PermiteVinculado, const QString& Posicao)
 {
     Descricao = preenche(Descricao, 20);
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 19) {
@@ -684,7 +695,7 @@ void TVUVuECFSchalter::ProgramaComprovanteNaoFiscal(QString& Descricao, const QS
     QString flags;
     for (QChar l : {u'D', u'A', u'C', u'P', u'V'})
         flags += tipo.contains(l) ? u'S' : u'N';
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     bool ok = false;
     int n = Posicao.trimmed().toInt(&ok);
     if (!ok || n < 0 || n > 19) {

@@ -157,27 +157,46 @@ QString TVUVuECFSweda::TextoErro(const QString& r, bool& PoucoPapel) const
     return {};
 }
 
+bool TVUVuECFSweda::QuadroInteiro(const QString& r, bool Comando)
+{
+    const auto digitos = [&](int De, int N) {
+        return r.size() >= De + N && std::all_of(r.begin() + De, r.begin() + De + N, [](QChar c) { return c.isDigit(); });
+    };
+    if (!r.endsWith(u'}'))
+        return false;
+    // Done: ".+" and its four sequence digits - a memory command's answer is that and no more.
+    if (r.startsWith(QLatin1String(".+")))
+        return !Comando || (r.size() == 7 && digitos(2, 4));
+    // The line's status: ".-P" and three digits, with the sequence behind them when paper runs out.
+    if (r.startsWith(QLatin1String(".-P")))
+        return digitos(3, 3) && (r.size() == 7 || (r.size() == 13 && r.mid(6, 2) == u"  " && digitos(8, 4)));
+    // A refusal: ".-", a four-digit code and the printer's text.
+    if (!r.startsWith(QLatin1String(".-")) || !digitos(2, 4))
+        return false;
+    return std::all_of(r.begin() + 6, r.end() - 1, [](QChar c) { return c.unicode() >= 0x20 && c != u'}'; });
+}
+
 QString TVUVuECFSweda::DecodificaResposta(const QString& Resposta)
 {
     QString r = semBrancosIniciais(Resposta);
     if (r.isEmpty())
         r = QStringLiteral(".-0001^TIMEOUT");
-    // Neither a done nor a refused answer, or the line's "answer not received": the command may have been done. A
-    // command that changes the memory is done by ".+" and its four sequence digits only.
-    const bool sequencia = r.size() >= 6 && std::all_of(r.begin() + 2, r.begin() + 6, [](QChar c) { return c.isDigit(); });
-    const bool valida = r.startsWith(QLatin1String(".-")) || (r.startsWith(QLatin1String(".+")) && (sequencia || !AlterandoMemoria));
-    if (ComandoMemoria && (!valida || r == u".-P006}"))
-        RespostaIncerta = true;
-    if (ComandoMemoria && !valida)
-        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
     bool poucoPapel = false;
     const QString erro = TextoErro(r, poucoPapel);
+    // A frame that does not hold, or the line's "answer not received": the command may have been done. The line's
+    // status naming nothing is no answer to a memory command either: only ".+", or the paper's notice with a new
+    // sequence, says it was done.
+    if (ComandoMemoria && (!QuadroInteiro(r, AlterandoMemoria) || r == u".-P006}"
+                           || (AlterandoMemoria && r.startsWith(QLatin1String(".-")) && erro.isEmpty() && !poucoPapel))) {
+        RespostaIncerta = true;
+        throw EVUVuECFSemResposta(QStringLiteral("Erro. Resposta da Impressora ") + ModeloStr + QStringLiteral(" inválida"));
+    }
     if (r.startsWith(QLatin1String(".+")))
         UltimaSequencia = r.mid(2, 4);
     if (poucoPapel)
         DoOnMsgPoucoPapel(QStringLiteral("Papel acabando"));
     if (erro == u"FIM DE PAPEL")
-        DoOnErrorSemPapel();
+        SemPapelNaResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") + erro);
     else if (!erro.isEmpty())
         throw EVUVuECFSemResposta(QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr +
                                   QStringLiteral("\r\n\r\n") + erro);
@@ -372,15 +391,49 @@ bool TVUVuECFSweda::GetArredonda() { return Arredondamento; }
 
 // ---- state -------------------------------------------------------------------------------------------------------
 
+QString TVUVuECFSweda::resposta28()
+{
+    const QString r = EnviaComando(QStringLiteral("28"));
+    const int p = int(r.indexOf(u'!')) + 1;
+    const auto numero = [&](int Posicao, int Tamanho) {
+        QString c = campo(r, Posicao, Tamanho).trimmed();
+        if (c.startsWith(u'-'))
+            c.remove(0, 1);
+        return c.size() > 0 && std::all_of(c.begin(), c.end(), [](QChar x) { return x.isDigit(); });
+    };
+    const bool inteira = r.startsWith(QLatin1String(".+")) && r.endsWith(u'}') && p >= 25 && r.size() >= p + 78
+                         && numero(p - 24, 12) && numero(p + 52, 12) && numero(p + 64, 12)
+                         && (Geracao <= 1 || numero(7, 3));
+    return inteira ? r : QString();
+}
+
+QString TVUVuECFSweda::estado28()
+{
+    const QString r = resposta28();
+    if (r.isEmpty())
+        ilegivel(QStringLiteral("Estado"));
+    return r;
+}
+
+void TVUVuECFSweda::ilegivel(const QString& OQue)
+{
+    RespostaIncerta = ComandoMemoria;
+    throw EVUVuECFSemResposta(OQue + QStringLiteral(" da impressora ") + ModeloStr + QStringLiteral(" ilegível"));
+}
+
 TVUVuECFEstado TVUVuECFSweda::GetEstado()
 {
     if (!Ativo())
         return estNaoInicializada;
-    Estado = estDesconhecido;
-    const QString r = EnviaComando(QStringLiteral("28"));
+    const QString r = resposta28();
+    if (r.isEmpty())
+        return Estado = estDesconhecido;
+    return estadoDe(r);
+}
+
+TVUVuECFEstado TVUVuECFSweda::estadoDe(const QString& r)
+{
     const int p = int(r.indexOf(u'!')) + 1;
-    if (p == 0)
-        return Estado;
     auto c = [&](int Posicao) { return Posicao >= 1 && Posicao <= r.size() ? r[Posicao - 1] : QChar(u' '); };
     const QChar s1 = c(p + 76), s2 = c(p + 77);
     const double sub = ArredondaMeio(valor(campo(r, p - 24, 12)), 2);
@@ -389,6 +442,7 @@ TVUVuECFEstado TVUVuECFSweda::GetEstado()
     const int f = Geracao <= 1 ? 7 : 10;
     const QChar letra = c(f).toUpper();
     const QString w = campo(r, f + 1, 8).trimmed().toUpper();
+    Estado = estDesconhecido;
     if (letra == u'C' || letra == u'E')
         Estado = s2 == u'S' ? estBloqueada : s2 == u'F' ? estRequerZ : s1 == u'F' ? estRequerX : estLivre;
     else if (w == u"N.FISCAL")
@@ -406,10 +460,11 @@ double TVUVuECFSweda::GetTotalPago()
 {
     if (TotalPagoCupom >= 0)
         return TotalPagoCupom;
-    const QString r = EnviaComando(QStringLiteral("28"));
+    const QString r = estado28();
     const int f = Geracao <= 1 ? 7 : 10;
     const int p = int(r.indexOf(u'!')) + 1;
-    if (p == 0 || r.mid(f - 1, 1).toUpper() != u"P")
+    // Out of payment nothing is paid yet.
+    if (r.mid(f - 1, 1).toUpper() != u"P")
         return 0;
     const double sub = ArredondaMeio(valor(campo(r, p - 24, 12)), 2);
     const double rest = ArredondaMeio(valor(campo(r, p + 52, 12)), 2);
@@ -504,6 +559,16 @@ QString TVUVuECFSweda::GetNumSerie()
 
 QString TVUVuECFSweda::GetNumCRZ() { return campo(registro(QStringLiteral("271"), C), 41, 4); }
 
+int TVUVuECFSweda::CRZ()
+{
+    const QString s = GetNumCRZ();
+    bool ok = false;
+    const int n = s.toInt(&ok);
+    if (!ok || s.size() != 4 || !std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }))
+        ilegivel(QStringLiteral("CRZ"));
+    return n;
+}
+
 QString TVUVuECFSweda::GetNumCOOInicial()
 {
     if (Geracao == 1)
@@ -515,7 +580,10 @@ QString TVUVuECFSweda::GetNumCOOInicial()
 
 int TVUVuECFSweda::GetNumUltimoItem()
 {
-    return campo(registro(QStringLiteral("28"), QStringLiteral(".+0")), 7, 3).toInt();
+    // The first generation's "28" holds no item counter.
+    if (Geracao <= 1)
+        ilegivel(QStringLiteral("Contador de itens"));
+    return campo(estado28(), 7, 3).trimmed().toInt();
 }
 
 QDateTime TVUVuECFSweda::GetDataMovimento()
@@ -529,7 +597,7 @@ QDateTime TVUVuECFSweda::GetDataMovimento()
 
 QDateTime TVUVuECFSweda::GetDataHora()
 {
-    const QString r = EnviaComando(QStringLiteral("28"));
+    const QString r = resposta28();
     const int p = int(r.indexOf(u'!')) + 1;
     if (p == 0)
         return {};
@@ -569,14 +637,14 @@ double TVUVuECFSweda::GetTotalSubstituicaoTributariaISSQN() { return totalRegist
 
 double TVUVuECFSweda::GetSubTotal()
 {
-    const QString r = EnviaComando(QStringLiteral("28"));
+    const QString r = estado28();
     const int p = int(r.indexOf(u'!')) + 1;
-    return p == 0 ? 0 : ArredondaMeio(valor(campo(r, p - 24, 12)), 2);
+    return ArredondaMeio(valor(campo(r, p - 24, 12)), 2);
 }
 
 bool TVUVuECFSweda::GetHorarioVerao()
 {
-    const QString r = EnviaComando(QStringLiteral("28"));
+    const QString r = resposta28();
     const int p = int(r.indexOf(u'!')) + 1;
     return p != 0 && campo(r, p + 11, 1) == u"S";
 }

@@ -37,10 +37,14 @@ public:
     QString CabecalhoVinculado;
     qint64 AguardarAte = 0;      // devices' clock, ms; 0: none
     bool VinculadoAberto = false;
+    bool NaoFiscalAberto = false;  // the whole non-fiscal receipt's opening went through
 
     // The answer as the operation sees it, its error decided: "FIM DE PAPEL" goes to the paper-end event, another
     // error text raises EVUVuECFSemResposta, a paper-low notice only fires the event.
     QString DecodificaResposta(const QString& Resposta);
+    // The frame of an answer holds: ".+" (for a `Comando` that changes the memory, ".+" and its four sequence digits
+    // and no more), ".-P" and the line's status digits, or ".-", a four-digit code and its text; ended by "}".
+    static bool QuadroInteiro(const QString& Resposta, bool Comando);
     // The error text of an answer (empty when none), with the paper-low notice told apart.
     QString TextoErro(const QString& Resposta, bool& PoucoPapel) const;
 
@@ -218,6 +222,18 @@ private:
     void enviarDescontoItem(double Valor, double Quantia_);
     // The printer's state letter says payment.
     bool EmPagamento();
+    // "28" as the printer sent it: its state, the coupon's subtotal, rest and item counter where the driver reads
+    // them, each field a number; empty when the answer holds none of that.
+    QString resposta28();
+    // The same, failing as an unclear answer when it does not hold: the reads a conference makes.
+    QString estado28();
+    TVUVuECFEstado estadoDe(const QString& R28);
+    // The state as a conference reads it: never a guess.
+    TVUVuECFEstado estadoLido() { return estadoDe(estado28()); }
+    // The closings counter; a failure when the printer's answer does not give it.
+    int CRZ();
+    // An answer a conference read that holds nothing: unclear, so the read is asked again.
+    [[noreturn]] void ilegivel(const QString& OQue);
     // The non-fiscal receipts' list, read when absent; a printer that does not give it is refused.
     TVUVuECFComprovantesNaoFiscais* ListaCNFCarregada();
     void baixarLinha(bool Baixar);

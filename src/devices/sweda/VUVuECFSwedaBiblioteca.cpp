@@ -30,16 +30,7 @@ TVUVuECFSweda::~TVUVuECFSweda() = default;
 
 void TVUVuECFSweda::LeituraX()
 {
-    const QString coo = GetNumCupom();
-    Memoria(
-        QStringLiteral("LeituraX"), [&] { return ComImpressao(QStringLiteral("13N"), Tempo(20, 120)); },
-        [&] {
-            const QString agora = GetNumCupom();
-            if (coo.isEmpty() || agora.isEmpty())
-                return TVUVuECFConferencia::Desconhecido;
-            return agora.toInt() > coo.toInt() ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-        },
-        QStringLiteral("se a Leitura X foi emitida"));
+    abrirDocumento(QStringLiteral("LeituraX"), QStringLiteral("13N"), Tempo(20, 120), QStringLiteral("se a Leitura X foi emitida"));
 }
 
 void TVUVuECFSweda::LeituraXSerial(QStringList& Linhas)
@@ -51,19 +42,24 @@ void TVUVuECFSweda::LeituraXSerial(QStringList& Linhas)
 
 int TVUVuECFSweda::TempoLeituraMemoria() const { return Geracao == 5 ? 40 : Geracao == 2 ? 400 : 180; }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFSweda::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    ComImpressao(QStringLiteral("15") + numero(ReducaoInicial, 4) + numero(ReducaoFinal, 4) +
-                     (Geracao == 5 && Simplificada ? QStringLiteral("NS") : QString()),
-                 TempoLeituraMemoria() + std::max(0, ReducaoFinal - ReducaoInicial));
+    abrirDocumento(QStringLiteral("LeituraMemoriaFiscal"),
+                   QStringLiteral("15") + numero(ReducaoInicial, 4) + numero(ReducaoFinal, 4) +
+                       (Geracao == 5 && Simplificada ? QStringLiteral("NS") : QString()),
+                   TempoLeituraMemoria() + std::max(0, ReducaoFinal - ReducaoInicial),
+                   QStringLiteral("se a Leitura da Memória Fiscal foi emitida"));
 }
 
 void TVUVuECFSweda::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                 bool Simplificada)
 {
-    ComImpressao(QStringLiteral("16") + ddmmyy(DataInicial) + ddmmyy(DataFinal) +
-                     (Geracao == 5 && Simplificada ? QStringLiteral("NS") : QString()),
-                 TempoLeituraMemoria() + int(std::max<qint64>(0, DataInicial.date().daysTo(DataFinal.date()))));
+    abrirDocumento(QStringLiteral("LeituraMemoriaFiscal"),
+                   QStringLiteral("16") + ddmmyy(DataInicial) + ddmmyy(DataFinal) +
+                       (Geracao == 5 && Simplificada ? QStringLiteral("NS") : QString()),
+                   TempoLeituraMemoria() + int(std::max<qint64>(0, DataInicial.date().daysTo(DataFinal.date()))),
+                   QStringLiteral("se a Leitura da Memória Fiscal foi emitida"));
 }
 
 void TVUVuECFSweda::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas,

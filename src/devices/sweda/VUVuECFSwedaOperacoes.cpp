@@ -57,9 +57,19 @@ int TVUVuECFSweda::COO()
     bool ok = false;
     const int n = GetNumCupom().trimmed().toInt(&ok);
     if (!ok)
-        throw EVUVuECFSemResposta(QStringLiteral("COO da impressora ") + ModeloStr + QStringLiteral(" não lido"));
+        ilegivel(QStringLiteral("COO"));
     return n;
 }
+
+namespace {
+
+// No document open: the printer free, or waiting for a reading.
+bool semDocumento(TVUVuECFEstado e)
+{
+    return e == estLivre || e == estRequerX || e == estRequerZ || e == estBloqueada;
+}
+
+} // namespace
 
 void TVUVuECFSweda::abrirDocumento(const QString& Nome, const QString& Cmd, int Segundos, const QString& Verificar)
 {
@@ -72,8 +82,8 @@ void TVUVuECFSweda::fecharDocumento(const QString& Nome, const QString& Cmd, int
     Memoria(
         Nome, [&] { return ComImpressao(Cmd, Segundos); },
         [&] {
-            const TVUVuECFEstado e = GetEstado();
-            return e == estLivre ? TVUVuECFConferencia::Feito
+            const TVUVuECFEstado e = estadoLido();
+            return semDocumento(e) ? TVUVuECFConferencia::Feito
                    : e == estPagamento || e == estNaoFiscal || e == estRelatorio ? TVUVuECFConferencia::NaoFeito
                                                                                 : TVUVuECFConferencia::Desconhecido;
         },
@@ -96,18 +106,14 @@ void TVUVuECFSweda::enviarPagamento(const QString& Cmd, double Valor, int Segund
             const double agora = TotalPagoImpressora();
             if (std::abs(agora - ArredondaMeio(pagoAntes + Valor, 2)) < 0.005)
                 return TVUVuECFConferencia::Feito;
-            if (std::abs(agora - pagoAntes) < 0.005 && (EmPagamento() || GetEstado() == estVenda))
+            if (std::abs(agora - pagoAntes) < 0.005 && (EmPagamento() || estadoLido() == estVenda))
                 return TVUVuECFConferencia::NaoFeito;
             return TVUVuECFConferencia::Desconhecido;
         },
         QStringLiteral("o total pago no cupom"));
 }
 
-bool TVUVuECFSweda::EmPagamento()
-{
-    const QString r = EnviaComando(QStringLiteral("28"));
-    return r.contains(u'!') && r.mid((Geracao <= 1 ? 7 : 10) - 1, 1).toUpper() == u"P";
-}
+bool TVUVuECFSweda::EmPagamento() { return estado28().mid((Geracao <= 1 ? 7 : 10) - 1, 1).toUpper() == u"P"; }
 
 double TVUVuECFSweda::TotalPagoImpressora()
 {
@@ -129,11 +135,11 @@ void TVUVuECFSweda::AbreCupom()
     Memoria(
         QStringLiteral("AbreCupom"), [&] { return ComImpressao(cmd, Tempo(5, 10)); },
         [&] {
-            const TVUVuECFEstado e = GetEstado();
+            const TVUVuECFEstado e = estadoLido();
             if (e == estLivre)
                 return TVUVuECFConferencia::NaoFeito;
-            return e == estVenda && GetNumUltimoItem() == 0 ? TVUVuECFConferencia::Feito
-                                                             : TVUVuECFConferencia::Desconhecido;
+            return e == estVenda && (Geracao <= 1 || GetNumUltimoItem() == 0) ? TVUVuECFConferencia::Feito
+                                                                               : TVUVuECFConferencia::Desconhecido;
         },
         QStringLiteral("se o cupom foi aberto"));
     TotalPagoCupom = -1;
@@ -206,8 +212,11 @@ void TVUVuECFSweda::enviarDescontoItem(double Valor, double Quantia_)
     const QString cmd = Geracao <= 3 ? QStringLiteral("02") + padR(QString::asprintf("%05.2f", Valor), 10) +
                                            Quantia(Quantia_, 12)
                                      : QStringLiteral("020000") + Quantia(Quantia_, 12);
-    Memoria(QStringLiteral("DescontoAcrescimoItemAnterior"), [&] { return EnviaComando(cmd); },
-            ConferirPelaMudanca([this] { return GetSubTotal(); }), QStringLiteral("o desconto do último item"));
+    // A discount below the cent the subtotal shows moves nothing a read tells.
+    const auto conferir = AbaixoDoCentavo(Quantia_) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida)
+                                                    : ConferirPelaMudanca([this] { return GetSubTotal(); });
+    Memoria(QStringLiteral("DescontoAcrescimoItemAnterior"), [&] { return EnviaComando(cmd); }, conferir,
+            QStringLiteral("o desconto do último item"));
 }
 
 void TVUVuECFSweda::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString&, const QString&, int)
@@ -257,7 +266,7 @@ void TVUVuECFSweda::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
             [&] {
                 if (EmPagamento())
                     return TVUVuECFConferencia::Feito;
-                const TVUVuECFEstado e = GetEstado();
+                const TVUVuECFEstado e = estadoLido();
                 return e == estVenda || e == estNaoFiscal ? TVUVuECFConferencia::NaoFeito
                                                           : TVUVuECFConferencia::Desconhecido;
             },
@@ -328,11 +337,19 @@ void TVUVuECFSweda::CancelaCupom(int)
     const int t = Tempo(10, 25);
     TotalPagoCupom = -1;
     ItensVendidos = -1;
-    // The open coupon is told cancelled by the state; the last one closed by the COO its cancellation takes.
+    // A report or linked receipt open is closed first: the cancellation is the coupon's.
+    if (ExecutarLeitura([this] { return estadoLido(); }) == estRelatorio)
+        FechaRelatorio();
+    // The open coupon (or receipt) is told cancelled by the state; the last one closed by the COO its cancellation
+    // takes.
     auto cancelar = [&] {
-        const bool aberto = ExecutarLeitura([this] { return GetEstado(); }) != estLivre;
+        const TVUVuECFEstado antes = ExecutarLeitura([this] { return estadoLido(); });
+        const bool aberto = !semDocumento(antes);
         const auto conferir = aberto ? std::function<TVUVuECFConferencia()>([this] {
-            return GetEstado() == estLivre ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
+            const TVUVuECFEstado e = estadoLido();
+            return semDocumento(e)                                               ? TVUVuECFConferencia::Feito
+                   : e == estVenda || e == estPagamento || e == estNaoFiscal ? TVUVuECFConferencia::NaoFeito
+                                                                                : TVUVuECFConferencia::Desconhecido;
         })
                                      : ConferirPeloContador([this] { return COO(); });
         Memoria(QStringLiteral("CancelaCupom"), [&] { return ComImpressao(QStringLiteral("05"), t); }, conferir,
@@ -394,7 +411,7 @@ void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& Codigo, double Valor, c
     // The withdrawal's and the supply's "A " and "B " come trimmed from the component: the printer takes two.
     const TVUVuECFComprovanteNaoFiscal* cnf = AchaCNFIndice(Codigo);
     const QString CodCNF = cnf ? cnf->Indice : Codigo;
-    if (ExecutarLeitura([this] { return GetEstado(); }) != estNaoFiscal) {
+    if (ExecutarLeitura([this] { return estadoLido(); }) != estNaoFiscal) {
         QString titulo = CodCNF;
         try {
             for (int i = CodCNF.toInt() - 1; i >= 1; --i) {
@@ -411,6 +428,7 @@ void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& Codigo, double Valor, c
         // The receipt opens with its first item and prints with the next COO.
         abrirDocumento(QStringLiteral("AbreNaoFiscal"), QStringLiteral("19") + titulo, Tempo(5, 15),
                        QStringLiteral("se o comprovante não fiscal foi aberto"));
+        NaoFiscalAberto = true;
         TotalPagoCupom = -1;
     }
     const QString cmd = QStringLiteral("07") + CodCNF + Quantia(Valor, 12) +
@@ -423,28 +441,11 @@ void TVUVuECFSweda::RegistraItemNaoFiscal(const QString& Codigo, double Valor, c
 void TVUVuECFSweda::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
                                       const QString& Obs, int)
 {
-    TVUVuECF& ecf = Dono();
-    try {
-        ecf.AbreNaoFiscal();
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
-        try {
-            ecf.SubtotalizaNaoFiscal(0);
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        ecf.FechaNaoFiscal(Obs);
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
-        throw;
-    } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
+    // Cancelled only once this driver opened it: its opening goes with the first item, and a cancellation with no
+    // receipt open takes the last coupon.
+    NaoFiscalAberto = false;
+    NaoFiscalCompletoPorPassos(CodCNF, Valor, CodFormaPagto, [&] { Dono().FechaNaoFiscal(Obs); },
+                               [this] { return NaoFiscalAberto; });
 }
 
 TVUVuECFComprovanteNaoFiscal* TVUVuECFSweda::AchaCNFDescricao(const QString& Descricao, bool BuscaExata,
@@ -500,10 +501,7 @@ void TVUVuECFSweda::AbreCupomVinculado(const QString& COO, const QString& CodFor
 
 void TVUVuECFSweda::FechaRelatorio()
 {
-    const QString r = ExecutarLeitura([this] { return EnviaComando(QStringLiteral("28")); });
-    const int p = int(r.indexOf(u'!')) + 1;
-    if (p == 0)
-        return;
+    const QString r = ExecutarLeitura([this] { return estado28(); });
     const int f = Geracao <= 1 ? 7 : 10;
     const bool v11 = Geracao == 2 && GetNumVersao().trimmed() == u"1.1";
     const QString sufixo = Geracao == 2 ? (v11 ? QString() : QStringLiteral("NN"))
@@ -530,6 +528,9 @@ void TVUVuECFSweda::FechaRelatorio()
             Memoria(QStringLiteral("FechaRelatorio"), [this] { return EnviaComando(QStringLiteral("13N")); },
                     ConferirPeloContador([this] { return COO(); }), QStringLiteral("se o relatório foi fechado"));
             GetDataHora();
+        } catch (const EVUVuECFEstadoIncerto&) {
+            // Left unknown, the closing is the operator's to check: never reported done.
+            throw;
         } catch (const std::exception&) {
         }
     }
@@ -610,18 +611,12 @@ void TVUVuECFSweda::ReducaoZ(const QDateTime& DataHora)
         cmd += u'N';
     if (DataHora.isValid())
         cmd += DataHora.toString(QStringLiteral("ddMMyy"));
-    const QString crz = GetNumCRZ().trimmed();
+    // Told by the closings counter, read before it: one more, done.
+    const auto conferir = ConferirPeloContador([this] { return CRZ(); });
     if (Geracao <= 4)
         AguardarAte = RelogioDispositivo().AgoraMs() + 30000;
-    Memoria(
-        QStringLiteral("ReducaoZ"), [&] { return ComImpressao(cmd, 180); },
-        [&] {
-            const QString agora = GetNumCRZ().trimmed();
-            if (crz.isEmpty() || agora.isEmpty())
-                return TVUVuECFConferencia::Desconhecido;
-            return agora.toInt() > crz.toInt() ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-        },
-        QStringLiteral("se a Redução Z foi emitida"));
+    Memoria(QStringLiteral("ReducaoZ"), [&] { return ComImpressao(cmd, 180); }, conferir,
+            QStringLiteral("se a Redução Z foi emitida"));
     AguardaEstado({estLivre, estRequerX}, 5000);
 }
 
@@ -644,11 +639,9 @@ void TVUVuECFSweda::MudaHorarioVeraoPara(bool EHorarioVerao)
 
 void TVUVuECFSweda::CorrigeEstadoErro(bool ReducaoZ_)
 {
+    // The clock set after the correction; its failure reaches the caller like the correction's own.
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ_);
-    try {
-        EnviaComando(QStringLiteral("35") + AgoraDispositivo().toString(QStringLiteral("hhmmssddMMyy")));
-    } catch (const std::exception&) {
-    }
+    EnviaComando(QStringLiteral("35") + AgoraDispositivo().toString(QStringLiteral("hhmmssddMMyy")));
 }
 
 void TVUVuECFSweda::IdentificaPAF(const QString& NomeVersao, const QString& MD5)
@@ -732,11 +725,11 @@ void TVUVuECFSweda::CarregaAliquotas()
                    : std::vector<std::tuple<QString, int, int>>{{QStringLiteral("293"), 49, 76},
                                                                 {QStringLiteral("294"), 8, 56},
                                                                 {QStringLiteral("295"), 8, 35}};
-        // A part that does not begin as a table ends what is collected.
+        // A part that does not begin as a table leaves the table unread, never short.
         for (const auto& [cmd, de, ate] : partes) {
             const QString r = EnviaComando(cmd);
             if (!r.startsWith(QLatin1String(".+T")))
-                break;
+                ilegivel(QStringLiteral("Tabela"));
             texto += r.mid(de - 1, ate - de + 1);
         }
         for (int i = 0; i < 15; ++i) {
@@ -762,7 +755,7 @@ void TVUVuECFSweda::CarregaAliquotas()
 void TVUVuECFSweda::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     if (Geracao < 2)
         return;
     QString texto;
@@ -779,7 +772,7 @@ void TVUVuECFSweda::LerTotaisAliquota()
 void TVUVuECFSweda::ProgramaAliquota(double Aliquota, QChar Tipo, const QString& Posicao)
 {
     const QChar tipo = Tipo.toUpper() == u'S' ? u'S' : u'T';
-    CarregaAliquotas();
+    RecarregarTabela(TTabelaECF::Aliquotas);
     bool ok = false;
     int pos = Posicao.trimmed().toInt(&ok);
     if (!ok || pos < 1 || pos > 15) {
@@ -820,34 +813,29 @@ TVUVuECFAliquota* TVUVuECFSweda::AchaICMSAliquotaPorTexto(QString& AliquotaICMS)
 void TVUVuECFSweda::CarregaFormasPagamento()
 {
     QString entradas;
-    bool completo = true;
+    // A part that does not begin as a table leaves the table unread, never short.
     auto parte = [&](const QString& cmd) {
-        const QString r = completo ? EnviaComando(cmd) : QString();
+        const QString r = EnviaComando(cmd);
         if (!r.startsWith(QLatin1String(".+T")))
-            completo = false;
-        return completo ? r : QString();
+            ilegivel(QStringLiteral("Tabela"));
+        return r;
     };
     if (Geracao >= 4) {
         for (const auto& [cmd, de, ate] : std::vector<std::tuple<QString, int, int>>{{QStringLiteral("295"), 36, 83},
                                                                                    {QStringLiteral("296"), 8, 119},
                                                                                    {QStringLiteral("29Q"), 8, 103},
                                                                                    {QStringLiteral("29R"), 8, 71}}) {
-            const QString r = parte(cmd);
-            if (r.isEmpty())
-                break;
-            entradas += r.mid(de - 1, ate - de + 1);
+            entradas += parte(cmd).mid(de - 1, ate - de + 1);
         }
     } else {
         const int f = Geracao <= 1 ? 72 : 36;
         auto flag = [](const QString& r, int pos) { return pos <= r.size() ? r.mid(pos - 1, 1) : QStringLiteral("S"); };
         const QString r1 = parte(QStringLiteral("295"));
-        if (!r1.isEmpty())
-            for (int i = 0; i < 3; ++i)
-                entradas += flag(r1, 81 + i) + r1.mid(f - 1 + 15 * i, 15).leftJustified(15);
+        for (int i = 0; i < 3; ++i)
+            entradas += flag(r1, 81 + i) + r1.mid(f - 1 + 15 * i, 15).leftJustified(15);
         const QString r2 = parte(QStringLiteral("296"));
-        if (!r2.isEmpty())
-            for (int i = 0; i < 7; ++i)
-                entradas += flag(r2, 113 + i) + r2.mid(7 + 15 * i, 15).leftJustified(15);
+        for (int i = 0; i < 7; ++i)
+            entradas += flag(r2, 113 + i) + r2.mid(7 + 15 * i, 15).leftJustified(15);
     }
     TVUVuECFClass::CarregaFormasPagamento();
     for (int i = 0; i < 20; ++i) {
@@ -868,7 +856,7 @@ void TVUVuECFSweda::CarregaFormasPagamento()
 void TVUVuECFSweda::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     if (Geracao < 2)
         return;
     QString texto;
@@ -901,7 +889,7 @@ void TVUVuECFSweda::ProgramaFormaPagamento(QString& Descricao, bool PermiteVincu
     if (Geracao == 5) {
         tabela = nova;
     } else {
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
         bool ok = false;
         const int pos = Posicao.trimmed().toInt(&ok);
         bool posta = false;
@@ -921,7 +909,7 @@ void TVUVuECFSweda::ProgramaFormaPagamento(QString& Descricao, bool PermiteVincu
     EnviaComando(QStringLiteral("39") + tabela);
     // The printer numbers its forms by position: the list is read again rather than guessed.
     ListaFormasPagamento().reset();
-    CarregaFormasPagamento();
+    RecarregarTabela(TTabelaECF::FormasPagamento);
 }
 
 void TVUVuECFSweda::CarregaRelatoriosGerenciais()
@@ -960,11 +948,11 @@ void TVUVuECFSweda::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFSweda::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFSweda::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFSweda::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
 {
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
     Descricao = Descricao.trimmed();
     if (!MFD)
         throw EVUVuECFErro(QStringLiteral("Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"));
@@ -978,7 +966,7 @@ void TVUVuECFSweda::ProgramaRelatorioGerencial(QString& Descricao, const QString
     if (!livre)
         throw EVUVuECFErro(QStringLiteral("Não há espaço para programar novos RGs"));
     EnviaComando(QStringLiteral("32") + padR(Descricao, 15));
-    CarregaRelatoriosGerenciais();
+    RecarregarTabela(TTabelaECF::RelatoriosGerenciais);
 }
 
 void TVUVuECFSweda::CarregaComprovantesNaoFiscais()
@@ -1017,7 +1005,7 @@ void TVUVuECFSweda::CarregaComprovantesNaoFiscais()
 TVUVuECFComprovantesNaoFiscais* TVUVuECFSweda::ListaCNFCarregada()
 {
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     if (!ListaComprovantesNaoFiscais())
         throw EVUVuECFErro(QStringLiteral("Não foi possível ler os Comprovantes Não Fiscais da impressora ") +
                            ModeloStr);
@@ -1086,7 +1074,7 @@ void TVUVuECFSweda::ProgramaComprovanteNaoFiscal(QString& Descricao, const QStri
     EnviaComando(QStringLiteral("38N") + tabela);
     // Read the printer's numbering back rather than guess an index for the new entry.
     ListaComprovantesNaoFiscais().reset();
-    CarregaComprovantesNaoFiscais();
+    RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
 }
 
 } // namespace tavoren

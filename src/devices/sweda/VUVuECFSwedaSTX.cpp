@@ -200,6 +200,11 @@ int TVUVuECFSwedaCache::Acha(const QString& Registrador) const
     return -1;
 }
 
+void TVUVuECFSwedaCache::Remove(const QString& Registrador)
+{
+    std::erase_if(m_itens, [&](const auto& i) { return i->Registrador == Registrador; });
+}
+
 void TVUVuECFSwedaCache::Adiciona(const QString& Registrador, const QString& Dados)
 {
     auto i = std::make_unique<TVUVuECFSwedaInfo34>();
@@ -407,7 +412,7 @@ QString TVUVuECFSwedaSTX::EnviaComando_ECF(const QString& cmd)
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\r\n\r\n") +
                             QStringLiteral("Erro (") + codigo + QStringLiteral(") ") + texto;
         if (codigo.trimmed() == u"0125")
-            DoOnErrorSemPapel();
+            SemPapelNaResposta(msg);
         else
             throw EVUVuECFSemResposta(msg);
     } else {
@@ -449,7 +454,8 @@ bool TVUVuECFSwedaSTX::VerificaFimLeitura(QString& Retorno, qint64& TempoLimite)
     GravaLog(QStringLiteral("                TimeOut estendido"));
     bool aceito = true;
     QString msg;
-    if (seq != Sequencia && tipo != u'!') {
+    // Every block of an answer, a change of state's too, carries the command's sequence: one of another is stale.
+    if (seq != Sequencia) {
         aceito = false;
         msg = QStringLiteral("Sequencia diferente da enviada (") + QString::number(Sequencia) + u')';
     }
@@ -641,9 +647,32 @@ QString TVUVuECFSwedaSTX::campo(const QString& Nome, int Inicio, int Tamanho, bo
 
 double TVUVuECFSwedaSTX::valor(const QString& Nome, int Inicio, int Tamanho, bool Aparar)
 {
+    const QString c = registro(Nome, Aparar).mid(Inicio - 1, Tamanho);
     bool ok = false;
-    const qint64 v = registro(Nome, Aparar).mid(Inicio - 1, Tamanho).trimmed().toLongLong(&ok);
+    const qint64 v = c.trimmed().toLongLong(&ok);
+    // Under a memory command and its reads a field that is no number is an answer not to believe, never 0.
+    if (!ok && ComandoMemoria)
+        ilegivel(Nome, c);
     return ok ? double(v) / 100.0 : 0;
+}
+
+qint64 TVUVuECFSwedaSTX::numeroLido(const QString& Nome, int Inicio, int Tamanho)
+{
+    const QString c = registro(Nome).mid(Inicio - 1, Tamanho);
+    bool ok = false;
+    const qint64 v = c.trimmed().toLongLong(&ok);
+    if (!ok)
+        ilegivel(Nome, c);
+    return v;
+}
+
+void TVUVuECFSwedaSTX::ilegivel(const QString& Nome, const QString& Campo)
+{
+    // Not kept: the register is read anew when asked again.
+    m_cache->Remove(Nome);
+    RespostaIncerta = ComandoMemoria;
+    throw EVUVuECFSemResposta(QStringLiteral("Registrador ") + Nome + QStringLiteral(" da impressora ") + ModeloStr
+                              + QStringLiteral(" ilegível: \"") + Campo + u'"');
 }
 
 namespace {

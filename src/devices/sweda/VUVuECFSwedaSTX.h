@@ -31,6 +31,7 @@ class TVUVuECFSwedaCache {
 public:
     int Acha(const QString& Registrador) const;
     void Adiciona(const QString& Registrador, const QString& Dados);
+    void Remove(const QString& Registrador);
     TVUVuECFSwedaInfo34& Item(int i) { return *m_itens[size_t(i)]; }
     int Count() const { return int(m_itens.size()); }
     void Clear() { m_itens.clear(); }
@@ -151,8 +152,6 @@ public:
                                   bool ImprimeVinculado) override;
     void FechaNaoFiscal(const QString& Observacao, int IndiceBMP) override;
     void CancelaNaoFiscal() override;
-    void NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto, const QString& Obs,
-                           int IndiceBMP) override;
     void AbreGaveta() override;
     void IdentificaOperador(const QString& Nome) override;
     void IdentificaPAF(const QString& NomeVersao, const QString& MD5) override;
@@ -238,6 +237,17 @@ private:
     QString registro(const QString& Nome, bool Aparar = false, bool Limpar = false);
     QString campo(const QString& Nome, int Inicio, int Tamanho, bool Aparar = true);
     double valor(const QString& Nome, int Inicio, int Tamanho, bool Aparar = true);
+    // Characters `Inicio` to `Inicio + Tamanho - 1` of a register read as a whole number (a counter, an amount in
+    // cents): a field that is none fails (`ilegivel`: unclear under a memory command, the register read anew when
+    // asked again).
+    qint64 numeroLido(const QString& Nome, int Inicio, int Tamanho);
+    [[noreturn]] void ilegivel(const QString& Nome, const QString& Campo);
+    int cooLido() { return int(numeroLido(QStringLiteral("A4"), 33, 6)); }
+    int crzLido() { return int(numeroLido(QStringLiteral("A4"), 5, 4)); }
+    int itensLidos() { return int(numeroLido(QStringLiteral("L2"), 1, 4)); }
+    // An item's discount or surcharge, `ValorItem` the item's worth when this driver knows it (below 0: not known).
+    void descontoItem(double Valor, const QString& DescontoAcrescimo, const QString& Tipo, int NumItem, double ValorItem);
+    void leituraMemoriaFiscal(const QString& Comando);
     // A command that changes the printer's memory: never sent again blind after a lost answer.
     QString memoria(const QString& Nome, const QString& Comando, const std::function<TVUVuECFConferencia()>& Conferir,
                     const QString& Verificar, int TimeOutSegundos = 0);

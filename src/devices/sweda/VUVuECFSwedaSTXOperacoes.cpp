@@ -104,28 +104,32 @@ void TVUVuECFSwedaSTX::VendeItem(const QString& Codigo, const QString& Descricao
     const QString cmd = QStringLiteral("02|") + FormataValor(Qtd, DecimaisQtd) + u'|' + Codigo.left(14).trimmed() +
                         u'|' + FormataValor(ValorUnitario, DecimaisPreco) + u'|' + Unidade.left(2).trimmed() + u'|' +
                         aliquota + u'|' + Descricao.left(DescricaoGrande ? 233 : 33).trimmed() + sufixo;
-    const int itens = ExecutarLeitura([this] { return GetNumUltimoItem(); });
-    memoria(QStringLiteral("VendeItem"), cmd,
-            [this, itens] {
-                const int agora = GetNumUltimoItem();
-                return agora == itens + 1 ? TVUVuECFConferencia::Feito
-                       : agora == itens   ? TVUVuECFConferencia::NaoFeito
-                                          : TVUVuECFConferencia::Desconhecido;
-            },
+    // The item counter (L2) moved by one tells the sale.
+    memoria(QStringLiteral("VendeItem"), cmd, ConferirPeloContador([this] { return itensLidos(); }),
             QStringLiteral("os itens do cupom"));
     if (ValorDescontoAcrescimo > 0)
-        DescontoAcrescimoItemAnterior(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0);
+        descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, 0, Qtd * ValorUnitario);
 }
 
 void TVUVuECFSwedaSTX::DescontoAcrescimoItemAnterior(double ValorDescontoAcrescimo, const QString& DescontoAcrescimo,
                                                      const QString& TipoDescontoAcrescimo, int NumItem)
 {
+    descontoItem(ValorDescontoAcrescimo, DescontoAcrescimo, TipoDescontoAcrescimo, NumItem, -1);
+}
+
+void TVUVuECFSwedaSTX::descontoItem(double Valor, const QString& DescontoAcrescimo, const QString& Tipo, int NumItem,
+                                    double ValorItem)
+{
+    const bool percentual = Tipo == u"%";
     const QString cmd = (DescontoAcrescimo == u"A" ? QStringLiteral("03") : QStringLiteral("04")) + u'|' +
-                        FormataValor(ValorDescontoAcrescimo, 2) +
-                        (TipoDescontoAcrescimo == u"%" ? QStringLiteral("%") : QString()) +
+                        FormataValor(Valor, 2) + (percentual ? QStringLiteral("%") : QString()) +
                         (NumItem > 0 ? u'|' + QString::number(NumItem) : QString());
-    memoria(QStringLiteral("DescontoAcrescimoItemAnterior"), cmd, ConferirPelaMudanca([this] { return GetSubTotal(); }),
-            QStringLiteral("os itens do cupom"));
+    // The discount moves the subtotal - unless it is worth less than the cent the subtotal shows, or is a percentage
+    // of an item whose worth this driver does not know: then no read tells it.
+    const double quantia = percentual ? (ValorItem < 0 ? 0 : ValorItem * Valor / 100) : Valor;
+    const auto conferir = AbaixoDoCentavo(quantia) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida)
+                                                   : ConferirPelaMudanca([this] { return GetSubTotal(); });
+    memoria(QStringLiteral("DescontoAcrescimoItemAnterior"), cmd, conferir, QStringLiteral("os itens do cupom"));
 }
 
 void TVUVuECFSwedaSTX::SubtotalizaCupom(double DescontoAcrescimo, const QString&)
@@ -189,7 +193,7 @@ void TVUVuECFSwedaSTX::CancelaCupom(int)
     } catch (const std::exception&) {
     }
     // Each linked receipt still open to reversal is reversed first: a reversal prints with the next COO.
-    const int n = ExecutarLeitura([this] { return numero(registro(QStringLiteral("L8")).mid(2, 2)); });
+    const int n = ExecutarLeitura([this] { return int(numeroLido(QStringLiteral("L8"), 3, 2)); });
     for (int i = 0; i < n; ++i) {
         try {
             FechaCupom({}, 0);
@@ -197,20 +201,19 @@ void TVUVuECFSwedaSTX::CancelaCupom(int)
             throw;
         } catch (const std::exception&) {
         }
-        memoria(QStringLiteral("EstornoVinculado"), QStringLiteral("52"),
-                ConferirPeloContador([this] { return numero(GetNumCupom(), -1); }),
+        memoria(QStringLiteral("EstornoVinculado"), QStringLiteral("52"), ConferirPeloContador([this] { return cooLido(); }),
                 QStringLiteral("se o comprovante foi estornado"), 30);
         FechaCupom({}, 0);
     }
-    // A cancellation prints its own document: the COO moved with no coupon open is done; the COO and the state as
-    // they were, not done.
-    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
+    // A cancellation prints its own document: the COO moved by one with no coupon open is done; the COO and the
+    // state as they were, not done.
+    const int coo = ExecutarLeitura([this] { return cooLido(); });
     const TVUVuECFEstado estado = ExecutarLeitura([this] { return GetEstado(); });
     memoria(QStringLiteral("CancelaCupom"), QStringLiteral("08"),
             [this, coo, estado] {
-                const QString agora = GetNumCupom();
+                const int agora = cooLido();
                 const TVUVuECFEstado e = GetEstado();
-                if (agora != coo && e == estLivre)
+                if (agora == coo + 1 && e == estLivre)
                     return TVUVuECFConferencia::Feito;
                 return agora == coo && e == estado ? TVUVuECFConferencia::NaoFeito : TVUVuECFConferencia::Desconhecido;
             },
@@ -272,38 +275,6 @@ void TVUVuECFSwedaSTX::EfetuaPagamentoNaoFiscal(const QString& CodFormaPagto, do
 void TVUVuECFSwedaSTX::FechaNaoFiscal(const QString& Observacao, int IndiceBMP) { FechaCupom(Observacao, IndiceBMP); }
 void TVUVuECFSwedaSTX::CancelaNaoFiscal() { CancelaCupom(0); }
 
-void TVUVuECFSwedaSTX::NaoFiscalCompleto(const QString& CodCNF, double Valor, const QString& CodFormaPagto,
-                                         const QString& Obs, int IndiceBMP)
-{
-    TVUVuECF& ecf = Dono();
-    ecf.AbreNaoFiscal();
-    try {
-        ecf.RegistraItemNaoFiscal(CodCNF, Valor);
-        try {
-            ecf.SubtotalizaNaoFiscal(0);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        try {
-            ecf.EfetuaPagamentoNaoFiscal(CodFormaPagto, Valor);
-        } catch (const EVUVuECFEstadoIncerto&) {
-            throw;
-        } catch (const std::exception&) {
-        }
-        ecf.FechaNaoFiscal(Obs, IndiceBMP);
-    } catch (const EVUVuECFEstadoIncerto&) {
-        // What the printer did is to be checked: cancelling the receipt now would be a command nobody asked for.
-        throw;
-    } catch (...) {
-        try {
-            ecf.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
-    }
-}
-
 // ---- the rest of the coupon's slots --------------------------------------------------------------------------------
 
 void TVUVuECFSwedaSTX::AbreGaveta()
@@ -347,8 +318,7 @@ void TVUVuECFSwedaSTX::AbreRelatorioGerencial(int Indice)
     AguardaImpressao = true;
     // A report and a linked receipt print with the next COO.
     memoria(QStringLiteral("AbreRelatorioGerencial"), QStringLiteral("43|") + CodificarPaginaDeCodigo(rg->Descricao).left(15),
-            ConferirPeloContador([this] { return numero(GetNumCupom(), -1); }),
-            QStringLiteral("se o relatório foi aberto"));
+            ConferirPeloContador([this] { return cooLido(); }), QStringLiteral("se o relatório foi aberto"));
 }
 
 void TVUVuECFSwedaSTX::LinhaRelatorioGerencial(const QString& Linha, int)
@@ -396,8 +366,7 @@ void TVUVuECFSwedaSTX::LinhaRelatorioGerencial(const QString& Linha, int)
 void TVUVuECFSwedaSTX::AbreCupomVinculado(const QString&, const QString& CodFormaPagto, const QString&, double Valor)
 {
     memoria(QStringLiteral("AbreCupomVinculado"), QStringLiteral("50|") + CodFormaPagto + u'|' + dinheiro(Valor),
-            ConferirPeloContador([this] { return numero(GetNumCupom(), -1); }),
-            QStringLiteral("se o cupom vinculado foi aberto"));
+            ConferirPeloContador([this] { return cooLido(); }), QStringLiteral("se o cupom vinculado foi aberto"));
 }
 
 void TVUVuECFSwedaSTX::LinhaCupomVinculado(const QString& Linha) { LinhaRelatorioGerencial(Linha, 0); }
@@ -450,13 +419,10 @@ QString TVUVuECFSwedaSTX::LeituraCMC7()
 
 void TVUVuECFSwedaSTX::LeituraX()
 {
-    const QString coo = ExecutarLeitura([this] { return GetNumCupom(); });
+    // The reading prints a document of its own: the COO moved by one.
+    const auto conferir = ConferirPeloContador([this] { return cooLido(); });
     AguardaImpressao = true;
-    memoria(QStringLiteral("LeituraX"), QStringLiteral("15"),
-            [this, coo] {
-                return GetNumCupom() != coo ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-            },
-            QStringLiteral("se a Leitura X foi emitida"));
+    memoria(QStringLiteral("LeituraX"), QStringLiteral("15"), conferir, QStringLiteral("se a Leitura X foi emitida"));
 }
 
 void TVUVuECFSwedaSTX::leituraSerial(const QString& Comando, int TimeOutSegundos, QStringList& Linhas)
@@ -481,14 +447,11 @@ void TVUVuECFSwedaSTX::reducaoZ(const QDateTime& DataHora, qint64 Limite)
             d = std::clamp(d, relogio.addSecs(-300), relogio.addSecs(300));
         cmd += u'|' + ddmmyyyy(d) + u'|' + d.toString(QStringLiteral("hh:mm:ss"));
     }
-    const QString crz = ExecutarLeitura([this] { return GetNumCRZ(); });
+    // The closing moves the closings counter by one.
+    const auto conferir = ConferirPeloContador([this] { return crzLido(); });
     AguardaImpressao = true;
     try {
-        memoria(QStringLiteral("ReducaoZ"), cmd,
-                [this, crz] {
-                    return GetNumCRZ() != crz ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
-                },
-                QStringLiteral("se a Redução Z foi feita"), 30);
+        memoria(QStringLiteral("ReducaoZ"), cmd, conferir, QStringLiteral("se a Redução Z foi feita"), 30);
     } catch (const EVUVuECFErro& e) {
         // "0058": a document is open. Cancelled and asked again, but only while the port's time-out lasts: a printer
         // that refuses every time ends with its error instead of a loop without end.
@@ -509,29 +472,41 @@ void TVUVuECFSwedaSTX::CorrigeEstadoErro(bool ReducaoZ)
     TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
     if (GetEstado() != estDesconhecido)
         return;
+    // A state the printer names none of asks for an X; refused for the clock (216), the clock is set and the
+    // correction made again. Any other failure reaches the caller, and a reading left unknown is reported: nothing
+    // goes after it.
     try {
         LeituraX();
+    } catch (const EVUVuECFEstadoIncerto&) {
+        throw;
     } catch (const EVUVuECFErro& e) {
         if (!e.Mensagem().contains(QLatin1String("216")))
-            return;
+            throw;
         EnviaComando(QStringLiteral("23|") + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));
         TVUVuECFClass::CorrigeEstadoErro(ReducaoZ);
-    } catch (const std::exception&) {
     }
+}
+
+// The printed reading is a document of its own: its COO read before tells it done.
+void TVUVuECFSwedaSTX::leituraMemoriaFiscal(const QString& Comando)
+{
+    const auto conferir = ConferirPeloContador([this] { return cooLido(); });
+    AguardaImpressao = true;
+    memoria(QStringLiteral("leitura da memória fiscal"), Comando, conferir,
+            QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFSwedaSTX::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool Simplificada)
 {
-    EnviaComando(QStringLiteral("17|") + QString::number(ReducaoInicial) + u'|' + QString::number(ReducaoFinal) + u'|' +
-                 (Simplificada ? u'S' : u'C'));
+    leituraMemoriaFiscal(QStringLiteral("17|") + QString::number(ReducaoInicial) + u'|' + QString::number(ReducaoFinal) +
+                         u'|' + (Simplificada ? u'S' : u'C'));
 }
 
 void TVUVuECFSwedaSTX::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
                                                    bool Simplificada)
 {
-    AguardaImpressao = true;
-    EnviaComando(QStringLiteral("18|") + ddmmyyyy(DataInicial) + u'|' + ddmmyyyy(DataFinal) + u'|' +
-                 (Simplificada ? u'S' : u'C'));
+    leituraMemoriaFiscal(QStringLiteral("18|") + ddmmyyyy(DataInicial) + u'|' + ddmmyyyy(DataFinal) + u'|' +
+                         (Simplificada ? u'S' : u'C'));
 }
 
 namespace {
@@ -595,7 +570,7 @@ void TVUVuECFSwedaSTX::CarregaAliquotas()
 void TVUVuECFSwedaSTX::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     const QString t = registro(QStringLiteral("D2"), false, true) + registro(QStringLiteral("E2"), false, true);
     int i = 0;
     for (auto* a : *ListaAliquotas())
@@ -636,7 +611,7 @@ void TVUVuECFSwedaSTX::CarregaTotalizadoresNaoTributados()
 void TVUVuECFSwedaSTX::LerTotaisTotalizadoresNaoTributados()
 {
     if (!ListaTotalizadores())
-        CarregaTotalizadoresNaoTributados();
+        RecarregarTabela(TTabelaECF::TotalizadoresNaoTributados);
     const QString d1 = registro(QStringLiteral("D1"), true), e1 = registro(QStringLiteral("E1"), true);
     const std::pair<const char*, int> posicoes[] = {{"F1", 40}, {"F2", 53},  {"F3", 66},  {"N1", 79}, {"N2", 92},
                                                     {"N3", 105}, {"I1", 118}, {"I2", 131}, {"I3", 144}};
@@ -702,7 +677,7 @@ void TVUVuECFSwedaSTX::CarregaFormasPagamento()
 void TVUVuECFSwedaSTX::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     const QString b8 = registro(QStringLiteral("B8"), false, true);
     int i = 0;
     for (auto* f : *ListaFormasPagamento())
@@ -728,7 +703,7 @@ void TVUVuECFSwedaSTX::CarregaRelatoriosGerenciais()
     }
 }
 
-void TVUVuECFSwedaSTX::LerTotaisRelatoriosGerenciais() { CarregaRelatoriosGerenciais(); }
+void TVUVuECFSwedaSTX::LerTotaisRelatoriosGerenciais() { RecarregarTabela(TTabelaECF::RelatoriosGerenciais); }
 
 void TVUVuECFSwedaSTX::ProgramaRelatorioGerencial(QString& Descricao, const QString&)
 {
@@ -750,7 +725,7 @@ void TVUVuECFSwedaSTX::CarregaComprovantesNaoFiscais()
 void TVUVuECFSwedaSTX::LerTotaisComprovanteNaoFiscal()
 {
     if (!ListaComprovantesNaoFiscais())
-        CarregaComprovantesNaoFiscais();
+        RecarregarTabela(TTabelaECF::ComprovantesNaoFiscais);
     const QString c2 = registro(QStringLiteral("C2")), c8 = registro(QStringLiteral("C8"));
     int i = 0;
     for (auto* n : *ListaComprovantesNaoFiscais()) {

@@ -28,6 +28,8 @@ const char* const kVenda = "w";
 const char* const kPagamento = "xy";
 const char* const kCupom = "wxy";
 const char* const kRelatorio = "}~\x7f";
+// Every character the state query answers.
+const char* const kEstados = "2vwxy|}~\x7f";
 
 const char* const kStatus[][2] = {
     {"\"", "Cancelamento inválido"}, {"#", "Abertura do Dia inválida"}, {"$", "Aliquota inexistente"},
@@ -107,7 +109,9 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     } volta{TamanhoResposta};
     ComandoEnviado.clear();
     RespostaComando.clear();
-    const bool semStatus = cmd == QStringLiteral("23") + X || cmd.startsWith(QLatin1String("27"));
+    m_recusa = false;
+    const bool estado = cmd == QStringLiteral("23") + X;
+    const bool semStatus = estado || cmd.startsWith(QLatin1String("27"));
     const QString quadro = cmd.isEmpty() ? QString() : b(27) + u'f' + cmd;
     TVUVuDevice& porta = *Device();
     porta.DeadLockTimeOut = 2000;
@@ -127,7 +131,9 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
     const QString& r = RespostaComando;
     const QChar status = r.isEmpty() ? QChar(0) : r[0];
     const bool tamanho = semStatus ? r.size() == 1 : r.size() == TamanhoResposta + 1 || (r.size() == 1 && status != u'!');
-    const bool conhecido = semStatus || StatusConhecido(status) || status.unicode() == 0;
+    // The state a conference reads is one of the printer's own characters, never any byte.
+    const bool conhecido = semStatus ? !ComandoMemoria || !estado || (status.unicode() != 0 && std::strchr(kEstados, char(status.unicode())))
+                                     : StatusConhecido(status) || status.unicode() == 0;
     const bool inteira = TamanhoResposta < 0 || (tamanho && conhecido && porta.BytesEsperando() == 0);
     if (!inteira) {
         RespostaIncerta = ComandoMemoria;
@@ -141,6 +147,7 @@ QString TVUVuECFUrano::EnviaComando_ECF(const QString& cmd)
         RespostaIncerta = ComandoMemoria;
     if (!texto.isEmpty()) {
         const QString msg = QStringLiteral("Erro retornado pela Impressora: ") + ModeloStr + QStringLiteral("\n\n") + texto;
+        m_recusa = status != u'W' && !RespostaIncerta;
         if (status != u'W')
             throw EVUVuECFSemResposta(msg);
         SemPapelNaResposta(msg);
@@ -177,6 +184,7 @@ void TVUVuECFUrano::Ativar()
         NumVersao.clear();
         NumECF.clear();
         NumCRO.clear();
+        m_documentoAberto = false;
         IdentificaConsumidorRodape = true;
         if (GetNumVersao().isEmpty())
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
@@ -189,6 +197,18 @@ QString TVUVuECFUrano::RetornaInfoECF(const QString& Registrador)
 }
 
 double TVUVuECFUrano::LeValor(const QString& Registro) { return numero(RetornaInfoECF(Registro)); }
+
+QString TVUVuECFUrano::registroDaTabela(const QString& Registro)
+{
+    // The answer has no check of its own, and a table is kept: a register is taken only when read the same twice.
+    const QString r = RetornaInfoECF(Registro);
+    if (RetornaInfoECF(Registro) != r) {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Registrador %1 da impressora ").arg(Registro) + ModeloStr
+                                  + QStringLiteral(" ilegível"));
+    }
+    return r;
+}
 
 TVUVuECFEstado TVUVuECFUrano::GetEstado()
 {
@@ -263,7 +283,27 @@ bool TVUVuECFUrano::GetPoucoPapel() { return enviar(QStringLiteral("271") + X) =
 QString TVUVuECFUrano::memoria(const QString& Nome, const QString& Cmd, int TimeOut,
                                const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
 {
-    return ExecutarComandoMemoria(Nome, [&] { return enviar(Cmd, 0, TimeOut); }, Conferir, Verificar);
+    return ExecutarComandoMemoria(Nome, envioDeMemoria(Cmd, TimeOut), Conferir, Verificar);
+}
+
+std::function<QString()> TVUVuECFUrano::envioDeMemoria(const QString& Cmd, int TimeOut)
+{
+    // A refusal is one status character with no check of its own, which noise on the line can be as well: it is
+    // believed only when the printer, read back, did not do the command - then raised as it came, never sent again.
+    auto recusa = std::make_shared<std::exception_ptr>();
+    return [this, Cmd, TimeOut, recusa] {
+        if (*recusa)
+            std::rethrow_exception(*recusa);
+        try {
+            return enviar(Cmd, 0, TimeOut);
+        } catch (const EVUVuECFSemResposta&) {
+            if (!m_recusa)
+                throw;
+            *recusa = std::current_exception();
+            RespostaIncerta = true;
+            throw;
+        }
+    };
 }
 
 std::function<TVUVuECFConferencia()> TVUVuECFUrano::pelaSituacao(const char* Feito, const char* NaoFeito)
@@ -337,18 +377,21 @@ void TVUVuECFUrano::VendeItem(const QString& Codigo, const QString& Descricao, c
     }
     // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than the cent
     // the subtotal can show.
-    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; }
+    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida)
                                                          : peloRegistro(kSubtotal);
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("01") + preenche(Codigo, 13) + preenche(Descricao.left(66), 66) + qtd + preco + AliquotaECF
                 + preenche(Unidade, 2) + marca + X,
             20, conferir, QStringLiteral("se o item \"") + Descricao.trimmed().left(66) + QStringLiteral("\" foi registrado"));
     if (ValorDescontoAcrescimo > 0) {
-        const QString d = TipoDescontoAcrescimo == u"%"
-                              ? num(std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd), 11)
-                              : num(escala(ValorDescontoAcrescimo), 9);
+        const bool percentual = TipoDescontoAcrescimo == u"%";
+        const QString d = percentual ? num(std::llround(ValorDescontoAcrescimo * ValorUnitario * Qtd), 11)
+                                     : num(escala(ValorDescontoAcrescimo), 9);
+        // Nor does a discount below the cent move the subtotal.
+        const double valor = percentual ? ValorDescontoAcrescimo * ValorUnitario * Qtd / 100 : ValorDescontoAcrescimo;
         memoria(QStringLiteral("desconto do item"), QStringLiteral("030") + preenche(QStringLiteral("Desconto Aplicado"), 26) + d + X,
-                0, peloRegistro(kSubtotal), QStringLiteral("se o desconto do item foi registrado"));
+                0, AbaixoDoCentavo(valor) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida) : peloRegistro(kSubtotal),
+                QStringLiteral("se o desconto do item foi registrado"));
     }
     TotalPago = 0;
 }
@@ -392,13 +435,13 @@ void TVUVuECFUrano::FechaCupom(const QString& Observacao, int)
     // follows whatever became of them.
     const QString doc = Consumidor().Documento().trimmed();
     if (!doc.isEmpty())
-        LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"), [&] {
-            return enviar(QStringLiteral("34") + preenche(QStringLiteral("IDENTIFICACAO DO CONSUMIDOR"), 42)
-                          + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ') + QString(42, u' ') + X);
-        });
+        LinhaAntesDoFechamento(QStringLiteral("se o consumidor foi impresso no cupom"),
+                               envioDeMemoria(QStringLiteral("34") + preenche(QStringLiteral("IDENTIFICACAO DO CONSUMIDOR"), 42)
+                                                  + (doc.size() == 11 ? u'0' : u'1') + preenche(doc, 18) + QString(42, u' ')
+                                                  + QString(42, u' ') + X,
+                                              0));
     if (!Observacao.trimmed().isEmpty())
-        LinhaAntesDoFechamento(VerificarLinha(Observacao),
-                               [&] { return enviar(QStringLiteral("170") + preenche(Observacao, 192) + X, 0, 10); });
+        LinhaAntesDoFechamento(VerificarLinha(Observacao), envioDeMemoria(QStringLiteral("170") + preenche(Observacao, 192) + X, 10));
     memoria(QStringLiteral("fechamento do cupom"), QStringLiteral("050") + preenche(Operador, 8) + X, 10,
             pelaSituacao(kLivre, kPagamento), QStringLiteral("se o cupom foi fechado"));
     TotalPago = 0;
@@ -406,14 +449,19 @@ void TVUVuECFUrano::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFUrano::CancelaCupom(int)
 {
-    const TVUVuECFEstado s = GetEstado();
-    if (s == estLivre)
-        memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("081") + preenche(Operador, 8) + X, 20,
-                peloContador(kCOO), QStringLiteral("se o último cupom foi cancelado"));
-    else if (s == estVenda || s == estPagamento)
+    TVUVuECFEstado s = ExecutarLeitura([this] { return GetEstado(); });
+    // A report or linked receipt open is closed first: the cancellation is the coupon's.
+    if (s == estRelatorio) {
+        FechaRelatorio();
+        s = ExecutarLeitura([this] { return GetEstado(); });
+    }
+    // Anything but a coupon open goes as the last coupon's cancellation, for the printer to take or refuse.
+    if (s == estVenda || s == estPagamento)
         memoria(QStringLiteral("cancelamento do cupom"), QStringLiteral("07") + preenche(Operador, 8) + X, 20,
                 pelaSituacao(kLivre, kCupom), QStringLiteral("se o cupom foi cancelado"));
-    FechaRelatorio();
+    else
+        memoria(QStringLiteral("cancelamento do último cupom"), QStringLiteral("081") + preenche(Operador, 8) + X, 20,
+                peloContador(kCOO), QStringLiteral("se o último cupom foi cancelado"));
     TotalPago = 0;
 }
 
@@ -433,9 +481,24 @@ void TVUVuECFUrano::ReducaoZ(const QDateTime&)
 
 void TVUVuECFUrano::FechaRelatorio()
 {
-    if (GetEstado() == estRelatorio)
-        memoria(QStringLiteral("fechamento do relatório"), QStringLiteral("12") + preenche(Operador, 8) + X, 5,
-                pelaSituacao(kLivre, kRelatorio), QStringLiteral("se o relatório foi fechado"));
+    // A document this driver opened is closed without asking; any other only when the state says one is open.
+    if (!m_documentoAberto && ExecutarLeitura([this] { return GetEstado(); }) != estRelatorio)
+        return;
+    memoria(QStringLiteral("fechamento do relatório"), QStringLiteral("12") + preenche(Operador, 8) + X, 5,
+            pelaSituacao(kLivre, kRelatorio), QStringLiteral("se o relatório foi fechado"));
+    m_documentoAberto = false;
+}
+
+void TVUVuECFUrano::abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut,
+                                   const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar)
+{
+    try {
+        memoria(Nome, Cmd, TimeOut, Conferir, Verificar);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        m_documentoAberto = true;
+        throw;
+    }
+    m_documentoAberto = true;
 }
 
 void TVUVuECFUrano::PulaLinhas(int NumLinhas)
@@ -454,8 +517,8 @@ void TVUVuECFUrano::LinhaRelatorioGerencial(const QString& Linha, int)
             grupo += preenche(l[i], Colunas);
         grupo = grupo.leftJustified(480, QChar(0), true);
         // A group of lines shows in no read (the first one opens the report): unknown after an unclear answer.
-        memoria(QStringLiteral("linha do relatório"), QStringLiteral("06") + grupo + X, 35, LinhaNaoConferida,
-                VerificarLinha(l[de]));
+        abrirDocumento(QStringLiteral("linha do relatório"), QStringLiteral("06") + grupo + X, 35, LinhaNaoConferida,
+                       VerificarLinha(l[de]));
     }
 }
 
@@ -465,21 +528,25 @@ void TVUVuECFUrano::AbreCupomVinculado(const QString&, const QString& CodFormaPa
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    memoria(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("4400000001") + X, 0,
-            pelaSituacao(kRelatorio, kLivre), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
+    abrirDocumento(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("4400000001") + X, 0,
+                   pelaSituacao(kRelatorio, kLivre), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFUrano::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
     const int dias = int(DataInicial.date().daysTo(DataFinal.date()));
-    enviar(QStringLiteral("160") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QString(8, u' ') + X, 0,
-           30 * std::max(dias, 1));
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("160") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QString(8, u' ') + X,
+            30 * std::max(dias, 1), peloContador(kCOO), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFUrano::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    enviar(QStringLiteral("161") + QString(12, u' ') + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + X, 0,
-           30 * (ReducaoFinal - ReducaoInicial + 1));
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("161") + QString(12, u' ') + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + X,
+            30 * (ReducaoFinal - ReducaoInicial + 1), peloContador(kCOO),
+            QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFUrano::LeituraMemoriaFiscalSerialPorData(const QDateTime& DataInicial, const QDateTime& DataFinal,
@@ -511,11 +578,7 @@ void TVUVuECFUrano::NaoFiscalCompleto(const QString& CodCNF, double Valor, const
         // What became of the payment or the closing is the operator's to check: nothing is cancelled blind.
         throw;
     } catch (...) {
-        try {
-            c.CancelaNaoFiscal();
-        } catch (...) {
-        }
-        throw;
+        CancelarNaoFiscalCompleto(std::current_exception());
     }
 }
 
@@ -531,7 +594,7 @@ void TVUVuECFUrano::CarregaAliquotas()
 {
     TVUVuECFClass::CarregaAliquotas();
     for (int i = 0; i < 7; ++i) {
-        const QString r = RetornaInfoECF(num(34 + i, 2));
+        const QString r = registroDaTabela(num(34 + i, 2));
         const double v = numero(r);
         if (v <= 0)
             continue;
@@ -547,7 +610,7 @@ void TVUVuECFUrano::CarregaAliquotas()
 void TVUVuECFUrano::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     int i = 0;
     for (auto* a : *ListaAliquotas())
         a->Total = LeValor(num(6 + i++, 2));
@@ -570,7 +633,7 @@ void TVUVuECFUrano::CarregaFormasPagamento()
     TVUVuECFClass::CarregaFormasPagamento();
     try {
         for (int j = 0; j < 10; ++j) {
-            const QString d = RetornaInfoECF(num(42 + j, 2)).left(22).trimmed();
+            const QString d = registroDaTabela(num(42 + j, 2)).left(22).trimmed();
             if (d.isEmpty())
                 continue;
             auto* f = new TVUVuECFFormaPagamento;
@@ -587,7 +650,7 @@ void TVUVuECFUrano::CarregaFormasPagamento()
 void TVUVuECFUrano::LerTotaisFormaPagamento()
 {
     if (!ListaFormasPagamento())
-        CarregaFormasPagamento();
+        RecarregarTabela(TTabelaECF::FormasPagamento);
     int i = 0;
     for (auto* f : *ListaFormasPagamento())
         f->Total = LeValor(num(52 + i++, 2));
@@ -598,7 +661,7 @@ void TVUVuECFUrano::CarregaComprovantesNaoFiscais()
     TVUVuECFClass::CarregaComprovantesNaoFiscais();
     try {
         for (int i = 0; i < 15; ++i) {
-            const QString d = RetornaInfoECF(num(62 + i, 2)).left(22).trimmed();
+            const QString d = registroDaTabela(num(62 + i, 2)).left(22).trimmed();
             if (d.isEmpty())
                 continue;
             auto* c = new TVUVuECFComprovanteNaoFiscal;

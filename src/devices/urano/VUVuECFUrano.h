@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
 namespace tavoren {
 
 class TVUVuECFUrano : public TVUVuECFClass {
@@ -24,6 +27,8 @@ public:
     // "!" or a status character of the printer's table.
     static bool StatusConhecido(QChar Status);
     double LeValor(const QString& Registro);
+    // A register of a table the driver keeps (a rate, a form, a receipt kind), read the same twice.
+    QString registroDaTabela(const QString& Registro);
 
     void Ativar() override;
     QString EnviaComando_ECF(const QString& cmd) override;
@@ -106,12 +111,20 @@ private:
     // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind.
     QString memoria(const QString& Nome, const QString& Cmd, int TimeOut,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // The send of a memory command, whose refusal is believed only when the printer did not do it.
+    std::function<QString()> envioDeMemoria(const QString& Cmd, int TimeOut);
     // Done while the state character is among `Feito`, not done among `NaoFeito`, otherwise unknown.
     std::function<TVUVuECFConferencia()> pelaSituacao(const char* Feito, const char* NaoFeito);
     std::function<TVUVuECFConferencia()> peloRegistro(const QString& Registro);
     std::function<TVUVuECFConferencia()> peloContador(const QString& Registro);
     // A numeric register the printer must have answered with a number (never 0 for an answer that is none).
     double valorLido(const QString& Registro);
+    // A report's first line or a linked receipt's opening: the document is this driver's to close (unknown ones
+    // too), so its closing needs no state read, whose one character has no check of its own.
+    void abrirDocumento(const QString& Nome, const QString& Cmd, int TimeOut,
+                        const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    bool m_documentoAberto = false;
+    bool m_recusa = false;  // the last answer was a refusal's status character
     qint64 m_ultimaChegada = 0;
     int m_tamanhoVisto = 0;
 };

@@ -205,6 +205,7 @@ void TVUVuECFYanco::Ativar()
         CacheNumECF.clear();
         CacheNumCRO.clear();
         CacheNumCRZ.clear();
+        m_documentoAberto = false;
         m_arquivo.Travar(ModeloStr);
         if (EnviaComando(QStringLiteral("1FVUVU")) != u"VUVU")
             throw EVUVuECFNaoInicializado(QStringLiteral("Erro inicializando a impressora ") + ModeloStr);
@@ -324,11 +325,22 @@ QString TVUVuECFYanco::memoria(const QString& Nome, const QString& Comando, int 
         Conferir, Verificar);
 }
 
+QChar TVUVuECFYanco::situacaoCupom()
+{
+    // Character 11 of the status: '2' sale, '4' payment, '0' or '1' no coupon open; any other is no answer.
+    const QString s = status();
+    const QChar c = s.size() >= 11 ? s[10] : QChar();
+    if (c != u'0' && c != u'1' && c != u'2' && c != u'4') {
+        RespostaIncerta = ComandoMemoria;
+        throw EVUVuECFSemResposta(QStringLiteral("Estado da impressora ") + ModeloStr + QStringLiteral(" ilegível"));
+    }
+    return c;
+}
+
 std::function<TVUVuECFConferencia()> TVUVuECFYanco::peloCupom(bool Aberto)
 {
-    // Character 11 of the status: '2' sale, '4' payment, anything else no coupon open.
     return [this, Aberto] {
-        const QChar c = car(status(), 11);
+        const QChar c = situacaoCupom();
         const bool aberto = c == u'2' || c == u'4';
         return aberto == Aberto ? TVUVuECFConferencia::Feito : TVUVuECFConferencia::NaoFeito;
     };
@@ -368,7 +380,7 @@ void TVUVuECFYanco::VendeItem(const QString& Codigo, const QString& Descricao, c
     const QString descricao = preenche(num(ItemAtual, 3) + u' ' + Descricao.left(26), 30);
     // The printer keeps no item counter: a sale shows in the subtotal, unless the item is worth less than the cent
     // the subtotal can show.
-    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? [] { return TVUVuECFConferencia::Desconhecido; } : peloSubtotal();
+    auto conferir = AbaixoDoCentavo(Qtd * ValorUnitario) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida) : peloSubtotal();
     memoria(QStringLiteral("venda do item"),
             QStringLiteral("14") + preenche(Codigo, 13) + descricao + num(std::llround(ValorUnitario * 1000), 9)
                 + num(std::llround(Qtd * 1000), 7) + num(std::llround(Qtd * ValorUnitario * 1000), 12) + AliquotaECF
@@ -383,7 +395,10 @@ void TVUVuECFYanco::VendeItem(const QString& Codigo, const QString& Descricao, c
                                         + (acrescimo ? u'3' : u'1')
                                   : num(std::llround(ValorDescontoAcrescimo * 1000), 12) + QStringLiteral("0000")
                                         + (acrescimo ? u'2' : u'0');
-        memoria(QStringLiteral("desconto/acréscimo do item"), QStringLiteral("18") + campo, 0, peloSubtotal(),
+        // Nor does one below the cent move the subtotal.
+        const double valor = TipoDescontoAcrescimo == u"%" ? ValorDescontoAcrescimo * Qtd * ValorUnitario / 100 : ValorDescontoAcrescimo;
+        memoria(QStringLiteral("desconto/acréscimo do item"), QStringLiteral("18") + campo, 0,
+                AbaixoDoCentavo(valor) ? std::function<TVUVuECFConferencia()>(LinhaNaoConferida) : peloSubtotal(),
                 QStringLiteral("se o desconto ou acréscimo do item %1 foi registrado").arg(ItemAtual - 1));
     }
 }
@@ -434,7 +449,11 @@ void TVUVuECFYanco::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFYanco::CancelaCupom(int)
 {
-    const QChar c = car(status(), 11);
+    // A report or linked receipt this driver opened is closed first: the cancellation is the coupon's (the status
+    // shows no report).
+    if (m_documentoAberto)
+        FechaRelatorio();
+    const QChar c = ExecutarLeitura([this] { return situacaoCupom(); });
     // An open coupon is told cancelled by the status, the last one closed by the COO its cancellation takes.
     memoria(QStringLiteral("cancelamento do cupom"), c == u'1' ? QStringLiteral("1E") : QStringLiteral("1D"), 40,
             c == u'2' || c == u'4' ? peloCupom(false) : peloCOO(), QStringLiteral("se o cupom foi cancelado"));
@@ -466,8 +485,19 @@ void TVUVuECFYanco::ReducaoZ(const QDateTime&)
 void TVUVuECFYanco::AbreRelatorioGerencial(int)
 {
     const QString c = car(status(), 3) == u'3' ? QStringLiteral("120") : QStringLiteral("240") + QString(13, u' ');
-    memoria(QStringLiteral("abertura do relatório gerencial"), c, 40,
-            peloCOO(), QStringLiteral("se há um relatório gerencial aberto na impressora"));
+    abrirDocumento(QStringLiteral("abertura do relatório gerencial"), c,
+                   QStringLiteral("se há um relatório gerencial aberto na impressora"));
+}
+
+void TVUVuECFYanco::abrirDocumento(const QString& Nome, const QString& Cmd, const QString& Verificar)
+{
+    try {
+        memoria(Nome, Cmd, 40, peloCOO(), Verificar);
+    } catch (const EVUVuECFEstadoIncerto&) {
+        m_documentoAberto = true;
+        throw;
+    }
+    m_documentoAberto = true;
 }
 
 void TVUVuECFYanco::LinhaRelatorioGerencial(const QString& Linha, int)
@@ -480,8 +510,8 @@ void TVUVuECFYanco::AbreCupomVinculado(const QString&, const QString& CodFormaPa
 {
     if (!AchaFPGIndice(CodFormaPagto))
         throw EVUVuECFErro(QStringLiteral("Forma de Pagamento: ") + CodFormaPagto + QStringLiteral(" não foi cadastrada."));
-    memoria(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("132"), 40,
-            peloCOO(), QStringLiteral("se há um comprovante vinculado aberto na impressora"));
+    abrirDocumento(QStringLiteral("abertura do cupom vinculado"), QStringLiteral("132"),
+                   QStringLiteral("se há um comprovante vinculado aberto na impressora"));
 }
 
 void TVUVuECFYanco::LinhaCupomVinculado(const QString& Linha)
@@ -493,11 +523,12 @@ void TVUVuECFYanco::LinhaCupomVinculado(const QString& Linha)
 // The linked receipt (a sale in the status) closed leaves no coupon open; a report's end shows in no read.
 void TVUVuECFYanco::FechaRelatorio()
 {
-    const bool vinculado = car(status(), 11) == u'2';
+    const bool vinculado = ExecutarLeitura([this] { return situacaoCupom(); }) == u'2';
     memoria(QStringLiteral("fechamento do relatório"),
             vinculado ? QStringLiteral("1600") + QString(168, u' ') : QStringLiteral("2C"), 40,
             vinculado ? peloCupom(false) : std::function<TVUVuECFConferencia()>([] { return TVUVuECFConferencia::Desconhecido; }),
             QStringLiteral("se o relatório foi fechado"));
+    m_documentoAberto = false;
 }
 
 void TVUVuECFYanco::AbreGaveta()
@@ -517,17 +548,20 @@ void TVUVuECFYanco::MudaHorarioVeraoPara(bool EHorarioVerao)
         MudaHorarioVerao();
 }
 
+// The printed reading is a document of its own: told by the COO it takes.
 void TVUVuECFYanco::LeituraMemoriaFiscalPorData(const QDateTime& DataInicial, const QDateTime& DataFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("28") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date())
-                               + QStringLiteral("00000000") + u'0',
-                           int(DataInicial.date().daysTo(DataFinal.date())) + 10);
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("28") + ddmmyy(DataInicial.date()) + ddmmyy(DataFinal.date()) + QStringLiteral("00000000") + u'0',
+            int(DataInicial.date().daysTo(DataFinal.date())) + 10, peloCOO(),
+            QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFYanco::LeituraMemoriaFiscalPorReducao(int ReducaoInicial, int ReducaoFinal, bool)
 {
-    EnviaComandoComTimeOut(QStringLiteral("28000000000000") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + u'1',
-                           ReducaoFinal - ReducaoInicial + 10);
+    memoria(QStringLiteral("leitura da memória fiscal"),
+            QStringLiteral("28000000000000") + num(ReducaoInicial, 4) + num(ReducaoFinal, 4) + u'1',
+            ReducaoFinal - ReducaoInicial + 10, peloCOO(), QStringLiteral("se a leitura da memória fiscal foi impressa"));
 }
 
 void TVUVuECFYanco::LeituraMemoriaFiscalSerialPorReducao(int ReducaoInicial, int ReducaoFinal, QStringList& Linhas, bool)
@@ -559,7 +593,7 @@ void TVUVuECFYanco::CarregaAliquotas()
 void TVUVuECFYanco::LerTotaisAliquota()
 {
     if (!ListaAliquotas())
-        CarregaAliquotas();
+        RecarregarTabela(TTabelaECF::Aliquotas);
     int i = 0;
     for (auto* a : *ListaAliquotas())
         a->Total = cem(EnviaComando(QStringLiteral("34") + num(i++ + 54, 3)));

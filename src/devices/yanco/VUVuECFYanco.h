@@ -101,6 +101,8 @@ private:
     // A command that changes the printer's memory (ExecutarComandoMemoria): never sent again blind.
     QString memoria(const QString& Nome, const QString& Comando, int Segundos,
                     const std::function<TVUVuECFConferencia()>& Conferir, const QString& Verificar);
+    // Character 11 of the status, read whole: '0' or '1' no coupon open, '2' a sale, '4' its payment.
+    QChar situacaoCupom();
     // Done when the status shows a coupon open (`Aberto`) or none, else not done.
     std::function<TVUVuECFConferencia()> peloCupom(bool Aberto);
     std::function<TVUVuECFConferencia()> peloSubtotal();
@@ -109,6 +111,10 @@ private:
     void gravaTotalPago();
     QString status();
     double registro(const char* Numero);
+    // A report's or a linked receipt's opening, told by the COO: the document is this driver's to close (unknown ones
+    // too) before a coupon's cancellation, since the status shows no report.
+    void abrirDocumento(const QString& Nome, const QString& Cmd, const QString& Verificar);
+    bool m_documentoAberto = false;
     TArquivoEstadoECF m_arquivo;
 };
 

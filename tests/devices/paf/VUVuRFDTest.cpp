@@ -231,7 +231,8 @@ TEST_F(RFD, CancelarOUltimoCupomDepoisDeUmRelatorioReselaAE14)
     rfd.EfetuaPagamento(QStringLiteral("DINHEIRO DO CAIXA 01"), 5);
     const QStringList pagamentos = diario("e21.txt").trimmed().split(QStringLiteral("\r\n"));
     EXPECT_EQ(pagamentos.size(), antesPagamento + 1);
-    EXPECT_TRUE(pagamentos.last().startsWith(QStringLiteral("000103000002000000DINHEIRO DO CAI0000000000500N")))
+    // The printer's COO: the coupons, the report and the last coupon's cancellation took one each.
+    EXPECT_TRUE(pagamentos.last().startsWith(QStringLiteral("000105000002000000DINHEIRO DO CAI0000000000500N")))
         << pagamentos.last().toStdString();
 }
 
