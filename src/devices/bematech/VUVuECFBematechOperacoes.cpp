@@ -367,6 +367,11 @@ void TVUVuECFBematech::FechaCupom(const QString& Observacao, int)
 
 void TVUVuECFBematech::CancelaCupom(int)
 {
+    // A management report or linked receipt printed after the last coupon is closed first, through its own
+    // conference: inside it the cancellation is refused. Only the detail-memory thermal printers name it, and a read
+    // of it that fails stops here.
+    if (MFD && Termica && (ExecutarLeitura([this] { return byteRegistrador(65); }) & 0x06))
+        FechaRelatorio();
     const int b = byteRegistrador(17);
     if (!(b & 0x20)) {
         if (StatusEstendido) {
